@@ -1,0 +1,11 @@
+#pragma once
+// Forward declarations of the scene types, for headers that only name them.
+
+namespace Platform {
+class GameObject;
+class Component;
+class Transform;
+class Scene;
+template <class T>
+class Ref;
+}  // namespace Platform
