@@ -1,0 +1,190 @@
+#include "Platform/Loop/Player.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Platform/Async/MainThread.h"
+#include "Platform/Log/Fence.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Ref.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Time/Clock.h"
+#include "Platform/Time/TimeState.h"
+
+namespace Platform {
+namespace {
+
+struct Hook {
+  Player::HookId id;
+  LoopStage stage;
+  int order;
+  std::function<void()> action;
+};
+
+struct State {
+  std::vector<Hook> hooks;
+  int nextId = 1;
+  float frameDelta = 1.0f / 60.0f;
+  double fixedAccumulator = 0;
+  bool paused = false;
+  bool quitting = false;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void RunHooks(LoopStage stage) {
+  std::vector<Hook> due;
+  for (const auto& h : S().hooks) {
+    if (h.stage == stage) due.push_back(h);
+  }
+  std::stable_sort(due.begin(), due.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+  for (const auto& h : due) {
+    // A hook removed by an earlier one this frame does not run.
+    bool live = std::any_of(S().hooks.begin(), S().hooks.end(), [&](const Hook& x) { return x.id == h.id; });
+    if (live) Fence(h.action);
+  }
+}
+
+std::vector<Component*> LiveComponents() {
+  std::vector<Component*> list;
+  for (Scene* scene : SceneManager::Loaded()) {
+    for (const auto& object : scene->Objects()) {
+      if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
+      for (const auto& c : object->Components()) {
+        if (c->enabled()) list.push_back(c.get());
+      }
+    }
+  }
+  return list;
+}
+
+template <class F>
+void ForEachComponent(F&& call) {
+  auto list = LiveComponents();
+  std::vector<Ref<Component>> refs(list.begin(), list.end());
+  for (auto& ref : refs) {
+    Component* c = ref.get();
+    if (c && c->isActiveAndEnabled()) Fence([&] { call(*c); });
+  }
+}
+
+}  // namespace
+
+Player::HookId Player::AddHook(LoopStage stage, std::function<void()> action, int order) {
+  const HookId id = S().nextId++;
+  S().hooks.push_back({id, stage, order, std::move(action)});
+  return id;
+}
+
+void Player::RemoveHook(HookId id) {
+  auto& hooks = S().hooks;
+  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+}
+
+float Player::frameDelta() { return S().frameDelta; }
+void Player::SetFrameDelta(float seconds) { S().frameDelta = std::max(1e-4f, seconds); }
+
+void Player::Step() {
+  auto& time = TimeState::Get();
+  const float unscaled = S().frameDelta;
+  time.unscaledDeltaTime = unscaled;
+  time.deltaTime = unscaled * time.timeScale;
+  time.unscaledTime += unscaled;
+  time.time += time.deltaTime;
+  time.frameCount += 1;
+  Clock::Tick(unscaled);
+
+  // 1. Results handed back from workers and SDKs.
+  MainThread::Drain();
+
+  // 2. Start phase.
+  SceneManager::AdvanceOperations();
+  ForEachComponent([](Component& c) {
+    if (!c.started) {
+      c.started = true;
+      c.Start();
+    }
+  });
+  RunHooks(LoopStage::Start);
+
+  // 3. Fixed steps.
+  S().fixedAccumulator += time.deltaTime;
+  while (S().fixedAccumulator >= time.fixedDeltaTime - 1e-7) {
+    S().fixedAccumulator -= time.fixedDeltaTime;
+    time.inFixedTimeStep = true;
+    ForEachComponent([](Component& c) {
+      if (c.started) c.FixedUpdate();
+    });
+    RunHooks(LoopStage::FixedTick);
+    RunHooks(LoopStage::Physics);
+    time.inFixedTimeStep = false;
+  }
+
+  // 4. Input.
+  RunHooks(LoopStage::Input);
+
+  // 5. Update.
+  ForEachComponent([](Component& c) {
+    if (c.started) c.Update();
+  });
+  RunHooks(LoopStage::Update);
+
+  // 6. Tweens.
+  RunHooks(LoopStage::Tween);
+
+  // 7. Late update and end of frame.
+  ForEachComponent([](Component& c) {
+    if (c.started) c.LateUpdate();
+  });
+  RunHooks(LoopStage::LateUpdate);
+  RunHooks(LoopStage::EndOfFrame);
+  SceneManager::FlushDestroyed();
+}
+
+void Player::RunFor(double seconds) {
+  const double end = TimeState::Get().unscaledTime + seconds - 1e-9;
+  while (TimeState::Get().unscaledTime < end) Step();
+}
+
+bool Player::RunUntil(const std::function<bool()>& done, double limitSeconds) {
+  const double end = TimeState::Get().unscaledTime + limitSeconds;
+  while (!done()) {
+    if (TimeState::Get().unscaledTime >= end) return false;
+    Step();
+  }
+  return true;
+}
+
+void Player::SetPaused(bool paused) {
+  S().paused = paused;
+  ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Player::SetFocus(bool focused) {
+  ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+bool Player::IsPaused() { return S().paused; }
+
+void Player::Quit() {
+  if (S().quitting) return;
+  S().quitting = true;
+  ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+  RunHooks(LoopStage::Quit);
+  SceneManager::UnloadAll();
+}
+
+bool Player::IsQuitting() { return S().quitting; }
+
+void Player::Reset() {
+  SceneManager::UnloadAll();
+  S() = State{};
+  MainThread::Clear();
+  TimeState::Reset();
+  Clock::Reset();
+}
+
+}  // namespace Platform

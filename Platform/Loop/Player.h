@@ -1,0 +1,55 @@
+#pragma once
+// The frame loop. One frame runs, in this order: the main-thread queue; the start phase (scene
+// loads completing, Start of new components, start hooks); the fixed steps the accumulated time
+// holds (FixedUpdate, fixed hooks, physics, contacts); input; Update and update hooks; tweens;
+// LateUpdate, end-of-frame hooks and the destruction of objects marked during the frame.
+// Headless runs step a fixed frame delta, so a run is deterministic for a seed.
+
+#include <functional>
+
+namespace Platform {
+
+enum class LoopStage {
+  Start,       // after scene loads and component Start calls
+  FixedTick,   // per fixed step, after component FixedUpdate
+  Physics,     // per fixed step, the physics step and its contact callbacks
+  Input,       // pointer sampled, UI and collider pointer events
+  Update,      // after component Update: scope ticks, timers, routines, per-frame streams
+  Tween,
+  LateUpdate,  // after component LateUpdate
+  EndOfFrame,
+  Quit,        // once, when the application quits, after OnApplicationQuit
+};
+
+class Player {
+ public:
+  using HookId = int;
+
+  /// Registers `action` to run at `stage` each frame (Quit: once). Lower `order` runs first; equal
+  /// orders run in registration order.
+  static HookId AddHook(LoopStage stage, std::function<void()> action, int order = 0);
+  static void RemoveHook(HookId id);
+
+  /// Runs one frame of `frameDelta()` unscaled seconds.
+  static void Step();
+  /// Runs frames until `seconds` of unscaled time have passed.
+  static void RunFor(double seconds);
+  /// Runs frames until `done()` holds or `limitSeconds` of unscaled time have passed; true if it held.
+  static bool RunUntil(const std::function<bool()>& done, double limitSeconds);
+
+  static float frameDelta();
+  static void SetFrameDelta(float seconds);
+
+  /// Application pause (going to the background) and focus, as the device reports them.
+  static void SetPaused(bool paused);
+  static void SetFocus(bool focused);
+  static bool IsPaused();
+  /// OnApplicationQuit on every component, the quit hooks, then every scene is destroyed.
+  static void Quit();
+  static bool IsQuitting();
+
+  /// Back to a fresh process: scenes destroyed, hooks and queues cleared, time and clocks reset.
+  static void Reset();
+};
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+#include "Platform/Scene/Component.h"
+
+#include "Platform/Log/Fence.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Scene.h"
+
+namespace Platform {
+
+Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
+
+const std::string& Component::name() const {
+  static const std::string none;
+  return owner ? owner->name() : none;
+}
+
+bool Component::isActiveAndEnabled() const {
+  return isEnabled && owner && owner->activeInHierarchy() && !owner->IsPendingDestroy();
+}
+
+void Component::SetEnabled(bool value) {
+  if (isEnabled == value) return;
+  isEnabled = value;
+  if (!owner || !owner->activeInHierarchy() || (owner->scene() && owner->scene()->IsBuilding())) return;
+  if (value && !enabledCalled) {
+    if (!awoken) {
+      awoken = true;
+      Fence([this] { Awake(); });
+    }
+    enabledCalled = true;
+    Fence([this] { OnEnable(); });
+  } else if (!value && enabledCalled) {
+    enabledCalled = false;
+    Fence([this] { OnDisable(); });
+  }
+}
+
+}  // namespace Platform

@@ -1,0 +1,94 @@
+#include "Platform/Scene/GameObject.h"
+
+#include "Platform/Log/Fence.h"
+#include "Platform/Scene/Scene.h"
+
+namespace Platform {
+
+GameObject::GameObject(std::string name, Scene* scene) : objectName(std::move(name)), ownerScene(scene) {
+  auto t = std::make_unique<Transform>();
+  t->owner = this;
+  t->awoken = true;
+  ownTransform = t.get();
+  components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+  while (!components.empty()) components.pop_back();
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = ownTransform; t; t = t->parent()) {
+    if (!t->gameObject()->active) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool value) {
+  if (active == value) return;
+  const bool wasActive = activeInHierarchy();
+  active = value;
+  ApplyActiveChange(wasActive);
+}
+
+void GameObject::ApplyActiveChange(bool wasActive) {
+  const bool nowActive = activeInHierarchy();
+  if (wasActive == nowActive || (ownerScene && ownerScene->IsBuilding())) return;
+  // Snapshot, since a callback may add components or children.
+  std::vector<Component*> mine;
+  for (const auto& c : components) mine.push_back(c.get());
+  for (Component* c : mine) {
+    if (nowActive && c->enabled() && !c->enabledCalled) {
+      if (!c->awoken) {
+        c->awoken = true;
+        Fence([c] { c->Awake(); });
+      }
+      c->enabledCalled = true;
+      Fence([c] { c->OnEnable(); });
+    } else if (!nowActive && c->enabledCalled) {
+      c->enabledCalled = false;
+      Fence([c] { c->OnDisable(); });
+    }
+  }
+  std::vector<Transform*> kids = ownTransform->Children();
+  for (Transform* child : kids) {
+    GameObject* g = child->gameObject();
+    if (g->active) g->ApplyActiveChange(wasActive);
+  }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->owner = this;
+  components.push_back(std::move(component));
+  if (ownerScene && ownerScene->IsBuilding()) return;
+  if (!activeInHierarchy()) return;
+  c->awoken = true;
+  Fence([c] { c->Awake(); });
+  if (c->enabled() && !c->enabledCalled && c->gameObject()->activeInHierarchy()) {
+    c->enabledCalled = true;
+    Fence([c] { c->OnEnable(); });
+  }
+}
+
+void GameObject::Destroy() {
+  if (pendingDestroy) return;
+  pendingDestroy = true;
+  for (Transform* child : ownTransform->Children()) child->gameObject()->Destroy();
+}
+
+void GameObject::CallDisableAndDestroy() {
+  std::vector<Component*> mine;
+  for (const auto& c : components) mine.push_back(c.get());
+  for (Component* c : mine) {
+    if (c->enabledCalled) {
+      c->enabledCalled = false;
+      Fence([c] { c->OnDisable(); });
+    }
+  }
+  for (Component* c : mine) {
+    if (c->awoken) Fence([c] { c->OnDestroy(); });
+  }
+}
+
+}  // namespace Platform

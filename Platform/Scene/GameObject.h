@@ -1,0 +1,130 @@
+#pragma once
+// A scene object: a name, a tag, a layer, an active flag, a transform and a list of components.
+// Owned by its scene; everyone else holds Ref<GameObject>.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Scene/Component.h"
+#include "Platform/Scene/Object.h"
+#include "Platform/Scene/Transform.h"
+
+namespace Platform {
+
+class Scene;
+
+class GameObject : public Object {
+ public:
+  ~GameObject() override;
+
+  const std::string& name() const { return objectName; }
+  void SetName(std::string value) { objectName = std::move(value); }
+  const std::string& tag() const { return objectTag; }
+  void SetTag(std::string value) { objectTag = std::move(value); }
+  bool CompareTag(const std::string& value) const { return objectTag == value; }
+  int layer() const { return objectLayer; }
+  void SetLayer(int value) { objectLayer = value; }
+
+  Transform* transform() { return ownTransform; }
+  const Transform* transform() const { return ownTransform; }
+  Scene* scene() const { return ownerScene; }
+
+  bool activeSelf() const { return active; }
+  bool activeInHierarchy() const;
+  /// Activates or deactivates this object; OnEnable/OnDisable run for every component whose
+  /// effective state changes, children included.
+  void SetActive(bool value);
+
+  /// Adds a component built from `args`; Awake and OnEnable run at once when the object is active,
+  /// Start at the next start phase.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components) {
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    }
+    return found;
+  }
+
+  /// This object first, then its children depth-first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  /// Marks this object (and its children) for destruction at the end of the frame.
+  void Destroy();
+  bool IsPendingDestroy() const { return pendingDestroy; }
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  friend class Player;
+  explicit GameObject(std::string name, Scene* scene);
+
+  void Attach(std::unique_ptr<Component> component);
+  void ApplyActiveChange(bool wasActive);
+  void CallDisableAndDestroy();
+
+  std::string objectName;
+  std::string objectTag = "Untagged";
+  int objectLayer = 0;
+  bool active = true;
+  bool pendingDestroy = false;
+  Scene* ownerScene = nullptr;
+  Transform* ownTransform = nullptr;
+  std::vector<std::unique_ptr<Component>> components;
+};
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (Transform* child : ownTransform->Children()) {
+    if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  if (!includeInactive && !activeInHierarchy()) return found;
+  for (T* t : GetComponents<T>()) found.push_back(t);
+  for (Transform* child : ownTransform->Children()) {
+    for (T* t : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+  }
+  return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const Transform* t = ownTransform; t; t = t->parent()) {
+    if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace Platform

@@ -1,0 +1,85 @@
+#include "Platform/Scene/Scene.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+  objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), this)));
+  GameObject* object = objects.back().get();
+  if (parent) object->transform()->SetParent(parent, false);
+  return object;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  std::vector<GameObject*> roots;
+  for (const auto& o : objects) {
+    if (!o->transform()->parent() && !o->IsPendingDestroy()) roots.push_back(o.get());
+  }
+  return roots;
+}
+
+void Scene::MoveGameObject(GameObject* object, Scene& target) {
+  if (&target == this || object->transform()->parent()) return;
+  std::vector<GameObject*> moving{object};
+  for (size_t i = 0; i < moving.size(); ++i) {
+    for (Transform* child : moving[i]->transform()->Children()) moving.push_back(child->gameObject());
+  }
+  for (GameObject* m : moving) {
+    auto it = std::find_if(objects.begin(), objects.end(), [m](const auto& p) { return p.get() == m; });
+    if (it == objects.end()) continue;
+    target.objects.push_back(std::move(*it));
+    objects.erase(it);
+    m->ownerScene = &target;
+  }
+}
+
+void Scene::FlushDestroyed() {
+  bool any = false;
+  for (const auto& o : objects) any = any || o->IsPendingDestroy();
+  if (!any) return;
+  std::vector<GameObject*> dying;
+  for (const auto& o : objects) {
+    if (o->IsPendingDestroy()) dying.push_back(o.get());
+  }
+  for (GameObject* o : dying) o->CallDisableAndDestroy();
+  for (GameObject* o : dying) o->transform()->Detach();
+  std::vector<std::unique_ptr<GameObject>> keep;
+  std::vector<std::unique_ptr<GameObject>> drop;
+  for (auto& o : objects) (o->IsPendingDestroy() ? drop : keep).push_back(std::move(o));
+  objects = std::move(keep);
+  drop.clear();
+  // Destroying may have marked more objects (OnDestroy of one destroying another).
+  FlushDestroyed();
+}
+
+void Scene::DestroyAll() {
+  for (const auto& o : objects) o->pendingDestroy = true;
+  FlushDestroyed();
+  loaded = false;
+}
+
+void Scene::EndBuild() {
+  building = false;
+  // Awake then OnEnable, object by object, in creation order, for what is active.
+  std::vector<GameObject*> snapshot;
+  for (const auto& o : objects) snapshot.push_back(o.get());
+  for (GameObject* o : snapshot) {
+    if (!o->activeInHierarchy()) continue;
+    for (size_t i = 0; i < o->Components().size(); ++i) {
+      Component* c = o->Components()[i].get();
+      if (!c->awoken) {
+        c->awoken = true;
+        c->Awake();
+      }
+      if (c->enabled() && !c->enabledCalled && o->activeInHierarchy()) {
+        c->enabledCalled = true;
+        c->OnEnable();
+      }
+    }
+  }
+}
+
+}  // namespace Platform

@@ -1,0 +1,224 @@
+#include "Platform/Scene/SceneManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Platform/Log/Fence.h"
+#include "Platform/Log/Log.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kKeptScene = "DontDestroyOnLoad";
+
+struct Operation {
+  std::shared_ptr<AsyncOperation> op;
+  bool load;
+  LoadSceneMode mode;
+};
+
+struct State {
+  std::map<std::string, SceneManager::Builder> builders;
+  std::vector<std::unique_ptr<Scene>> scenes;
+  Scene* active = nullptr;
+  std::vector<Operation> pending;
+  std::vector<std::function<void(Scene&)>> loadedListeners;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+Scene* Kept() {
+  for (auto& s : S().scenes) {
+    if (s->name() == kKeptScene) return s.get();
+  }
+  S().scenes.push_back(std::make_unique<Scene>(kKeptScene));
+  S().scenes.back()->MarkLoaded(true);
+  return S().scenes.back().get();
+}
+
+void Remove(Scene* scene) {
+  auto& all = S().scenes;
+  auto it = std::find_if(all.begin(), all.end(), [scene](const auto& p) { return p.get() == scene; });
+  if (it == all.end()) return;
+  std::unique_ptr<Scene> owned = std::move(*it);
+  all.erase(it);
+  if (S().active == scene) {
+    S().active = nullptr;
+    for (auto& s : all) {
+      if (s->name() != kKeptScene) {
+        S().active = s.get();
+        break;
+      }
+    }
+  }
+  owned->DestroyAll();
+}
+
+void UnloadAllButKept() {
+  std::vector<Scene*> doomed;
+  for (auto& s : S().scenes) {
+    if (s->name() != kKeptScene) doomed.push_back(s.get());
+  }
+  for (Scene* s : doomed) Remove(s);
+}
+
+}  // namespace
+
+void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+
+bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
+
+Scene* SceneManager::Build(const std::string& name) {
+  S().scenes.push_back(std::make_unique<Scene>(name));
+  Scene* scene = S().scenes.back().get();
+  if (!S().active) S().active = scene;
+  scene->BeginBuild();
+  Fence([&] { S().builders[name](*scene); });
+  scene->MarkLoaded(true);
+  scene->EndBuild();
+  auto listeners = S().loadedListeners;
+  for (auto& l : listeners) Fence([&] { l(*scene); });
+  return scene;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode, int frames) {
+  if (!IsRegistered(name)) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncOperation>(name);
+  op->framesLeft = std::max(1, frames);
+  S().pending.push_back({op, true, mode});
+  return op;
+}
+
+Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  if (!IsRegistered(name)) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+    return nullptr;
+  }
+  if (mode == LoadSceneMode::Single) UnloadAllButKept();
+  return Build(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+  Scene* scene = GetSceneByName(name);
+  if (!scene || name == kKeptScene) return nullptr;
+  auto op = std::make_shared<AsyncOperation>(name);
+  S().pending.push_back({op, false, LoadSceneMode::Additive});
+  return op;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+  for (auto& s : S().scenes) {
+    if (s->name() == name && s->isLoaded()) return s.get();
+  }
+  return nullptr;
+}
+
+Scene* SceneManager::GetActiveScene() { return S().active; }
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+  for (auto& s : S().scenes) {
+    if (s.get() == scene) {
+      S().active = scene;
+      return true;
+    }
+  }
+  return false;
+}
+
+int SceneManager::sceneCount() {
+  int n = 0;
+  for (auto& s : S().scenes) n += s->name() != kKeptScene ? 1 : 0;
+  return n;
+}
+
+Scene* SceneManager::GetSceneAt(int index) {
+  int n = 0;
+  for (auto& s : S().scenes) {
+    if (s->name() == kKeptScene) continue;
+    if (n++ == index) return s.get();
+  }
+  return nullptr;
+}
+
+std::vector<Scene*> SceneManager::Loaded() {
+  std::vector<Scene*> list;
+  Scene* kept = nullptr;
+  for (auto& s : S().scenes) {
+    if (s->name() == kKeptScene) {
+      kept = s.get();
+    } else {
+      list.push_back(s.get());
+    }
+  }
+  if (kept) list.push_back(kept);
+  return list;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+  if (!object || !object->scene()) return;
+  GameObject* root = object->transform()->root()->gameObject();
+  root->scene()->MoveGameObject(root, *Kept());
+}
+
+GameObject* SceneManager::CreateGameObject(std::string name, Transform* parent) {
+  if (parent) return parent->gameObject()->scene()->CreateGameObject(std::move(name), parent);
+  if (!S().active) {
+    S().scenes.push_back(std::make_unique<Scene>("Untitled"));
+    S().scenes.back()->MarkLoaded(true);
+    S().active = S().scenes.back().get();
+  }
+  return S().active->CreateGameObject(std::move(name));
+}
+
+void SceneManager::OnSceneLoaded(std::function<void(Scene&)> listener) {
+  S().loadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::AdvanceOperations() {
+  std::vector<Operation> batch;
+  batch.swap(S().pending);
+  std::vector<Operation> waiting;
+  for (auto& entry : batch) {
+    auto& op = *entry.op;
+    if (--op.framesLeft > 0) {
+      op.progressValue = 0.45f;
+      waiting.push_back(entry);
+      continue;
+    }
+    if (entry.load) {
+      if (!op.allowSceneActivation) {
+        op.progressValue = 0.9f;
+        waiting.push_back(entry);
+        continue;
+      }
+      if (entry.mode == LoadSceneMode::Single) UnloadAllButKept();
+      Build(op.sceneName());
+    } else if (Scene* scene = GetSceneByName(op.sceneName())) {
+      Remove(scene);
+    }
+    op.Complete();
+  }
+  // Operations asked for during this pass wait for the next frame.
+  waiting.insert(waiting.end(), S().pending.begin(), S().pending.end());
+  S().pending = std::move(waiting);
+}
+
+void SceneManager::FlushDestroyed() {
+  std::vector<Scene*> all;
+  for (auto& s : S().scenes) all.push_back(s.get());
+  for (Scene* s : all) s->FlushDestroyed();
+}
+
+void SceneManager::UnloadAll() {
+  S().pending.clear();
+  while (!S().scenes.empty()) Remove(S().scenes.back().get());
+  S().active = nullptr;
+}
+
+}  // namespace Platform

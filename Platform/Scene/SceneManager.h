@@ -1,0 +1,69 @@
+#pragma once
+// Scenes by name: the registry of scene builders, and loading and unloading them. Loads are additive
+// (or single, replacing every other scene but the kept-objects scene) and complete on a later frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Scene/AsyncOperation.h"
+#include "Platform/Scene/Scene.h"
+
+namespace Platform {
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneManager {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  /// Registers the function that creates a scene's objects; a later registration replaces it.
+  static void Register(const std::string& name, Builder builder);
+  static bool IsRegistered(const std::string& name);
+
+  /// Starts loading; nullptr (and an error line) when no scene of that name exists.
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                        LoadSceneMode mode = LoadSceneMode::Additive,
+                                                        int frames = 1);
+  /// Loads at once; nullptr (and an error line) when no scene of that name exists.
+  static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Starts unloading a loaded scene; nullptr when it is not loaded.
+  static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+
+  static Scene* GetSceneByName(const std::string& name);
+  static Scene* GetActiveScene();
+  static bool SetActiveScene(Scene* scene);
+  static int sceneCount();
+  static Scene* GetSceneAt(int index);
+  /// The loaded scenes in load order (the kept-objects scene last, when it exists).
+  static std::vector<Scene*> Loaded();
+
+  /// Keeps a root object across single loads.
+  static void DontDestroyOnLoad(GameObject* object);
+  /// Creates an object in the active scene.
+  static GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+
+  /// The first active component of type T in the loaded scenes.
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false) {
+    for (Scene* s : Loaded()) {
+      if (auto* t = s->FindObjectOfType<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+
+  /// Fires after a scene's objects are built and awake (load order).
+  static void OnSceneLoaded(std::function<void(Scene&)> listener);
+
+  // Driven by the player.
+  static void AdvanceOperations();
+  static void FlushDestroyed();
+  /// Destroys every scene (quit and test teardown); keeps the registry.
+  static void UnloadAll();
+
+ private:
+  static Scene* Build(const std::string& name);
+};
+
+}  // namespace Platform
