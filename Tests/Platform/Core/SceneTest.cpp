@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Scene/Ref.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Time/Time.h"
+
+using namespace Platform;
+
+namespace {
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::string tag) : id(std::move(tag)) {}
+  void Awake() override { Calls().push_back(id + ".Awake"); }
+  void OnEnable() override { Calls().push_back(id + ".OnEnable"); }
+  void Start() override { Calls().push_back(id + ".Start"); }
+  void FixedUpdate() override { ++fixedSteps; }
+  void Update() override { ++updates; }
+  void OnDisable() override { Calls().push_back(id + ".OnDisable"); }
+  void OnDestroy() override { Calls().push_back(id + ".OnDestroy"); }
+  std::string id;
+  int updates = 0;
+  int fixedSteps = 0;
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Calls().clear();
+  }
+  void TearDown() override { Player::Reset(); }
+};
+
+TEST_F(SceneTest, AsyncLoadCompletesOnALaterFrameWithAwakeAfterWiring) {
+  SceneManager::Register("Level", [](Scene& scene) {
+    auto* a = scene.CreateGameObject("A");
+    a->AddComponent<Probe>("a");
+    Calls().push_back("built");
+  });
+  auto op = SceneManager::LoadSceneAsync("Level");
+  ASSERT_TRUE(op);
+  bool completed = false;
+  op->OnCompleted([&] { completed = true; });
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(SceneManager::GetSceneByName("Level"), nullptr);
+  Player::Step();
+  EXPECT_TRUE(completed);
+  ASSERT_NE(SceneManager::GetSceneByName("Level"), nullptr);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "a.Start"}));
+}
+
+TEST_F(SceneTest, HeldActivationWaitsUntilAllowed) {
+  SceneManager::Register("Held", [](Scene&) {});
+  auto op = SceneManager::LoadSceneAsync("Held");
+  op->allowSceneActivation = false;
+  Player::RunFor(0.5);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  op->allowSceneActivation = true;
+  Player::Step();
+  EXPECT_TRUE(op->isDone());
+}
+
+TEST_F(SceneTest, UnknownSceneIsAnErrorLineNotACrash) {
+  Log::Capture log;
+  EXPECT_EQ(SceneManager::LoadSceneAsync("Nope"), nullptr);
+  EXPECT_EQ(log.Count(Log::Level::Error, "Nope"), 1);
+  EXPECT_EQ(SceneManager::UnloadSceneAsync("Nope"), nullptr);
+}
+
+TEST_F(SceneTest, RefReadsEmptyAfterDestroyAtEndOfFrame) {
+  auto* object = SceneManager::CreateGameObject("Thing");
+  auto* child = SceneManager::CreateGameObject("Child", object->transform());
+  Ref<Probe> probe = child->AddComponent<Probe>("c");
+  Ref<GameObject> ref = object;
+  object->Destroy();
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  Player::Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(probe);
+  EXPECT_EQ(Calls().back(), "c.OnDestroy");
+}
+
+TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
+  auto* parent = SceneManager::CreateGameObject("P");
+  auto* child = SceneManager::CreateGameObject("C", parent->transform());
+  auto* probe = child->AddComponent<Probe>("c");
+  Player::Step();
+  EXPECT_EQ(probe->updates, 1);
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_EQ(Calls().back(), "c.OnDisable");
+  Player::Step();
+  EXPECT_EQ(probe->updates, 1);
+  parent->SetActive(true);
+  EXPECT_EQ(Calls().back(), "c.OnEnable");
+}
+
+TEST_F(SceneTest, FixedStepsFollowScaledTime) {
+  auto* probe = SceneManager::CreateGameObject("X")->AddComponent<Probe>("x");
+  Player::RunFor(1.0);
+  EXPECT_NEAR(probe->fixedSteps, 50, 1);
+  Time::SetTimeScale(0);
+  const int before = probe->fixedSteps;
+  Player::RunFor(1.0);
+  EXPECT_EQ(probe->fixedSteps, before);
+  EXPECT_GT(probe->updates, 100);
+}
+
+TEST_F(SceneTest, HooksRunInStageOrderAndAThrowingHookIsFenced) {
+  std::vector<std::string> order;
+  Player::AddHook(LoopStage::Tween, [&] { order.push_back("tween"); });
+  Player::AddHook(LoopStage::Update, [&] { order.push_back("update"); });
+  Player::AddHook(LoopStage::Update, [] { throw std::runtime_error("boom"); }, -1);
+  Player::AddHook(LoopStage::Start, [&] { order.push_back("start"); });
+  Log::Capture log;
+  Player::Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"start", "update", "tween"}));
+  EXPECT_EQ(log.Count(Log::Level::Error, "boom"), 1);
+}
+
+TEST_F(SceneTest, TransformHierarchyKeepsWorldPoseWhenReparented) {
+  auto* parent = SceneManager::CreateGameObject("P");
+  parent->transform()->SetPosition({1, 2, 3});
+  parent->transform()->SetEulerAngles({0, 90, 0});
+  auto* child = SceneManager::CreateGameObject("C");
+  child->transform()->SetPosition({1, 2, 4});
+  child->transform()->SetParent(parent->transform());
+  const glm::vec3 local = child->transform()->localPosition();
+  EXPECT_NEAR(local.x, -1, 1e-4);
+  EXPECT_NEAR(local.z, 0, 1e-4);
+  const glm::vec3 world = child->transform()->position();
+  EXPECT_NEAR(world.z, 4, 1e-4);
+  // Yaw 90 turns forward (+Z) to +X.
+  EXPECT_NEAR(parent->transform()->forward().x, 1, 1e-4);
+  const glm::vec3 e = parent->transform()->eulerAngles();
+  EXPECT_NEAR(e.y, 90, 1e-3);
+  EXPECT_EQ(parent->transform()->Find("C"), child->transform());
+}
+
+}  // namespace
