@@ -40,6 +40,12 @@ template <class T>
 concept HasConstruct = requires(T& object, Resolver& resolver) { object.Construct(resolver); };
 
 template <class T>
+inline constexpr bool IsEntryPointType =
+    std::is_base_of_v<IInitializable, T> || std::is_base_of_v<IPostInitializable, T> ||
+    std::is_base_of_v<IStartable, T> || std::is_base_of_v<IPostStartable, T> || std::is_base_of_v<ITickable, T> ||
+    std::is_base_of_v<IFixedTickable, T>;
+
+template <class T>
 void Fill(Registration& registration) {
     registration.implName = TypeName<T>();
     registration.self = {typeid(T), &Upcast<T, T>};
@@ -118,12 +124,14 @@ public:
     // T made by the container and called at every entry-point phase it implements.
     template <class T>
     RegistrationBuilder<T> RegisterEntryPoint(Lifetime lifetime = Lifetime::Singleton) {
+        static_assert(Detail::IsEntryPointType<T>, "an entry point implements at least one entry-point interface");
         return Register<T>(lifetime).AsEntryPoints();
     }
 
     template <class T, class Factory>
         requires std::invocable<Factory&, Resolver&>
     RegistrationBuilder<T> RegisterEntryPoint(Lifetime lifetime, Factory factory) {
+        static_assert(Detail::IsEntryPointType<T>, "an entry point implements at least one entry-point interface");
         return Register<T>(lifetime, std::move(factory)).AsEntryPoints();
     }
 
