@@ -1,6 +1,7 @@
 #include "Platform/DI/ErrorSink.h"
 
-#include <iostream>
+#include "Platform/Log/Log.h"
+
 #include <utility>
 
 namespace Platform::DI {
@@ -19,7 +20,7 @@ void ReportError(const std::string& line) {
     if (Sink()) {
         Sink()(line);
     } else {
-        std::cerr << line << '\n';
+        Log::Error(line);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where the container writes the error line of an entry point that threw. The game connects it to the
-// engine log; until then lines go to standard error.
+// Where the container writes the error line of an entry point that threw. By default they go to the
+// engine log.
 
 #include <functional>
 #include <string>
@@ -9,7 +9,7 @@ namespace Platform::DI {
 
 using ErrorSink = std::function<void(const std::string&)>;
 
-// Replaces the sink; an empty function restores the standard-error default.
+// Replaces the sink; an empty function restores the engine-log default.
 void SetErrorSink(ErrorSink sink);
 void ReportError(const std::string& line);
 
