@@ -34,6 +34,7 @@ void ThrowTypeError(std::string_view key, const std::type_info& held, const std:
   throw BusTypeError(fmt::format("VornBus: '{}' carries {}, the handler takes {}", key, heldName, TypeName(wanted)));
 }
 
+std::string DescribeNumber(float value) { return fmt::format("{}", value); }
 std::string DescribeNumber(double value) { return fmt::format("{}", value); }
 std::string DescribeNumber(long long value) { return fmt::format("{}", value); }
 

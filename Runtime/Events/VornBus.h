@@ -90,6 +90,7 @@ template <class R, class P> struct IsDuration<std::chrono::duration<R, P>> : std
 template <class T> struct IsShared : std::false_type {};
 template <class U> struct IsShared<std::shared_ptr<U>> : std::true_type {};
 
+std::string DescribeNumber(float value);
 std::string DescribeNumber(double value);
 std::string DescribeNumber(long long value);
 
@@ -101,6 +102,8 @@ std::string Describe(const T& value) {
     return DescribeNumber(static_cast<long long>(value));
   } else if constexpr (std::is_integral_v<T>) {
     return DescribeNumber(static_cast<long long>(value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    return DescribeNumber(value);
   } else if constexpr (std::is_floating_point_v<T>) {
     return DescribeNumber(static_cast<double>(value));
   } else if constexpr (std::is_same_v<T, std::string>) {
