@@ -1,5 +1,7 @@
 #include "Runtime/Events/BootstrapEvents.h"
 
+#include "Platform/Time/Clock.h"
+
 namespace Vorn::Events {
 
 namespace {
@@ -11,7 +13,7 @@ std::optional<std::chrono::system_clock::time_point> BootstrapEvents::bootstrapL
 
 void BootstrapEvents::OnStep::SetStepNumber(int stepNumber) {
   stepNumber_ = stepNumber;
-  const auto now = std::chrono::system_clock::now();
+  const auto now = Platform::Clock::Now();
   if (stepNumber == 0) {
     duration_ = 0.0f;
   } else {

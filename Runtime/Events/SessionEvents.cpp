@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <random>
 
+#include "Platform/Random/Random.h"
+
 namespace Vorn::Events {
 
 SessionEvents::OnSessionStart::OnSessionStart() {
-  static std::mt19937 generator{std::random_device{}()};
+  auto generator = Platform::Random::Fresh();
   std::uniform_int_distribution<std::int32_t> draw(1000, 2147483646);
   sessionId_ = std::to_string(draw(generator));
 }
