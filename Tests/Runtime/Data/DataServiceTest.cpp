@@ -11,6 +11,8 @@
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataPresenter.h"
+#include "Runtime/Events/SessionEvents.h"
+#include "Runtime/Events/VornBus.h"
 #include "Runtime/Data/DataService.h"
 #include "Runtime/Data/DataView.h"
 
@@ -206,7 +208,13 @@ TEST_F(DataServiceTest, PauseAndFocusTable) {
     DataService service;
     ASSERT_EQ(Load(service), std::vector<bool>{true});
     int ends = 0, starts = 0, saves = 0;
-    DataPresenter presenter(service, {[&starts] { ++starts; }, [&ends] { ++ends; }});
+    Events::VornBus::ResetForTests();
+    Events::VornBus::Subscribe<Events::SessionEvents::OnSessionStart>(Events::HandlerId::Unique(),
+                                                                      [&starts](const auto&) { ++starts; });
+    Events::VornBus::Subscribe<Events::SessionEvents::OnSessionEnd>(Events::HandlerId::Unique(),
+                                                                    [&ends](const auto&) { ++ends; });
+    DataPresenter presenter;
+    presenter.Construct(service);
     presenter.Start();
 
     std::istringstream steps(c.steps);
