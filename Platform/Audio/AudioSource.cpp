@@ -5,6 +5,7 @@
 
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/AudioLog.h"
+#include "Platform/Log/Log.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Time/Time.h"
 
@@ -30,8 +31,14 @@ void AudioSource::Record(AudioAction action, const std::string& clipName, float 
                     sourceVolume * volumeScale, muted});
 }
 
+bool AudioSource::CanPlay() const {
+  if (isActiveAndEnabled()) return true;
+  Log::Warning("Cannot play a disabled audio source on '" + name() + "'");
+  return false;
+}
+
 void AudioSource::Play() {
-  if (!currentClip) return;
+  if (!currentClip || !CanPlay()) return;
   playing = true;
   paused = false;
   position = 0;
@@ -64,7 +71,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
-  if (!oneShot) return;
+  if (!oneShot || !CanPlay()) return;
   const std::string clipName = oneShot->name;
   oneShots.push_back({std::move(oneShot), 0});
   paused = false;

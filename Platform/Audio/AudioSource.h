@@ -42,7 +42,8 @@ class AudioSource : public Component {
   bool isPlaying() const;
   bool isPaused() const { return paused; }
 
-  /// Plays the clip from the start (restarts it when it already plays). Nothing without a clip.
+  /// Plays the clip from the start (restarts it when it already plays). Nothing without a clip;
+  /// a disabled source or one on an inactive object writes a warning and stays silent.
   void Play();
   /// Stops the clip and every one-shot; the position goes back to 0. Recorded even when silent.
   void Stop();
@@ -61,6 +62,7 @@ class AudioSource : public Component {
     float position = 0;
   };
 
+  bool CanPlay() const;
   void Halt();
   void Record(AudioAction action, const std::string& clipName, float volumeScale = 1);
 

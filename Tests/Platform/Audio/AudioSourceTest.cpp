@@ -3,6 +3,7 @@
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/AudioLog.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Time/Time.h"
@@ -105,6 +106,11 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndDeactivationFollowTheObject) {
   EXPECT_TRUE(ambient->isPlaying());
   object->SetActive(false);
   EXPECT_FALSE(ambient->isPlaying());
+
+  Log::Capture log;
+  ambient->Play();
+  EXPECT_FALSE(ambient->isPlaying());
+  EXPECT_EQ(log.Count(Log::Level::Warning, "disabled audio source"), 1);
 }
 
 TEST_F(AudioSourceTest, ListenerPauseFreezesEverySource) {
