@@ -1,6 +1,46 @@
-#include <cstdio>
+// vorn: runs the game headless on simulated time, then sends it to the background and quits, as a
+// phone does when the player leaves.
 
-int main() {
-  std::puts("vorn");
+#include <cstdio>
+#include <string>
+
+#include "App/Options.h"
+#include "Platform/Async/MainThread.h"
+#include "Platform/Async/Worker.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Storage/FileSystem.h"
+#include "Runtime/Events/BusTrace.h"
+#include "Runtime/Events/VornBus.h"
+#include "Scenes/SceneNames.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = Vorn::App::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "vorn: %s\n%s", error.c_str(), Vorn::App::Usage());
+    return 2;
+  }
+
+  Platform::Random::Seed(options->seed);
+  if (!options->dataDir.empty()) Platform::Storage::SetPersistentDataPath(options->dataDir);
+  if (options->trace) {
+    Vorn::Events::VornBus::SetTap([](const Vorn::Events::PublishRecord& record) {
+      std::puts(Vorn::Events::ToTraceLine(record).c_str());
+      std::fflush(stdout);
+    });
+  }
+
+  Vorn::Scenes::RegisterAll();
+  Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene);
+  Platform::Player::RunFor(options->seconds);
+
+  // Leaving the app: focus goes, then the app pauses; both give the game its chance to save.
+  Platform::Worker::WaitIdle();
+  Platform::MainThread::Drain();
+  Platform::Player::SetFocus(false);
+  Platform::Player::SetPaused(true);
+  Platform::Player::Quit();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Async/MainThread.h"
+#include "Platform/DI/ScopeRunner.h"
 #include "Platform/Log/Fence.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
@@ -108,6 +109,7 @@ void Player::Step() {
       c.Start();
     }
   });
+  Fence([] { DI::ScopeRunner::RunStartPhase(); });
   RunHooks(LoopStage::Start);
 
   // 3. Fixed steps.
@@ -118,6 +120,7 @@ void Player::Step() {
     ForEachComponent([](Component& c) {
       if (c.started) c.FixedUpdate();
     });
+    Fence([] { DI::ScopeRunner::RunFixedTick(); });
     RunHooks(LoopStage::FixedTick);
     RunHooks(LoopStage::Physics);
     time.inFixedTimeStep = false;
@@ -130,6 +133,7 @@ void Player::Step() {
   ForEachComponent([](Component& c) {
     if (c.started) c.Update();
   });
+  Fence([] { DI::ScopeRunner::RunTick(); });
   RunHooks(LoopStage::Update);
 
   // 6. Tweens.

@@ -1,0 +1,159 @@
+#include "Runtime/Data/DataService.h"
+
+#include "Platform/Async/MainThread.h"
+#include "Platform/Async/Worker.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Storage/FileSystem.h"
+#include "Runtime/Data/DataModelJson.h"
+#include "Runtime/Data/DataView.h"
+
+namespace Vorn::Data {
+namespace {
+
+namespace Storage = Platform::Storage;
+
+// The game's log: written only while logging is enabled in the game state.
+void LogError(const std::string& text) {
+  if (!DataView::Data().IsLoggerEnabled) return;
+  Platform::Log::Error("DebugError [Vorn] " + text);
+}
+
+bool WriteModel(const DataModel& model) {
+  std::string error;
+  if (!Storage::WriteAllTextAtomic(DataService::FilePath(), WriteDataModel(model), &error)) {
+    LogError("Failed to write file: " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+struct DataService::LoadState {
+  enum class Phase { NotStarted, Running, Ended };
+  Phase phase = Phase::NotStarted;
+  /// Set when an unreadable file could not be moved aside: saving would destroy it.
+  bool saveBlocked = false;
+};
+
+std::function<void(bool)> DataService::_loadCallback;
+const std::string DataService::_fileName = "GameData.vrn";
+std::string DataService::_filePath;
+
+DataService::DataService() : _load(std::make_shared<LoadState>()) {}
+
+void DataService::Initialize(std::function<void(bool)> callback) {
+  _loadCallback = std::move(callback);
+  LoadData();
+}
+
+void DataService::FocusData(bool state) {
+  _isOpened = state;
+  _isQuited = !state;
+}
+
+void DataService::LoadData() {
+  // One load per service: pause or focus notifications before start-up must not cancel it.
+  if (_load->phase != LoadState::Phase::NotStarted) return;
+  _isQuited = false;
+  _isOpened = true;
+  _load->phase = LoadState::Phase::Running;
+
+  std::weak_ptr<LoadState> weak = _load;
+  const std::string path = FilePath();
+  if (!Storage::Exists(path)) {
+    // First launch: write a default model, and install it only once it is on disk.
+    auto fresh = std::make_shared<DataModel>();
+    if (!WriteModel(*fresh)) {
+      Platform::MainThread::Post([weak] {
+        if (auto state = weak.lock()) EndLoad(*state, false);
+      });
+      return;
+    }
+    DataView::SetData(std::move(fresh));
+  }
+
+  Platform::Worker::Run([weak, path] {
+    std::string error;
+    auto text = Storage::ReadAllText(path, &error);
+    const bool ok = text.has_value();
+    Platform::MainThread::Post([weak, ok, text = text.value_or(std::string()), error] {
+      FinishLoad(weak, ok, text, error);
+    });
+  });
+}
+
+void DataService::FinishLoad(const std::weak_ptr<LoadState>& weak, bool readOk, const std::string& text,
+                             const std::string& readError) {
+  auto state = weak.lock();
+  if (!state) return;
+  if (!readOk) {
+    LogError("Error reading file: " + readError);
+    LogError("Failed to read file: " + readError);
+    SetFileAside(*state);
+    EndLoad(*state, false);
+    return;
+  }
+  DataModel model;
+  std::string error;
+  if (!ReadDataModel(text, model, error)) {
+    LogError("Failed to read file: " + error);
+    SetFileAside(*state);
+    EndLoad(*state, false);
+    return;
+  }
+  DataView::SetData(std::move(model));
+  EndLoad(*state, true);
+}
+
+void DataService::EndLoad(LoadState& state, bool ok) {
+  state.phase = LoadState::Phase::Ended;
+  if (auto callback = _loadCallback) callback(ok);
+}
+
+// A file the load could not take is moved aside once, so the next save does not replace it.
+void DataService::SetFileAside(LoadState& state) {
+  const std::string& path = FilePath();
+  if (!Storage::Exists(path)) return;
+  std::string error;
+  if (Storage::Move(path, BadFilePath(), &error)) {
+    LogError("Moved the unreadable save file aside to " + BadFilePath());
+  } else {
+    state.saveBlocked = true;
+    LogError("Could not move the unreadable save file aside, saving is off: " + error);
+  }
+}
+
+void DataService::OnClose() {
+  if (_isQuited) return;
+  _isQuited = true;
+  _isOpened = false;
+  // Before the load has ended the model in memory is not the player's: saving it would lose the file.
+  if (_load->phase != LoadState::Phase::Ended || _load->saveBlocked) return;
+  SaveData();
+}
+
+bool DataService::SaveData(bool fromInit) {
+  if (fromInit) DataView::Clear();
+  return WriteModel(DataView::Data());
+}
+
+const std::string& DataService::FilePath() {
+  if (_filePath.empty()) _filePath = Storage::Combine(Storage::PersistentDataPath(), _fileName);
+  return _filePath;
+}
+
+std::string DataService::BadFilePath() { return FilePath() + ".bad"; }
+
+void DataService::DeleteData(bool fromToolbar) {
+  if (Storage::Exists(FilePath())) Storage::Delete(FilePath());
+  if (fromToolbar && _load->phase == LoadState::Phase::Ended) {
+    _load->phase = LoadState::Phase::NotStarted;
+    _load->saveBlocked = false;
+    LoadData();
+  }
+}
+
+bool DataService::LoadEnded() const { return _load->phase == LoadState::Phase::Ended; }
+
+}  // namespace Vorn::Data

@@ -1,0 +1,14 @@
+#pragma once
+// A bus topic: its exact string key, with the payload type every publish to it carries (void: none).
+#include <string_view>
+
+namespace Vorn::Events {
+
+template <class T = void>
+struct Topic {
+  std::string_view key;
+
+  constexpr explicit Topic(std::string_view k) : key(k) {}
+};
+
+}  // namespace Vorn::Events

@@ -1,0 +1,303 @@
+#pragma once
+// The game's one publish/subscribe bus, process-wide and static, with three channels:
+//  - typed messages: the key is the message type T named at the call; messages travel as
+//    std::shared_ptr<T>, so every handler sees the same object and a change one makes is seen by the next;
+//  - topics without payload (Topic<>);
+//  - topics with one payload (Topic<T>); every handler receives its own copy of the value.
+// Handlers run at once, in subscription order, inside Publish. A publish that finds no handler is kept
+// and handed, in publish order, to the next handler that subscribes to its key (the two topic channels
+// share one store per topic), then dropped. Main thread only.
+//
+// Changes during a delivery: a publish calls the handlers subscribed when it started; a handler that is
+// unsubscribed while the publish is under way is not called after its removal, and a handler subscribed
+// meanwhile first hears the next publish. A throwing handler's exception leaves Publish and the handlers
+// after it are skipped for that publish. During a hand-over the store of the key is taken out of the
+// table; if the handler throws, the whole store goes back (ahead of anything stored meanwhile) for the
+// next subscriber; if the handler unsubscribes itself, the entries not yet handed over go back.
+#include <any>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+
+#include "Platform/Scene/Fwd.h"
+#include "Runtime/Events/HandlerId.h"
+#include "Runtime/Events/Topic.h"
+
+namespace Vorn::Events {
+
+enum class BusChannel { Typed, Topic, TopicWithPayload };
+
+// What the tap sees of one publish.
+struct PublishRecord {
+  BusChannel channel = BusChannel::Typed;
+  std::string key;                // the topic, or the message type's name
+  bool stored = false;            // no handler: kept for the next subscriber
+  std::size_t handlerCount = 0;   // handlers the publish goes to (0 when stored)
+  const std::any* payload = nullptr;  // valid during the tap call; typed: std::shared_ptr<T>; topic: the value, empty without payload
+  std::string description;        // the payload in a few words, for traces
+};
+
+// A payload that does not convert to the handler's payload type.
+class BusTypeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace BusDetail {
+
+// Payload kinds that have an empty value: an entry without payload reaches their handlers as that value.
+template <class T> struct IsNullable : std::false_type {};
+template <> struct IsNullable<std::string> : std::true_type {};
+template <class U> struct IsNullable<std::shared_ptr<U>> : std::true_type {};
+template <class U> struct IsNullable<std::optional<U>> : std::true_type {};
+template <class U> struct IsNullable<Platform::Ref<U>> : std::true_type {};
+template <class K, class V, class... R> struct IsNullable<std::map<K, V, R...>> : std::true_type {};
+template <class K, class V, class... R> struct IsNullable<std::unordered_map<K, V, R...>> : std::true_type {};
+
+std::string TypeName(const std::type_info& type);
+std::string TypeName(const char* mangled);
+[[noreturn]] void ThrowTypeError(std::string_view key, const std::type_info& held, const std::type_info& wanted);
+
+template <class T>
+T ConvertPayload(const std::any& payload, std::string_view key) {
+  if (!payload.has_value()) {
+    if constexpr (IsNullable<T>::value) {
+      return T{};
+    } else {
+      ThrowTypeError(key, typeid(void), typeid(T));
+    }
+  }
+  if (const T* value = std::any_cast<T>(&payload)) return *value;
+  ThrowTypeError(key, payload.type(), typeid(T));
+}
+
+template <class T> struct IsTuple : std::false_type {};
+template <class... U> struct IsTuple<std::tuple<U...>> : std::true_type {};
+template <class A, class B> struct IsTuple<std::pair<A, B>> : std::true_type {};
+template <class T> struct IsDuration : std::false_type {};
+template <class R, class P> struct IsDuration<std::chrono::duration<R, P>> : std::true_type {};
+template <class T> struct IsShared : std::false_type {};
+template <class U> struct IsShared<std::shared_ptr<U>> : std::true_type {};
+
+std::string DescribeNumber(float value);
+std::string DescribeNumber(double value);
+std::string DescribeNumber(long long value);
+
+template <class T>
+std::string Describe(const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<T>) {
+    return DescribeNumber(static_cast<long long>(value));
+  } else if constexpr (std::is_integral_v<T>) {
+    return DescribeNumber(static_cast<long long>(value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    return DescribeNumber(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return DescribeNumber(static_cast<double>(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return value;
+  } else if constexpr (IsDuration<T>::value) {
+    return DescribeNumber(std::chrono::duration<double>(value).count()) + "s";
+  } else if constexpr (IsShared<T>::value) {
+    return value ? TypeName(typeid(typename T::element_type)) : "null";
+  } else if constexpr (IsTuple<T>::value) {
+    std::string text = "(";
+    std::apply([&](const auto&... parts) {
+      std::size_t i = 0;
+      ((text += (i++ ? ", " : "") + Describe(parts)), ...);
+    }, value);
+    return text + ")";
+  } else {
+    return TypeName(typeid(T));
+  }
+}
+
+template <class T>
+std::string DescribeAny(const std::any& payload) {
+  if (const T* value = std::any_cast<T>(&payload)) return Describe(*value);
+  return "";
+}
+
+inline std::string DescribeNothing(const std::any&) { return ""; }
+
+// The message type a typed handler's parameter names: std::shared_ptr<T> (or a const ref to one) -> T.
+template <class A>
+using MessageOf = std::remove_const_t<typename std::remove_cvref_t<A>::element_type>;
+
+template <class T, class A>
+using KeyOf = std::conditional_t<std::is_void_v<T>, MessageOf<A>, T>;
+
+}  // namespace BusDetail
+
+class VornBus {
+ public:
+  using Tap = std::function<void(const PublishRecord&)>;
+
+  VornBus() = delete;
+
+  // ---- typed channel: Subscribe<LevelEvents::OnLevelEnd>(this, &X::OnEnd), or Subscribe(this, &X::OnEnd)
+  // with the type taken from the handler's std::shared_ptr<T> parameter.
+
+  template <class T = void, class Obj, class C, class A>
+  static void Subscribe(Obj* receiver, void (C::*handler)(A)) {
+    using Key = BusDetail::KeyOf<T, A>;
+    C* target = receiver;
+    SubscribeTyped(typeid(Key), HandlerId::Of(target, handler), [target, handler](const std::any& m, std::string_view) {
+      std::invoke(handler, target, std::any_cast<const std::shared_ptr<Key>&>(m));
+    });
+  }
+
+  template <class T = void, class Obj, class C, class A>
+  static void Subscribe(const Obj* receiver, void (C::*handler)(A) const) {
+    using Key = BusDetail::KeyOf<T, A>;
+    const C* target = receiver;
+    SubscribeTyped(typeid(Key), HandlerId::Of(target, handler), [target, handler](const std::any& m, std::string_view) {
+      std::invoke(handler, target, std::any_cast<const std::shared_ptr<Key>&>(m));
+    });
+  }
+
+  // A closure, known by `id` for Unsubscribe<T>(id).
+  template <class T, class F>
+    requires std::is_invocable_v<F&, const std::shared_ptr<T>&>
+  static void Subscribe(HandlerId id, F handler) {
+    SubscribeTyped(typeid(T), std::move(id), [fn = std::move(handler)](const std::any& m, std::string_view) mutable {
+      fn(std::any_cast<const std::shared_ptr<T>&>(m));
+    });
+  }
+
+  // Removes one registration of the handler (the latest); a handler never subscribed changes nothing.
+  template <class T = void, class Obj, class C, class A>
+  static void Unsubscribe(Obj* receiver, void (C::*handler)(A)) {
+    C* target = receiver;
+    UnsubscribeTyped(typeid(BusDetail::KeyOf<T, A>), HandlerId::Of(target, handler));
+  }
+
+  template <class T = void, class Obj, class C, class A>
+  static void Unsubscribe(const Obj* receiver, void (C::*handler)(A) const) {
+    const C* target = receiver;
+    UnsubscribeTyped(typeid(BusDetail::KeyOf<T, A>), HandlerId::Of(target, handler));
+  }
+
+  template <class T>
+  static void Unsubscribe(const HandlerId& id) {
+    UnsubscribeTyped(typeid(T), id);
+  }
+
+  // The key is the static type T, not the message's run-time type.
+  template <class T>
+  static void Publish(std::shared_ptr<T> message) {
+    PublishTyped(typeid(T), std::any(std::move(message)), &BusDetail::DescribeAny<std::shared_ptr<T>>);
+  }
+
+  template <class T>
+  static bool HasSubscriber() {
+    return HasTypedSubscriber(typeid(T));
+  }
+
+  // ---- topics without payload
+
+  template <class Obj, class C>
+  static void Subscribe(const Topic<>& topic, Obj* receiver, void (C::*handler)()) {
+    C* target = receiver;
+    SubscribeTopic(topic.key, false, HandlerId::Of(target, handler),
+                   [target, handler](const std::any&, std::string_view) { std::invoke(handler, target); });
+  }
+
+  template <class F>
+    requires std::is_invocable_v<F&>
+  static void Subscribe(const Topic<>& topic, HandlerId id, F handler) {
+    SubscribeTopic(topic.key, false, std::move(id),
+                   [fn = std::move(handler)](const std::any&, std::string_view) mutable { fn(); });
+  }
+
+  // Removes one registration of the handler (the earliest).
+  template <class Obj, class C>
+  static void Unsubscribe(const Topic<>& topic, Obj* receiver, void (C::*handler)()) {
+    C* target = receiver;
+    UnsubscribeTopic(topic.key, false, HandlerId::Of(target, handler));
+  }
+
+  static void Unsubscribe(const Topic<>& topic, const HandlerId& id) { UnsubscribeTopic(topic.key, false, id); }
+
+  static void Publish(const Topic<>& topic) { PublishTopic(topic.key, false, std::any(), &BusDetail::DescribeNothing); }
+
+  // True while the topic has a handler without payload; payload handlers are not counted.
+  static bool HasSubscriber(std::string_view topic);
+  static bool HasSubscriber(const Topic<>& topic) { return HasSubscriber(topic.key); }
+
+  // ---- topics with payload: Subscribe(SoundEvents::PLAY, this, &X::OnPlay), the payload type from the topic.
+
+  template <class T, class Obj, class C, class A>
+    requires(!std::is_void_v<T>)
+  static void Subscribe(const Topic<T>& topic, Obj* receiver, void (C::*handler)(A)) {
+    C* target = receiver;
+    SubscribeTopic(topic.key, true, HandlerId::Of(target, handler), [target, handler](const std::any& p, std::string_view key) {
+      T value = BusDetail::ConvertPayload<T>(p, key);
+      std::invoke(handler, target, value);
+    });
+  }
+
+  template <class T, class F>
+    requires(!std::is_void_v<T> && std::is_invocable_v<F&, T&>)
+  static void Subscribe(const Topic<T>& topic, HandlerId id, F handler) {
+    SubscribeTopic(topic.key, true, std::move(id), [fn = std::move(handler)](const std::any& p, std::string_view key) mutable {
+      T value = BusDetail::ConvertPayload<T>(p, key);
+      fn(value);
+    });
+  }
+
+  // Removes one registration of the handler (the latest).
+  template <class T, class Obj, class C, class A>
+    requires(!std::is_void_v<T>)
+  static void Unsubscribe(const Topic<T>& topic, Obj* receiver, void (C::*handler)(A)) {
+    C* target = receiver;
+    UnsubscribeTopic(topic.key, true, HandlerId::Of(target, handler));
+  }
+
+  template <class T>
+    requires(!std::is_void_v<T>)
+  static void Unsubscribe(const Topic<T>& topic, const HandlerId& id) {
+    UnsubscribeTopic(topic.key, true, id);
+  }
+
+  template <class T>
+    requires(!std::is_void_v<T>)
+  static void Publish(const Topic<T>& topic, std::type_identity_t<T> payload) {
+    PublishTopic(topic.key, true, std::any(std::move(payload)), &BusDetail::DescribeAny<T>);
+  }
+
+  // ---- observation and tests
+
+  // Sees every publish, before its delivery, without being a subscriber. An empty function removes it.
+  static void SetTap(Tap tap);
+
+  // Empties every table and removes the tap. Tests only; the game never resets the bus.
+  static void ResetForTests();
+
+ private:
+  using Invoker = std::function<void(const std::any&, std::string_view key)>;
+  using Describer = std::string (*)(const std::any&);
+
+  static void SubscribeTyped(std::type_index key, HandlerId id, Invoker invoke);
+  static void UnsubscribeTyped(std::type_index key, const HandlerId& id);
+  static void PublishTyped(std::type_index key, std::any message, Describer describe);
+  static bool HasTypedSubscriber(std::type_index key);
+
+  static void SubscribeTopic(std::string_view key, bool withPayload, HandlerId id, Invoker invoke);
+  static void UnsubscribeTopic(std::string_view key, bool withPayload, const HandlerId& id);
+  static void PublishTopic(std::string_view key, bool withPayload, std::any payload, Describer describe);
+};
+
+}  // namespace Vorn::Events

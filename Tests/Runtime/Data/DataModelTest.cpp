@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <date/date.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "Runtime/Data/DataModelJson.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Data/SecretSettings.h"
+
+namespace Vorn::Data {
+namespace {
+
+// The file a default model writes, byte for byte.
+const char* const kDefaultFile = R"({
+  "CurrentLevel": 0,
+  "BalloonShowLevel": 0,
+  "SurvivorCount": 456,
+  "LevelOrder": [
+    0,
+    1,
+    2,
+    3,
+    4,
+    5,
+    6,
+    7,
+    8,
+    9
+  ],
+  "LevelStates": {},
+  "countdowns": {},
+  "GoldCount": 0,
+  "PlayGoldNeed": 100,
+  "VideoGoldReward": 100,
+  "SuccessGoldReward": 150,
+  "AdsStartsFrom": -1,
+  "AdsTime": 130.0,
+  "InLevelAds": 0,
+  "IsAdActive": true,
+  "RateMeShowLevel": 1,
+  "RVWatchedCount": 0,
+  "LeadDataCreated": false,
+  "LeaderboardDataIsSet": false,
+  "LigSiram": 0,
+  "IsLoggerEnabled": true,
+  "CheatPanel": false,
+  "Language": 0,
+  "IsVibrationOpen": true,
+  "IsSoundOpen": true,
+  "DiscordLinkClicked": false,
+  "InstagramLinkClicked": false,
+  "TiktokLinkClicked": false,
+  "NotiTargetHour": 19,
+  "NotiCheckEveryHour": 24,
+  "DiscordLink": "https://discord.gg/vorngame",
+  "InstagramLink": "https://www.instagram.com/vorngame",
+  "TiktokLink": "https://www.tiktok.com/@vorngame",
+  "PrivacyPolicy": "https://vorngame.com/privacy-policy",
+  "CheatPassword": null,
+  "PreviousDayIndex": -1,
+  "AmplituteApiKey": null,
+  "AmplituteSecretKey": null,
+  "Products": {},
+  "InfiniteSkip_Sold": false,
+  "TicketCount": 0,
+  "MarketPurchaseCount": 0,
+  "PurchasedGoldDiamondWholePackage": 0,
+  "PurchasedAdRemovePackage": 0,
+  "PurchasedGoldPackages": 0,
+  "PurchasedDiamondPackages": 0,
+  "PurchasedSkipItTicket": 0,
+  "UsedGoldCount": 0,
+  "UsedDiamondCount": 0,
+  "UsedSkipItCount": 0,
+  "PressedRVCount": 0,
+  "WatchedInterstatialCount": 0,
+  "PressedGetItemCount": 0,
+  "PressedMultiplyCount": 0,
+  "PressedRetryCount": 0,
+  "IsOfferActive": false,
+  "IsOfferPurchased": false,
+  "DaysPassedSinceLastOffer": 0,
+  "DalgonaChallangeLevelIndex": 0
+})";
+
+// Runs a test in a fixed local zone, so dates have a known offset.
+class LocalZone {
+ public:
+  explicit LocalZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) previous = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~LocalZone() {
+    if (previous.empty()) unsetenv("TZ"); else setenv("TZ", previous.c_str(), 1);
+    tzset();
+  }
+
+ private:
+  std::string previous;
+};
+
+DateTime Utc(int y, unsigned mo, unsigned d, int h, int mi, int s, std::int64_t ticks = 0) {
+  const auto day = date::sys_days{date::year{y} / mo / d};
+  return DateTime{std::chrono::duration_cast<Ticks>(
+                      (day + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{s})
+                          .time_since_epoch()) +
+                  Ticks{ticks}};
+}
+
+TEST(DataModel, FirstAccessGivesDefaultsAndReplacingLeavesKeptModelAlone) {
+  DataView::Clear();
+  const DataModel& model = DataView::Data();
+  EXPECT_EQ(model.SurvivorCount, 456);
+  EXPECT_EQ(model.LevelOrder, (IntList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(model.AdsTime, 130.0f);
+  EXPECT_TRUE(model.IsSoundOpen && model.IsVibrationOpen && model.IsAdActive && model.IsLoggerEnabled);
+  EXPECT_EQ(DataModelFields().size(), 58u);
+
+  auto kept = DataView::Shared();
+  DataModel next;
+  next.GoldCount = 9;
+  DataView::SetData(next);
+  DataView::Data().GoldCount = 10;
+  EXPECT_EQ(DataView::Data().GoldCount, 10);
+  EXPECT_EQ(kept->GoldCount, 0);
+  DataView::Clear();
+}
+
+TEST(SaveFile, DefaultModelBytes) { EXPECT_EQ(WriteDataModel(DataModel{}), kDefaultFile); }
+
+TEST(SaveFile, ValuesBytesAndRoundTrip) {
+  LocalZone zone("<+03>-3");
+  DataModel model;
+  model.AdsTime = 0.1f;
+  model.LevelOrder = {4, 2};
+  model.LevelStates = {{3, true}, {10, false}};
+  model.countdowns["gold"] = {Utc(2024, 5, 1, 9, 34, 56, 1234567), true};
+  model.countdowns["idle"] = {};
+  model.Products["no_ads"] = true;
+  model.PrivacyPolicy = "";
+
+  const std::string text = WriteDataModel(model);
+  for (const char* part : {"\"AdsTime\": 0.1,\n",
+                           "\"LevelOrder\": [\n    4,\n    2\n  ],\n",
+                           "\"LevelStates\": {\n    \"3\": true,\n    \"10\": false\n  },\n",
+                           "\"firstEnterTime\": \"2024-05-01T12:34:56.1234567+03:00\",\n      \"isActive\": true",
+                           "\"firstEnterTime\": \"0001-01-01T00:00:00\",\n      \"isActive\": false",
+                           "\"Products\": {\n    \"no_ads\": true\n  },\n",
+                           "\"PrivacyPolicy\": \"\",\n"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+
+  // The file as written reads back as the same model (LevelOrder was short, so it is completed).
+  DataModel read;
+  std::string error;
+  ASSERT_TRUE(ReadDataModel(text, read, error)) << error;
+  model.LevelOrder = {4, 2, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_EQ(read, model);
+  EXPECT_EQ(WriteDataModel(read), WriteDataModel(model));
+}
+
+TEST(SaveFile, NonFiniteFloatIsWrittenAsItsDefault) {
+  DataModel model;
+  model.AdsTime = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_NE(WriteDataModel(model).find("\"AdsTime\": 130.0,"), std::string::npos);
+  model.AdsTime = std::numeric_limits<float>::infinity();
+  EXPECT_NE(WriteDataModel(model).find("\"AdsTime\": 130.0,"), std::string::npos);
+}
+
+TEST(SaveFile, ReaderTakesPartialFiles) {
+  struct Case {
+    const char* text;
+    void (*check)(const DataModel&);
+  };
+  const Case cases[] = {
+      {R"({"CurrentLevel": 7})",
+       [](const DataModel& m) {
+         EXPECT_EQ(m.CurrentLevel, 7);
+         EXPECT_EQ(m.LevelOrder, (IntList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+         EXPECT_TRUE(m.LevelStates.empty() && m.countdowns.empty() && m.Products.empty());
+       }},
+      {R"({"LevelOrder": [9, 8, 7]})",
+       [](const DataModel& m) { EXPECT_EQ(m.LevelOrder, (IntList{9, 8, 7, 3, 4, 5, 6, 7, 8, 9})); }},
+      {R"({"LevelOrder": [1,1,1,1,1,1,1,1,1,1,1,1]})",
+       [](const DataModel& m) { EXPECT_EQ(m.LevelOrder, IntList(12, 1)); }},
+      {R"({"LevelStates": {"0": true, "1": false}, "NoSuchField": [1]})",
+       [](const DataModel& m) { EXPECT_EQ(m.LevelStates, (LevelStateMap{{0, true}, {1, false}})); }},
+      {R"({"AdsTime": 90, "PrivacyPolicy": null, "countdowns": {"k": {"isActive": true}}})",
+       [](const DataModel& m) {
+         EXPECT_EQ(m.AdsTime, 90.0f);
+         EXPECT_EQ(m.PrivacyPolicy, "");
+         EXPECT_EQ(m.countdowns.at("k").firstEnterTime, MinDateTime());
+         EXPECT_TRUE(m.countdowns.at("k").isActive);
+       }},
+  };
+  for (const auto& c : cases) {
+    DataModel model;
+    std::string error;
+    ASSERT_TRUE(ReadDataModel(c.text, model, error)) << c.text << ": " << error;
+    c.check(model);
+  }
+}
+
+TEST(SaveFile, ReaderRejectsUnfitValuesAndLeavesTheModelAlone) {
+  const char* const cases[] = {
+      "not json",
+      R"({"CurrentLevel": 1)",
+      "[1, 2]",
+      R"({"CurrentLevel": "7"})",
+      R"({"CurrentLevel": 2147483648})",
+      R"({"CurrentLevel": -2147483649})",
+      R"({"CurrentLevel": 1.5})",
+      R"({"AdsTime": NaN})",
+      R"({"AdsTime": 1e999})",
+      R"({"AdsTime": 1e39})",
+      R"({"IsAdActive": 1})",
+      R"({"LevelOrder": null})",
+      R"({"LevelOrder": [1, "2"]})",
+      R"({"LevelStates": {"x": true}})",
+      R"({"LevelStates": null})",
+      R"({"Products": {"a": "yes"}})",
+      R"({"countdowns": {"k": {"firstEnterTime": "yesterday"}}})",
+      R"({"AmplituteApiKey": 5})",
+  };
+  for (const char* text : cases) {
+    DataModel model;
+    model.GoldCount = 42;
+    const DataModel before = model;
+    std::string error;
+    EXPECT_FALSE(ReadDataModel(text, model, error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_EQ(model, before) << text;
+  }
+}
+
+TEST(SaveFile, SecretsStayOutOfTheFile) {
+  const SecretSettings& secrets = SecretSettings::Get();
+  ASSERT_EQ(secrets.AmplituteApiKey.size(), 32u);
+  ASSERT_EQ(secrets.CheatPassword.size(), 13u);
+
+  DataModel model;
+  EXPECT_EQ(model.AmplituteApiKey, secrets.AmplituteApiKey);
+  EXPECT_EQ(model.AmplituteSecretKey, secrets.AmplituteApiKey);
+  EXPECT_EQ(model.CheatPassword, secrets.CheatPassword);
+
+  ASSERT_TRUE(SetFieldByName(model, "AmplituteApiKey", "remote-key-value"));
+  EXPECT_EQ(model.AmplituteApiKey, "remote-key-value");
+  const std::string text = WriteDataModel(model);
+  for (const std::string& secret : {secrets.AmplituteApiKey, secrets.CheatPassword, std::string("remote-key-value")}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
+
+  // Files written with the values in the clear still read; memory keeps the settings' values.
+  DataModel read;
+  std::string error;
+  ASSERT_TRUE(ReadDataModel(R"({"AmplituteApiKey": "old-clear-key", "CheatPassword": null})", read, error));
+  EXPECT_EQ(read.AmplituteApiKey, secrets.AmplituteApiKey);
+  EXPECT_EQ(read.CheatPassword, secrets.CheatPassword);
+}
+
+TEST(DataModel, SetFieldByNameFollowsTheReaderRules) {
+  DataModel model;
+  std::string error;
+  EXPECT_TRUE(SetFieldByName(model, "AdsTime", 90.5));
+  EXPECT_EQ(model.AdsTime, 90.5f);
+  EXPECT_TRUE(SetFieldByName(model, "LevelOrder", IntList{3, 1, 2}));
+  EXPECT_EQ(model.LevelOrder, (IntList{3, 1, 2}));
+  EXPECT_TRUE(SetFieldByName(model, "IsLoggerEnabled", false));
+  EXPECT_FALSE(model.IsLoggerEnabled);
+
+  const DataModel before = model;
+  EXPECT_FALSE(SetFieldByName(model, "AdsStartsFrom", 1.5, &error));
+  EXPECT_FALSE(SetFieldByName(model, "AdsTime", std::numeric_limits<double>::infinity(), &error));
+  EXPECT_FALSE(SetFieldByName(model, "NoSuchField", 1, &error));
+  EXPECT_EQ(model, before);
+}
+
+TEST(DateText, FormatsAndParsesLocalTimesWithOffsets) {
+  LocalZone zone("<-05>5");
+  EXPECT_EQ(FormatDateTime(MinDateTime()), "0001-01-01T00:00:00");
+  EXPECT_EQ(FormatDateTime(Utc(2024, 1, 2, 3, 4, 5)), "2024-01-01T22:04:05-05:00");
+  EXPECT_EQ(FormatDateTime(Utc(2024, 1, 2, 3, 4, 5, 5000000)), "2024-01-01T22:04:05.5-05:00");
+
+  EXPECT_EQ(ParseDateTime("0001-01-01T00:00:00"), MinDateTime());
+  EXPECT_EQ(ParseDateTime("2024-05-01T12:34:56.1234567+03:00"), Utc(2024, 5, 1, 9, 34, 56, 1234567));
+  EXPECT_EQ(ParseDateTime("2024-05-01T12:34:56Z"), Utc(2024, 5, 1, 12, 34, 56));
+  EXPECT_EQ(ParseDateTime("2024-05-01T12:34:56"), Utc(2024, 5, 1, 17, 34, 56));
+  for (const char* bad : {"", "2024-13-01T00:00:00", "2024-02-30T00:00:00", "2024-05-01 12:00:00",
+                          "2024-05-01T12:00:00.12345678", "2024-05-01T12:00:00+3", "2024-05-01T24:00:00",
+                          "2024-05-01T12:00:00+03:00x"}) {
+    EXPECT_FALSE(ParseDateTime(bad)) << bad;
+  }
+  const DateTime now = Now();
+  EXPECT_EQ(ParseDateTime(FormatDateTime(now)), now);
+}
+
+}  // namespace
+}  // namespace Vorn::Data
