@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Platform/Async/MainThread.h"
-#include "Runtime/Utils/LogGate.h"
+#include "Runtime/Data/DataView.h"
 
 namespace Vorn::Utils {
 namespace {
@@ -15,7 +15,7 @@ int Channel(float value) {
 }
 
 void WriteIfEnabled(Platform::Log::Level level, const std::string& line) {
-  if (!IsLoggerEnabled()) return;
+  if (!Vorn::Data::DataView::Data().IsLoggerEnabled) return;
   Platform::Log::Write(level, line);
 }
 

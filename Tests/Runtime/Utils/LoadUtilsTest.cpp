@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/Storage/Resources.h"
 #include "Runtime/Utils/LoadUtils.h"
-#include "Runtime/Utils/LogGate.h"
+#include "Runtime/Data/DataView.h"
 
 using namespace Vorn::Utils;
 using Platform::Player;
@@ -32,8 +34,8 @@ class LoadUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    SetLoggerEnabled(true);
-    dir = fs::temp_directory_path() / ("vorn_load_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+    Vorn::Data::DataView::Clear();
+    dir = fs::temp_directory_path() / ("vorn_load_" + std::to_string(::getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir / "Localization");
     fs::create_directories(dir / "Products/Active");
@@ -45,6 +47,7 @@ class LoadUtilsTest : public ::testing::Test {
     Platform::Worker::WaitIdle();
     Player::Reset();
     Platform::Resources::SetRoot(oldRoot);
+    Vorn::Data::DataView::Clear();
     fs::remove_all(dir);
   }
   void Write(const std::string& relative, const std::string& text) {

@@ -6,7 +6,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneManager.h"
-#include "Runtime/Utils/LogGate.h"
+#include "Runtime/Data/DataView.h"
 #include "Runtime/Utils/SceneUtils.h"
 
 using namespace Vorn::Utils;
@@ -32,7 +32,7 @@ class SceneUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    SetLoggerEnabled(true);
+    Vorn::Data::DataView::Clear();
     SceneManager::Register("Main", [](Platform::Scene& s) { s.CreateGameObject("Root"); });
     SceneManager::Register("Level", [](Platform::Scene& s) {
       s.CreateGameObject("A");
@@ -40,7 +40,10 @@ class SceneUtilsTest : public ::testing::Test {
     });
     SceneManager::LoadScene("Main");
   }
-  void TearDown() override { Player::Reset(); }
+  void TearDown() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+  }
 };
 
 TEST_F(SceneUtilsTest, LoadIsAdditiveAndNotifiesOnALaterFrame) {

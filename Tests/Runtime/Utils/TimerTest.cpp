@@ -6,7 +6,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Utils/LogGate.h"
+#include "Runtime/Data/DataView.h"
 #include "Runtime/Utils/TimerUtils.h"
 
 using namespace Vorn::Utils;
@@ -22,9 +22,12 @@ class TimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    SetLoggerEnabled(true);
+    Vorn::Data::DataView::Clear();
   }
-  void TearDown() override { Player::Reset(); }
+  void TearDown() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+  }
 };
 
 struct DelayCase {
@@ -125,7 +128,7 @@ TEST_F(TimerTest, DisposeAfterCompletionLogsNothing) {
 }
 
 TEST_F(TimerTest, DisposeLineFollowsTheLoggingSwitch) {
-  SetLoggerEnabled(false);
+  Vorn::Data::DataView::Data().IsLoggerEnabled = false;
   Log::Capture log;
   TimerUtils::Delay(1).Dispose();
   EXPECT_TRUE(log.Lines().empty());
