@@ -1,7 +1,9 @@
 #include "Platform/Async/MainThread.h"
 
+#include <atomic>
 #include <exception>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Platform/Log/Log.h"
@@ -18,6 +20,9 @@ std::vector<std::function<void()>>& Queue() {
   static std::vector<std::function<void()>> q;
   return q;
 }
+
+// Initialised during static initialisation, which runs on the thread that starts the process.
+std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 
 }  // namespace
 
@@ -52,5 +57,9 @@ void Clear() {
   std::lock_guard lock(Mutex());
   Queue().clear();
 }
+
+bool IsMainThread() { return mainThread.load() == std::this_thread::get_id(); }
+
+void SetMainThread() { mainThread.store(std::this_thread::get_id()); }
 
 }  // namespace Platform::MainThread

@@ -19,4 +19,10 @@ int Pending();
 /// Drops everything queued (test teardown).
 void Clear();
 
+/// True on the main thread: the thread that started the process, unless SetMainThread chose another.
+bool IsMainThread();
+
+/// Makes the calling thread the main thread (for a host that runs the frame loop elsewhere).
+void SetMainThread();
+
 }  // namespace Platform::MainThread
