@@ -6,17 +6,15 @@
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataView.h"
+#include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Data {
 namespace {
 
 namespace Storage = Platform::Storage;
 
-// The game's log: written only while logging is enabled in the game state.
-void LogError(const std::string& text) {
-  if (!DataView::Data().IsLoggerEnabled) return;
-  Platform::Log::Error("DebugError [Vorn] " + text);
-}
+// The game's log (safe from the worker: it hands the line to the main thread).
+void LogError(const std::string& text) { Utils::VornLogger::LogError(text); }
 
 bool WriteModel(const DataModel& model) {
   std::string error;
