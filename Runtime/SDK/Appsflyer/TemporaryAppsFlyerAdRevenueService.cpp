@@ -1,0 +1,7 @@
+#include "Runtime/SDK/Appsflyer/TemporaryAppsFlyerAdRevenueService.h"
+
+namespace Vorn::SDK::Appsflyer {
+
+void TemporaryAppsFlyerAdRevenueService::Initialize() {}
+
+}  // namespace Vorn::SDK::Appsflyer

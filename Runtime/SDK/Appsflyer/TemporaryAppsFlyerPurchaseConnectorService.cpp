@@ -1,0 +1,7 @@
+#include "Runtime/SDK/Appsflyer/TemporaryAppsFlyerPurchaseConnectorService.h"
+
+namespace Vorn::SDK::Appsflyer {
+
+void TemporaryAppsFlyerPurchaseConnectorService::Initialize() {}
+
+}  // namespace Vorn::SDK::Appsflyer

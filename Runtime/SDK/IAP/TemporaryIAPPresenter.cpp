@@ -1,0 +1,7 @@
+#include "Runtime/SDK/IAP/TemporaryIAPPresenter.h"
+
+namespace Vorn::SDK::IAP {
+
+void TemporaryIAPPresenter::Initialize() {}
+
+}  // namespace Vorn::SDK::IAP

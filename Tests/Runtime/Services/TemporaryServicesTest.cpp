@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Runtime/Game/Localization/TemporaryLocalizatorService.h"
+#include "Runtime/SDK/Firebase/TemporaryFirebaseService.h"
+#include "Runtime/SDK/IAP/TemporaryIAPService.h"
+
+namespace {
+
+using Start = std::function<void(std::function<void(bool)>)>;
+
+struct StartCase {
+  std::string name;
+  Start start;
+  bool expectedFlag;
+};
+
+// The start-up chain moves on from each service's callback, so each one must answer exactly once.
+TEST(TemporaryServices, EachStartAnswersExactlyOnceAtOnce) {
+  auto localizator = std::make_shared<Vorn::Game::Localization::TemporaryLocalizatorService>();
+  auto firebase = std::make_shared<Vorn::SDK::Firebase::TemporaryFirebaseService>();
+  auto iap = std::make_shared<Vorn::SDK::IAP::TemporaryIAPService>();
+
+  const std::vector<StartCase> cases = {
+      {"localization", [&](auto callback) { localizator->Initialize(std::move(callback)); }, true},
+      {"remote configuration", [&](auto callback) { firebase->Initialize(std::move(callback)); }, false},
+      {"purchases", [&](auto callback) { iap->Initialize(std::move(callback)); }, false},
+  };
+
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    int calls = 0;
+    bool flag = !c.expectedFlag;
+    c.start([&](bool ok) {
+      ++calls;
+      flag = ok;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(flag, c.expectedFlag);
+    EXPECT_NO_THROW(c.start(nullptr));
+  }
+}
+
+}  // namespace
