@@ -104,7 +104,7 @@ struct Timed {
   Action onStart, onUpdate, onComplete;
 };
 
-Routine RunTimed(Platform::Component* host, Transform* obj, Timed spec) {
+Routine RunTimed(Platform::Component* host, Transform* obj, Timed plan) {
   enum class Phase { Init, Waiting, Running };
   struct State {
     Phase phase = Phase::Init;
@@ -113,28 +113,28 @@ Routine RunTimed(Platform::Component* host, Transform* obj, Timed spec) {
   };
   auto state = std::make_shared<State>();
   Platform::Ref<Transform> target(obj);
-  return Routine::Start(Platform::Ref<Platform::Object>(host), [state, target, spec = std::move(spec)]() -> bool {
+  return Routine::Start(Platform::Ref<Platform::Object>(host), [state, target, plan = std::move(plan)]() -> bool {
     if (!target) return true;
-    if (state->phase == Phase::Init && spec.delay > 0) {
-      state->waitUntil = Platform::Time::time() + spec.delay;
+    if (state->phase == Phase::Init && plan.delay > 0) {
+      state->waitUntil = Platform::Time::time() + plan.delay;
       state->phase = Phase::Waiting;
       return false;
     }
     if (state->phase == Phase::Waiting && Platform::Time::time() + 1e-6 < state->waitUntil) return false;
     if (state->phase != Phase::Running) {
       state->phase = Phase::Running;
-      if (!spec.begin()) return true;
-      if (spec.runsStart && spec.onStart) spec.onStart();
+      if (!plan.begin()) return true;
+      if (plan.runsStart && plan.onStart) plan.onStart();
       if (!target) return true;
     }
-    if (state->elapsed < spec.animTime) {
-      spec.set(state->elapsed / spec.animTime);
-      if (spec.onUpdate) spec.onUpdate();
+    if (state->elapsed < plan.animTime) {
+      plan.set(state->elapsed / plan.animTime);
+      if (plan.onUpdate) plan.onUpdate();
       state->elapsed += Platform::Time::deltaTime();
       return false;
     }
-    spec.finish();
-    if (spec.onComplete) spec.onComplete();
+    plan.finish();
+    if (plan.onComplete) plan.onComplete();
     return true;
   });
 }
@@ -169,24 +169,24 @@ Routine MoveAndTurn(Platform::Component* host, Transform* obj, glm::vec3 point, 
                     float delay, Action onStart, Action onComplete, Action onUpdate, bool local,
                     std::function<float(float)> shape) {
   auto start = std::make_shared<Pose>();
-  Timed spec;
-  spec.delay = delay;
-  spec.animTime = animTime;
-  spec.begin = [obj, start, local] {
+  Timed plan;
+  plan.delay = delay;
+  plan.animTime = animTime;
+  plan.begin = [obj, start, local] {
     *start = {PositionOf(obj, local), RotationOf(obj, local)};
     return true;
   };
-  spec.set = [obj, start, point, rotation, local, shape](float f) {
+  plan.set = [obj, start, point, rotation, local, shape](float f) {
     const float k = shape ? shape(f) : f;
     const glm::vec3 p = glm::mix(start->position, point, std::clamp(k, 0.0f, 1.0f));
     const glm::quat q = Nlerp(start->rotation, rotation, k);
     SetPose(obj, &p, &q, local);
   };
-  spec.finish = [obj, point, rotation, local] { SetPose(obj, &point, &rotation, local); };
-  spec.onStart = std::move(onStart);
-  spec.onUpdate = std::move(onUpdate);
-  spec.onComplete = std::move(onComplete);
-  return RunTimed(host, obj, std::move(spec));
+  plan.finish = [obj, point, rotation, local] { SetPose(obj, &point, &rotation, local); };
+  plan.onStart = std::move(onStart);
+  plan.onUpdate = std::move(onUpdate);
+  plan.onComplete = std::move(onComplete);
+  return RunTimed(host, obj, std::move(plan));
 }
 
 }  // namespace
@@ -197,22 +197,22 @@ TransformUtils::Routine TransformUtils::MoveTo(Platform::Component* host, Transf
                                                Action _OnUpdate, bool _isLocal) {
   auto start = std::make_shared<glm::vec3>(0);
   const glm::vec3 point = _movementPoint;
-  Timed spec;
-  spec.delay = _delayBeforeStart;
-  spec.animTime = _animTime;
-  spec.begin = [obj, start, _isLocal] {
+  Timed plan;
+  plan.delay = _delayBeforeStart;
+  plan.animTime = _animTime;
+  plan.begin = [obj, start, _isLocal] {
     *start = PositionOf(obj, _isLocal);
     return true;
   };
-  spec.set = [obj, start, point, _isLocal](float f) {
+  plan.set = [obj, start, point, _isLocal](float f) {
     const glm::vec3 p = glm::mix(*start, point, std::clamp(f, 0.0f, 1.0f));
     SetPose(obj, &p, nullptr, _isLocal);
   };
-  spec.finish = [obj, point, _isLocal] { SetPose(obj, &point, nullptr, _isLocal); };
-  spec.onStart = std::move(_OnStart);
-  spec.onUpdate = std::move(_OnUpdate);
-  spec.onComplete = std::move(_OnComplete);
-  return RunTimed(host, obj, std::move(spec));
+  plan.finish = [obj, point, _isLocal] { SetPose(obj, &point, nullptr, _isLocal); };
+  plan.onStart = std::move(_OnStart);
+  plan.onUpdate = std::move(_OnUpdate);
+  plan.onComplete = std::move(_OnComplete);
+  return RunTimed(host, obj, std::move(plan));
 }
 
 TransformUtils::Routine TransformUtils::RotateTo(Platform::Component* host, Transform* obj,
@@ -220,21 +220,21 @@ TransformUtils::Routine TransformUtils::RotateTo(Platform::Component* host, Tran
                                                  Action _OnUpdate, bool _islocal) {
   auto start = std::make_shared<glm::quat>(1, 0, 0, 0);
   const glm::quat end = Transform::Euler(_rotateTo);
-  Timed spec;
-  spec.animTime = _animTime;
-  spec.runsStart = false;
-  spec.begin = [obj, start, _islocal] {
+  Timed plan;
+  plan.animTime = _animTime;
+  plan.runsStart = false;
+  plan.begin = [obj, start, _islocal] {
     *start = Transform::Euler(_islocal ? obj->localEulerAngles() : obj->eulerAngles());
     return true;
   };
-  spec.set = [obj, start, end, _islocal](float f) {
+  plan.set = [obj, start, end, _islocal](float f) {
     const glm::quat q = Nlerp(*start, end, f);
     SetPose(obj, nullptr, &q, _islocal);
   };
-  spec.finish = [obj, end, _islocal] { SetPose(obj, nullptr, &end, _islocal); };
-  spec.onUpdate = std::move(_OnUpdate);
-  spec.onComplete = std::move(_OnComplete);
-  return RunTimed(host, obj, std::move(spec));
+  plan.finish = [obj, end, _islocal] { SetPose(obj, nullptr, &end, _islocal); };
+  plan.onUpdate = std::move(_OnUpdate);
+  plan.onComplete = std::move(_OnComplete);
+  return RunTimed(host, obj, std::move(plan));
 }
 
 TransformUtils::Routine TransformUtils::MoveRotateTo(Platform::Component* host, Transform* obj,
@@ -263,19 +263,19 @@ TransformUtils::Routine TransformUtils::ScaleTo(Platform::Component* host, Trans
                                                 Action _OnUpdate) {
   auto start = std::make_shared<glm::vec3>(1);
   const glm::vec3 end = _scaleAmount;
-  Timed spec;
-  spec.delay = _delayBeforeStart;
-  spec.animTime = _animTime;
-  spec.begin = [obj, start] {
+  Timed plan;
+  plan.delay = _delayBeforeStart;
+  plan.animTime = _animTime;
+  plan.begin = [obj, start] {
     *start = obj->localScale();
     return true;
   };
-  spec.set = [obj, start, end](float f) { obj->SetLocalScale(glm::mix(*start, end, std::clamp(f, 0.0f, 1.0f))); };
-  spec.finish = [obj, end] { obj->SetLocalScale(end); };
-  spec.onStart = std::move(_OnStart);
-  spec.onUpdate = std::move(_OnUpdate);
-  spec.onComplete = std::move(_OnComplete);
-  return RunTimed(host, obj, std::move(spec));
+  plan.set = [obj, start, end](float f) { obj->SetLocalScale(glm::mix(*start, end, std::clamp(f, 0.0f, 1.0f))); };
+  plan.finish = [obj, end] { obj->SetLocalScale(end); };
+  plan.onStart = std::move(_OnStart);
+  plan.onUpdate = std::move(_OnUpdate);
+  plan.onComplete = std::move(_OnComplete);
+  return RunTimed(host, obj, std::move(plan));
 }
 
 TransformUtils::Routine TransformUtils::RotateToWithQuaternion(Platform::Component* host, Transform* obj,
@@ -283,18 +283,18 @@ TransformUtils::Routine TransformUtils::RotateToWithQuaternion(Platform::Compone
                                                                Action _OnComplete, Action _OnUpdate) {
   auto start = std::make_shared<glm::quat>(1, 0, 0, 0);
   const glm::quat end = glm::normalize(_rotateTo);
-  Timed spec;
-  spec.animTime = _animTime;
-  spec.runsStart = false;
-  spec.begin = [obj, start] {
+  Timed plan;
+  plan.animTime = _animTime;
+  plan.runsStart = false;
+  plan.begin = [obj, start] {
     *start = obj->rotation();
     return true;
   };
-  spec.set = [obj, start, end](float f) { obj->SetRotation(Nlerp(*start, end, f)); };
-  spec.finish = [obj, end] { obj->SetRotation(end); };
-  spec.onUpdate = std::move(_OnUpdate);
-  spec.onComplete = std::move(_OnComplete);
-  return RunTimed(host, obj, std::move(spec));
+  plan.set = [obj, start, end](float f) { obj->SetRotation(Nlerp(*start, end, f)); };
+  plan.finish = [obj, end] { obj->SetRotation(end); };
+  plan.onUpdate = std::move(_OnUpdate);
+  plan.onComplete = std::move(_OnComplete);
+  return RunTimed(host, obj, std::move(plan));
 }
 
 TransformUtils::Routine TransformUtils::TranslateByTransform(Platform::Component* host, Transform* obj,
@@ -304,25 +304,25 @@ TransformUtils::Routine TransformUtils::TranslateByTransform(Platform::Component
   auto start = std::make_shared<Pose>();
   auto end = std::make_shared<Pose>();
   Platform::Ref<Transform> other(_other);
-  Timed spec;
-  spec.delay = _delayBeforeStart;
-  spec.animTime = _animTime;
-  spec.begin = [obj, other, start, end] {
+  Timed plan;
+  plan.delay = _delayBeforeStart;
+  plan.animTime = _animTime;
+  plan.begin = [obj, other, start, end] {
     if (!other) return false;
     *start = {obj->position(), obj->rotation()};
     *end = {other->position(), other->rotation()};
     return true;
   };
-  spec.set = [obj, start, end](float f) {
+  plan.set = [obj, start, end](float f) {
     const glm::vec3 p = glm::mix(start->position, end->position, std::clamp(f, 0.0f, 1.0f));
     const glm::quat q = Nlerp(start->rotation, end->rotation, f);
     SetPose(obj, &p, &q, false);
   };
-  spec.finish = [obj, end] { SetPose(obj, &end->position, &end->rotation, false); };
-  spec.onStart = std::move(_OnStart);
-  spec.onUpdate = std::move(_OnUpdate);
-  spec.onComplete = std::move(_OnComplete);
-  return RunTimed(host, obj, std::move(spec));
+  plan.finish = [obj, end] { SetPose(obj, &end->position, &end->rotation, false); };
+  plan.onStart = std::move(_OnStart);
+  plan.onUpdate = std::move(_OnUpdate);
+  plan.onComplete = std::move(_OnComplete);
+  return RunTimed(host, obj, std::move(plan));
 }
 
 TransformUtils::Routine TransformUtils::ShakeSign(Platform::Component* host, Transform* obj, float _animTime,

@@ -8,6 +8,7 @@
 #include "Platform/Time/Time.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/Tool/EasingFunction.h"
+#include "Runtime/Utils/FXUtils.h"
 #include "Runtime/Utils/SceneObjectUtils.h"
 #include "Runtime/Utils/TransformUtils.h"
 #include "Runtime/Utils/TweenUtils.h"
@@ -259,6 +260,26 @@ TEST_F(TransformUtilsTest, SmallHelpers) {
   TransformUtils::SetChildrenStatus(parent, false);
   EXPECT_FALSE(child->gameObject()->activeSelf());
   EXPECT_TRUE(parent->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+struct FakeParticles {
+  std::string* log;
+  void Play() { *log += "P"; }
+  void Stop() { *log += "S"; }
+};
+
+TEST(FXUtilsTest, PlayStopAndRestart) {
+  std::string log;
+  FakeParticles a{&log}, b{&log};
+  std::vector<FakeParticles*> list{&a, nullptr, &b};
+  Vorn::Utils::FXUtils::PlayMultiple<FakeParticles>(list);
+  Vorn::Utils::FXUtils::StopMultiple<FakeParticles>(list);
+  Vorn::Utils::FXUtils::RestartParticle(&a);
+  EXPECT_EQ(log, "PPSSSP");
 }
 
 }  // namespace
