@@ -22,6 +22,7 @@ class Graphic : public Component {
   /// True when the pointer at `screenPoint` hits this graphic now.
   bool Raycast(glm::vec2 screenPoint) const;
 
+  /// Starts the event system for this run; a graphic type that overrides it calls Graphic::OnEnable.
   void OnEnable() override;
 
  protected:
