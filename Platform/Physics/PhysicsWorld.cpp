@@ -772,7 +772,15 @@ bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
 }
 
 void PhysicsWorld::Reset() {
+  // A fresh Bullet world, so a run after a reset repeats a first run exactly.
   impl->TearDownAll();
+  auto fresh = std::make_unique<Impl>();
+  fresh->colliders = std::move(impl->colliders);
+  fresh->bodies = std::move(impl->bodies);
+  fresh->nextSerial = impl->nextSerial;
+  fresh->hook = impl->hook;
+  impl->hook = 0;
+  impl = std::move(fresh);
   gravity = glm::vec3(0, -9.81f, 0);
   queriesHitTriggers = true;
 }

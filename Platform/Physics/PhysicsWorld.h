@@ -45,7 +45,8 @@ class PhysicsWorld {
   glm::vec3 gravity{0, -9.81f, 0};
   bool queriesHitTriggers = true;
 
-  /// Drops every built Bullet object and remembered contact (registrations stay).
+  /// Starts a fresh Bullet world: drops every built object and remembered contact (registrations
+  /// stay and are built again at the next step).
   void Reset();
 
  private:

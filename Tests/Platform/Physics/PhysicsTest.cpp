@@ -181,11 +181,48 @@ TEST_F(PhysicsTest, BallLandsOnGroundAndBothSidesSeeTheOther) {
   EXPECT_GT(ballLog->stays, 10);
   EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
 
-  // The ground is destroyed: the ball leaves the world's contact quietly and falls again.
+  EXPECT_TRUE(ball->IsSleeping());
+
+  // The ground is destroyed: the sleeping ball wakes, the contact ends quietly, and it falls again.
   ground->Destroy();
   Player::RunFor(0.5);
   EXPECT_EQ(ballLog->events, (std::vector<std::string>{"collision-enter:Ground"}));
   EXPECT_LT(ball->transform()->position().y, 0);
+}
+
+TEST_F(PhysicsTest, ChildCollidersShapeTheBodyAndContactsNameTheBodysObject) {
+  auto* groundLog = Ground(0)->AddComponent<ContactLog>();
+  GameObject* crate = Make("Crate", {0, 4, 0}, "Crate");
+  Rigidbody* body = crate->AddComponent<Rigidbody>();
+  GameObject* foot = SceneManager::CreateGameObject("Foot", crate->transform());
+  foot->SetTag("Foot");
+  foot->transform()->SetLocalPosition({0, -1, 0});
+  foot->AddComponent<BoxCollider>();
+  auto* footLog = foot->AddComponent<ContactLog>();
+
+  Player::RunFor(3.0);
+  EXPECT_NEAR(body->transform()->position().y, 1.5f, 0.05f);
+  EXPECT_NEAR(foot->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collision-enter:Crate"}));
+  EXPECT_EQ(groundLog->other, crate->transform());
+  EXPECT_EQ(footLog->events, (std::vector<std::string>{"collision-enter:Ground"}));
+}
+
+TEST_F(PhysicsTest, ARunRepeatsExactlyAfterAReset) {
+  auto run = [] {
+    Ground(0);
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 6; ++i) balls.push_back(Ball({0.3f * (i % 2), 1.0f + 1.1f * i, 0.2f * (i % 3)}));
+    balls[2]->AddTorque({0, 0, 3}, ForceMode::Impulse);
+    Player::RunFor(2.0);
+    std::vector<glm::vec3> end;
+    for (auto* b : balls) end.push_back(b->transform()->position());
+    return end;
+  };
+  const auto first = run();
+  Player::Reset();
+  Physics::Reset();
+  EXPECT_EQ(run(), first);
 }
 
 TEST_F(PhysicsTest, KinematicBodyPushesDynamicOne) {
