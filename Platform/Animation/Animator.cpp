@@ -22,8 +22,8 @@ struct Registry {
 };
 
 Registry& R() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry();  // never destroyed: scenes torn down at exit still unregister
+  return *r;
 }
 
 void AdvanceAll() {

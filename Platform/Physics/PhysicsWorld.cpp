@@ -636,8 +636,9 @@ struct PhysicsWorld::Impl {
 };
 
 PhysicsWorld& PhysicsWorld::Get() {
-  static PhysicsWorld world;
-  return world;
+  // Never destroyed: scenes torn down at exit still unregister their colliders here.
+  static PhysicsWorld* world = new PhysicsWorld();
+  return *world;
 }
 
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}
