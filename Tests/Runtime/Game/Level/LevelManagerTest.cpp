@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/LifetimeScope.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Time/Time.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Level/LevelInstaller.h"
+#include "Runtime/Game/Level/LevelManager.h"
+#include "Runtime/Game/Level/LevelView.h"
+#include "Runtime/SDK/Ad/IAdService.h"
+#include "Runtime/Utils/SceneUtils.h"
+
+using namespace Vorn::Game::Level;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Context::GameContext;
+using Vorn::Context::VornContext;
+using Vorn::Data::DataView;
+using Vorn::Events::LevelEvents;
+using Vorn::Events::PublishRecord;
+using Vorn::Events::VornBus;
+using Vorn::Utils::SceneUtils;
+namespace Log = Platform::Log;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Plays one state at a time and advances it by the frame's scaled time; every Play goes to the journal.
+class FakeTransitionAnimator : public Platform::Component, public ITransitionAnimator {
+ public:
+  Journal* journal = nullptr;
+  std::map<std::string, float> lengths{{"show", 0.5f}, {"hide", 0.5f}};
+
+  int StringToHash(const std::string& stateName) const override {
+    return static_cast<int>(std::hash<std::string>{}(stateName) & 0x7fffffff);
+  }
+  void Play(int stateHash, int, float normalizedTime) override {
+    current = stateHash;
+    elapsed = normalizedTime * Length();
+    if (journal) journal->push_back("play " + NameOf(stateHash));
+  }
+  TransitionStateInfo GetCurrentAnimatorStateInfo(int) const override {
+    return {current, Length() > 0 ? elapsed / Length() : 0.0f};
+  }
+  void Update() override { elapsed += Platform::Time::deltaTime(); }
+
+ private:
+  std::string NameOf(int hash) const {
+    for (const auto& [name, length] : lengths) {
+      if (StringToHash(name) == hash) return name;
+    }
+    return "?";
+  }
+  float Length() const {
+    for (const auto& [name, length] : lengths) {
+      if (StringToHash(name) == current) return length;
+    }
+    return 0.0f;
+  }
+  int current = 0;
+  float elapsed = 0;
+};
+
+class FakeAds : public Vorn::SDK::Ad::IAdService {
+ public:
+  Journal* journal = nullptr;
+  int firstLoads = 0;
+  void Initialize(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+  void FirstLoadRewarded() override {
+    ++firstLoads;
+    if (journal) journal->push_back("first rewarded");
+  }
+};
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::vector<LevelData> Levels(const std::vector<int>& ids) {
+  std::vector<LevelData> levels;
+  for (int id : ids) levels.push_back({id, "Level" + std::to_string(id)});
+  return levels;
+}
+
+class LevelManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    DataView::Clear();
+    VornBus::ResetForTests();
+    VornContext::ResetForTests();
+    SceneManager::Register("GameScene", [](Platform::Scene& scene) {
+      Platform::GameObject* transition = scene.CreateGameObject("Transition");
+      transition->AddComponent<FakeTransitionAnimator>();
+      transition->SetActive(false);
+      scene.CreateGameObject("Levels")->AddComponent<LevelView>();
+    });
+    for (int id = 0; id < 10; ++id) SceneManager::Register("Level" + std::to_string(id), [](Platform::Scene&) {});
+    SceneManager::Register("RedGreenLight", [](Platform::Scene&) {});
+    Platform::Scene* game = SceneManager::LoadScene("GameScene");
+    view = game->FindObjectOfType<LevelView>();
+    for (const auto& object : game->Objects()) {
+      if (auto* anim = object->GetComponent<FakeTransitionAnimator>()) {
+        animator = anim;
+        view->transitionObj = object.get();
+      }
+    }
+    view->transitionAnim = animator;
+    animator->journal = &journal;
+    ads->journal = &journal;
+    view->levelDatas = Levels({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    VornContext::CreateContext(GameContext::MainMenu);
+    VornBus::SetTap([this](const PublishRecord& r) { Record(r); });
+    journal.clear();
+  }
+  void TearDown() override {
+    if (manager) manager->Dispose();
+    Player::Reset();
+    VornBus::ResetForTests();
+    VornContext::ResetForTests();
+    DataView::Clear();
+  }
+
+  void Record(const PublishRecord& r) {
+    if (r.key == "context_events.on_context_change") {
+      journal.push_back("context " + std::to_string(static_cast<int>(std::any_cast<GameContext>(*r.payload))));
+    } else if (EndsWith(r.key, "::OnLevelStart")) {
+      auto start = std::any_cast<std::shared_ptr<LevelEvents::OnLevelStart>>(*r.payload);
+      journal.push_back("start " + std::to_string(start->LevelNumber()) + " " + start->LevelType() +
+                        (view->transitionObj->activeSelf() ? "" : " (transition off)"));
+    } else if (EndsWith(r.key, "::OnLevelLoadCenter")) {
+      journal.push_back("load center");
+    }
+  }
+
+  void MakeManager() {
+    manager = std::make_shared<LevelManager>(view, ads);
+    manager->SetSubscriptions();
+  }
+
+  // Runs until the transition is off again (a load played through) or the limit.
+  bool RunUntilTransitionOff(double limit = 5.0) {
+    return Player::RunUntil([this] { return !view->transitionObj->activeSelf(); }, limit);
+  }
+
+  std::vector<int> IdsAt(const std::vector<int>& positions) {
+    std::vector<int> ids;
+    for (int position : positions) {
+      auto request = std::make_shared<LevelEvents::GetLevelData>();
+      request->LevelIndex = position;
+      request->OnData = [&ids](const LevelData& level) { ids.push_back(level.index); };
+      VornBus::Publish(request);
+    }
+    return ids;
+  }
+
+  LevelView* view = nullptr;
+  FakeTransitionAnimator* animator = nullptr;
+  std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+  std::shared_ptr<LevelManager> manager;
+  Journal journal;
+};
+
+struct OrderCase {
+  const char* name;
+  std::vector<int> levelOrder;
+  std::vector<int> editorIds;
+  std::vector<int> positions;
+  std::vector<int> expectedIds;
+  bool expectError;
+};
+
+TEST_F(LevelManagerTest, LevelOrderPicksEditorLevelsByIdAndWraps) {
+  const OrderCase cases[] = {
+      {"default order, shuffled editor list", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {4, 0, 9, 1, 8, 2, 7, 3, 6, 5},
+       {0, 1, 5, 9, 10}, {0, 1, 5, 9, 0}, false},
+      {"remote order 3,1,2", {3, 1, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5}, {3, 1, 2, 3, 1, 2}, false},
+      {"unknown id skipped", {3, 42, 1}, {0, 1, 2, 3}, {0, 1, 2}, {3, 1, 3}, false},
+      {"repeated id plays twice", {2, 2, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3}, {2, 2, 5, 2}, false},
+      {"negative positions wrap forwards", {3, 1, 2}, {0, 1, 2, 3}, {-1, -3}, {2, 3}, false},
+      {"no id matches: the editor list", {42, 43}, {7, 4, 5}, {0, 1, 2, 3}, {7, 4, 5, 7}, true},
+  };
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    VornBus::ResetForTests();
+    DataView::Clear();
+    DataView::Data().LevelOrder = c.levelOrder;
+    view->levelDatas = Levels(c.editorIds);
+    MakeManager();
+    Log::Capture capture;
+    manager->Initialize();
+    EXPECT_EQ(IdsAt(c.positions), c.expectedIds);
+    EXPECT_EQ(capture.Count(Log::Level::Error, "names no level"), c.expectError ? 1 : 0);
+    manager->Dispose();
+  }
+}
+
+struct SurvivorCase {
+  int currentLevel;
+  int survivors;
+  int expected;
+};
+
+TEST_F(LevelManagerTest, ALoadResetsTheSurvivorsOnTheFirstLevelOrWhenAtMostOneIsLeft) {
+  const SurvivorCase cases[] = {{0, 100, 456}, {5, 1, 456}, {5, 0, 456}, {5, 2, 2}, {3, 300, 300}};
+  for (const SurvivorCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.currentLevel) + "/" + std::to_string(c.survivors));
+    VornBus::ResetForTests();
+    MakeManager();
+    DataView::Data().CurrentLevel = c.currentLevel;
+    DataView::Data().SurvivorCount = c.survivors;
+    VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
+    EXPECT_EQ(DataView::Data().SurvivorCount, c.expected);
+    manager->Dispose();
+  }
+}
+
+TEST_F(LevelManagerTest, ALoadRunsShowLoadStartInlevelHideInThatOrder) {
+  view->levelDatas = {{0, "RedGreenLight"}, {1, "Level1"}};
+  DataView::Data().LevelOrder = {0, 1};
+  MakeManager();
+  manager->Initialize();
+  ASSERT_TRUE(RunUntilTransitionOff());
+
+  const Journal expected{"context 7",     "play show", "load center",    "start 0 redgreenlight",
+                         "context 5",     "play hide", "first rewarded", "load center"};
+  EXPECT_EQ(journal, expected);
+  EXPECT_TRUE(SceneUtils::IsSceneLoaded("RedGreenLight"));
+  EXPECT_EQ(VornContext::ActiveGameContexts(), std::vector<GameContext>{GameContext::Inlevel});
+
+  // The next level: the rewarded ad is asked for on the first load only.
+  journal.clear();
+  DataView::Data().CurrentLevel = 3;  // position 1
+  VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
+  ASSERT_TRUE(RunUntilTransitionOff());
+  EXPECT_EQ(ads->firstLoads, 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "start 3 level1"), 1);
+  EXPECT_TRUE(SceneUtils::IsSceneLoaded("Level1"));
+  EXPECT_EQ(manager->PreviousLevelIndex(), 1);
+}
+
+TEST_F(LevelManagerTest, JustUnloadCallsItsCompletionOnceTheSceneIsGone) {
+  MakeManager();
+  manager->Initialize();
+  ASSERT_TRUE(RunUntilTransitionOff());
+  ASSERT_TRUE(SceneUtils::IsSceneLoaded("Level0"));
+  journal.clear();
+
+  int calls = 0;
+  bool goneAtCall = false;
+  auto unload = std::make_shared<LevelEvents::OnLevelJustUnload>();
+  unload->levelIndex = 10;  // the same level one season later
+  unload->OnCompleteCallback = [&] {
+    ++calls;
+    goneAtCall = !SceneUtils::IsSceneLoaded("Level0");
+  };
+  VornBus::Publish(unload);
+  EXPECT_EQ(calls, 0);
+  Player::RunFor(0.5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(goneAtCall);
+  EXPECT_EQ(VornContext::CurrentContextType(), GameContext::Inlevel);  // the context is not touched
+  EXPECT_TRUE(journal.empty());  // no transition, no start
+}
+
+TEST_F(LevelManagerTest, AMissingLevelSceneIsALoggedFailureAndTheNextLoadIsTaken) {
+  view->levelDatas = {{0, "Nowhere"}, {1, "Level1"}};
+  DataView::Data().LevelOrder = {0, 1};
+  MakeManager();
+  Log::Capture capture;
+  manager->Initialize();
+  Player::RunFor(2.0);
+  EXPECT_EQ(capture.Count(Log::Level::Error, "Failed to load scene: "), 1);
+  EXPECT_EQ(VornContext::CurrentContextType(), GameContext::Transition);
+  EXPECT_TRUE(view->transitionObj->activeSelf());
+  EXPECT_EQ(ads->firstLoads, 0);
+
+  DataView::Data().CurrentLevel = 1;
+  VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
+  ASSERT_TRUE(RunUntilTransitionOff());
+  EXPECT_TRUE(SceneUtils::IsSceneLoaded("Level1"));
+  EXPECT_EQ(capture.Count(Log::Level::Warning), 0);
+}
+
+TEST_F(LevelManagerTest, ASecondLoadWhileOneIsUnderWayIsIgnored) {
+  MakeManager();
+  Log::Capture capture;
+  manager->Initialize();
+  Player::RunFor(0.3);  // show still playing
+  VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
+  ASSERT_TRUE(RunUntilTransitionOff());
+  Player::RunFor(1.0);
+  EXPECT_EQ(capture.Count(Log::Level::Warning, "already loading"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "start 0 level0"), 1);
+  EXPECT_EQ(SceneManager::sceneCount(), 2);  // the game scene and one level
+}
+
+TEST_F(LevelManagerTest, ALoadDuringTheHideEndsTheHideWatch) {
+  MakeManager();
+  manager->Initialize();
+  ASSERT_TRUE(Player::RunUntil([this] { return !journal.empty() && journal.back() == "first rewarded"; }, 5.0));
+  Player::RunFor(0.2);  // hide half played
+
+  DataView::Data().CurrentLevel = 1;
+  VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
+  ASSERT_TRUE(RunUntilTransitionOff());
+
+  // The first hide never finished: its follow-up neither turned the transition off under the new
+  // show nor published a centre.
+  const Journal expected{"context 7", "play show", "load center", "start 0 level0", "context 5",
+                         "play hide", "first rewarded", "context 7", "play show", "load center",
+                         "start 1 level1", "context 5", "play hide", "load center"};
+  EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LevelManagerTest, TheContainerHoldsTheManagerAndDisposingItStopsTheTransition) {
+  auto* installer = SceneManager::GetSceneByName("GameScene")->CreateGameObject("Installer")->AddComponent<LevelInstaller>();
+  installer->registerModules = {nullptr, view};
+  Platform::DI::ContainerBuilder builder;
+  builder.RegisterInstance<Vorn::SDK::Ad::IAdService>(ads);
+  installer->Configure(builder);
+  auto scope = builder.Build();
+
+  auto levelManager = scope->Resolve<ILevelManager>();
+  EXPECT_EQ(scope->Resolve<LevelView>().get(), view);
+  levelManager->SetSubscriptions();
+  DataView::Data().CurrentLevel = 13;
+  EXPECT_EQ(levelManager->ModdedLevelIndex(), 3);
+  levelManager->Initialize();
+  Player::RunFor(0.2);
+  scope->Dispose();
+  Player::RunFor(2.0);
+  EXPECT_EQ(journal, (Journal{"context 7", "play show"}));
+  EXPECT_FALSE(SceneUtils::IsSceneLoaded("Level3"));
+}
+
+}  // namespace
