@@ -1,14 +1,12 @@
 #include "Runtime/Extensions/ButtonSound.h"
 
+#include "Runtime/Events/SoundEvents.h"
+#include "Runtime/Events/VornBus.h"
+
 namespace Vorn::Extensions {
 
-std::function<void()>& ButtonSoundHook() {
-  static std::function<void()> hook;
-  return hook;
-}
-
 void PublishButtonSound() {
-  if (auto& hook = ButtonSoundHook()) hook();
+  Events::VornBus::Publish(Events::SoundEvents::PLAY, Game::Component::Sound::WhichSound::Button);
 }
 
 }  // namespace Vorn::Extensions

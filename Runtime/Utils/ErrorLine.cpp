@@ -1,9 +1,9 @@
 #include "Runtime/Utils/ErrorLine.h"
 
-#include "Platform/Log/Log.h"
+#include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Utils {
 
-void WriteErrorLine(std::string_view text) { Platform::Log::Error(text); }
+void WriteErrorLine(std::string_view text) { VornLogger::LogError(std::string(text)); }
 
 }  // namespace Vorn::Utils

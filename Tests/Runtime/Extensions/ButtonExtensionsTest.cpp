@@ -12,6 +12,9 @@
 #include "Runtime/Extensions/ButtonExtensions.h"
 #include "Runtime/Extensions/ButtonSound.h"
 
+#include "Runtime/Events/SoundEvents.h"
+#include "Runtime/Events/VornBus.h"
+
 using namespace Platform;
 using namespace Platform::UI;
 using Vorn::Extensions::ButtonExtensions;
@@ -23,12 +26,16 @@ class ButtonExtensionsTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     ButtonExtensions::LastClickPosition = glm::vec3(0);
-    Vorn::Extensions::ButtonSoundHook() = [this] {
-      log.push_back("sound@" + std::to_string(static_cast<int>(ButtonExtensions::LastClickPosition.x)));
-    };
+    Vorn::Events::VornBus::ResetForTests();
+    Vorn::Events::VornBus::Subscribe(Vorn::Events::SoundEvents::PLAY, Vorn::Events::HandlerId::Unique(),
+                                     [this](Vorn::Game::Component::Sound::WhichSound sound) {
+                                       if (sound != Vorn::Game::Component::Sound::WhichSound::Button) return;
+                                       log.push_back("sound@" +
+                                                     std::to_string(static_cast<int>(ButtonExtensions::LastClickPosition.x)));
+                                     });
   }
   void TearDown() override {
-    Vorn::Extensions::ButtonSoundHook() = nullptr;
+    Vorn::Events::VornBus::ResetForTests();
     Player::Reset();
   }
 

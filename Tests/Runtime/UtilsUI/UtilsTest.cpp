@@ -150,7 +150,7 @@ TEST(BubbleWrapTest, AFailingActionIsLoggedAndTheCallerGoesOn) {
   const auto lines = capture.Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, Platform::Log::Level::Error);
-  EXPECT_EQ(lines[0].text, " [BUBBLE] std::runtime_error: teardown broke");
+  EXPECT_EQ(lines[0].text, "DebugError [Vorn]  [BUBBLE] std::runtime_error: teardown broke");
 }
 
 class SceneUtilsTest : public ::testing::Test {
