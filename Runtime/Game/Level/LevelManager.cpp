@@ -60,10 +60,8 @@ int LevelManager::PreviousLevelIndex() const {
 }
 
 void LevelManager::Initialize() {
-  if (auto* anim = levelView ? levelView->transitionAnim.get() : nullptr) {
-    _showAnimHash = anim->StringToHash("show");
-    _hideAnimHash = anim->StringToHash("hide");
-  }
+  _showAnimHash = Platform::Animator::StringToHash("show");
+  _hideAnimHash = Platform::Animator::StringToHash("hide");
   SetLevelOrder();
   VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
 }
@@ -215,7 +213,7 @@ void LevelManager::RunTransition(int stateHash, std::function<void()> followUp) 
   *watch = Platform::Rx::EveryUpdate().Subscribe([this, stateHash, isLoading, followUp, watch](long) {
     auto* anim = levelView ? levelView->transitionAnim.get() : nullptr;
     if (!anim) return;
-    const TransitionStateInfo state = anim->GetCurrentAnimatorStateInfo(kTransitionLayer);
+    const Platform::AnimatorStateInfo state = anim->GetCurrentAnimatorStateInfo(kTransitionLayer);
     if (state.shortNameHash != stateHash || state.normalizedTime < 1.0f) return;
     watch->Dispose();
     followUp();

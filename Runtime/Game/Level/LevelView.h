@@ -3,9 +3,9 @@
 // Registers itself and the level manager into the game container.
 #include <vector>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
-#include "Runtime/Game/Level/ITransitionAnimator.h"
 #include "Runtime/Game/Level/LevelData.h"
 #include "Runtime/Game/RegisterModule.h"
 
@@ -14,7 +14,7 @@ namespace Vorn::Game::Level {
 class LevelView : public RegisterModule {
  public:
   Platform::Ref<Platform::GameObject> transitionObj;
-  Platform::Ref<ITransitionAnimator> transitionAnim;  // states "show" and "hide" on layer 0
+  Platform::Ref<Platform::Animator> transitionAnim;  // states "show" and "hide" on layer 0
   std::vector<LevelData> levelDatas;  // the editor's levels; replaced by the ordered list at start
   std::vector<int> editorOrder;       // editor data only
   bool useEditorOrder = false;        // editor data only

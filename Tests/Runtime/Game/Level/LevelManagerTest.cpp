@@ -38,52 +38,27 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// Plays one state at a time and advances it by the frame's scaled time; every Play goes to the journal.
-class FakeTransitionAnimator : public Platform::Component, public ITransitionAnimator {
- public:
-  Journal* journal = nullptr;
-  std::map<std::string, float> lengths{{"show", 0.5f}, {"hide", 0.5f}};
-
-  int StringToHash(const std::string& stateName) const override {
-    return static_cast<int>(std::hash<std::string>{}(stateName) & 0x7fffffff);
-  }
-  void Play(int stateHash, int, float normalizedTime) override {
-    current = stateHash;
-    elapsed = normalizedTime * Length();
-    if (journal) journal->push_back("play " + NameOf(stateHash));
-  }
-  TransitionStateInfo GetCurrentAnimatorStateInfo(int) const override {
-    return {current, Length() > 0 ? elapsed / Length() : 0.0f};
-  }
-  void Update() override { elapsed += Platform::Time::deltaTime(); }
-
- private:
-  std::string NameOf(int hash) const {
-    for (const auto& [name, length] : lengths) {
-      if (StringToHash(name) == hash) return name;
-    }
-    return "?";
-  }
-  float Length() const {
-    for (const auto& [name, length] : lengths) {
-      if (StringToHash(name) == current) return length;
-    }
-    return 0.0f;
-  }
-  int current = 0;
-  float elapsed = 0;
-};
-
 class FakeAds : public Vorn::SDK::Ad::IAdService {
  public:
-  Journal* journal = nullptr;
+  std::function<void()> onFirstLoad;
   int firstLoads = 0;
   void Initialize(const std::string&, const std::string&, const std::string&, const std::string&) override {}
   void FirstLoadRewarded() override {
     ++firstLoads;
-    if (journal) journal->push_back("first rewarded");
+    if (onFirstLoad) onFirstLoad();
   }
 };
+
+// The transition: an idle default state, then "show" and "hide" of half a second each.
+std::shared_ptr<const Platform::AnimatorController> TransitionController() {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  Platform::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("show", 0.5f),
+                  Platform::AnimatorState("hide", 0.5f)};
+  controller->layers.push_back(layer);
+  return controller;
+}
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -104,7 +79,7 @@ class LevelManagerTest : public ::testing::Test {
     VornContext::ResetForTests();
     SceneManager::Register("GameScene", [](Platform::Scene& scene) {
       Platform::GameObject* transition = scene.CreateGameObject("Transition");
-      transition->AddComponent<FakeTransitionAnimator>();
+      transition->AddComponent<Platform::Animator>(TransitionController());
       transition->SetActive(false);
       scene.CreateGameObject("Levels")->AddComponent<LevelView>();
     });
@@ -113,14 +88,13 @@ class LevelManagerTest : public ::testing::Test {
     Platform::Scene* game = SceneManager::LoadScene("GameScene");
     view = game->FindObjectOfType<LevelView>();
     for (const auto& object : game->Objects()) {
-      if (auto* anim = object->GetComponent<FakeTransitionAnimator>()) {
+      if (auto* anim = object->GetComponent<Platform::Animator>()) {
         animator = anim;
         view->transitionObj = object.get();
       }
     }
     view->transitionAnim = animator;
-    animator->journal = &journal;
-    ads->journal = &journal;
+    ads->onFirstLoad = [this] { Note("first rewarded"); };
     view->levelDatas = Levels({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     VornContext::CreateContext(GameContext::MainMenu);
     VornBus::SetTap([this](const PublishRecord& r) { Record(r); });
@@ -134,15 +108,24 @@ class LevelManagerTest : public ::testing::Test {
     DataView::Clear();
   }
 
+  // What happened, with the transition state playing at that moment.
+  void Note(const std::string& what) {
+    const Platform::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    std::string name = "?";
+    for (const char* candidate : {"idle", "show", "hide"}) {
+      if (state.IsName(candidate)) name = candidate;
+    }
+    journal.push_back(what + " [" + name + (view->transitionObj->activeSelf() ? "" : ", off") + "]");
+  }
+
   void Record(const PublishRecord& r) {
     if (r.key == "context_events.on_context_change") {
-      journal.push_back("context " + std::to_string(static_cast<int>(std::any_cast<GameContext>(*r.payload))));
+      Note("context " + std::to_string(static_cast<int>(std::any_cast<GameContext>(*r.payload))));
     } else if (EndsWith(r.key, "::OnLevelStart")) {
       auto start = std::any_cast<std::shared_ptr<LevelEvents::OnLevelStart>>(*r.payload);
-      journal.push_back("start " + std::to_string(start->LevelNumber()) + " " + start->LevelType() +
-                        (view->transitionObj->activeSelf() ? "" : " (transition off)"));
+      Note("start " + std::to_string(start->LevelNumber()) + " " + start->LevelType());
     } else if (EndsWith(r.key, "::OnLevelLoadCenter")) {
-      journal.push_back("load center");
+      Note("load center");
     }
   }
 
@@ -168,7 +151,7 @@ class LevelManagerTest : public ::testing::Test {
   }
 
   LevelView* view = nullptr;
-  FakeTransitionAnimator* animator = nullptr;
+  Platform::Animator* animator = nullptr;
   std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
   std::shared_ptr<LevelManager> manager;
   Journal journal;
@@ -235,8 +218,9 @@ TEST_F(LevelManagerTest, ALoadRunsShowLoadStartInlevelHideInThatOrder) {
   manager->Initialize();
   ASSERT_TRUE(RunUntilTransitionOff());
 
-  const Journal expected{"context 7",     "play show", "load center",    "start 0 redgreenlight",
-                         "context 5",     "play hide", "first rewarded", "load center"};
+  // "Inlevel" comes while "show" is still on, and the rewarded ad is asked for once "hide" is playing.
+  const Journal expected{"context 7 [idle, off]", "load center [show]",    "start 0 redgreenlight [show]",
+                         "context 5 [show]",      "first rewarded [hide]", "load center [hide, off]"};
   EXPECT_EQ(journal, expected);
   EXPECT_TRUE(SceneUtils::IsSceneLoaded("RedGreenLight"));
   EXPECT_EQ(VornContext::ActiveGameContexts(), std::vector<GameContext>{GameContext::Inlevel});
@@ -247,7 +231,7 @@ TEST_F(LevelManagerTest, ALoadRunsShowLoadStartInlevelHideInThatOrder) {
   VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
   ASSERT_TRUE(RunUntilTransitionOff());
   EXPECT_EQ(ads->firstLoads, 1);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "start 3 level1"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "start 3 level1 [show]"), 1);
   EXPECT_TRUE(SceneUtils::IsSceneLoaded("Level1"));
   EXPECT_EQ(manager->PreviousLevelIndex(), 1);
 }
@@ -304,14 +288,14 @@ TEST_F(LevelManagerTest, ASecondLoadWhileOneIsUnderWayIsIgnored) {
   ASSERT_TRUE(RunUntilTransitionOff());
   Player::RunFor(1.0);
   EXPECT_EQ(capture.Count(Log::Level::Warning, "already loading"), 1);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "start 0 level0"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "start 0 level0 [show]"), 1);
   EXPECT_EQ(SceneManager::sceneCount(), 2);  // the game scene and one level
 }
 
 TEST_F(LevelManagerTest, ALoadDuringTheHideEndsTheHideWatch) {
   MakeManager();
   manager->Initialize();
-  ASSERT_TRUE(Player::RunUntil([this] { return !journal.empty() && journal.back() == "first rewarded"; }, 5.0));
+  ASSERT_TRUE(Player::RunUntil([this] { return !journal.empty() && journal.back() == "first rewarded [hide]"; }, 5.0));
   Player::RunFor(0.2);  // hide half played
 
   DataView::Data().CurrentLevel = 1;
@@ -320,9 +304,10 @@ TEST_F(LevelManagerTest, ALoadDuringTheHideEndsTheHideWatch) {
 
   // The first hide never finished: its follow-up neither turned the transition off under the new
   // show nor published a centre.
-  const Journal expected{"context 7", "play show", "load center", "start 0 level0", "context 5",
-                         "play hide", "first rewarded", "context 7", "play show", "load center",
-                         "start 1 level1", "context 5", "play hide", "load center"};
+  const Journal expected{"context 7 [idle, off]", "load center [show]",    "start 0 level0 [show]",
+                         "context 5 [show]",      "first rewarded [hide]", "context 7 [hide]",
+                         "load center [show]",    "start 1 level1 [show]", "context 5 [show]",
+                         "load center [hide, off]"};
   EXPECT_EQ(journal, expected);
 }
 
@@ -343,7 +328,8 @@ TEST_F(LevelManagerTest, TheContainerHoldsTheManagerAndDisposingItStopsTheTransi
   Player::RunFor(0.2);
   scope->Dispose();
   Player::RunFor(2.0);
-  EXPECT_EQ(journal, (Journal{"context 7", "play show"}));
+  EXPECT_EQ(journal, (Journal{"context 7 [idle, off]"}));
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show"));
   EXPECT_FALSE(SceneUtils::IsSceneLoaded("Level3"));
 }
 
