@@ -126,6 +126,8 @@ class LevelManagerTest : public ::testing::Test {
       Note("start " + std::to_string(start->LevelNumber()) + " " + start->LevelType());
     } else if (EndsWith(r.key, "::OnLevelLoadCenter")) {
       Note("load center");
+    } else if (EndsWith(r.key, "::OnLevelUnloadCenter")) {
+      Note("unload center");
     }
   }
 
@@ -258,6 +260,35 @@ TEST_F(LevelManagerTest, JustUnloadCallsItsCompletionOnceTheSceneIsGone) {
   EXPECT_TRUE(goneAtCall);
   EXPECT_EQ(VornContext::CurrentContextType(), GameContext::Inlevel);  // the context is not touched
   EXPECT_TRUE(journal.empty());  // no transition, no start
+}
+
+TEST_F(LevelManagerTest, JustLoadAndTheTransitionUnloadWork) {
+  MakeManager();
+  DataView::Data().CurrentLevel = 2;
+  manager->Initialize();
+  ASSERT_TRUE(RunUntilTransitionOff());
+  journal.clear();
+
+  DataView::Data().CurrentLevel = 3;
+  bool loaded = false;
+  auto justLoad = std::make_shared<LevelEvents::OnLevelJustLoad>();
+  justLoad->OnCompleteCallback = [&] {
+    loaded = true;
+    Note("loaded");
+  };
+  VornBus::Publish(justLoad);
+  ASSERT_TRUE(Player::RunUntil([&] { return loaded; }, 2.0));
+  EXPECT_EQ(journal, (Journal{"start 3 level3 [hide, off]", "context 5 [hide, off]", "loaded [hide, off]"}));
+  ASSERT_TRUE(SceneUtils::IsSceneLoaded("Level3"));
+
+  // The unload through the transition takes the level of the last transition load.
+  journal.clear();
+  VornBus::Publish(std::make_shared<LevelEvents::OnLevelUnload>());
+  ASSERT_TRUE(RunUntilTransitionOff());
+  EXPECT_EQ(journal, (Journal{"context 7 [hide, off]", "unload center [show]", "context 1 [show]",
+                              "unload center [hide, off]"}));
+  EXPECT_FALSE(SceneUtils::IsSceneLoaded("Level2"));
+  EXPECT_TRUE(SceneUtils::IsSceneLoaded("Level3"));
 }
 
 TEST_F(LevelManagerTest, AMissingLevelSceneIsALoggedFailureAndTheNextLoadIsTaken) {
