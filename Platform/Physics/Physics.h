@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "Platform/Physics/PhysicsTypes.h"
-#include "Platform/Physics/Ray.h"
+#include "Platform/Render/Ray.h"
 #include "Platform/Physics/RaycastHit.h"
 
 namespace Platform {
