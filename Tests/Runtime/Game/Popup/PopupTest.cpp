@@ -15,6 +15,7 @@
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Component/Popup/IPopupService.h"
 #include "Runtime/Game/Component/Popup/Popup.h"
+#include "Runtime/Game/Component/Popup/PopupLifeTimeScope.h"
 #include "Runtime/Game/Component/Popup/PopupPresenter.h"
 #include "Runtime/Game/Component/Popup/PopupView.h"
 #include "Runtime/Utils/SceneUtils.h"
@@ -254,6 +255,54 @@ TEST_F(PopupTest, AScenePopupsCloseBindingsAreReleasedWhenItIsDestroyed) {
   shared->Click();  // the gold popup's own binding only
   EXPECT_EQ(log.Count(Log::Level::Warning), 0);
   EXPECT_TRUE(service->IsPopupVisible()[1]);
+}
+
+// A view of a popup scene whose presenter notes when its scope starts it and when it ends it.
+struct ScopeNotes {
+  int started = 0;
+  int disposed = 0;
+};
+class NotingPresenter : public Platform::DI::IInitializable, public Platform::DI::IDisposable {
+ public:
+  explicit NotingPresenter(ScopeNotes* into) : notes(into) {}
+  void Initialize() override { ++notes->started; }
+  void Dispose() override { ++notes->disposed; }
+
+ private:
+  ScopeNotes* notes;
+};
+class NotingView : public Vorn::Game::RegisterModule {
+ public:
+  explicit NotingView(ScopeNotes* into) : notes(into) {}
+  void Register(Platform::DI::ContainerBuilder& builder) override {
+    builder.RegisterComponent(*this);
+    builder.RegisterEntryPoint<NotingPresenter>(Platform::DI::Lifetime::Singleton, [this](Platform::DI::Resolver&) {
+      return std::make_shared<NotingPresenter>(notes);
+    });
+  }
+
+ private:
+  ScopeNotes* notes;
+};
+
+TEST_F(PopupTest, APopupScenesContainerLivesAsLongAsItsScene) {
+  StartGame(kGamePopups);
+  ScopeNotes notes;
+  PopupLifeTimeScope::SetParentScope(scope);
+  SceneManager::Register("ShopScene", [&notes](Platform::Scene& s) {
+    Popup* popup = AddPopup(s, nullptr, {"Shop", GameContext::ShopPanel, 1, true}, true);
+    auto* lifetime = popup->gameObject()->AddComponent<PopupLifeTimeScope>();
+    lifetime->registerModules = {nullptr, popup->gameObject()->AddComponent<NotingView>(&notes)};
+  });
+  Show(GameContext::ShopPanel);
+  ASSERT_TRUE(Player::RunUntil([this] { return ShopShown(); }, 2.0));
+  EXPECT_EQ(notes.started, 1);
+  PopupLifeTimeScope* lifetime = service->Popups().at(GameContext::ShopPanel).first->gameObject()->GetComponent<PopupLifeTimeScope>();
+  EXPECT_NE(lifetime->Container()->Resolve<IPopupService>(), nullptr);  // resolved from the game scene's container
+  Hide(GameContext::ShopPanel);
+  ASSERT_TRUE(Player::RunUntil([] { return !Vorn::Utils::SceneUtils::IsSceneLoaded("ShopScene"); }, 2.0));
+  EXPECT_EQ(notes.disposed, 1);
+  PopupLifeTimeScope::SetParentScope({});
 }
 
 }  // namespace
