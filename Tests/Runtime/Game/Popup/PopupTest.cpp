@@ -18,6 +18,7 @@
 #include "Runtime/Game/Component/Popup/PopupLifeTimeScope.h"
 #include "Runtime/Game/Component/Popup/PopupPresenter.h"
 #include "Runtime/Game/Component/Popup/PopupView.h"
+#include "Runtime/Game/Scene/PopupSceneBuilder.h"
 #include "Runtime/Utils/SceneUtils.h"
 #if __has_include("Runtime/Game/Context/VornContext.h")
 #include "Runtime/Game/Context/VornContext.h"
@@ -290,9 +291,8 @@ TEST_F(PopupTest, APopupScenesContainerLivesAsLongAsItsScene) {
   ScopeNotes notes;
   PopupLifeTimeScope::SetParentScope(scope);
   SceneManager::Register("ShopScene", [&notes](Platform::Scene& s) {
-    Popup* popup = AddPopup(s, nullptr, {"Shop", GameContext::ShopPanel, 1, true}, true);
-    auto* lifetime = popup->gameObject()->AddComponent<PopupLifeTimeScope>();
-    lifetime->registerModules = {nullptr, popup->gameObject()->AddComponent<NotingView>(&notes)};
+    auto made = Vorn::Game::Scene::PopupSceneBuilder::CreateRoot(s, "Shop", GameContext::ShopPanel, 1);
+    made.lifetimeScope->registerModules = {nullptr, made.root->AddComponent<NotingView>(&notes)};
   });
   Show(GameContext::ShopPanel);
   ASSERT_TRUE(Player::RunUntil([this] { return ShopShown(); }, 2.0));
