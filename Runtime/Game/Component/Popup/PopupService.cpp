@@ -7,10 +7,7 @@
 #include "Runtime/Game/Component/Popup/Popup.h"
 #include "Runtime/Game/Component/Popup/PopupTypeName.h"
 #include "Runtime/Game/Component/Popup/ShowPopupCommand.h"
-#if __has_include("Runtime/Game/Context/VornContext.h")
 #include "Runtime/Game/Context/VornContext.h"
-#define VORN_HAS_CONTEXT_STACK 1
-#endif
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Game::Component::Popup {
@@ -70,9 +67,7 @@ void PopupService::ShowPopup(GameContext popupType, int level) {
     return;
   }
   if (Popup* popup = found->second.first.get()) popup->gameObject()->SetActive(true);
-#ifdef VORN_HAS_CONTEXT_STACK
   Context::VornContext::CreateContext(popupType);
-#endif
   _isPopupVisible[level] = true;
 }
 
@@ -93,9 +88,7 @@ void PopupService::HidePopup(GameContext popupType, int level) {
   } else if (popup) {
     popup->Hide("");
   }
-#ifdef VORN_HAS_CONTEXT_STACK
   Context::VornContext::DestroyLastContext();
-#endif
   _isPopupVisible[level] = false;
   RunNextCommand(level);
 }

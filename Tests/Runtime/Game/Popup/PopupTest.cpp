@@ -20,10 +20,7 @@
 #include "Runtime/Game/Component/Popup/PopupView.h"
 #include "Runtime/Game/Scene/PopupSceneBuilder.h"
 #include "Runtime/Utils/SceneUtils.h"
-#if __has_include("Runtime/Game/Context/VornContext.h")
 #include "Runtime/Game/Context/VornContext.h"
-#define HAS_CONTEXT_STACK 1
-#endif
 
 using namespace Vorn::Game::Component::Popup;
 using Platform::Player;
@@ -72,9 +69,7 @@ class PopupTest : public ::testing::Test {
     Player::Reset();
     VornBus::ResetForTests();
     Vorn::Data::DataView::Clear();
-#ifdef HAS_CONTEXT_STACK
     Vorn::Context::VornContext::ResetForTests();
-#endif
   }
 
   // The game scene: the popup view with these popups below it, its container built and started.
@@ -86,9 +81,7 @@ class PopupTest : public ::testing::Test {
       for (const PopupSpec& spec : popups) byName.push_back(AddPopup(s, root->transform(), spec, false));
     });
     SceneManager::LoadScene("Game");
-#ifdef HAS_CONTEXT_STACK
     Vorn::Context::VornContext::CreateContext(GameContext::MainMenu);
-#endif
     Platform::DI::ContainerBuilder builder;
     view->Register(builder);
     scope = builder.Build();
@@ -141,18 +134,14 @@ TEST_F(PopupTest, ShowsOfOneLevelQueueAndHidingRunsTheNextAtOnce) {
   EXPECT_FALSE(Active(2));
   EXPECT_TRUE(Active(0));
   EXPECT_EQ(service->CommandQueueLeveled()[1].size(), 1u);
-#ifdef HAS_CONTEXT_STACK
   EXPECT_EQ(Vorn::Context::VornContext::CurrentContextType(), GameContext::SkinPanel);
-#endif
 
   byName[1]->closeButtons[0]->Click();  // the close button hides through the service
   EXPECT_FALSE(Active(1));
   EXPECT_TRUE(Active(2));
   EXPECT_TRUE(service->IsPopupVisible()[1]);
   EXPECT_TRUE(service->CommandQueueLeveled()[1].empty());
-#ifdef HAS_CONTEXT_STACK
   EXPECT_EQ(Vorn::Context::VornContext::CurrentContextType(), GameContext::Success);
-#endif
 
   Hide(GameContext::Success);
   EXPECT_FALSE(Active(2));
@@ -160,7 +149,6 @@ TEST_F(PopupTest, ShowsOfOneLevelQueueAndHidingRunsTheNextAtOnce) {
   EXPECT_TRUE(Active(0));
 }
 
-#ifdef HAS_CONTEXT_STACK
 TEST_F(PopupTest, ShowPushesTheContextAndHidePopsTheTop) {
   using Vorn::Context::VornContext;
   StartGame(kGamePopups);
@@ -174,7 +162,6 @@ TEST_F(PopupTest, ShowPushesTheContextAndHidePopsTheTop) {
   Hide(GameContext::Success);
   EXPECT_EQ(VornContext::ActiveGameContexts(), (std::vector<GameContext>{GameContext::MainMenu}));
 }
-#endif
 
 TEST_F(PopupTest, UnknownTypesAndNegativeLevelsAreRefusedWithAWarning) {
   std::vector<PopupSpec> popups = kGamePopups;
@@ -205,9 +192,7 @@ TEST_F(PopupTest, AScenePopupLoadsOnceShowsItselfAndUnloadsOnHide) {
   Player::RunFor(0.2);
   EXPECT_EQ(shopLoads, 1);
   EXPECT_TRUE(service->CommandQueueLeveled()[1].empty());
-#ifdef HAS_CONTEXT_STACK
   EXPECT_EQ(Vorn::Context::VornContext::CurrentContextType(), GameContext::ShopPanel);
-#endif
 
   Hide(GameContext::ShopPanel);
   EXPECT_FALSE(service->Popups().count(GameContext::ShopPanel));
