@@ -33,22 +33,22 @@ namespace Log = Platform::Log;
 
 namespace {
 
-struct PopupSpec {
+struct PopupSetup {
   std::string name;
   GameContext type;
   int level;
   bool active = false;
 };
 
-Popup* AddPopup(Platform::Scene& scene, Platform::Transform* parent, const PopupSpec& spec, bool isScenePopup) {
-  Platform::GameObject* object = scene.CreateGameObject(spec.name, parent);
+Popup* AddPopup(Platform::Scene& scene, Platform::Transform* parent, const PopupSetup& setup, bool isScenePopup) {
+  Platform::GameObject* object = scene.CreateGameObject(setup.name, parent);
   auto* popup = object->AddComponent<Popup>();
-  popup->popupType = spec.type;
-  popup->level = spec.level;
+  popup->popupType = setup.type;
+  popup->level = setup.level;
   popup->isScenePopup = isScenePopup;
-  Platform::GameObject* close = scene.CreateGameObject(spec.name + "Close", object->transform());
+  Platform::GameObject* close = scene.CreateGameObject(setup.name + "Close", object->transform());
   popup->closeButtons.push_back(close->AddComponent<Button>());
-  object->SetActive(spec.active);
+  object->SetActive(setup.active);
   return popup;
 }
 
@@ -73,12 +73,12 @@ class PopupTest : public ::testing::Test {
   }
 
   // The game scene: the popup view with these popups below it, its container built and started.
-  void StartGame(const std::vector<PopupSpec>& popups) {
+  void StartGame(const std::vector<PopupSetup>& popups) {
     SceneManager::Register("Game", [this, popups](Platform::Scene& s) {
       Platform::GameObject* root = s.CreateGameObject("Popups");
       view = root->AddComponent<PopupView>();
       view->popups = {{GameContext::ShopPanel, "ShopScene"}};
-      for (const PopupSpec& spec : popups) byName.push_back(AddPopup(s, root->transform(), spec, false));
+      for (const PopupSetup& setup : popups) byName.push_back(AddPopup(s, root->transform(), setup, false));
     });
     SceneManager::LoadScene("Game");
     Vorn::Context::VornContext::CreateContext(GameContext::MainMenu);
@@ -104,7 +104,7 @@ class PopupTest : public ::testing::Test {
   int shopLoads = 0;
 };
 
-const std::vector<PopupSpec> kGamePopups{
+const std::vector<PopupSetup> kGamePopups{
     {"Skin", GameContext::SkinPanel, 2},       {"Settings", GameContext::SettingsPanel, 1},
     {"Success", GameContext::Success, 1},      {"SettingsCopy", GameContext::SettingsPanel, 0},
     {"Gold", GameContext::IAPGoldPopup, 0, true},
@@ -164,7 +164,7 @@ TEST_F(PopupTest, ShowPushesTheContextAndHidePopsTheTop) {
 }
 
 TEST_F(PopupTest, UnknownTypesAndNegativeLevelsAreRefusedWithAWarning) {
-  std::vector<PopupSpec> popups = kGamePopups;
+  std::vector<PopupSetup> popups = kGamePopups;
   popups.push_back({"Broken", GameContext::Cauldron, -1});
   Log::Capture log;
   StartGame(popups);
