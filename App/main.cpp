@@ -10,6 +10,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneManager.h"
+#include "Platform/Sdk/Sandbox.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Events/BusTrace.h"
 #include "Runtime/Events/VornBus.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
 
   Platform::Random::Seed(options->seed);
   if (!options->dataDir.empty()) Platform::Storage::SetPersistentDataPath(options->dataDir);
+  if (!options->sandbox.empty() && !Platform::Sdk::Sandbox::UseFile(options->sandbox)) {
+    std::fprintf(stderr, "vorn: could not read the sandbox file %s\n", options->sandbox.c_str());
+    return 2;
+  }
   if (options->trace) {
     Vorn::Events::VornBus::SetTap([](const Vorn::Events::PublishRecord& record) {
       std::puts(Vorn::Events::ToTraceLine(record).c_str());

@@ -36,6 +36,11 @@ State& S() {
   return s;
 }
 
+std::vector<std::function<void()>>& ResetHandlers() {
+  static std::vector<std::function<void()>> handlers;
+  return handlers;
+}
+
 void RunHooks(LoopStage stage) {
   std::vector<Hook> due;
   for (const auto& h : S().hooks) {
@@ -189,6 +194,9 @@ void Player::Reset() {
   MainThread::Clear();
   TimeState::Reset();
   Clock::Reset();
+  for (const auto& handler : ResetHandlers()) Fence(handler);
 }
+
+void Player::AddResetHandler(std::function<void()> action) { ResetHandlers().push_back(std::move(action)); }
 
 }  // namespace Platform

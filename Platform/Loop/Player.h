@@ -50,6 +50,9 @@ class Player {
 
   /// Back to a fresh process: scenes destroyed, hooks and queues cleared, time and clocks reset.
   static void Reset();
+  /// Registers `action` to run at the end of every Reset, so modules with process-wide state (the SDK
+  /// stand-ins) start fresh too. Reset handlers survive Reset.
+  static void AddResetHandler(std::function<void()> action);
 };
 
 }  // namespace Platform

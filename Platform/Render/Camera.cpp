@@ -5,6 +5,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "Platform/Input/Screen.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Transform.h"
@@ -12,10 +13,6 @@
 namespace Platform {
 namespace {
 
-glm::ivec2& Screen() {
-  static glm::ivec2 size{1080, 1920};
-  return size;
-}
 
 template <class F>
 void ForEachLiveCamera(F&& visit) {
@@ -31,9 +28,9 @@ void ForEachLiveCamera(F&& visit) {
 
 }  // namespace
 
-void Camera::SetScreenSize(int width, int height) { Screen() = {std::max(1, width), std::max(1, height)}; }
+void Camera::SetScreenSize(int width, int height) { Screen::SetSize(std::max(1, width), std::max(1, height)); }
 
-glm::ivec2 Camera::ScreenSize() { return Screen(); }
+glm::ivec2 Camera::ScreenSize() { return {Screen::width(), Screen::height()}; }
 
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 

@@ -24,7 +24,7 @@ class Camera : public Component {
   float farClipPlane() const { return farPlane; }
   void SetFarClipPlane(float value) { farPlane = value; }
 
-  /// Every camera renders to the whole screen, 1080 x 1920 (portrait) unless set otherwise.
+  /// The screen the camera draws to (the same as Platform::Screen).
   static void SetScreenSize(int width, int height);
   static glm::ivec2 ScreenSize();
   int pixelWidth() const { return ScreenSize().x; }

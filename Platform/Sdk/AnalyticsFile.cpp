@@ -1,0 +1,26 @@
+#include "Platform/Sdk/AnalyticsFile.h"
+
+#include <fstream>
+
+#include "Platform/Log/Log.h"
+#include "Platform/Storage/FileSystem.h"
+#include "Platform/Time/Time.h"
+
+namespace Platform::Sdk {
+
+std::string AnalyticsFilePath(const std::string& name) {
+  return Storage::Combine(Storage::PersistentDataPath(), name);
+}
+
+void AppendAnalyticsRecord(const std::string& name, nlohmann::ordered_json record) {
+  nlohmann::ordered_json line{{"time", Time::unscaledTime()}};
+  for (auto& [key, value] : record.items()) line[key] = value;
+  std::ofstream out(AnalyticsFilePath(name), std::ios::app);
+  if (!out) {
+    Log::Warning("Sandbox: cannot append to " + AnalyticsFilePath(name));
+    return;
+  }
+  out << line.dump() << '\n';
+}
+
+}  // namespace Platform::Sdk

@@ -1,0 +1,203 @@
+#include "Platform/UI/EventSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Platform/Input/Input.h"
+#include "Platform/Log/Fence.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Ref.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/PointerEvents.h"
+#include "Platform/UI/Selectable.h"
+
+namespace Platform::UI {
+namespace {
+
+struct State {
+  std::vector<Ref<GameObject>> hovered;  // the entered object and its ancestors
+  Ref<GameObject> press;                 // took the down (or, lacking a down handler, the click)
+  Ref<GameObject> clickTarget;           // the click handler found at the press
+  Ref<GameObject> dragTarget;
+  Ref<GameObject> selected;
+  glm::vec2 pressPosition{0};
+  glm::vec2 lastPosition{0};
+  std::weak_ptr<int> hookToken;  // expires when the player drops our hook
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+bool Live(GameObject* object) { return object && !object->IsPendingDestroy() && object->activeInHierarchy(); }
+
+template <class Handler>
+bool HasHandler(GameObject* object) {
+  for (const auto& c : object->Components()) {
+    if (c->enabled() && dynamic_cast<Handler*>(c.get())) return true;
+  }
+  return false;
+}
+
+// The object itself or its nearest ancestor with an enabled handler of that kind.
+template <class Handler>
+GameObject* FindHandler(GameObject* start) {
+  for (GameObject* o = start; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+    if (Live(o) && HasHandler<Handler>(o)) return o;
+  }
+  return nullptr;
+}
+
+// Calls `call` on every enabled handler of that kind on `object` (fenced, one by one).
+template <class Handler, class Call>
+void Execute(GameObject* object, Call call) {
+  if (!Live(object)) return;
+  std::vector<Ref<Component>> targets;
+  for (const auto& c : object->Components()) {
+    if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+  }
+  for (auto& ref : targets) {
+    Component* c = ref.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    Fence([&] { call(*dynamic_cast<Handler*>(c)); });
+  }
+}
+
+void CollectHits(GameObject* object, glm::vec2 point, std::vector<Graphic*>& hits) {
+  if (object->IsPendingDestroy() || !object->activeSelf()) return;
+  for (const auto& c : object->Components()) {
+    auto* graphic = dynamic_cast<Graphic*>(c.get());
+    if (graphic && graphic->Raycast(point)) hits.push_back(graphic);
+  }
+  for (Transform* child : object->transform()->Children()) CollectHits(child->gameObject(), point, hits);
+}
+
+PointerEventData MakeData(glm::vec2 position, GameObject* under) {
+  PointerEventData data;
+  data.position = position;
+  data.pressPosition = S().pressPosition;
+  data.delta = position - S().lastPosition;
+  data.pointerEnter = under;
+  data.pointerPress = S().press;
+  return data;
+}
+
+// Leaves what is no longer under the pointer and enters what newly is.
+void UpdateHover(GameObject* under, const PointerEventData& data) {
+  std::vector<Ref<GameObject>> chain;
+  for (GameObject* o = under; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+    chain.emplace_back(o);
+  }
+  auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+  };
+  const auto previous = S().hovered;
+  S().hovered = chain;
+  for (const auto& old : previous) {
+    if (old && !contains(chain, old)) Execute<IPointerExitHandler>(old.get(), [&](auto& h) { h.OnPointerExit(data); });
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (*it && !contains(previous, *it)) Execute<IPointerEnterHandler>(it->get(), [&](auto& h) { h.OnPointerEnter(data); });
+  }
+}
+
+void Select(GameObject* object) {
+  if (S().selected == Ref<GameObject>(object)) return;
+  Ref<GameObject> old = S().selected;
+  S().selected = object;
+  if (GameObject* o = old.get()) {
+    for (Selectable* s : o->GetComponents<Selectable>()) Fence([&] { s->OnDeselect(); });
+  }
+  if (object) {
+    for (Selectable* s : object->GetComponents<Selectable>()) {
+      if (s->isActiveAndEnabled()) Fence([&] { s->OnSelect(); });
+    }
+  }
+}
+
+void Dispatch() {
+  State& s = S();
+  const glm::vec2 position(Input::mousePosition());
+  const bool down = Input::GetMouseButtonDown(0);
+  const bool up = Input::GetMouseButtonUp(0);
+  // The held pointer moved (a move queued with the release still counts, before the release).
+  const bool dragging = !down && (Input::GetMouseButton(0) || up) && position != s.lastPosition;
+  if (!down && !up && !dragging) {
+    s.lastPosition = position;
+    return;
+  }
+
+  Graphic* hit = EventSystem::Raycast(position);
+  GameObject* under = hit ? hit->gameObject() : nullptr;
+
+  if (down) {
+    s.pressPosition = position;
+    PointerEventData data = MakeData(position, under);
+    UpdateHover(under, data);
+    GameObject* downTarget = FindHandler<IPointerDownHandler>(under);
+    s.clickTarget = FindHandler<IPointerClickHandler>(under);
+    s.dragTarget = FindHandler<IDragHandler>(under);
+    s.press = downTarget ? downTarget : s.clickTarget.get();
+    data.pointerPress = s.press;
+    if (downTarget) Execute<IPointerDownHandler>(downTarget, [&](auto& h) { h.OnPointerDown(data); });
+    Select(FindHandler<Selectable>(under));
+  }
+  if (dragging) {
+    PointerEventData data = MakeData(position, under);
+    UpdateHover(under, data);
+    if (GameObject* target = s.dragTarget.get()) Execute<IDragHandler>(target, [&](auto& h) { h.OnDrag(data); });
+  }
+
+  if (up) {
+    PointerEventData data = MakeData(position, under);
+    if (GameObject* pressed = s.press.get()) {
+      Execute<IPointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(data); });
+    }
+    GameObject* clickHere = FindHandler<IPointerClickHandler>(under);
+    if (clickHere && s.clickTarget.get() == clickHere) {
+      Execute<IPointerClickHandler>(clickHere, [&](auto& h) { h.OnPointerClick(data); });
+    }
+    s.press = nullptr;
+    s.clickTarget = nullptr;
+    s.dragTarget = nullptr;
+    UpdateHover(nullptr, data);
+  }
+  s.lastPosition = position;
+}
+
+}  // namespace
+
+void EventSystem::Attach() {
+  State& s = S();
+  if (!s.hookToken.expired()) return;
+  s = State{};
+  auto token = std::make_shared<int>(0);
+  s.hookToken = token;
+  Player::AddHook(LoopStage::Input, [token] { Dispatch(); }, kDispatchOrder);
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screenPoint) {
+  std::vector<Graphic*> hits;
+  for (Scene* scene : SceneManager::Loaded()) {
+    for (GameObject* root : scene->GetRootGameObjects()) CollectHits(root, screenPoint, hits);
+  }
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+Graphic* EventSystem::Raycast(glm::vec2 screenPoint) {
+  auto hits = RaycastAll(screenPoint);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+bool EventSystem::IsPointerOverGameObject() { return Raycast(glm::vec2(Input::mousePosition())) != nullptr; }
+
+GameObject* EventSystem::currentSelectedGameObject() {
+  Attach();
+  return S().selected.get();
+}
+
+}  // namespace Platform::UI

@@ -1,0 +1,36 @@
+#pragma once
+// Something drawn in a UI element's rectangle (an image, a text). Graphics are what the pointer hits:
+// one that is a raycast target, enabled and active takes hits inside its RectTransform.
+
+#include <glm/glm.hpp>
+
+#include "Platform/Scene/Component.h"
+
+namespace Platform::UI {
+
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  glm::vec4 color() const { return tint; }
+  void SetColor(const glm::vec4& value) { tint = value; }
+  bool raycastTarget() const { return isRaycastTarget; }
+  void SetRaycastTarget(bool value) { isRaycastTarget = value; }
+
+  /// The RectTransform of this object, or nullptr.
+  RectTransform* rectTransform() const;
+  /// True when the pointer at `screenPoint` hits this graphic now.
+  bool Raycast(glm::vec2 screenPoint) const;
+
+  /// Starts the event system for this run; a graphic type that overrides it calls Graphic::OnEnable.
+  void OnEnable() override;
+
+ protected:
+  explicit Graphic(glm::vec4 defaultColor) : tint(defaultColor) {}
+
+ private:
+  glm::vec4 tint;
+  bool isRaycastTarget = true;
+};
+
+}  // namespace Platform::UI

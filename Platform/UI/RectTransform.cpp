@@ -1,0 +1,55 @@
+#include "Platform/UI/RectTransform.h"
+
+#include "Platform/Input/Screen.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+
+namespace Platform::UI {
+
+RectTransform* RectTransform::ParentRectTransform() const {
+  for (Transform* t = transform()->parent(); t; t = t->parent()) {
+    if (auto* rect = t->gameObject()->GetComponent<RectTransform>()) return rect;
+  }
+  return nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+  if (const RectTransform* parent = ParentRectTransform()) return parent->ScreenRect();
+  return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+glm::vec2 RectTransform::AnchorPoint(const Rect& parent) const {
+  const glm::vec2 lo = parent.min() + minAnchor * parent.size();
+  const glm::vec2 hi = parent.min() + maxAnchor * parent.size();
+  return lo + (hi - lo) * pivotPoint;
+}
+
+Rect RectTransform::ScreenRect() const {
+  const Rect parent = ParentRect();
+  const glm::vec2 size = (maxAnchor - minAnchor) * parent.size() + delta;
+  const glm::vec2 corner = AnchorPoint(parent) + anchored - pivotPoint * size;
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+glm::vec2 RectTransform::ScreenPosition() const { return AnchorPoint(ParentRect()) + anchored; }
+
+void RectTransform::SetScreenPosition(glm::vec2 screenPoint) { anchored = screenPoint - AnchorPoint(ParentRect()); }
+
+RectTransform* CreateElement(Scene& scene, std::string name, RectTransform* parent) {
+  GameObject* object = scene.CreateGameObject(std::move(name), parent ? parent->transform() : nullptr);
+  return object->AddComponent<RectTransform>();
+}
+
+RectTransform* CreateElement(std::string name, RectTransform* parent) {
+  GameObject* object = SceneManager::CreateGameObject(std::move(name), parent ? parent->transform() : nullptr);
+  return object->AddComponent<RectTransform>();
+}
+
+glm::vec2 ScreenCenterOf(const Component* widget) {
+  if (!widget) return {0, 0};
+  const auto* rect = widget->gameObject()->GetComponent<RectTransform>();
+  return rect ? rect->ScreenRect().center() : glm::vec2(0, 0);
+}
+
+}  // namespace Platform::UI

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/InputField.h"
+#include "Platform/UI/Slider.h"
+#include "Platform/UI/Text.h"
+#include "Tests/Platform/UI/UITestSupport.h"
+
+using namespace Platform;
+using namespace Platform::UI;
+using UITest::Make;
+
+namespace {
+
+/// Writes every pointer event it hears as "name.Event".
+class Recorder : public Component,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler {
+ public:
+  explicit Recorder(std::vector<std::string>* out) : log(out) {}
+  void OnPointerEnter(const PointerEventData&) override { Add("Enter"); }
+  void OnPointerExit(const PointerEventData&) override { Add("Exit"); }
+  void OnPointerDown(const PointerEventData&) override { Add("Down"); }
+  void OnPointerUp(const PointerEventData&) override { Add("Up"); }
+  void OnPointerClick(const PointerEventData&) override { Add("Click"); }
+
+ private:
+  void Add(const std::string& what) { log->push_back(name() + "." + what); }
+  std::vector<std::string>* log;
+};
+
+class EventSystemTest : public UITest::Fixture {
+ protected:
+  int Clicks(Button* b) {
+    auto count = std::make_shared<int>(0);
+    b->onClick().AddListener([count] { ++*count; });
+    counters.push_back(count);
+    return static_cast<int>(counters.size()) - 1;
+  }
+  void TapOn(glm::vec2 p) {
+    Pointer::Tap(p);
+    Player::Step();
+    Player::Step();
+  }
+  std::vector<std::shared_ptr<int>> counters;
+};
+
+TEST_F(EventSystemTest, HitTestPicksTheTopmostActiveRaycastTarget) {
+  auto* back = Make<Image>("Back", {500, 500}, {400, 400});
+  auto* child = Make<Image>("Child", {500, 500}, {100, 100}, back->rectTransform());
+  auto* later = Make<Image>("Later", {580, 500}, {100, 100});
+  EXPECT_EQ(EventSystem::Raycast({500, 500}), child) << "a child is drawn over its parent";
+  EXPECT_EQ(EventSystem::Raycast({620, 500}), later) << "a later object over an earlier one";
+  EXPECT_EQ(EventSystem::RaycastAll({545, 500}), (std::vector<Graphic*>{later, child, back}));
+  EXPECT_EQ(EventSystem::Raycast({900, 900}), nullptr);
+
+  child->SetRaycastTarget(false);
+  later->gameObject()->SetActive(false);
+  EXPECT_EQ(EventSystem::RaycastAll({545, 500}), (std::vector<Graphic*>{back}));
+  back->SetEnabled(false);
+  EXPECT_EQ(EventSystem::Raycast({500, 500}), nullptr);
+}
+
+TEST_F(EventSystemTest, PressAndReleaseOnAButtonClickItOnce) {
+  auto* button = Make<Button>("Button", {300, 300}, {200, 100});
+  auto* label = CreateElement("Label", button->gameObject()->GetComponent<RectTransform>());
+  label->SetSizeDelta({50, 20});
+  label->gameObject()->AddComponent<Text>();  // hits on the label reach the button
+  const int c = Clicks(button);
+  TapOn(ScreenCenterOf(button));
+  EXPECT_EQ(*counters[c], 1);
+
+  Pointer::Press({230, 300});
+  Player::Step();
+  Player::RunFor(0.5);
+  EXPECT_EQ(*counters[c], 1) << "no click while held";
+  Pointer::Release();
+  Player::Step();
+  EXPECT_EQ(*counters[c], 2);
+}
+
+TEST_F(EventSystemTest, ReleaseElsewhereInactiveAndNonInteractableButtonsDoNotClick) {
+  auto* under = Make<Button>("Under", {300, 300}, {200, 200});
+  auto* over = Make<Button>("Over", {300, 300}, {100, 100});
+  auto* other = Make<Button>("Other", {800, 800}, {100, 100});
+  const int u = Clicks(under), o = Clicks(over), x = Clicks(other);
+
+  Pointer::Press(ScreenCenterOf(over));
+  Pointer::MoveTo(ScreenCenterOf(other));
+  Pointer::Release();
+  Player::RunFor(0.1);
+  EXPECT_EQ(*counters[o] + *counters[x], 0) << "press on one, release on another";
+
+  over->SetInteractable(false);
+  TapOn(ScreenCenterOf(over));
+  EXPECT_EQ(*counters[o], 0);
+  EXPECT_EQ(*counters[u], 0) << "a non-interactable button still covers what is below";
+
+  over->gameObject()->SetActive(false);
+  TapOn(ScreenCenterOf(over));
+  EXPECT_EQ(*counters[u], 1) << "an inactive button lets the press through";
+  EXPECT_FALSE(over->Click());
+  EXPECT_EQ(*counters[o], 0);
+
+  Pointer::Press(ScreenCenterOf(under));
+  Player::Step();
+  under->gameObject()->SetActive(false);
+  Pointer::Release();
+  Player::Step();
+  EXPECT_EQ(*counters[u], 1) << "a button deactivated while pressed gets no click";
+  under->gameObject()->SetActive(true);
+  EXPECT_TRUE(under->Click());
+  EXPECT_EQ(*counters[u], 2);
+}
+
+TEST_F(EventSystemTest, PointerEventsAreSentInTouchOrderAndBubbleToTheParent) {
+  std::vector<std::string> log;
+  auto* a = Make<Image>("A", {200, 200}, {100, 100});
+  a->gameObject()->AddComponent<Recorder>(&log);
+  auto* b = Make<Image>("B", {600, 200}, {100, 100});
+  b->gameObject()->AddComponent<Recorder>(&log);
+  Make<Image>("Icon", {600, 200}, {20, 20}, b->rectTransform());  // no handler: events go to B
+
+  Pointer::Press({200, 200});
+  Pointer::MoveTo({600, 200});
+  Pointer::Release();
+  Player::RunFor(0.1);
+  EXPECT_EQ(log, (std::vector<std::string>{"A.Enter", "A.Down", "A.Exit", "B.Enter", "A.Up", "B.Exit"}));
+
+  log.clear();
+  TapOn({600, 200});
+  EXPECT_EQ(log, (std::vector<std::string>{"B.Enter", "B.Down", "B.Up", "B.Click", "B.Exit"}));
+}
+
+TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndOthersStillRun) {
+  auto* button = Make<Button>("Button", {300, 300}, {100, 100});
+  button->onClick().AddListener([] { throw std::runtime_error("boom"); });
+  int later = 0;
+  Player::AddHook(LoopStage::Update, [&] { ++later; });
+  Log::Capture capture;
+  TapOn(ScreenCenterOf(button));
+  EXPECT_EQ(capture.Count(Log::Level::Error, "boom"), 1);
+  EXPECT_EQ(later, 2);
+}
+
+TEST_F(EventSystemTest, SliderFollowsPressAndDrag) {
+  auto* slider = Make<Slider>("Slider", {500, 100}, {400, 50});  // x from 300 to 700
+  std::vector<float> values;
+  slider->onValueChanged().AddListener([&](float v) { values.push_back(v); });
+  Pointer::Press({400, 100});
+  Pointer::MoveTo({600, 120});
+  Pointer::MoveTo({900, 120});
+  Pointer::Release();
+  Player::RunFor(0.1);
+  EXPECT_EQ(values, (std::vector<float>{0.25f, 1.0f})) << "moves of one frame land together";
+}
+
+TEST_F(EventSystemTest, APressElsewhereEndsEditing) {
+  auto* field = Make<InputField>("Field", {300, 300}, {200, 60});
+  std::vector<std::string> ended;
+  field->onEndEdit().AddListener([&](const std::string& t) { ended.push_back(t); });
+  TapOn(ScreenCenterOf(field));
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), field->gameObject());
+  field->SetText("Ada");
+  TapOn({900, 900});
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"Ada"}));
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+}
+
+}  // namespace
