@@ -1,5 +1,7 @@
 #include "Platform/Scene/GameObject.h"
 
+#include <algorithm>
+
 #include "Platform/Log/Fence.h"
 #include "Platform/Scene/Scene.h"
 
@@ -75,6 +77,22 @@ void GameObject::Destroy() {
   if (pendingDestroy) return;
   pendingDestroy = true;
   for (Transform* child : ownTransform->Children()) child->gameObject()->Destroy();
+}
+
+void GameObject::DestroyComponent(Component* component) {
+  auto owned = [&] {
+    return std::find_if(components.begin(), components.end(), [component](const auto& c) { return c.get() == component; });
+  };
+  if (!component || component == ownTransform || owned() == components.end()) return;
+  if (component->enabledCalled) {
+    component->enabledCalled = false;
+    Fence([component] { component->OnDisable(); });
+  }
+  if (component->awoken) Fence([component] { component->OnDestroy(); });
+  auto it = owned();
+  if (it == components.end()) return;
+  std::unique_ptr<Component> doomed = std::move(*it);
+  components.erase(it);
 }
 
 void GameObject::CallDisableAndDestroy() {

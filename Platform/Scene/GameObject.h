@@ -74,6 +74,9 @@ class GameObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+  /// Destroys one component at once (its OnDisable and OnDestroy run first); the transform stays.
+  void DestroyComponent(Component* component);
+
   /// Marks this object (and its children) for destruction at the end of the frame.
   void Destroy();
   bool IsPendingDestroy() const { return pendingDestroy; }

@@ -1,0 +1,15 @@
+#pragma once
+// Debug tool: writes an engine error line "<name> Enabled" / "<name> Disabled" whenever its object
+// is switched on or off.
+
+#include "Platform/Scene/Component.h"
+
+namespace Vorn::Tool {
+
+class EnableDisableCheck : public Platform::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace Vorn::Tool

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Loop/Player.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
+#include "Platform/Physics/Collision.h"
+#include "Platform/Physics/LayerMask.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Time/Time.h"
+
+using namespace Platform;
+
+namespace {
+
+// Writes down every contact and trigger callback with the other side's tag.
+class ContactLog : public Component {
+ public:
+  void OnCollisionEnter(const Collision& c) override {
+    events.push_back("collision-enter:" + c.gameObject()->tag());
+    other = c.transform();
+    if (c.contactCount() > 0) normal = c.GetContact(0).normal;
+  }
+  void OnCollisionStay(const Collision&) override { ++stays; }
+  void OnCollisionExit(const Collision& c) override { events.push_back("collision-exit:" + c.gameObject()->tag()); }
+  void OnTriggerEnter(Collider& c) override { events.push_back("trigger-enter:" + c.gameObject()->tag()); }
+  void OnTriggerStay(Collider&) override { ++stays; }
+  void OnTriggerExit(Collider& c) override { events.push_back("trigger-exit:" + c.gameObject()->tag()); }
+
+  std::vector<std::string> events;
+  int stays = 0;
+  Transform* other = nullptr;
+  glm::vec3 normal{0};
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Physics::Reset();
+  }
+  void TearDown() override {
+    Player::Reset();
+    Physics::Reset();
+  }
+
+  static GameObject* Make(const std::string& name, const glm::vec3& at, const std::string& tag = "Untagged") {
+    GameObject* g = SceneManager::CreateGameObject(name);
+    g->transform()->SetPosition(at);
+    g->SetTag(tag);
+    return g;
+  }
+  static Rigidbody* Ball(const glm::vec3& at, const std::string& tag = "Ball") {
+    GameObject* g = Make("Ball", at, tag);
+    g->AddComponent<SphereCollider>();
+    return g->AddComponent<Rigidbody>();
+  }
+  static GameObject* Ground(float topY = 0) {
+    GameObject* g = Make("Ground", {0, topY - 0.5f, 0}, "Ground");
+    g->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    return g;
+  }
+};
+
+TEST_F(PhysicsTest, DynamicBodiesFallKinematicAndWeightlessOnesStay) {
+  Rigidbody* falling = Ball({0, 10, 0});
+  Rigidbody* kinematic = Ball({3, 10, 0});
+  kinematic->SetIsKinematic(true);
+  Rigidbody* floating = Ball({6, 10, 0});
+  floating->SetUseGravity(false);
+
+  Player::RunFor(1.0);
+
+  // 50 semi-implicit steps of 0.02 s: v = g t, y drops g dt^2 n(n+1)/2.
+  EXPECT_NEAR(falling->transform()->position().y, 10 - 9.81f * 0.0004f * 50 * 51 / 2, 0.02f);
+  EXPECT_NEAR(falling->velocity().y, -9.81f, 0.01f);
+  EXPECT_FLOAT_EQ(kinematic->transform()->position().y, 10);
+  EXPECT_FLOAT_EQ(floating->transform()->position().y, 10);
+}
+
+TEST_F(PhysicsTest, ForceModesChangeVelocityByMassAndStep) {
+  struct Case {
+    ForceMode mode;
+    float expected;  // velocity change of a 2 kg body pushed with 10 for one 0.02 s step
+  };
+  const Case cases[] = {{ForceMode::Force, 0.1f},
+                        {ForceMode::Acceleration, 0.2f},
+                        {ForceMode::Impulse, 5.0f},
+                        {ForceMode::VelocityChange, 10.0f}};
+  for (const auto& c : cases) {
+    Rigidbody* body = Ball({0, 0, 0});
+    body->SetUseGravity(false);
+    body->SetMass(2);
+    body->AddForce({0, 0, 10}, c.mode);
+    EXPECT_FLOAT_EQ(body->velocity().z, 0) << "forces wait for the step";
+    Physics::Simulate(0.02f);
+    EXPECT_NEAR(body->velocity().z, c.expected, 1e-4f) << static_cast<int>(c.mode);
+    EXPECT_NEAR(body->transform()->position().z, c.expected * 0.02f, 1e-4f);
+    body->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(PhysicsTest, FrozenAxesAndKinematicBodiesIgnoreForces) {
+  Rigidbody* frozen = Ball({0, 0, 0});
+  frozen->SetUseGravity(false);
+  frozen->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation);
+  frozen->AddForce({5, 0, 5}, ForceMode::VelocityChange);
+  Rigidbody* kinematic = Ball({5, 0, 0});
+  kinematic->SetIsKinematic(true);
+  kinematic->AddForce({5, 0, 0}, ForceMode::VelocityChange);
+  Physics::Simulate(0.02f);
+  EXPECT_FLOAT_EQ(frozen->transform()->position().x, 0);
+  EXPECT_NEAR(frozen->transform()->position().z, 0.1f, 1e-4f);
+  EXPECT_FLOAT_EQ(kinematic->transform()->position().x, 5);
+}
+
+TEST_F(PhysicsTest, ExplosionPushesAwayWithLinearFalloffWithinRadius) {
+  Rigidbody* near = Ball({0, 0, 0});
+  Rigidbody* far = Ball({10, 0, 0});
+  for (Rigidbody* b : {near, far}) b->SetUseGravity(false);
+  near->AddExplosionForce(10, {0, 0, -1}, 4, 0, ForceMode::VelocityChange);
+  far->AddExplosionForce(10, {10, 0, -5}, 4, 0, ForceMode::VelocityChange);
+  Physics::Simulate(0.02f);
+  EXPECT_NEAR(near->velocity().z, 10 * (1 - 1.0f / 4), 1e-4f);
+  EXPECT_NEAR(near->velocity().x, 0, 1e-5f);
+  EXPECT_EQ(far->velocity(), glm::vec3(0));
+}
+
+TEST_F(PhysicsTest, TriggerEnterAndExitOnceEachWithTheOthersTag) {
+  GameObject* zone = Make("Zone", {0, 0, 5}, "Finish");
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->SetIsTrigger(true);
+  auto* zoneLog = zone->AddComponent<ContactLog>();
+  Rigidbody* runner = Ball({0, 0, 0}, "Player");
+  runner->SetIsKinematic(true);
+  auto* runnerLog = runner->gameObject()->AddComponent<ContactLog>();
+
+  for (int i = 1; i <= 100; ++i) {
+    runner->MovePosition({0, 0, i * 0.1f});
+    Physics::Simulate(0.02f);
+  }
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Player", "trigger-exit:Player"}));
+  EXPECT_EQ(runnerLog->events, (std::vector<std::string>{"trigger-enter:Finish", "trigger-exit:Finish"}));
+  EXPECT_GT(zoneLog->stays, 5);
+}
+
+TEST_F(PhysicsTest, TriggerPairEndsQuietlyWhenOneSideIsDeactivated) {
+  GameObject* zone = Make("Zone", {0, 0, 0}, "Finish");
+  zone->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  auto* zoneLog = zone->AddComponent<ContactLog>();
+  Rigidbody* runner = Ball({0, 0, 0}, "Player");
+  runner->SetIsKinematic(true);
+  Physics::Simulate(0.02f);
+  runner->gameObject()->SetActive(false);
+  Physics::Simulate(0.02f);
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Player"}));
+  runner->gameObject()->SetActive(true);
+  Physics::Simulate(0.02f);
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Player", "trigger-enter:Player"}));
+}
+
+TEST_F(PhysicsTest, BallLandsOnGroundAndBothSidesSeeTheOther) {
+  GameObject* ground = Ground(0);
+  auto* groundLog = ground->AddComponent<ContactLog>();
+  Rigidbody* ball = Ball({0, 3, 0});
+  auto* ballLog = ball->gameObject()->AddComponent<ContactLog>();
+
+  Player::RunFor(3.0);
+
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"collision-enter:Ground"}));
+  EXPECT_EQ(ballLog->other, ground->transform());
+  EXPECT_NEAR(ballLog->normal.y, 1, 0.05f);
+  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collision-enter:Ball"}));
+  EXPECT_EQ(groundLog->other, ball->transform());
+  EXPECT_NEAR(groundLog->normal.y, -1, 0.05f);
+  EXPECT_GT(ballLog->stays, 10);
+  EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+
+  EXPECT_TRUE(ball->IsSleeping());
+
+  // The ground is destroyed: the sleeping ball wakes, the contact ends quietly, and it falls again.
+  ground->Destroy();
+  Player::RunFor(0.5);
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"collision-enter:Ground"}));
+  EXPECT_LT(ball->transform()->position().y, 0);
+}
+
+TEST_F(PhysicsTest, ChildCollidersShapeTheBodyAndContactsNameTheBodysObject) {
+  auto* groundLog = Ground(0)->AddComponent<ContactLog>();
+  GameObject* crate = Make("Crate", {0, 4, 0}, "Crate");
+  Rigidbody* body = crate->AddComponent<Rigidbody>();
+  GameObject* foot = SceneManager::CreateGameObject("Foot", crate->transform());
+  foot->SetTag("Foot");
+  foot->transform()->SetLocalPosition({0, -1, 0});
+  foot->AddComponent<BoxCollider>();
+  auto* footLog = foot->AddComponent<ContactLog>();
+
+  Player::RunFor(3.0);
+  EXPECT_NEAR(body->transform()->position().y, 1.5f, 0.05f);
+  EXPECT_NEAR(foot->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collision-enter:Crate"}));
+  EXPECT_EQ(groundLog->other, crate->transform());
+  EXPECT_EQ(footLog->events, (std::vector<std::string>{"collision-enter:Ground"}));
+}
+
+TEST_F(PhysicsTest, ARunRepeatsExactlyAfterAReset) {
+  auto run = [] {
+    Ground(0);
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 6; ++i) balls.push_back(Ball({0.3f * (i % 2), 1.0f + 1.1f * i, 0.2f * (i % 3)}));
+    balls[2]->AddTorque({0, 0, 3}, ForceMode::Impulse);
+    Player::RunFor(2.0);
+    std::vector<glm::vec3> end;
+    for (auto* b : balls) end.push_back(b->transform()->position());
+    return end;
+  };
+  const auto first = run();
+  Player::Reset();
+  Physics::Reset();
+  EXPECT_EQ(run(), first);
+}
+
+TEST_F(PhysicsTest, KinematicBodyPushesDynamicOne) {
+  Rigidbody* pusher = Ball({0, 0, 0});
+  pusher->SetIsKinematic(true);
+  Rigidbody* pushed = Ball({0, 0, 1.2f});
+  pushed->SetUseGravity(false);
+  for (int i = 1; i <= 25; ++i) {
+    pusher->MovePosition({0, 0, i * 0.04f});
+    Physics::Simulate(0.02f);
+  }
+  EXPECT_FLOAT_EQ(pusher->transform()->position().z, 1.0f);
+  EXPECT_GT(pushed->transform()->position().z, 1.9f);
+}
+
+TEST_F(PhysicsTest, RaycastHonoursLayerMaskDistanceAndInactiveObjects) {
+  LayerMask::SetLayerName(8, "Success");
+  LayerMask::SetLayerName(9, "Fail");
+  GameObject* first = Make("First", {0, 0, 5});
+  first->AddComponent<BoxCollider>();
+  first->SetLayer(LayerMask::NameToLayer("Success"));
+  GameObject* second = Make("Second", {0, 0, 10});
+  second->AddComponent<CapsuleCollider>();
+  second->SetLayer(9);
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.gameObject(), first);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 15, LayerMask::GetMask({"Fail"})));
+  EXPECT_EQ(hit.gameObject(), second);
+  EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
+
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f));
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, 1 << 3));
+  EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 2u);
+
+  first->SetActive(false);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.gameObject(), second);
+  second->GetComponent<CapsuleCollider>()->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(PhysicsTest, RaycastFollowsMovedTransformsAndCanSkipTriggers) {
+  GameObject* target = Make("Target", {0, 0, 5});
+  target->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, Physics::DefaultRaycastLayers,
+                                QueryTriggerInteraction::Ignore));
+  target->transform()->SetPosition({0, 0, 20});
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnMaskedLayers) {
+  GameObject* inside = Make("Inside", {0.5f, 0, 0});
+  inside->AddComponent<SphereCollider>();
+  GameObject* touching = Make("Touching", {2.2f, 0, 0});
+  touching->AddComponent<BoxCollider>();  // face at x 1.7, inside a radius of 2
+  GameObject* away = Make("Away", {4, 0, 0});
+  away->AddComponent<SphereCollider>();
+  GameObject* otherLayer = Make("OtherLayer", {0, 1, 0});
+  otherLayer->AddComponent<SphereCollider>();
+  otherLayer->SetLayer(10);
+
+  auto all = Physics::OverlapSphere({0, 0, 0}, 2);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0]->gameObject(), inside);
+  EXPECT_EQ(all[1]->gameObject(), touching);
+  EXPECT_EQ(all[2]->gameObject(), otherLayer);
+  auto masked = Physics::OverlapSphere({0, 0, 0}, 2, 1 << 10);
+  ASSERT_EQ(masked.size(), 1u);
+  EXPECT_EQ(masked[0]->gameObject(), otherLayer);
+}
+
+TEST_F(PhysicsTest, LayerNamesAndMasks) {
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+  EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+  LayerMask::SetLayerName(12, "Cam");
+  EXPECT_EQ(LayerMask::GetMask({"Default", "Cam", "Nope"}), 1 | 1 << 12);
+  Physics::Reset();
+  EXPECT_EQ(LayerMask::NameToLayer("Cam"), -1);
+}
+
+}  // namespace

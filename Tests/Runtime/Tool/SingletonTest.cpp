@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Loop/Player.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Runtime/Tool/Singleton.h"
+#include "Runtime/Tool/SingletonDont.h"
+
+using namespace Platform;
+
+namespace {
+
+class GameManager : public Vorn::Tool::Singleton<GameManager> {
+ public:
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+
+class UIManager : public Vorn::Tool::Singleton<UIManager> {};
+
+class Keeper : public Vorn::Game::Tool::SingletonDont<Keeper> {};
+
+class SingletonTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Player::Reset(); }
+  void TearDown() override { Player::Reset(); }
+};
+
+TEST_F(SingletonTest, FirstCreatedIsTheInstanceAndALaterCopyRunsUnregistered) {
+  auto* first = SceneManager::CreateGameObject("A")->AddComponent<GameManager>();
+  auto* second = SceneManager::CreateGameObject("B")->AddComponent<GameManager>();
+  EXPECT_TRUE(GameManager::Exists());
+  EXPECT_EQ(GameManager::instance(), first);
+  EXPECT_FALSE(UIManager::Exists()) << "each type has its own slot";
+  Player::Step();
+  EXPECT_EQ(second->updates, 1);
+  EXPECT_EQ(GameManager::instance(), first);
+}
+
+TEST_F(SingletonTest, InstanceSearchesTheLoadedScenesWhenNoneIsRegistered) {
+  EXPECT_EQ(GameManager::instance(), nullptr);
+  GameManager* seen = nullptr;
+  SceneManager::Register("Level", [&](Scene& scene) {
+    auto* hidden = scene.CreateGameObject("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<GameManager>();
+    auto* wanted = scene.CreateGameObject("Manager")->AddComponent<GameManager>();
+    seen = GameManager::instance();  // before its Awake: found by the search
+    EXPECT_EQ(seen, wanted);
+  });
+  SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(GameManager::instance(), seen);
+}
+
+TEST_F(SingletonTest, ManagerDestroyedWithItsSceneCountsAsNoneAndTheNextRegisters) {
+  SceneManager::Register("Level", [](Scene& scene) { scene.CreateGameObject("M")->AddComponent<GameManager>(); });
+  SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+  GameManager* old = GameManager::instance();
+  ASSERT_NE(old, nullptr);
+  SceneManager::UnloadSceneAsync("Level");
+  Player::Step();
+  EXPECT_FALSE(GameManager::Exists());
+  SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+  EXPECT_TRUE(GameManager::Exists());
+  EXPECT_NE(GameManager::instance(), nullptr);
+}
+
+TEST_F(SingletonTest, QuittingClearsTheRegistration) {
+  SceneManager::CreateGameObject("A")->AddComponent<GameManager>();
+  auto* copy = SceneManager::CreateGameObject("B")->AddComponent<GameManager>();
+  copy->OnApplicationQuit();  // any live manager of the type clears it
+  EXPECT_FALSE(GameManager::Exists());
+}
+
+TEST_F(SingletonTest, KeptVariantSurvivesLoadsAndALaterCopyDestroysItsObject) {
+  SceneManager::Register("Level", [](Scene& scene) { scene.CreateGameObject("K")->AddComponent<Keeper>(); });
+  SceneManager::LoadScene("Level", LoadSceneMode::Single);
+  Keeper* kept = Keeper::instance();
+  ASSERT_NE(kept, nullptr);
+  SceneManager::LoadScene("Level", LoadSceneMode::Single);
+  Player::Step();
+  EXPECT_EQ(Keeper::instance(), kept);
+  int alive = 0;
+  for (Scene* s : SceneManager::Loaded()) {
+    for (const auto& o : s->Objects()) alive += o->GetComponent<Keeper>() ? 1 : 0;
+  }
+  EXPECT_EQ(alive, 1);
+}
+
+}  // namespace
