@@ -3,15 +3,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Resource/ResourcePresenter.h"
 #include "Runtime/Utils/VornLogger.h"
-
-#if __has_include("Platform/Animation/Animator.h")
-#include "Platform/Animation/Animator.h"
-#define VORN_HAS_ANIMATOR 1
-#endif
 
 namespace Vorn::Game::Resource {
 
@@ -20,11 +16,9 @@ using Events::ResourceEvents;
 namespace {
 
 void PlayChange(const std::vector<Platform::Ref<Platform::Animator>>& animators) {
-#ifdef VORN_HAS_ANIMATOR
   for (const auto& animator : animators) {
     if (animator) animator->Play("change", 0, 0.0f);
   }
-#endif
 }
 
 int ParseNumber(std::string_view text) {
