@@ -5,6 +5,8 @@
 #include <numeric>
 #include <vector>
 
+#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/LifetimeScope.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/GameObject.h"
@@ -238,6 +240,20 @@ TEST_F(ResourceTest, RequestedFlightsCallBackWithTheirAmount) {
     EXPECT_GE(calls, 1);
   }
   EXPECT_TRUE(landed.empty());  // requested flights leave the counter alone
+}
+
+TEST_F(ResourceTest, ViewsRegisterThemselvesAndTheirPresenters) {
+  BuildScreen();
+  Platform::DI::ContainerBuilder builder;
+  resourceView->Register(builder);
+  senderView->Register(builder);
+  auto scope = builder.Build();
+  EXPECT_EQ(scope->Resolve<ResourceView>().get(), resourceView);
+  EXPECT_EQ(scope->Resolve<ResourceSenderView>().get(), senderView);
+  EXPECT_NE(scope->Resolve<ResourcePresenter>(), nullptr);
+  auto presenter = scope->Resolve<ResourceSenderPresenter>();
+  EXPECT_EQ(scope->Resolve<ResourceSenderPresenter>(), presenter);
+  EXPECT_NE(scope->Resolve<ResourceSenderService>(), scope->Resolve<ResourceSenderService>());
 }
 
 }  // namespace

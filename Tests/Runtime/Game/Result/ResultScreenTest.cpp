@@ -22,6 +22,7 @@
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Component/Fail/FailPresenter.h"
 #include "Runtime/Game/Component/Fail/FailView.h"
+#include "Runtime/Game/Component/Fail/IFailService.h"
 #include "Runtime/Game/Component/Success/ISuccessService.h"
 #include "Runtime/Game/Component/Success/SuccessPresenter.h"
 #include "Runtime/Game/Component/Success/SuccessView.h"
@@ -78,6 +79,8 @@ class ResultScreenTest : public ::testing::Test {
     fail->Register(builder);
     scope = builder.Build();
     successPresenter = scope->Resolve<Success::SuccessPresenter>();
+    EXPECT_NE(scope->Resolve<Success::ISuccessService>(), nullptr);
+    EXPECT_NE(scope->Resolve<Fail::IFailService>(), nullptr);
     failPresenter = scope->Resolve<Fail::FailPresenter>();
 
     VornBus::Subscribe<AdEvents::ShowInterstitial>(HandlerId::Unique(), [this](const auto& request) {
