@@ -1,5 +1,6 @@
 #include "Runtime/Game/GameInstaller.h"
 
+#include "Runtime/Game/Component/Popup/PopupLifeTimeScope.h"
 #include "Runtime/Game/GameInitializer.h"
 #include "Runtime/Game/Level/LevelInstaller.h"
 #include "Runtime/Game/LoadInstaller.h"
@@ -19,6 +20,7 @@ void GameInstaller::Awake() {
   if (auto* ui = uiInstaller.get()) ui->Configure(builder);
   builder.RegisterEntryPoint<GameInitializer>(Platform::DI::Lifetime::Singleton);
   scope = builder.Build();
+  Vorn::Game::Component::Popup::PopupLifeTimeScope::SetParentScope(scope);
 }
 
 void GameInstaller::OnDestroy() {

@@ -36,7 +36,7 @@ LoadInitilizer::LoadInitilizer(Platform::DI::Resolver& r)
       adService(r.Resolve<SDK::Ad::IAdService>()),
       cloudService(r.Resolve<SDK::Cloud::ICloudService>()),
       splashView(r.Resolve<SplashView>()),
-      igNotiManager(r.Resolve<Component::IGNoti::IIGNotiManager>()) {}
+      igNotiManager(r.Resolve<Component::IGNotification::IIGNotiManager>()) {}
 
 void LoadInitilizer::PublishStep(int number, const std::string& name) {
   auto step = std::make_shared<BootstrapEvents::OnStep>();

@@ -10,7 +10,7 @@
 #include "Platform/DI/Resolver.h"
 
 #include "Runtime/Data/IDataService.h"
-#include "Runtime/Game/Component/IGNoti/IIGNotiManager.h"
+#include "Runtime/Game/Component/IGNotification/IIGNotiManager.h"
 #include "Runtime/Game/Component/Sound/ISoundService.h"
 #include "Runtime/Game/Localization/ILocalizatorService.h"
 #include "Runtime/SDK/Ad/IAdService.h"
@@ -68,7 +68,7 @@ class LoadInitilizer : public Platform::DI::IStartable {
   std::shared_ptr<SDK::Ad::IAdService> adService;
   std::shared_ptr<SDK::Cloud::ICloudService> cloudService;
   std::shared_ptr<SplashView> splashView;
-  std::shared_ptr<Component::IGNoti::IIGNotiManager> igNotiManager;
+  std::shared_ptr<Component::IGNotification::IIGNotiManager> igNotiManager;
 
   Utils::DelayTask notiFrame;
   Utils::DelayTask adFrame;

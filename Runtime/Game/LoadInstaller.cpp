@@ -5,7 +5,7 @@
 #include "Runtime/Data/DataService.h"
 #include "Runtime/Game/Component/Countdown/CountdownPresenter.h"
 #include "Runtime/Game/Component/Countdown/CountdownService.h"
-#include "Runtime/Game/Component/IGNoti/IGNotiManager.h"
+#include "Runtime/Game/Component/IGNotification/IGNotiManager.h"
 #include "Runtime/Game/Component/Sound/SoundService.h"
 #include "Runtime/Game/Component/Sound/SoundView.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -35,6 +35,9 @@
 namespace Vorn::Game {
 
 using Platform::DI::Lifetime;
+namespace Sound = Vorn::Game::Component::Sound;
+namespace IGNotification = Vorn::Game::Component::IGNotification;
+namespace Countdown = Vorn::Game::Component::Countdown;
 
 namespace {
 std::weak_ptr<Platform::DI::LifetimeScope>& Root() {
@@ -72,14 +75,14 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   if (auto* presenter = dataPresenter.get()) builder.RegisterComponent(*presenter);
   if (auto* splash = splashView.get()) builder.RegisterComponent(*splash);
   if (auto* sounds = soundView.get()) builder.RegisterComponent(*sounds);
-  builder.Register<Component::Sound::SoundService>(Lifetime::Singleton)
-      .As<Component::Sound::ISoundService, Platform::DI::IDisposable>();
-  builder.Register<Component::IGNoti::IIGNotiManager, Component::IGNoti::IGNotiManager>(Lifetime::Singleton);
+  builder.Register<Sound::SoundService>(Lifetime::Singleton)
+      .As<Sound::ISoundService, Platform::DI::IDisposable>();
+  builder.Register<IGNotification::IIGNotiManager, IGNotification::IGNotiManager>(Lifetime::Singleton);
   builder.Register<Localization::ILocalizatorService, Localization::LocalizatorService>(Lifetime::Singleton);
   builder.Register<SDK::Ad::IBannerService, SDK::Ad::BannerService>(Lifetime::Singleton);
   builder.Register<SDK::Ad::IInterstitialService, SDK::Ad::InterstitialService>(Lifetime::Singleton);
   builder.Register<SDK::Ad::IRewardedService, SDK::Ad::RewardedService>(Lifetime::Singleton);
-  builder.Register<SDK::Ad::AdService>(Lifetime::Singleton).As<SDK::Ad::IAdService, Platform::DI::IDisposable>();
+  builder.Register<SDK::Ad::AdService>(Lifetime::Singleton).As<SDK::Ad::AdService, SDK::Ad::IAdService, Platform::DI::IDisposable>();
   builder.Register<SDK::Rate::IRateMe, SDK::Rate::TemporaryRateMe>(Lifetime::Singleton);
   builder.Register<SDK::Amplitute::TemporaryAmplituteFpsCounter>(Lifetime::Singleton)
       .As<SDK::Amplitute::IAmplituteFpsCounter, Platform::DI::ITickable>();
@@ -96,8 +99,8 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   builder.Register<SDK::Cloud::ICloudService, SDK::Cloud::TemporaryCloudService>(Lifetime::Scoped);
   builder.Register<SDK::IAP::IIAPService, SDK::IAP::TemporaryIAPService>(Lifetime::Singleton);
   builder.RegisterEntryPoint<LoadInitilizer>(Lifetime::Singleton);
-  builder.Register<Component::Countdown::CountdownService>(Lifetime::Singleton);
-  builder.Register<Component::Countdown::CountdownPresenter>(Lifetime::Singleton);
+  builder.Register<Countdown::CountdownService>(Lifetime::Singleton);
+  builder.Register<Countdown::CountdownPresenter>(Lifetime::Singleton);
 }
 
 }  // namespace Vorn::Game

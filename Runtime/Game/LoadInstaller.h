@@ -34,7 +34,7 @@ class LoadInstaller : public Platform::Component {
   std::shared_ptr<SDK::VornConfig> configSetting;
   Platform::Ref<SplashView> splashView;
   Platform::Ref<Data::DataPresenter> dataPresenter;
-  Platform::Ref<Component::Sound::SoundView> soundView;
+  Platform::Ref<Vorn::Game::Component::Sound::SoundView> soundView;
   Platform::Ref<SDK::Appsflyer::TemporaryAppsflyerService> appsflyerService;
   Platform::Ref<SDK::Appsflyer::TemporaryAppsFlyerPurchaseConnectorService> connectorService;
 

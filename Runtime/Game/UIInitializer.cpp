@@ -17,7 +17,7 @@ void PublishStep(int number, const char* name) {
 UIInitializer::UIInitializer(Platform::DI::Resolver& r)
     : localizatorPresenter(r.Resolve<Localization::LocalizatorPresenter>()),
       iAPPresenter(r.Resolve<SDK::IAP::IAPPresenter>()),
-      iGPresenter(r.Resolve<Component::IGNoti::IGPresenter>()),
+      iGPresenter(r.Resolve<Component::IGNotification::IGPresenter>()),
       popupPresenter(r.Resolve<Component::Popup::PopupPresenter>()),
       mainMenuPresenter(r.Resolve<UI::Menus::MainMenu::MainMenuPresenter>()),
       currencyPresenter(r.Resolve<Resource::ResourcePresenter>()),

@@ -7,7 +7,7 @@
 #include "Runtime/Game/Component/Countdown/CountdownPresenter.h"
 #include "Runtime/Game/Component/Fail/FailPresenter.h"
 #include "Runtime/Game/Component/Focuser/FocuserPresenter.h"
-#include "Runtime/Game/Component/IGNoti/IGPresenter.h"
+#include "Runtime/Game/Component/IGNotification/IGPresenter.h"
 #include "Runtime/Game/Component/Popup/PopupPresenter.h"
 #include "Runtime/Game/Component/RemoveBanner/RemoveBannerPresenter.h"
 #include "Runtime/Game/Component/Success/SuccessPresenter.h"
@@ -30,7 +30,7 @@ class UIInitializer {
  private:
   std::shared_ptr<Localization::LocalizatorPresenter> localizatorPresenter;
   std::shared_ptr<SDK::IAP::IAPPresenter> iAPPresenter;
-  std::shared_ptr<Component::IGNoti::IGPresenter> iGPresenter;
+  std::shared_ptr<Component::IGNotification::IGPresenter> iGPresenter;
   std::shared_ptr<Component::Popup::PopupPresenter> popupPresenter;
   std::shared_ptr<UI::Menus::MainMenu::MainMenuPresenter> mainMenuPresenter;
   std::shared_ptr<Resource::ResourcePresenter> currencyPresenter;
