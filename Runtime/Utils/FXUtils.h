@@ -1,40 +1,20 @@
 #pragma once
-// Particle helpers: play or stop a set of particle systems, restart one. Written over any particle
-// system type with Play() and Stop(), so they serve whichever effect component the scenes use.
+// Particle helpers: play or stop a set of particle systems (an array or a list), restart one.
 
 #include <span>
 
-namespace Vorn::Utils {
+#include "Platform/Render/ParticleSystem.h"
 
-template <class P>
-concept ParticleSystemLike = requires(P& p) {
-  p.Play();
-  p.Stop();
-};
+namespace Vorn::Utils {
 
 class FXUtils {
  public:
-  template <ParticleSystemLike P>
-  static void PlayMultiple(std::span<P* const> particles) {
-    for (P* p : particles) {
-      if (p) p->Play();
-    }
-  }
-
-  template <ParticleSystemLike P>
-  static void StopMultiple(std::span<P* const> particles) {
-    for (P* p : particles) {
-      if (p) p->Stop();
-    }
-  }
-
+  /// Plays each system; empty entries are skipped.
+  static void PlayMultiple(std::span<Platform::ParticleSystem* const> particles);
+  /// Stops each system; empty entries are skipped.
+  static void StopMultiple(std::span<Platform::ParticleSystem* const> particles);
   /// Stops it, then plays it.
-  template <ParticleSystemLike P>
-  static void RestartParticle(P* particleSystem) {
-    if (!particleSystem) return;
-    particleSystem->Stop();
-    particleSystem->Play();
-  }
+  static void RestartParticle(Platform::ParticleSystem* particleSystem);
 };
 
 }  // namespace Vorn::Utils

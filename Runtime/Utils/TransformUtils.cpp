@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Render/Plane.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Time/Time.h"
@@ -44,6 +45,35 @@ PRV PRV::Lerp(const PRV& from, const PRV& to, float t) {
 
 PRV PRV::Lerp(const PRV& from, const PRV&, const PRV& to, float t) {
   return Lerp(from, to, (std::clamp(t, -1.0f, 1.0f) + 1) / 2);
+}
+
+Platform::Ref<Platform::Camera> TransformUtils::_camera;
+
+Platform::UI::RectTransform* TransformUtils::GetRectTransform(const Transform* tra) {
+  return tra ? tra->gameObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
+}
+
+Platform::Camera* TransformUtils::MainCamera() {
+  if (!_camera) _camera = Platform::Camera::main();
+  return _camera.get();
+}
+
+glm::vec2 TransformUtils::GetWorldPositionOfCanvasElement(const Platform::UI::RectTransform* element) {
+  if (!element) return {0, 0};
+  const glm::vec2 screenPoint = element->ScreenPosition();
+  const Platform::Camera* camera = MainCamera();
+  if (!camera) return screenPoint;
+  const Transform* t = element->transform();
+  const Platform::Plane plane(t->forward(), t->position());
+  const Platform::Ray ray = camera->ScreenPointToRay(screenPoint);
+  float enter = 0;
+  if (!plane.Raycast(ray, enter)) return {0, 0};
+  const glm::vec3 hit = ray.GetPoint(enter);
+  return {hit.x, hit.y};
+}
+
+glm::vec3 TransformUtils::GetCanvasPositionOfWorldObject(const Platform::Camera& cam, const glm::vec3& position) {
+  return cam.WorldToScreenPoint(position);
 }
 
 void TransformUtils::SetChildrenStatus(Transform* parent, bool isActive) {
@@ -213,6 +243,35 @@ TransformUtils::Routine TransformUtils::MoveTo(Platform::Component* host, Transf
   plan.onUpdate = std::move(_OnUpdate);
   plan.onComplete = std::move(_OnComplete);
   return RunTimed(host, obj, std::move(plan));
+}
+
+TransformUtils::Routine TransformUtils::MoveToRectTranform(Platform::Component* host, Platform::UI::RectTransform* obj,
+                                                           const glm::vec2& _movementPoint, float _animTime,
+                                                           float _delayBeforeStart, Action _OnStart,
+                                                           Action _OnComplete, Action _OnUpdate) {
+  if (!obj) return {};
+  // The rectangle is held weakly: it can be removed from its object while the move runs.
+  const Platform::Ref<Platform::UI::RectTransform> rect(obj);
+  auto start = std::make_shared<glm::vec2>(0);
+  const glm::vec2 point = _movementPoint;
+  Timed plan;
+  plan.delay = _delayBeforeStart;
+  plan.animTime = _animTime;
+  plan.begin = [rect, start] {
+    if (!rect) return false;
+    *start = rect->anchoredPosition();
+    return true;
+  };
+  plan.set = [rect, start, point](float f) {
+    if (rect) rect->SetAnchoredPosition(glm::mix(*start, point, std::clamp(f, 0.0f, 1.0f)));
+  };
+  plan.finish = [rect, point] {
+    if (rect) rect->SetAnchoredPosition(point);
+  };
+  plan.onStart = std::move(_OnStart);
+  plan.onUpdate = std::move(_OnUpdate);
+  plan.onComplete = std::move(_OnComplete);
+  return RunTimed(host, obj->transform(), std::move(plan));
 }
 
 TransformUtils::Routine TransformUtils::RotateTo(Platform::Component* host, Transform* obj,

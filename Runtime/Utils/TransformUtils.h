@@ -10,9 +10,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Platform/Render/Camera.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/Tween/Routine.h"
+#include "Platform/UI/RectTransform.h"
 #include "Runtime/Tool/EasingFunction.h"
 
 namespace Vorn::Utils {
@@ -58,6 +61,26 @@ class TransformUtils {
     std::vector<ETransform> transforms;
   };
 
+  /// The rectangle transform on the same object as `tra`, or nullptr when it has none.
+  static Platform::UI::RectTransform* GetRectTransform(const Platform::Transform* tra);
+
+  /// The main camera, looked up on first use and again once the cached one is destroyed (nullptr
+  /// when the loaded scenes have none).
+  static Platform::Camera* MainCamera();
+
+  // Canvas elements live in screen space: an element's canvas position is the screen point of its
+  // pivot, in pixels from the bottom-left. World and canvas meet through the main camera: a world
+  // point's canvas position is where the camera sees it, and a canvas element's world position is
+  // where the camera's ray through its pivot meets the element's own plane (through its object's
+  // world position, facing its forward axis; the world z = 0 plane for an unmoved element).
+
+  /// The world x and y under `element`'s pivot on the element's plane, seen through MainCamera().
+  /// With no main camera the pivot's screen point itself (world and canvas pixels coincide); (0, 0)
+  /// when the camera's ray runs along or away from the plane.
+  static glm::vec2 GetWorldPositionOfCanvasElement(const Platform::UI::RectTransform* element);
+  /// The camera's screen point of a world position: pixels from the bottom-left, z the depth.
+  static glm::vec3 GetCanvasPositionOfWorldObject(const Platform::Camera& cam, const glm::vec3& position);
+
   /// Every direct child set active or inactive.
   static void SetChildrenStatus(Platform::Transform* parent, bool isActive);
   static glm::vec3 SumVector2(const glm::vec3& currentV3, const glm::vec2& otherV2);
@@ -88,6 +111,10 @@ class TransformUtils {
   static Routine MoveTo(Platform::Component* host, Platform::Transform* obj, const glm::vec3& _movementPoint,
                         float _animTime, float _delayBeforeStart = 0, Action _OnStart = {}, Action _OnComplete = {},
                         Action _OnUpdate = {}, bool _isLocal = false);
+  /// The anchored position (x, y) of a rectangle transform.
+  static Routine MoveToRectTranform(Platform::Component* host, Platform::UI::RectTransform* obj,
+                                    const glm::vec2& _movementPoint, float _animTime, float _delayBeforeStart = 0,
+                                    Action _OnStart = {}, Action _OnComplete = {}, Action _OnUpdate = {});
   /// No wait and no start action.
   static Routine RotateTo(Platform::Component* host, Platform::Transform* obj, const glm::vec3& _rotateTo,
                           float _animTime, Action _OnComplete = {}, Action _OnUpdate = {}, bool _islocal = false);
@@ -117,6 +144,9 @@ class TransformUtils {
   /// else while elapsed is at most `_animTime`. Nothing is restored and no action runs.
   static Routine ShakeSign(Platform::Component* host, Platform::Transform* obj, float _animTime, float speed,
                            float amount);
+
+ private:
+  static Platform::Ref<Platform::Camera> _camera;
 };
 
 using PositionRotationValues = TransformUtils::PositionRotationValues;

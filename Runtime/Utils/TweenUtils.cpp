@@ -4,7 +4,9 @@
 #include <set>
 #include <utility>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Random/Random.h"
+#include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Time/Time.h"
 #include "Platform/Tween/TransformTweens.h"
@@ -103,9 +105,10 @@ void TweenUtils::PunchObject(Platform::Component* hostComponent, Platform::Trans
   if (!objTra) return;
   AllTweenRoots& roots = PunchTweens()[objTra];
   roots.KillAll();
-  // The object's animator would fight the punch; it is handed to the scale tween and switched back
-  // on when that ends. (No animator is looked up until the animation module provides one.)
-  Platform::Ref<Platform::Component> animator;
+  // The object's animator would fight the punch: it is switched off now, handed to the scale tween
+  // and switched back on when that tween completes.
+  Platform::Ref<Platform::Animator> animator(objTra->gameObject()->GetComponent<Platform::Animator>());
+  if (animator) animator->SetEnabled(false);
   roots.rotationTween = Platform::Tweening::DOPunchRotation(objTra, {0, 0, 20}, 1.0f, 5, 1.0f).SetEase(Ease::OutElastic);
   roots.scaleTween =
       Platform::Tweening::DOPunchScale(objTra, glm::vec3(1.025f), 0.75f, 2, 0.5f).SetEase(Ease::OutElastic);
@@ -113,8 +116,8 @@ void TweenUtils::PunchObject(Platform::Component* hostComponent, Platform::Trans
   SetCompleteWithParams(
       roots.scaleTween,
       [](const std::any& args) {
-        if (const auto* ref = std::any_cast<Platform::Ref<Platform::Component>>(&args)) {
-          if (Platform::Component* c = ref->get()) c->SetEnabled(true);
+        if (const auto* ref = std::any_cast<Platform::Ref<Platform::Animator>>(&args)) {
+          if (Platform::Animator* a = ref->get()) a->SetEnabled(true);
         }
       },
       0.75f, hostComponent);

@@ -42,7 +42,8 @@ class TweenUtils {
   static std::map<unsigned long, ParamAction>& TweenOnStarts();
 
   /// Kills the punch recorded for `objTra`, then punches its rotation by (0, 0, 20) degrees over 1 s
-  /// and its scale by 1.025 over 0.75 s, both out-elastic. Nothing when `objTra` is none.
+  /// and its scale by 1.025 over 0.75 s, both out-elastic. The object's animator, if any, is off
+  /// until the scale punch completes. Nothing when `objTra` is none.
   static void PunchObject(Platform::Component* hostComponent, Platform::Transform* objTra);
 
   /// Stores (or replaces) the arguments handed to the tween's stored actions.

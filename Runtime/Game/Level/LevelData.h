@@ -5,8 +5,8 @@
 namespace Vorn::Game::Level {
 
 struct LevelData {
-  int index = 0;
-  std::string sceneName;  // lower-cased, the level's type for analytics
+  int index = 0;          // matched against the saved level order
+  std::string sceneName;  // the scene loaded for the level; lower-cased, the level's type for analytics
 };
 
 }  // namespace Vorn::Game::Level

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Loop/Player.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Time/Time.h"
 #include "Platform/Tween/Tweens.h"
+#include "Platform/UI/RectTransform.h"
 #include "Runtime/Tool/EasingFunction.h"
 #include "Runtime/Utils/FXUtils.h"
 #include "Runtime/Utils/SceneObjectUtils.h"
@@ -191,6 +195,20 @@ TEST_F(TransformUtilsTest, PunchObjectRestartsAndEndsAtRest) {
   EXPECT_FALSE(TweenUtils::PunchTweens()[child].scaleTween.IsActive());
 }
 
+TEST_F(TransformUtilsTest, PunchObjectHoldsTheAnimatorOffUntilTheScalePunchEnds) {
+  auto* animator = child->gameObject()->AddComponent<Animator>();
+  TweenUtils::PunchObject(host, child);
+  EXPECT_FALSE(animator->enabled());
+  Player::RunFor(0.6);
+  EXPECT_FALSE(animator->enabled());
+  // A punch on top of a running one finds the animator already off and still gives it back.
+  TweenUtils::PunchObject(host, child);
+  Player::RunFor(0.6);
+  EXPECT_FALSE(animator->enabled());
+  Player::RunFor(0.3);
+  EXPECT_TRUE(animator->enabled());
+}
+
 TEST_F(TransformUtilsTest, StoredActionsGetTheirArgumentsAndStopSkipsCompletion) {
   float v = 0;
   int own = 0;
@@ -266,20 +284,90 @@ TEST_F(TransformUtilsTest, SmallHelpers) {
 
 namespace {
 
-struct FakeParticles {
-  std::string* log;
-  void Play() { *log += "P"; }
-  void Stop() { *log += "S"; }
+TEST_F(TransformUtilsTest, FXUtilsPlayStopAndRestart) {
+  auto* a = SceneManager::CreateGameObject("SparksA")->AddComponent<ParticleSystem>();
+  auto* b = SceneManager::CreateGameObject("SparksB")->AddComponent<ParticleSystem>();
+  std::vector<ParticleSystem*> list{a, nullptr, b};
+  Vorn::Utils::FXUtils::PlayMultiple(list);
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_TRUE(b->isPlaying());
+  Vorn::Utils::FXUtils::StopMultiple(list);
+  EXPECT_TRUE(a->isStopped());
+  EXPECT_TRUE(b->isStopped());
+  Vorn::Utils::FXUtils::RestartParticle(a);
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_EQ(a->playCount(), 2);
+  EXPECT_TRUE(b->isStopped());
+}
+
+class CanvasTest : public TransformUtilsTest {
+ protected:
+  Camera* MakeMainCamera(const glm::vec3& position, const glm::vec3& euler) {
+    GameObject* object = SceneManager::CreateGameObject("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform()->SetPosition(position);
+    object->transform()->SetEulerAngles(euler);
+    return object->AddComponent<Camera>();
+  }
 };
 
-TEST(FXUtilsTest, PlayStopAndRestart) {
-  std::string log;
-  FakeParticles a{&log}, b{&log};
-  std::vector<FakeParticles*> list{&a, nullptr, &b};
-  Vorn::Utils::FXUtils::PlayMultiple<FakeParticles>(list);
-  Vorn::Utils::FXUtils::StopMultiple<FakeParticles>(list);
-  Vorn::Utils::FXUtils::RestartParticle(&a);
-  EXPECT_EQ(log, "PPSSSP");
+TEST_F(CanvasTest, WorldToCanvasToWorldRoundTrip) {
+  Camera::SetScreenSize(1080, 1920);
+  auto* element = UI::CreateElement("Marker");
+  EXPECT_EQ(TransformUtils::GetRectTransform(element->transform()), element);
+  EXPECT_EQ(TransformUtils::GetRectTransform(child), nullptr);
+
+  struct Case {
+    glm::vec3 cameraPosition, cameraEuler;
+  };
+  for (const Case& c : {Case{{0, 0, -10}, {0, 0, 0}}, Case{{3, 1, -8}, {5, -10, 0}}}) {
+    Camera* camera = MakeMainCamera(c.cameraPosition, c.cameraEuler);
+    // A camera destroyed since the last look-up is replaced by the one now tagged main.
+    EXPECT_EQ(TransformUtils::MainCamera(), camera);
+    for (const glm::vec3 world : {glm::vec3(1.5f, -2, 0), glm::vec3(-0.25f, 0.75f, 0)}) {
+      const glm::vec3 canvas = TransformUtils::GetCanvasPositionOfWorldObject(*camera, world);
+      EXPECT_GT(canvas.z, 0.0f);
+      element->SetScreenPosition(glm::vec2(canvas));
+      const glm::vec2 back = TransformUtils::GetWorldPositionOfCanvasElement(element);
+      EXPECT_NEAR(back.x, world.x, 1e-3f);
+      EXPECT_NEAR(back.y, world.y, 1e-3f);
+    }
+    camera->gameObject()->Destroy();
+    Player::Step();
+  }
+  // With no camera the canvas point is taken as it stands.
+  EXPECT_EQ(TransformUtils::MainCamera(), nullptr);
+  element->SetScreenPosition({200, 300});
+  const glm::vec2 flat = TransformUtils::GetWorldPositionOfCanvasElement(element);
+  EXPECT_NEAR(flat.x, 200, 1e-3f);
+  EXPECT_NEAR(flat.y, 300, 1e-3f);
+}
+
+TEST_F(CanvasTest, MoveToRectTranformEndsOnTheTarget) {
+  auto* panel = UI::CreateElement("Panel");
+  auto* element = UI::CreateElement("Badge", panel);
+  element->SetAnchoredPosition({10, 20});
+  int started = 0, completed = 0;
+  float lastX = 10;
+  bool steady = true;
+  auto routine = TransformUtils::MoveToRectTranform(
+      host, element, {100, -50}, 0.3f, 0.1f, [&] { ++started; }, [&] { ++completed; },
+      [&] {
+        steady = steady && element->anchoredPosition().x >= lastX;
+        lastX = element->anchoredPosition().x;
+      });
+  Player::RunFor(0.05);
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(element->anchoredPosition(), glm::vec2(10, 20));
+  Player::RunFor(0.2);
+  EXPECT_EQ(started, 1);
+  EXPECT_GT(element->anchoredPosition().x, 10.0f);
+  EXPECT_LT(element->anchoredPosition().x, 100.0f);
+  Player::RunFor(0.4);
+  EXPECT_EQ(element->anchoredPosition(), glm::vec2(100, -50));
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(steady);
+  EXPECT_FALSE(routine.IsRunning());
 }
 
 }  // namespace
