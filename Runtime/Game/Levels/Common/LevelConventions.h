@@ -17,6 +17,7 @@
 //    by running the installer's SimpleComponents, RegisterControllers and RegisterManagers, in that
 //    order; the managers' start entry points run at the next start phase, their ticks every frame and
 //    physics step; the scope is disposed with its object.
+//  - PublishLevelEnd: the end message itself (levels without a scope call it directly, once).
 //  - ScopedLevelManager: one end message for any number of completion messages.
 //  - ScopedInputManager<Controller>: runs the input controller and its DragMovement while the level is
 //    on; any completion stops all input.
@@ -62,6 +63,7 @@
 #include "Runtime/Game/Levels/Common/FirstTouch.h"
 #include "Runtime/Game/Levels/Common/LevelBag.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
+#include "Runtime/Game/Levels/Common/LevelEnd.h"
 #include "Runtime/Game/Levels/Common/LevelCountdown.h"
 #include "Runtime/Game/Levels/Common/LevelScope.h"
 #include "Runtime/Game/Levels/Common/LevelScopeInstaller.h"

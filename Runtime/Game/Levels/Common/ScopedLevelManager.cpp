@@ -1,8 +1,7 @@
 #include "Runtime/Game/Levels/Common/ScopedLevelManager.h"
 
-#include <memory>
-
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Levels/Common/LevelEnd.h"
 
 namespace Vorn::Game::Levels::Common {
 
@@ -34,10 +33,7 @@ void ScopedLevelManager::LevelCompleted(bool isSucc) {
   if (gameEnded) return;
   gameEnded = true;
   OnBeforeLevelEnd(isSucc);
-  auto end = std::make_shared<LevelEvents::OnLevelEnd>();
-  end->Result = isSucc ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail;
-  end->ShowDelay = showDelay;
-  VornBus::Publish(end);
+  PublishLevelEnd(isSucc ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail, showDelay);
 }
 
 }  // namespace Vorn::Game::Levels::Common
