@@ -2,6 +2,7 @@
 
 #include "Runtime/Game/Component/Popup/PopupLifeTimeScope.h"
 #include "Runtime/Game/GameInitializer.h"
+#include "Runtime/Game/Levels/Common/LevelScope.h"
 #include "Runtime/Game/Level/LevelInstaller.h"
 #include "Runtime/Game/LoadInstaller.h"
 #include "Runtime/Game/UIInstaller.h"
@@ -21,6 +22,7 @@ void GameInstaller::Awake() {
   builder.RegisterEntryPoint<GameInitializer>(Platform::DI::Lifetime::Singleton);
   scope = builder.Build();
   Vorn::Game::Component::Popup::PopupLifeTimeScope::SetParentScope(scope);
+  Levels::Common::LevelScope::SetParentScope(scope);
 }
 
 void GameInstaller::OnDestroy() {

@@ -42,7 +42,8 @@ class LoadInstaller : public Platform::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void Configure(Platform::DI::ContainerBuilder& builder);
+  /// Registers everything, in order; tests may override it to replace a service after the base ones.
+  virtual void Configure(Platform::DI::ContainerBuilder& builder);
 
   /// The root container, for the game scene's container to build on; empty before it is built.
   static std::shared_ptr<Platform::DI::LifetimeScope> RootScope();
