@@ -1,0 +1,207 @@
+#include "Levels/Ponpon/PonponScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/Ponpon/PonponBall.h"
+#include "Levels/Ponpon/PonponData.h"
+#include "Levels/Ponpon/PonponLevelview.h"
+#include "Levels/Ponpon/PonponPlayerController.h"
+#include "Levels/Ponpon/PonponScope.h"
+#include "Levels/Ponpon/PonponScopeInstaller.h"
+#include "Levels/Ponpon/PonponTimer.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::Ponpon {
+namespace {
+
+using Platform::AnimatorController;
+using Platform::AnimatorLayer;
+using Platform::AnimatorState;
+using Platform::AnimatorTransition;
+using Platform::GameObject;
+using Platform::Scene;
+namespace UI = Platform::UI;
+
+// A UI element anchored at a point of the screen (fractions), `size` pixels big.
+UI::RectTransform* Element(Scene& scene, const char* name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(offset);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+UI::Text* Label(GameObject* object, const std::string& text, int fontSize) {
+  auto* label = object->AddComponent<UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+// One layer starting in "Idle"; `states` follow it. A non-looping state goes back to "Idle" at its end
+// when `backToIdle` is set.
+std::shared_ptr<AnimatorController> Controller(std::vector<AnimatorState> states, bool backToIdle) {
+  AnimatorLayer layer;
+  layer.name = "Base Layer";
+  layer.defaultState = "Idle";
+  layer.states.emplace_back("Idle", 1.0f, true);
+  for (AnimatorState& state : states) {
+    if (backToIdle && !state.loop) state.transitions.push_back(AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
+    layer.states.push_back(std::move(state));
+  }
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
+Platform::Animator* AnimatorOn(GameObject* object, std::shared_ptr<AnimatorController> controller) {
+  auto* animator = object->AddComponent<Platform::Animator>();
+  animator->SetController(std::move(controller));
+  return animator;
+}
+
+void Build(Scene& scene) {
+  const std::optional<PonponData> loaded = PonponData::Load();
+  if (!loaded) return;  // the error line names the fault
+  const PonponData& data = *loaded;
+
+  // The scope comes first so that it is built before anything else wakes.
+  auto* scope = scene.CreateGameObject("PonponScope")->AddComponent<PonponScope>();
+  auto* installer = scene.CreateGameObject("PonponScopeInstaller")->AddComponent<PonponScopeInstaller>();
+  scope->_installer = installer;
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(data.cameraPosition);
+  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  camera->SetFieldOfView(data.fieldOfView);
+
+  // The ground: any touch of it counts against the player.
+  GameObject* ground = scene.CreateGameObject("Ground");
+  ground->SetTag(PonponBall::kGroundTag);
+  ground->transform()->SetPosition(data.groundPosition);
+  ground->AddComponent<Platform::BoxCollider>()->SetSize(data.groundSize);
+  auto groundMaterial = Platform::Material::Create("Ground");
+  groundMaterial->SetColor(data.groundColor);
+  ground->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(groundMaterial);
+
+  // The character: the rig makes the body follow the leg's target, which the drag moves. The target
+  // carries the kicking collider and, around it, the volume that starts the kick animation.
+  GameObject* player = scene.CreateGameObject("Player");
+  player->transform()->SetPosition(data.playerPosition);
+  auto* rig = player->AddComponent<Platform::Rig>();
+  GameObject* body = scene.CreateGameObject("Body", player->transform());
+  auto* bodyAnimator = AnimatorOn(body, Controller({AnimatorState("Dance", data.danceLength, true)}, false));
+  GameObject* head = scene.CreateGameObject("Head", body->transform());
+  auto* headAnimator = AnimatorOn(
+      head, Controller({AnimatorState("Smile", data.faceLength, true), AnimatorState("Sad", data.faceLength, true)},
+                       false));
+  GameObject* leg = scene.CreateGameObject("Leg", body->transform());
+  auto* legAnimator = AnimatorOn(leg, Controller({AnimatorState("PonponLegHitBall", data.kickLength, false)}, true));
+
+  GameObject* legTarget = scene.CreateGameObject("LegTarget", player->transform());
+  legTarget->SetTag(PonponBall::kPlayerTag);
+  legTarget->transform()->SetLocalPosition(data.legStart);
+  auto* legBody = legTarget->AddComponent<Platform::Rigidbody>();
+  legBody->SetIsKinematic(true);
+  legBody->SetUseGravity(false);
+  legTarget->AddComponent<Platform::BoxCollider>()->SetSize(data.legSize);
+  GameObject* kickZone = scene.CreateGameObject("KickTrigger", legTarget->transform());
+  kickZone->SetTag(PonponBall::kPlayerTag);
+  auto* kickTrigger = kickZone->AddComponent<Platform::BoxCollider>();
+  kickTrigger->SetSize(data.kickTriggerSize);
+  kickTrigger->SetCenter(data.kickTriggerCenter);
+  kickTrigger->SetIsTrigger(true);
+
+  auto* controller = player->AddComponent<PonponPlayerController>();
+  controller->dragObjectTransform = legTarget->transform();
+  controller->xRange = data.xRange;
+  controller->yRange = data.yRange;
+  controller->interpolationDivider = data.interpolationDivider;
+  controller->interpolationSpeed = data.interpolationSpeed;
+  controller->movementType = data.movementType;
+  controller->playerAnimator = bodyAnimator;
+  controller->playerHeadAnimator = headAnimator;
+  controller->playerRig = rig;
+
+  // The ponpon, held (kinematic) at its drop point until its first release; it moves in the
+  // character's plane only.
+  GameObject* ballRoot = scene.CreateGameObject("BallRoot");
+  GameObject* ballObject = scene.CreateGameObject("Ponpon", ballRoot->transform());
+  ballObject->transform()->SetLocalPosition(data.ballStartPos);
+  auto* ballBody = ballObject->AddComponent<Platform::Rigidbody>();
+  ballBody->SetMass(data.ballMass);
+  ballBody->SetDrag(data.ballDrag);
+  ballBody->SetUseGravity(data.ballUseGravity);
+  ballBody->SetIsKinematic(true);
+  ballBody->SetConstraints(Platform::RigidbodyConstraints::FreezePositionZ | Platform::RigidbodyConstraints::FreezeRotation);
+  ballObject->AddComponent<Platform::SphereCollider>()->SetRadius(data.ballRadius);
+  auto ballMaterial = Platform::Material::Create("Ponpon");
+  ballMaterial->SetColor(data.ballColor);
+  ballObject->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(ballMaterial);
+
+  GameObject* bounce = scene.CreateGameObject("BounceParticle", ballObject->transform());
+  auto* bounceParticle = bounce->AddComponent<Platform::ParticleSystem>();
+  bounceParticle->SetDuration(data.bounceParticleDuration);
+
+  auto* ball = ballObject->AddComponent<PonponBall>();
+  ball->legAnimator = legAnimator;
+  ball->bounceParticle = bounceParticle;
+  ball->startPos = data.ballStartPos;
+  ball->reverseGravityForce = data.reverseGravityForce;
+  ball->jumpForce = data.jumpForce;
+  ball->maxVelocityY = data.maxVelocityY;
+  ball->gravityDirection = data.gravityDirection;
+
+  // Screen UI: hits still needed at the top, the clock under it (popping in), the hint at the bottom.
+  UI::RectTransform* countRect = Element(scene, "BounceCount", {0.5f, 1.0f}, {0, -180}, {300, 160});
+  UI::Text* bounceLabel = Label(countRect->gameObject(), "5", 120);
+
+  UI::RectTransform* timerRect = Element(scene, "Timer", {0.5f, 1.0f}, {0, -330}, {300, 80});
+  timerRect->transform()->SetLocalScale(glm::vec3(0));
+  UI::Text* timerLabel = Label(timerRect->gameObject(), "30:00", 56);
+  auto* timer = timerRect->gameObject()->AddComponent<PonponTimer>();
+  timer->maxDuration = data.maxDuration;
+  timer->timerCount = static_cast<float>(data.maxDuration);
+  timer->timerLabel = timerLabel;
+
+  UI::RectTransform* tutorial = Element(scene, "TutorialHint", {0.5f, 0.0f}, {0, 360}, {800, 120});
+  tutorial->transform()->SetLocalScale(glm::vec3(0));
+  Label(tutorial->gameObject(), data.hintText, 44);
+
+  GameObject* success = scene.CreateGameObject("SuccessParticle");
+  auto* successParticle = success->AddComponent<Platform::ParticleSystem>();
+  successParticle->SetDuration(data.successParticleDuration);
+
+  auto* view = scene.CreateGameObject("LevelView")->AddComponent<PonponLevelview>();
+  view->tutorialGO = tutorial->gameObject();
+  view->succParticle = successParticle;
+  view->timerUI = timerRect->transform();
+  view->bounceLabel = bounceLabel;
+  view->ponponTimer = timer;
+
+  installer->mainCamera = camera;
+  installer->ponponTimer = timer;
+  installer->ponponBall = ball;
+  installer->playerController = controller;
+  installer->levelView = view;
+}
+
+}  // namespace
+
+void RegisterPonponScene() { Platform::SceneManager::Register(kPonponSceneName, Build); }
+
+}  // namespace Vorn::Game::Levels::Ponpon
