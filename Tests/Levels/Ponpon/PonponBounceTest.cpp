@@ -1,109 +1,125 @@
-// The ponpon level played through the level framework with its bot and the pointer: both results and
-// what each leaves on screen.
-#include <gtest/gtest.h>
-
+// The ponpon level played through the level framework with its bot and the pointer: both results,
+// what each end leaves on screen, and a teardown in the middle of the play.
+#include <functional>
 #include <string>
 
-#include "Levels/Ponpon/PonponBall.h"
-#include "Levels/Ponpon/PonponLevelview.h"
-#include "Levels/Ponpon/PonponPlayerController.h"
-#include "Levels/Ponpon/PonponScene.h"
-#include "Levels/Ponpon/PonponTimer.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
-#include "Runtime/Data/DataView.h"
-#include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/Ponpon/PonponFixture.h"
 #include "Tools/Autoplay/PonponBot.h"
 
-using namespace Vorn::Game::Levels::Ponpon;
-using Platform::Player;
-using Platform::SceneManager;
-using Vorn::Autoplay::LevelHarness;
-using Vorn::Autoplay::PonponBot;
-using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
-namespace Log = Platform::Log;
-
+namespace PonponTesting {
 namespace {
 
-int Count(const LevelHarness& harness, const std::string& key) {
+using Platform::Player;
+using Vorn::Autoplay::PonponBot;
+using Vorn::Events::LevelEvents;
+namespace Log = Platform::Log;
+
+class PonponBounceTest : public PonponFixture {};
+
+// Publishes of the level's own topics and its sounds.
+int LevelPublishes(const Vorn::Autoplay::LevelHarness& harness) {
   int count = 0;
-  for (const auto& r : harness.Records()) count += r.key == key;
+  for (const auto& r : harness.Records()) {
+    count += r.key.rfind("ponpon_events.", 0) == 0 || r.key.rfind("sound_events.", 0) == 0;
+  }
   return count;
 }
 
-class PonponBounceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    RegisterPonponScene();
-  }
-  void TearDown() override {
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
-
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kPonponSceneName));
-    ball = SceneManager::FindObjectOfType<PonponBall>();
-    view = SceneManager::FindObjectOfType<PonponLevelview>();
-    player = SceneManager::FindObjectOfType<PonponPlayerController>();
-    timer = SceneManager::FindObjectOfType<PonponTimer>();
-    ASSERT_TRUE(ball && view && player && timer);
-  }
-
-  PonponBall* ball = nullptr;
-  PonponLevelview* view = nullptr;
-  PonponPlayerController* player = nullptr;
-  PonponTimer* timer = nullptr;
-};
-
-TEST_F(PonponBounceTest, FiveKicksInARowWin) {
-  LevelHarness harness;
-  Load(harness);
+TEST_F(PonponBounceTest, FiveKicksInARowWinWithASmile) {
+  Load();
   Log::Capture log;
   PonponBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
-  EXPECT_GT(timer->timerCount, 0.0f);
-  harness.RunFor(1.0, [&] { bot.Update(); });
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.Update(); }));
+  EXPECT_GT(timer->timerCount, 0.0f) << "won only after the clock ran out";
+  harness->RunFor(1.0, [&] { bot.Update(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.4f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.4f);
   EXPECT_EQ(view->bounceLabel->text(), "0");
-  EXPECT_EQ(Count(harness, "ponpon_events.player_hit_ball"), 5);
+  EXPECT_EQ(Count(*harness, "ponpon_events.player_hit_ball"), 5);
+  EXPECT_EQ(Count(*harness, "sound_events.play", kHit2), 5);
+  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed", "true"), 1);
+  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed"), 1);
+  EXPECT_EQ(view->succParticle->playCount(), 1);
   EXPECT_FALSE(timer->isCountDownOn);
   EXPECT_FALSE(ball->gameObject()->activeSelf());
+  EXPECT_FALSE(view->tutorialGO->activeSelf());
+  EXPECT_FLOAT_EQ(player->playerRig->weight(), 0.0f);
+  EXPECT_TRUE(player->playerAnimator->GetCurrentAnimatorStateInfo(0).IsName("Dance"));
+  EXPECT_TRUE(player->playerHeadAnimator->GetCurrentAnimatorStateInfo(0).IsName("Smile"));
+  EXPECT_EQ(log.Count(Log::Level::Info, "Success"), 1);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
-  std::printf("time left %f\n", timer->timerCount);
 }
 
-TEST_F(PonponBounceTest, TheClockRunningOutLoses) {
-  LevelHarness harness;
-  Load(harness);
+TEST_F(PonponBounceTest, TheClockRunningOutLosesOnceWithASadDance) {
+  Load();
   PonponBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(32, [&] { bot.Update(); }));
-  harness.RunFor(1.0, [&] { bot.Update(); });
+  ASSERT_TRUE(harness->RunUntilEnd(32, [&] { bot.Update(); }));
+  harness->RunFor(1.0, [&] { bot.Update(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.4f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.4f);
   EXPECT_EQ(timer->timerLabel->text(), "00:00");
-  EXPECT_EQ(Count(harness, "ponpon_events.player_hit_ball"), 0);
-  EXPECT_GT(Count(harness, "ponpon_events.ball_hit_ground"), 5);
+  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed", "false"), 1);
+  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed"), 1);
+  EXPECT_EQ(Count(*harness, "ponpon_events.player_hit_ball"), 0);
+  const int touches = Count(*harness, "ponpon_events.ball_hit_ground");
+  EXPECT_GT(touches, 5);
+  EXPECT_EQ(Count(*harness, "sound_events.play", kHitMen), touches) << "every touch after the first press sounds";
+  EXPECT_EQ(view->bounceLabel->text(), "5");
   EXPECT_FALSE(ball->gameObject()->activeSelf());
+  EXPECT_FALSE(ball->isFallState);
+  EXPECT_FLOAT_EQ(player->playerRig->weight(), 0.0f);
+  EXPECT_TRUE(player->playerAnimator->GetCurrentAnimatorStateInfo(0).IsName("Dance"));
+  EXPECT_TRUE(player->playerHeadAnimator->GetCurrentAnimatorStateInfo(0).IsName("Sad"));
 }
 
+// Unloading the level at a moment of its play leaves nothing of it running or stored on the bus.
+struct TeardownMoment {
+  const char* moment;
+  std::function<void(PonponFixture&)> arrange;
+};
+
+const TeardownMoment kMoments[] = {
+    {"ball held before its first drop, screen not yet open", [](PonponFixture&) {}},
+    {"clock running, a kick's window open, the ball falling",
+     [](PonponFixture& f) {
+       PonponBot bot(true);
+       f.harness->RunFor(1.0, [&] { bot.Update(); });
+       f.Kick();
+     }},
+    {"the hold after a ground touch",
+     [](PonponFixture& f) {
+       PonponBot bot(false);
+       f.harness->RunFor(0.5, [&] { bot.Update(); });
+       f.HitGround();
+     }},
+};
+
+class PonponTeardownTest : public PonponFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PonponTeardownTest, UnloadingMidPlayLeavesNothingBehind) {
+  const TeardownMoment& c = kMoments[GetParam()];
+  SCOPED_TRACE(c.moment);
+  Load();
+  c.arrange(*this);
+  Log::Capture log;
+  ASSERT_TRUE(harness->Unload());
+  const int seen = LevelPublishes(*harness);
+  Player::RunFor(3.0);
+
+  EXPECT_EQ(LevelPublishes(*harness), seen) << "something of the level published after its unload";
+  EXPECT_TRUE(harness->LeftOnBus({"ponpon_events."}).empty());
+  EXPECT_EQ(harness->EndCount(), 0);
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PonponTeardownTest, ::testing::Range(0, 3));
+
 }  // namespace
+}  // namespace PonponTesting
