@@ -1,6 +1,7 @@
 #include "Levels/Glass/GlassPlatform.h"
 
 #include "Levels/Glass/GlassLevelEvents.h"
+#include "Platform/Scene/GameObject.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
