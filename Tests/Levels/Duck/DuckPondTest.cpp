@@ -2,6 +2,7 @@
 // cannon's cool-down, a first press before the screen has opened, and a teardown mid-play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Runtime/Data/DataView.h"
@@ -126,7 +128,14 @@ TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
   EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.4f);
   EXPECT_EQ(bot.Shots(), 1);
-  EXPECT_LT(view->hitClownCount, 15);
+  EXPECT_EQ(view->hitClownCount, 0);
+  // The one shot flew over the stall and burst 10.5 m from the camera along the aim's ray.
+  auto* balls = SceneManager::FindObjectOfType<DuckBallController>();
+  EXPECT_FALSE(balls->ballTransform->gameObject()->activeSelf());
+  const glm::vec3 landed = balls->explodeParticle->transform()->position();
+  const glm::vec3 expected = cannon->mainCam->transform()->position() + cannon->LastRay().direction * 10.5f;
+  EXPECT_LT(glm::distance(landed, expected), 1e-3f);
+  EXPECT_EQ(balls->explodeParticle->playCount(), 1);
   EXPECT_EQ(ClownPositions(*clowns), frozen);
   EXPECT_EQ(Count(harness, "duck_events.level_completed"), 1);
 }
@@ -140,6 +149,14 @@ TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
   Player::RunFor(0.1);
   ASSERT_EQ(shots(), 1);
   EXPECT_TRUE(cannon->IsCoolingDown());
+  // The ball wears one of its four icons: tiling 1, one of the offsets, on both maps.
+  auto* balls = SceneManager::FindObjectOfType<DuckBallController>();
+  auto* ballRenderer = balls->ballTransform->gameObject()->GetComponent<Platform::MeshRenderer>();
+  const glm::vec4 icon = ballRenderer->EffectiveVector("_BaseMap_ST");
+  EXPECT_EQ(icon, ballRenderer->EffectiveVector("_EmissionMap_ST"));
+  EXPECT_EQ(glm::vec2(icon.x, icon.y), glm::vec2(1, 1));
+  EXPECT_NE(std::find(balls->variantOffsets.begin(), balls->variantOffsets.end(), glm::vec2(icon.z, icon.w)),
+            balls->variantOffsets.end());
 
   Platform::Pointer::Tap(Aim());  // released about 0.13 s after the shot
   Player::RunFor(0.1);
