@@ -37,7 +37,7 @@ class LevelScopeInstaller : public Platform::Component, public Platform::DI::IIn
     builder.RegisterComponent(*component);
   }
 
-  /// A scene component that takes part in the scope's start: `start` runs in the scope's start phase,
+  /// A scene component that joins the scope's start: `start` runs in the scope's start phase,
   /// in registration order with the managers (a component cannot be an IStartable itself, its own
   /// Start being the engine's). Skipped once the component is destroyed.
   template <class T>
