@@ -1,9 +1,8 @@
 #include "Runtime/Game/LoadInitilizer.h"
 
 #include "Runtime/Data/DataView.h"
-#include "Runtime/Events/BootstrapEvents.h"
-#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/SplashView.h"
+#include "Runtime/Game/StartupStep.h"
 #include "Runtime/Utils/SceneUtils.h"
 #include "Runtime/Utils/TimerUtils.h"
 #include "Runtime/Utils/VornLogger.h"
@@ -11,8 +10,6 @@
 
 namespace Vorn::Game {
 
-using Events::BootstrapEvents;
-using Events::VornBus;
 using Utils::VornLogger;
 
 namespace {
@@ -38,13 +35,6 @@ LoadInitilizer::LoadInitilizer(Platform::DI::Resolver& r)
       splashView(r.Resolve<SplashView>()),
       igNotiManager(r.Resolve<Component::IGNotification::IIGNotiManager>()) {}
 
-void LoadInitilizer::PublishStep(int number, const std::string& name) {
-  auto step = std::make_shared<BootstrapEvents::OnStep>();
-  step->SetStepNumber(number);
-  step->SetStepName(name);
-  VornBus::Publish(step);
-}
-
 std::function<void(bool)> LoadInitilizer::Once(int step, void (LoadInitilizer::*next)(bool)) {
   return [this, step, next](bool flag) {
     if (answered[step]) {
@@ -64,17 +54,17 @@ void LoadInitilizer::InitializeDataService() {
 }
 
 void LoadInitilizer::InitializeLocalizatorService(bool) {
-  PublishStep(1, kStepNames[1]);
+  PublishStartupStep(1, kStepNames[1]);
   localizatorService->Initialize(Once(1, &LoadInitilizer::InitializeSoundService));
 }
 
 void LoadInitilizer::InitializeSoundService(bool) {
-  PublishStep(2, kStepNames[2]);
+  PublishStartupStep(2, kStepNames[2]);
   soundService->Initialize(Once(2, &LoadInitilizer::InitializeFirebaseService));
 }
 
 void LoadInitilizer::InitializeFirebaseService(bool) {
-  PublishStep(3, kStepNames[3]);
+  PublishStartupStep(3, kStepNames[3]);
   firebaseService->Initialize(Once(3, &LoadInitilizer::InitializeAdServices));
 }
 
@@ -116,7 +106,7 @@ void LoadInitilizer::InitializeOtherServicesAsync() {
 }
 
 void LoadInitilizer::LoadGameScene(bool) {
-  PublishStep(4, kStepNames[4]);
+  PublishStartupStep(4, kStepNames[4]);
   Platform::Ref<SplashView> splash = splashView.get();
   Utils::SceneUtils::LoadSceneAsync(Scenes::GameScene)
       .Subscribe(

@@ -53,7 +53,6 @@ class LoadInitilizer : public Platform::DI::IStartable {
 
   /// A callback for step `step` that runs `next` the first time only; a second call is a warning.
   std::function<void(bool)> Once(int step, void (LoadInitilizer::*next)(bool));
-  static void PublishStep(int number, const std::string& name);
 
   std::shared_ptr<SDK::VornConfig> settings;
   std::shared_ptr<Data::IDataService> dataService;

@@ -12,6 +12,7 @@
 #include "Runtime/Game/LoadInitilizer.h"
 #include "Runtime/Game/Localization/LocalizatorService.h"
 #include "Runtime/Game/SplashView.h"
+#include "Runtime/Game/StartupStep.h"
 #include "Runtime/SDK/Ad/AdService.h"
 #include "Runtime/SDK/Ad/BannerService.h"
 #include "Runtime/SDK/Ad/InterstitialService.h"
@@ -29,8 +30,6 @@
 #include "Runtime/SDK/Notification/TemporaryLocalNotiService.h"
 #include "Runtime/SDK/Rate/TemporaryRateMe.h"
 #include "Runtime/SDK/VornConfig.h"
-#include "Runtime/Events/BootstrapEvents.h"
-#include "Runtime/Events/VornBus.h"
 
 namespace Vorn::Game {
 
@@ -66,10 +65,7 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   if (!configSetting) configSetting = std::make_shared<SDK::VornConfig>(SDK::VornConfig::GetInstance());
   builder.RegisterInstance(configSetting);
 
-  auto step = std::make_shared<Events::BootstrapEvents::OnStep>();
-  step->SetStepNumber(0);
-  step->SetStepName("get_sdk_config");
-  Events::VornBus::Publish(step);
+  PublishStartupStep(0, "get_sdk_config");
 
   builder.Register<Data::IDataService, Data::DataService>(Lifetime::Singleton);
   if (auto* presenter = dataPresenter.get()) builder.RegisterComponent(*presenter);

@@ -1,18 +1,8 @@
 #include "Runtime/Game/UIInitializer.h"
 
-#include "Runtime/Events/BootstrapEvents.h"
-#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/StartupStep.h"
 
 namespace Vorn::Game {
-
-namespace {
-void PublishStep(int number, const char* name) {
-  auto step = std::make_shared<Events::BootstrapEvents::OnStep>();
-  step->SetStepNumber(number);
-  step->SetStepName(name);
-  Events::VornBus::Publish(step);
-}
-}  // namespace
 
 UIInitializer::UIInitializer(Platform::DI::Resolver& r)
     : localizatorPresenter(r.Resolve<Localization::LocalizatorPresenter>()),
@@ -30,7 +20,7 @@ UIInitializer::UIInitializer(Platform::DI::Resolver& r)
       countdownPresenter(r.Resolve<Component::Countdown::CountdownPresenter>()) {}
 
 void UIInitializer::Initialize() {
-  PublishStep(5, "pass_to_menu");
+  PublishStartupStep(5, "pass_to_menu");
   resourceSenderPresenter->Initialize();
   specializedAdService->Initialize();
   localizatorPresenter->Initialize();
@@ -44,7 +34,7 @@ void UIInitializer::Initialize() {
   removeBannerPresenter->Initialize();
   focuserPresenter->Initialize();
   countdownPresenter->Initialize();
-  PublishStep(6, "pass_to_menu_completed");
+  PublishStartupStep(6, "pass_to_menu_completed");
 }
 
 }  // namespace Vorn::Game
