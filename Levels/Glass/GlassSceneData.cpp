@@ -23,7 +23,7 @@ bool IsNumberArray(const json& value, std::size_t size) {
   return true;
 }
 
-// A number at `key` of `object` within [min, max]; else the error and `fallback` kept.
+// A number at `key` of `object` within [min, max] into `out`; anything else is logged and `out` kept.
 void ReadFloat(const json& object, const char* key, float min, float max, float& out) {
   if (!object.contains(key)) return Error(std::string("\"") + key + "\" is missing");
   const json& value = object[key];
