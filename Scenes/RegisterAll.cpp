@@ -1,4 +1,6 @@
 #include "Platform/Scene/SceneManager.h"
+#include "Levels/Duck/DuckScene.h"
+#include "Levels/Glass/GlassScene.h"
 #include "Scenes/SceneNames.h"
 
 namespace Vorn::Scenes {
@@ -6,6 +8,8 @@ namespace Vorn::Scenes {
 void RegisterAll() {
   Platform::SceneManager::Register(FirstScene, BuildFirstScene);
   Platform::SceneManager::Register(GameScene, BuildGameScene);
+  Game::Levels::Glass::RegisterGlassScene();
+  Game::Levels::Duck::RegisterDuckScene();
 }
 
 }  // namespace Vorn::Scenes
