@@ -1,5 +1,6 @@
 // Whole plays by the bot, and tearing the level down in the middle of a play.
 
+#include "Platform/Async/FrameScheduler.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Tween/Tweens.h"
 #include "Tests/Levels/RedGreen/RedGreenFixture.h"
@@ -49,6 +50,8 @@ struct Moment {
   std::function<bool(const RedGreenTest&)> reached;
 };
 
+void PrintTo(const Moment& m, std::ostream* out) { *out << m.name; }
+
 class RedGreenTeardown : public RedGreenTest, public ::testing::WithParamInterface<Moment> {};
 
 TEST_P(RedGreenTeardown, UnloadMidPlayLeavesNoLevelTopicOrPendingWork) {
@@ -65,6 +68,12 @@ TEST_P(RedGreenTeardown, UnloadMidPlayLeavesNoLevelTopicOrPendingWork) {
   Platform::Log::Capture log;
   const size_t before = seen.size();
   ASSERT_NE(Platform::SceneManager::UnloadSceneAsync("RedGreenTestLevel"), nullptr);
+  // Long enough for cancelled waits to drop out, too short for the doll's 0.2 s aim to run out.
+  for (int i = 0; i < 8; ++i) {
+    bot.Update();
+    Platform::Player::Step();
+  }
+  EXPECT_EQ(Platform::Async::FrameScheduler::Count(Platform::LoopStage::Update), 0);
   for (int i = 0; i < 600; ++i) {
     bot.Update();
     Platform::Player::Step();
