@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Async/MainThread.h"
+#include "Platform/Async/Worker.h"
 #include "Platform/DI/ScopeRunner.h"
 #include "Platform/Log/Fence.h"
 #include "Platform/Scene/GameObject.h"
@@ -103,7 +104,10 @@ void Player::Step() {
   time.frameCount += 1;
   Clock::Tick(unscaled);
 
-  // 1. Results handed back from workers and SDKs.
+  // 1. Results handed back from workers and SDKs. Simulated frames pass far faster than real time,
+  // so the frame waits for the worker's jobs: a job started in one frame hands its result back at
+  // the start of the next, and a run is deterministic.
+  Worker::WaitIdle();
   MainThread::Drain();
 
   // 2. Start phase.

@@ -3,7 +3,8 @@
 // loads completing, Start of new components, start hooks); the fixed steps the accumulated time
 // holds (FixedUpdate, fixed hooks, physics, contacts); input; Update and update hooks; tweens;
 // LateUpdate, end-of-frame hooks and the destruction of objects marked during the frame.
-// Headless runs step a fixed frame delta, so a run is deterministic for a seed.
+// Headless runs step a fixed frame delta and wait for the worker at the start of each frame, so a
+// run is deterministic for a seed.
 
 #include <functional>
 

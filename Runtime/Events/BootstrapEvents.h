@@ -23,6 +23,10 @@ class BootstrapEvents {
 
     float Duration() const { return duration_; }
 
+    std::string TraceText() const {
+      return std::to_string(stepNumber_) + " " + stepName_ + " " + std::to_string(duration_) + "s";
+    }
+
    private:
     int stepNumber_ = 0;
     std::string stepName_;

@@ -25,12 +25,18 @@ class LevelEvents {
     void SetLevelType(std::string levelType) { levelType_ = std::move(levelType); }
   };
 
-  struct OnLevelStart : BaseClass {};
+  struct OnLevelStart : BaseClass {
+    std::string TraceText() const { return std::to_string(LevelNumber()) + " " + LevelType(); }
+  };
 
   // The one message by which a level reports its result.
   struct OnLevelEnd : BaseClass {
     GameResult Result{};
     float ShowDelay = 0.0f;  // seconds before the result screen
+
+    std::string TraceText() const {
+      return std::string(Result == GameResult::Success ? "Success" : "Fail") + " " + std::to_string(ShowDelay);
+    }
   };
 
   struct OnLevelEndAfterInterstitial : BaseClass {

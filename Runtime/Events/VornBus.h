@@ -111,7 +111,12 @@ std::string Describe(const T& value) {
   } else if constexpr (IsDuration<T>::value) {
     return DescribeNumber(std::chrono::duration<double>(value).count()) + "s";
   } else if constexpr (IsShared<T>::value) {
-    return value ? TypeName(typeid(typename T::element_type)) : "null";
+    // A message can say more about itself for traces with `std::string TraceText() const`.
+    if constexpr (requires { value->TraceText(); }) {
+      return value ? TypeName(typeid(typename T::element_type)) + " " + value->TraceText() : "null";
+    } else {
+      return value ? TypeName(typeid(typename T::element_type)) : "null";
+    }
   } else if constexpr (IsTuple<T>::value) {
     std::string text = "(";
     std::apply([&](const auto&... parts) {

@@ -1,0 +1,106 @@
+#include "Runtime/Game/Component/Drag/HandDragSearch.h"
+
+#include <algorithm>
+
+#include "Platform/Physics/Collider.h"
+#include "Platform/Time/Time.h"
+#include "Platform/Tween/TransformTweens.h"
+#include "Runtime/Utils/VibrationUtils.h"
+
+namespace Vorn::Game::Component::Drag {
+namespace {
+
+bool IsTarget(const Platform::Collider& other) {
+  return other.gameObject() && other.gameObject()->CompareTag(HandDragSearch::TargetTag);
+}
+
+}  // namespace
+
+void HandDragSearch::Awake() {
+  _searchAnimatorHash = Platform::Animator::StringToHash("SetSearch");
+  handAnimator = gameObject()->GetComponent<Platform::Animator>();
+}
+
+void HandDragSearch::StartHand(const glm::vec3& camStartLocalPosition) {
+  fillTimer = 0;
+  fillCompleted = false;
+  searchObject = nullptr;
+  isDetected = false;
+  for (const auto& hand : hands) {
+    if (auto* h = hand.get()) h->SetActive(true);
+  }
+  startPos = camStartLocalPosition;
+  Platform::Transform* dragObject = dragMovementData.dragObject.get();
+  if (!dragObject) return;
+  dragObject->SetPosition(startPos);
+  dragObject->gameObject()->SetActive(true);
+
+  const glm::vec3 local = dragObject->localPosition();
+  const DragMovementData& d = dragMovementData;
+  drag = std::make_unique<DragMovement>(dragObject, local.x + d.xMin, local.x + d.xMax, local.y + d.yMin,
+                                        local.y + d.yMax, d.interpolationDivider, d.interpolationSpeed, d.moveType);
+}
+
+void HandDragSearch::Update() {
+  if (drag && !fillCompleted) drag->MyUpdate();
+}
+
+void HandDragSearch::FixedUpdate() {
+  if (!drag || fillCompleted) return;
+  drag->MyFixedUpdate();
+  SetSearchFlag(drag->isInputDown);
+}
+
+void HandDragSearch::OnTriggerEnter(Platform::Collider& other) {
+  if (!IsTarget(other) || fillCompleted || !drag || !drag->isInputDown) return;
+  isDetected = true;
+  searchObject = other.gameObject()->GetComponent<SearchObject>();
+  if (auto* found = searchObject.get()) found->ActivateOutline();
+  if (auto* bar = fillBarUI.get()) bar->SetActive(true);
+}
+
+void HandDragSearch::OnTriggerStay(Platform::Collider& other) {
+  if (!IsTarget(other) || fillCompleted || !isDetected || !searchObject) return;
+  Utils::VibrationUtils::VibrateSeries(Utils::VibrationUtils::VibrationType::Medium, 0.3f);
+  if (auto* bar = fillBarUI.get()) bar->FillImage(fillTimer);
+  fillTimer = std::clamp(fillTimer + Platform::Time::fixedDeltaTime() * fillSpeed, 0.0f, 1.0f);
+  if (fillTimer >= 1.0f) CompleteSearch();
+}
+
+void HandDragSearch::OnTriggerExit(Platform::Collider& other) {
+  if (!IsTarget(other) || fillCompleted || !searchObject) return;
+  searchObject->DeActivateOutline();
+  if (auto* bar = fillBarUI.get()) bar->SetActive(false);
+  fillTimer = 0;
+}
+
+void HandDragSearch::CompleteSearch() {
+  fillCompleted = true;
+  for (const auto& hand : hands) {
+    if (auto* h = hand.get()) h->SetActive(false);
+  }
+  if (auto* bar = fillBarUI.get()) bar->SetActive(false);
+  SetSearchFlag(false);
+  Platform::Transform* dragObject = dragMovementData.dragObject.get();
+  if (!dragObject) return;
+  handReturn = Platform::Tweening::DOMove(dragObject, startPos, 0.3f).OnComplete([this] {
+    SetSearchFlag(false);
+    SearchObject* found = searchObject.get();
+    if (!found) return;
+    found->ShowItem();
+    if (auto* place = foundItemTransform.get()) {
+      itemMove = Platform::Tweening::DOMove(found->transform(), place->position(), 0.3f);
+    }
+  });
+}
+
+void HandDragSearch::SetSearchFlag(bool value) {
+  if (auto* animator = handAnimator.get()) animator->SetBool(_searchAnimatorHash, value);
+}
+
+void HandDragSearch::OnDestroy() {
+  handReturn.Kill();
+  itemMove.Kill();
+}
+
+}  // namespace Vorn::Game::Component::Drag

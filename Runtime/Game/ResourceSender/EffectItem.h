@@ -1,0 +1,14 @@
+#pragma once
+// Sits on a burst effect object; its animation ends by hiding the object.
+
+#include "Platform/Scene/Component.h"
+#include "Platform/Scene/GameObject.h"
+
+namespace Vorn::Game::ResourceSender {
+
+class EffectItem : public Platform::Component {
+ public:
+  void OnComplete() { gameObject()->SetActive(false); }
+};
+
+}  // namespace Vorn::Game::ResourceSender

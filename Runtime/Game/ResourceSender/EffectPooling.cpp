@@ -1,0 +1,40 @@
+#include "Runtime/Game/ResourceSender/EffectPooling.h"
+
+#include "Platform/Scene/GameObject.h"
+#include "Runtime/Utils/VornLogger.h"
+
+namespace Vorn::Game::ResourceSender {
+
+void EffectPooling::BuildPools() {
+  if (built) return;
+  built = true;
+  for (const auto& pool : pools) {
+    auto& queue = poolDictionary[pool.tag];
+    for (int i = 0; i < pool.size && pool.prefab; ++i) {
+      Platform::UI::RectTransform* effect = pool.prefab(parentTra.get());
+      if (!effect) continue;
+      effect->gameObject()->SetActive(false);
+      queue.emplace_back(effect);
+    }
+  }
+}
+
+Platform::UI::RectTransform* EffectPooling::SpawnFromPool(const std::string& tag, const glm::vec3& position,
+                                                          const glm::quat& rotation) {
+  auto found = poolDictionary.find(tag);
+  if (found == poolDictionary.end() || found->second.empty()) {
+    Utils::VornLogger::LogWarning("Pool with tag " + tag + " doesn't exist.");
+    return nullptr;
+  }
+  auto& queue = found->second;
+  Platform::Ref<Platform::UI::RectTransform> item = queue.front();
+  queue.pop_front();
+  queue.push_back(item);
+  if (!item) return nullptr;
+  item->gameObject()->SetActive(true);
+  item->SetScreenPosition(glm::vec2(position));
+  item->transform()->SetRotation(rotation);
+  return item.get();
+}
+
+}  // namespace Vorn::Game::ResourceSender
