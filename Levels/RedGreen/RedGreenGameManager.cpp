@@ -1,7 +1,5 @@
 #include "Levels/RedGreen/RedGreenGameManager.h"
 
-#include <memory>
-
 #include "Levels/RedGreen/RGLLevelDatas.h"
 #include "Levels/RedGreen/RGLLevelEvents.h"
 #include "Levels/RedGreen/RedGreenLightManager.h"
@@ -11,6 +9,7 @@
 #include "Runtime/Events/LevelEvents.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Levels/Common/LevelEnd.h"
 #include "Runtime/Utils/TimerUtils.h"
 
 namespace Vorn::Game::Levels::RedGreenLight {
@@ -90,10 +89,8 @@ void RedGreenGameManager::End(bool success) {
   if (lightManager) lightManager->OpenLights();
   VornBus::Publish(SoundEvents::STOP, WhichSound::Run);
   VornBus::Publish(SoundEvents::STOP, WhichSound::DayNightBack);
-  auto message = std::make_shared<LevelEvents::OnLevelEnd>();
-  message->Result = success ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail;
-  message->ShowDelay = success ? 3.0f : 2.0f;
-  VornBus::Publish(message);
+  Common::PublishLevelEnd(success ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail,
+                          success ? 3.0f : 2.0f);
 }
 
 }  // namespace Vorn::Game::Levels::RedGreenLight
