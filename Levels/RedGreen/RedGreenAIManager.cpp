@@ -1,5 +1,6 @@
 #include "Levels/RedGreen/RedGreenAIManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Levels/RedGreen/AnimationType.h"

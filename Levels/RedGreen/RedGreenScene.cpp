@@ -209,14 +209,10 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   input->gameManager = gameManager;
 }
 
-}  // namespace Vorn::Game::Levels::RedGreenLight
-
-namespace Vorn::Game::Levels {
-
 void RegisterRedGreenScene() {
-  Platform::SceneManager::Register(RedGreenLight::kRedGreenSceneName, [](Platform::Scene& scene) {
-    if (const auto data = RedGreenLight::LoadRedGreenSceneData()) RedGreenLight::BuildRedGreenScene(scene, *data);
+  Platform::SceneManager::Register(kRedGreenSceneName, [](Scene& scene) {
+    if (const auto data = LoadRedGreenSceneData()) BuildRedGreenScene(scene, *data);
   });
 }
 
-}  // namespace Vorn::Game::Levels
+}  // namespace Vorn::Game::Levels::RedGreenLight

@@ -11,11 +11,7 @@ inline constexpr const char* kRedGreenSceneName = "RedGreenLight";
 /// Creates the scene's objects from `data` and wires them.
 void BuildRedGreenScene(Platform::Scene& scene, const RedGreenSceneData& data);
 
-}  // namespace Vorn::Game::Levels::RedGreenLight
-
-namespace Vorn::Game::Levels {
-
 /// Registers "RedGreenLight", built from its data file (a faulty file is logged and builds an empty scene).
 void RegisterRedGreenScene();
 
-}  // namespace Vorn::Game::Levels
+}  // namespace Vorn::Game::Levels::RedGreenLight

@@ -79,7 +79,7 @@ TEST_F(RedGreenTest, FaultyDataFileBuildsNoLevelAndSaysWhy) {
   Platform::Resources::SetRoot(folder.string());
 
   Platform::Log::Capture log;
-  Vorn::Game::Levels::RegisterRedGreenScene();
+  Vorn::Game::Levels::RedGreenLight::RegisterRedGreenScene();
   Platform::Scene* scene = Platform::SceneManager::LoadScene(kRedGreenSceneName, Platform::LoadSceneMode::Additive);
   Platform::Pointer::Tap({540, 800});
   Platform::Player::RunFor(2);

@@ -27,7 +27,7 @@ class RedGreenFramework : public ::testing::Test {
     Vorn::Data::DataView::Clear();
     Vorn::Utils::VibrationUtils::Reset();
     Platform::Random::Seed(3);
-    Vorn::Game::Levels::RegisterRedGreenScene();
+    Vorn::Game::Levels::RedGreenLight::RegisterRedGreenScene();
   }
   void TearDown() override {
     Platform::Player::Reset();

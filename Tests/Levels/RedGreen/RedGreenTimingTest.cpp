@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Levels/RedGreen/RedGreenLightManager.h"
 #include "Platform/UI/Text.h"
 #include "Tests/Levels/RedGreen/RedGreenFixture.h"
 
@@ -75,6 +76,7 @@ TEST_F(RedGreenTest, ClockShowsFullTimeAtTheFirstStepAndFailsAtZero) {
   Platform::Player::Step();  // first physics step of the play
   EXPECT_EQ(UI()->timer->text(), "00:31");
   EXPECT_EQ(UI()->timer->color(), glm::vec4(1, 1, 1, 1));
+  EXPECT_FALSE(UI()->tutorial->activeSelf());
 
   RunUntil([this] { return !Ends().empty(); }, 35, "the end");
   const auto ends = Ends();
@@ -102,6 +104,29 @@ TEST_F(RedGreenTest, ClockTextIsMinutesAndSecondsAndTurnsRedFromSixSeconds) {
     UI()->UpdateText(c.time);
     EXPECT_EQ(UI()->timer->text(), c.text) << c.time;
     EXPECT_EQ(UI()->timer->color(), c.red ? glm::vec4(1, 0, 0, 1) : glm::vec4(1, 1, 1, 1)) << c.time;
+  }
+}
+
+TEST_F(RedGreenTest, LampsStopLightAndWarningFollowTheLight) {
+  Load();
+  auto* lamps = Platform::SceneManager::FindObjectOfType<RedGreenLightManager>();
+  EXPECT_TRUE(UI()->tutorial->activeSelf());
+  StartIdle();
+  struct Case {
+    LightState light;
+    const char* lamps;
+    const char* stopLight;
+    bool warning;
+  };
+  for (const Case& c : {Case{LightState::ReadyToRed, "LightFlash", "StopLight", true},
+                        Case{LightState::Red, "LightOn", "StopLight", true},
+                        Case{LightState::Green, "LightOff", "RunLight", false}}) {
+    const size_t before = Lights(c.light).size();
+    RunUntil([&] { return Lights(c.light).size() > before; }, 10, "the next light");
+    Platform::Player::RunFor(0.3);  // the cross-fades are over
+    EXPECT_TRUE(lamps->anim->GetCurrentAnimatorStateInfo(0).IsName(c.lamps)) << c.lamps;
+    EXPECT_TRUE(UI()->stopLight->GetCurrentAnimatorStateInfo(0).IsName(c.stopLight)) << c.stopLight;
+    EXPECT_EQ(UI()->warning->activeSelf(), c.warning);
   }
 }
 
