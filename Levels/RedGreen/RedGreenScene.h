@@ -8,7 +8,7 @@ namespace Vorn::Game::Levels::RedGreenLight {
 
 inline constexpr const char* kRedGreenSceneName = "RedGreenLight";
 
-/// Creates the scene's objects from `data` and wires them.
+/// Creates the scene's objects from `data` (as ParseRedGreenSceneData accepted it) and wires them.
 void BuildRedGreenScene(Platform::Scene& scene, const RedGreenSceneData& data);
 
 /// Registers "RedGreenLight", built from its data file (a faulty file is logged and builds an empty scene).
