@@ -2,6 +2,7 @@
 // phone does when the player leaves.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "App/Options.h"
@@ -15,6 +16,7 @@
 #include "Runtime/Events/BusTrace.h"
 #include "Runtime/Events/VornBus.h"
 #include "Scenes/SceneNames.h"
+#include "Tools/Autoplay/Autoplayer.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -39,7 +41,16 @@ int main(int argc, char** argv) {
 
   Vorn::Scenes::RegisterAll();
   Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene);
-  Platform::Player::RunFor(options->seconds);
+  std::unique_ptr<Vorn::Autoplay::Autoplayer> autoplayer;
+  if (!options->autoplay.empty()) {
+    autoplayer = std::make_unique<Vorn::Autoplay::Autoplayer>(options->autoplay == "win", [](const std::string& line) {
+      std::puts(line.c_str());
+      std::fflush(stdout);
+    });
+    autoplayer->AddAllBots();
+    Platform::Player::AddHook(Platform::LoopStage::Update, [&autoplayer] { autoplayer->Update(); });
+  }
+  Platform::Player::RunUntil([&autoplayer] { return autoplayer && autoplayer->Stuck(); }, options->seconds);
 
   // Leaving the app: focus goes, then the app pauses; both give the game its chance to save.
   Platform::Worker::WaitIdle();

@@ -1,35 +1,38 @@
-// The first scene: the save-data lifecycle and the save service it drives.
+// The first scene: the splash screen, the save-data lifecycle, the sound items, the attribution
+// components and, last, the root container that registers them and starts the start-up chain.
 
-#include <memory>
-
-#include "Platform/Log/Log.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Runtime/Data/DataPresenter.h"
-#include "Runtime/Data/DataService.h"
+#include "Runtime/Game/Component/Sound/SoundView.h"
+#include "Runtime/Game/LoadInstaller.h"
+#include "Runtime/Game/SplashView.h"
+#include "Runtime/SDK/Appsflyer/AppsFlyerPurchaseConnectorService.h"
+#include "Runtime/SDK/Appsflyer/AppsflyerService.h"
 #include "Scenes/SceneNames.h"
 
 namespace Vorn::Scenes {
-namespace {
 
-/// Owns the save service for the life of the first scene and starts the save-file load.
-class FirstSceneRoot : public Platform::Component {
- public:
-  void Awake() override {
-    auto* presenter = gameObject()->AddComponent<Data::DataPresenter>();
-    presenter->Construct(*service);
-    service->Initialize([](bool loaded) {
-      Platform::Log::Info(loaded ? "save data ready" : "save data could not be loaded; playing on defaults");
-    });
-  }
+void BuildFirstScene(Platform::Scene& scene) {
+  auto* splashObject = scene.CreateGameObject("Splash");
+  auto* splash = splashObject->AddComponent<Game::SplashView>();
+  splash->splashScreen = scene.CreateGameObject("SplashScreen", splashObject->transform());
 
- private:
-  std::shared_ptr<Data::DataService> service = std::make_shared<Data::DataService>();
-};
+  auto* data = scene.CreateGameObject("DataPresenter")->AddComponent<Data::DataPresenter>();
 
-void BuildFirstScene(Platform::Scene& scene) { scene.CreateGameObject("Root")->AddComponent<FirstSceneRoot>(); }
+  auto* sound = scene.CreateGameObject("Sounds")->AddComponent<Game::Component::Sound::SoundView>();
+  sound->LoadSounds();
 
-}  // namespace
+  auto* attribution = scene.CreateGameObject("Attribution");
+  auto* appsflyer = attribution->AddComponent<SDK::Appsflyer::AppsflyerService>();
+  auto* connector = attribution->AddComponent<SDK::Appsflyer::AppsFlyerPurchaseConnectorService>();
 
-void RegisterAll() { Platform::SceneManager::Register(FirstScene, BuildFirstScene); }
+  // Created last, so every component above exists when the container registers them.
+  auto* installer = scene.CreateGameObject("LoadInstaller")->AddComponent<Game::LoadInstaller>();
+  installer->splashView = splash;
+  installer->dataPresenter = data;
+  installer->soundView = sound;
+  installer->appsflyerService = appsflyer;
+  installer->connectorService = connector;
+}
 
 }  // namespace Vorn::Scenes

@@ -1,12 +1,19 @@
 #pragma once
-// Names of the scenes the game loads by name.
+// The scenes the game loads by name, and the registration of their builders.
+
+namespace Platform {
+class Scene;
+}
 
 namespace Vorn::Scenes {
 
 inline constexpr const char* FirstScene = "FirstScene";
 inline constexpr const char* GameScene = "GameScene";
 
-/// Registers the builders of every scene of the game.
+/// Registers the builders of every scene of the game (first scene, game scene, popups, levels).
 void RegisterAll();
+
+void BuildFirstScene(Platform::Scene& scene);
+void BuildGameScene(Platform::Scene& scene);
 
 }  // namespace Vorn::Scenes

@@ -30,13 +30,15 @@ class VornContext {
   /// Empties the stack. Tests only; the game never resets it.
   static void ResetForTests();
 
+  /// The enumerator's name ("MainMenu"); nullptr for a value outside the enumeration.
+  static const char* EnumeratorName(GameContext context);
+
  private:
   struct ContextInfo {
     const char* name;
     int level;
   };
   static const ContextInfo* Find(GameContext context);
-  static const char* EnumeratorName(GameContext context);
   static std::vector<GameContext>& Stack();
 };
 

@@ -1,0 +1,52 @@
+#include "Runtime/Game/LoadingScene.h"
+
+#include <algorithm>
+
+#include "Platform/Scene/SceneManager.h"
+#include "Runtime/Utils/TimerUtils.h"
+#include "Runtime/Utils/VornLogger.h"
+
+namespace Vorn::Game {
+
+namespace {
+constexpr const char* kTargetScene = "MainSceneNew";
+}
+
+void LoadingScene::SetProgress(float value) { _progress = std::min(value, 0.6f); }
+
+void LoadingScene::Awake() {
+  wait = Utils::TimerUtils::NextFrame(Utils::FrameStage::EndOfFrame, Utils::TimeKind::ScaledTime);
+  wait.OnComplete([this] { BeginLoad(); });
+}
+
+void LoadingScene::OnDestroy() { wait.Dispose(); }
+
+void LoadingScene::BeginLoad() {
+  realprogress = 0;
+  SetProgress(0);
+  operation = Platform::SceneManager::LoadSceneAsync(kTargetScene, Platform::LoadSceneMode::Single);
+  if (!operation) {
+    Utils::VornLogger::LogError(std::string("Failed to load scene: ") + kTargetScene);
+    return;
+  }
+  operation->allowSceneActivation = false;
+  StepBar();
+}
+
+void LoadingScene::StepBar() {
+  if (realprogress > 1) {
+    AllowActivation();
+    return;
+  }
+  if (auto* bar = slider.get()) bar->SetValue(_progress);
+  realprogress += 0.01f;
+  SetProgress(std::min(_progress + 0.01f, 0.6f));
+  wait = Utils::TimerUtils::Delay(0.01f);
+  wait.OnComplete([this] { StepBar(); });
+}
+
+void LoadingScene::AllowActivation() {
+  if (operation) operation->allowSceneActivation = true;
+}
+
+}  // namespace Vorn::Game

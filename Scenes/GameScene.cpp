@@ -1,0 +1,204 @@
+// "GameScene": the level framework with its transition, the shell's screens (gold counter and coin
+// flights, success and fail popups, toasts, the no-internet panel, the focuser) and, last, the
+// game container that registers them and starts the level loop.
+
+#include <memory>
+
+#include "Platform/Animation/Animator.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Runtime/Game/Component/Fail/FailView.h"
+#include "Runtime/Game/Component/Focuser/FocuserView.h"
+#include "Runtime/Game/Component/IGNotification/IGNotiItem.h"
+#include "Runtime/Game/Component/IGNotification/IGNotiView.h"
+#include "Runtime/Game/Component/Internet/InternetCheckerView.h"
+#include "Runtime/Game/Component/Popup/Popup.h"
+#include "Runtime/Game/Component/Popup/PopupView.h"
+#include "Runtime/Game/Component/Success/SuccessView.h"
+#include "Runtime/Game/GameInstaller.h"
+#include "Runtime/Game/Level/LevelInstaller.h"
+#include "Runtime/Game/Level/LevelView.h"
+#include "Runtime/Game/Resource/ResourceView.h"
+#include "Runtime/Game/ResourceSender/EffectPooling.h"
+#include "Runtime/Game/ResourceSender/ResourcePooling.h"
+#include "Runtime/Game/ResourceSender/ResourceSenderView.h"
+#include "Runtime/Game/UIInstaller.h"
+#include "Scenes/LevelList.h"
+#include "Scenes/SceneNames.h"
+#include "Scenes/TemporaryShellModule.h"
+
+namespace Vorn::Scenes {
+namespace {
+
+using Platform::UI::RectTransform;
+namespace UI = Platform::UI;
+namespace Component = Vorn::Game::Component;
+using Vorn::Context::GameContext;
+
+/// A UI element of the given size centred at `at` (screen pixels from the bottom-left).
+RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
+  auto* rect = UI::CreateElement(scene, name, parent);
+  rect->SetSizeDelta(size);
+  rect->SetScreenPosition(at);
+  return rect;
+}
+
+template <class W>
+W* Widget(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
+  auto* rect = Element(scene, name, parent, at, size);
+  rect->gameObject()->AddComponent<UI::Image>();
+  return rect->gameObject()->AddComponent<W>();
+}
+
+UI::Text* Label(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at) {
+  auto* rect = Element(scene, name, parent, at, {600, 80});
+  return rect->gameObject()->AddComponent<UI::Text>();
+}
+
+std::shared_ptr<const Platform::AnimatorController> Controller(std::vector<Platform::AnimatorState> states) {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  Platform::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = std::move(states);
+  controller->layers.push_back(layer);
+  return controller;
+}
+
+/// A coin icon for the flights: a small image under `parent`.
+RectTransform* CoinIcon(Platform::Transform* parent) {
+  auto* parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  auto* rect = UI::CreateElement(*parent->gameObject()->scene(), "Coin", parentRect);
+  rect->SetSizeDelta({64, 64});
+  rect->gameObject()->AddComponent<UI::Image>();
+  return rect;
+}
+
+Game::Level::LevelView* BuildLevels(Platform::Scene& scene, RectTransform* canvas) {
+  auto* transition = Element(scene, "Transition", canvas, {540, 960}, {1080, 1920});
+  auto* animator = transition->gameObject()->AddComponent<Platform::Animator>(Controller(
+      {Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("show", 0.5f),
+       Platform::AnimatorState("hide", 0.5f)}));
+  transition->gameObject()->SetActive(false);
+
+  auto* view = scene.CreateGameObject("Levels")->AddComponent<Game::Level::LevelView>();
+  view->transitionObj = transition->gameObject();
+  view->transitionAnim = animator;
+  view->levelDatas = LoadLevelList();
+  return view;
+}
+
+Game::Resource::ResourceView* BuildGoldCounter(Platform::Scene& scene, RectTransform* canvas,
+                                              Platform::Transform*& counter) {
+  auto* text = Label(scene, "GoldCount", canvas, {880, 1840});
+  counter = text->transform();
+  auto* view = scene.CreateGameObject("Resources")->AddComponent<Game::Resource::ResourceView>();
+  Game::Resource::ResourceSource gold;
+  gold.resourceType = Game::Resource::ResourceType::Gold;
+  gold.txts.push_back(text);
+  view->resources.push_back(gold);
+  return view;
+}
+
+Game::ResourceSender::ResourceSenderView* BuildCoinFlights(Platform::Scene& scene, RectTransform* canvas,
+                                                          Platform::Transform* counter) {
+  auto* layer = Element(scene, "CoinFlights", canvas, {540, 960}, {1080, 1920});
+  auto* pooling = layer->gameObject()->AddComponent<Game::ResourceSender::ResourcePooling>();
+  pooling->parentTra = layer->transform();
+  pooling->pools.push_back({Game::Resource::ResourceType::Gold, counter, CoinIcon, 10});
+  auto* effects = layer->gameObject()->AddComponent<Game::ResourceSender::EffectPooling>();
+  effects->parentTra = layer->transform();
+  effects->pools.push_back({"effect", [](Platform::Transform* parent) { return CoinIcon(parent); }, 5});
+
+  auto* view = layer->gameObject()->AddComponent<Game::ResourceSender::ResourceSenderView>();
+  view->resourcePooling = pooling;
+  view->effectPooling = effects;
+  view->sendSize = 10;
+  return view;
+}
+
+Component::Popup::Popup* PopupPanel(Platform::Scene& scene, const char* name, RectTransform* parent, GameContext type) {
+  auto* panel = Element(scene, name, parent, {540, 960}, {1080, 1920});
+  auto* popup = panel->gameObject()->AddComponent<Component::Popup::Popup>();
+  popup->popupType = type;
+  popup->level = 0;
+  panel->gameObject()->SetActive(false);
+  return popup;
+}
+
+}  // namespace
+
+void BuildGameScene(Platform::Scene& scene) {
+  auto* canvas = UI::CreateElement(scene, "Canvas");
+  canvas->SetAnchors({0, 0}, {1, 1});
+
+  auto* levelView = BuildLevels(scene, canvas);
+
+  Platform::Transform* counter = nullptr;
+  auto* resourceView = BuildGoldCounter(scene, canvas, counter);
+  auto* senderView = BuildCoinFlights(scene, canvas, counter);
+
+  // The result popups live under the popup view, which announces them to the popup presenter.
+  auto* popups = Element(scene, "Popups", canvas, {540, 960}, {1080, 1920});
+  auto* popupView = popups->gameObject()->AddComponent<Component::Popup::PopupView>();
+  auto* successPopup = PopupPanel(scene, "SuccessPopup", popups, GameContext::Success);
+  auto* successRect = successPopup->gameObject()->GetComponent<RectTransform>();
+  auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);
+  auto* failRect = failPopup->gameObject()->GetComponent<RectTransform>();
+
+  auto* views = scene.CreateGameObject("ResultScreens");
+  auto* success = views->AddComponent<Component::Success::SuccessView>();
+  success->goldMulTxt = Label(scene, "GoldMultiplied", successRect, {540, 1100});
+  success->nextGoldTxt = Label(scene, "GoldReward", successRect, {540, 700});
+  success->numOfSurvivorsTxt = Label(scene, "Survivors", successRect, {540, 1400});
+  success->multiplyBtn = Widget<UI::Button>(scene, "MultiplyButton", successRect, {540, 1000}, {500, 160});
+  success->nextBtn = Widget<UI::Button>(scene, "NextButton", successRect, {540, 600}, {400, 140});
+  success->surviveRange = 20;
+  success->decrementalDuration = 0.02f;
+
+  auto* fail = views->AddComponent<Component::Fail::FailView>();
+  fail->replayBtn = Widget<UI::Button>(scene, "ReplayButton", failRect, {540, 1000}, {500, 160});
+  fail->nextBtn = Widget<UI::Button>(scene, "NextButton", failRect, {540, 600}, {400, 140});
+
+  // Three toast slots near the top of the screen.
+  auto* toasts = Element(scene, "Toasts", canvas, {540, 1600}, {1000, 300});
+  auto* toastView = toasts->gameObject()->AddComponent<Component::IGNotification::IGNotiView>();
+  for (int i = 0; i < 3; ++i) {
+    auto* slot = Element(scene, "Toast", toasts, {540.0f, 1680.0f - 90.0f * static_cast<float>(i)}, {1000, 80});
+    auto* item = slot->gameObject()->AddComponent<Component::IGNotification::IGNotiItem>();
+    item->message = slot->gameObject()->AddComponent<UI::Text>();
+    item->animator = slot->gameObject()->AddComponent<Platform::Animator>(
+        Controller({Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("play", 1.5f)}));
+    slot->gameObject()->SetActive(false);
+    toastView->notifications.push_back(item);
+  }
+
+  auto* internet = scene.CreateGameObject("InternetChecker")->AddComponent<Component::Internet::InternetCheckerView>();
+  auto* noInternet = Element(scene, "NoInternetPanel", canvas, {540, 960}, {1080, 1920});
+  noInternet->gameObject()->SetActive(false);
+  internet->noInternetPanel = noInternet->gameObject();
+
+  auto* focusPanel = Element(scene, "FocusPanel", canvas, {540, 960}, {1080, 1920});
+  auto* focuser = focusPanel->gameObject()->AddComponent<Component::Focuser::FocuserView>();
+  focuser->panel = focusPanel->gameObject();
+  focuser->okBtn = Widget<UI::Button>(scene, "OkButton", focusPanel, {540, 300}, {300, 120});
+  focuser->hereParentTra = Element(scene, "FocusCopies", focusPanel, {540, 960}, {1080, 1920})->transform();
+  focusPanel->gameObject()->SetActive(false);
+
+  auto* temporary = scene.CreateGameObject("TemporaryShell")->AddComponent<TemporaryShellModule>();
+
+  // Created last, so every view above exists when the container registers them.
+  auto* root = scene.CreateGameObject("GameInstaller");
+  auto* levelInstaller = root->AddComponent<Game::Level::LevelInstaller>();
+  levelInstaller->registerModules = {levelView};
+  auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
+  uiInstaller->registerModules = {popupView, senderView, resourceView, toastView, internet, focuser,
+                                  success,   fail,       temporary};
+  auto* installer = root->AddComponent<Game::GameInstaller>();
+  installer->levelInstaller = levelInstaller;
+  installer->uiInstaller = uiInstaller;
+}
+
+}  // namespace Vorn::Scenes
