@@ -3,10 +3,12 @@
 #include "Tools/Autoplay/Autoplayer.h"
 #include "Tools/Autoplay/DuckBot.h"
 #include "Tools/Autoplay/GlassBot.h"
+#include "Tools/Autoplay/RedGreenBot.h"
 
 namespace Vorn::Autoplay {
 
 void Autoplayer::AddAllBots() {
+  AddBot("RedGreenLight", MakeBotFactory<RedGreenBot>());
   AddBot("GlassBridge", MakeBotFactory<GlassBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
 }
