@@ -1,3 +1,4 @@
+#include <unistd.h>
 // The scene data is checked when it is read: a faulty file is reported, never indexed past.
 
 #include <cstdio>
@@ -71,7 +72,7 @@ TEST(RedGreenData, TextThatIsNotJsonIsReported) {
 // The registered scene, given a faulty data file, logs it and builds no level.
 TEST_F(RedGreenTest, FaultyDataFileBuildsNoLevelAndSaysWhy) {
   const std::string oldRoot = Platform::Resources::Root();
-  const auto folder = std::filesystem::temp_directory_path() / "redgreen_data_test";
+  const auto folder = std::filesystem::temp_directory_path() / ("redgreen_data_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "Levels");
   json root = ShippedJson();
   root["ais"].erase(7);
