@@ -79,6 +79,29 @@ std::shared_ptr<T> Message(const PublishRecord& r) {
   return std::any_cast<std::shared_ptr<T>>(*r.payload);
 }
 
+// One data folder for the whole run (the save service keeps the path it first saw), emptied around
+// every test and removed at exit.
+char dataDirPath[] = "/tmp/vorn-game-test-XXXXXX";
+
+const std::string& DataDir() {
+  static const std::string dir = [] {
+    if (!mkdtemp(dataDirPath)) return std::string();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(dataDirPath, ignored);
+    });
+    return std::string(dataDirPath);
+  }();
+  return dir;
+}
+
+void EmptyDataDir() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(DataDir(), ignored)) {
+    std::filesystem::remove_all(entry.path(), ignored);
+  }
+}
+
 void ResetProcess() {
   Platform::Player::Reset();
   Platform::Physics::Reset();
@@ -92,10 +115,9 @@ void ResetProcess() {
 
 void GameTest::SetUp() {
   ResetProcess();
-  char pattern[] = "/tmp/vorn-game-test-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  dataDir = pattern;
-  Platform::Storage::SetPersistentDataPath(dataDir);
+  ASSERT_FALSE(DataDir().empty());
+  EmptyDataDir();
+  Platform::Storage::SetPersistentDataPath(DataDir());
   TestLoadInstaller::extra = nullptr;
 
   Platform::SceneManager::Register(Vorn::Scenes::FirstScene, BuildFirstScene);
@@ -115,8 +137,7 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
   ResetProcess();
   TestLoadInstaller::extra = nullptr;
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir, ignored);
+  EmptyDataDir();
 }
 
 void GameTest::Record(const PublishRecord& r) {

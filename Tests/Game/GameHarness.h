@@ -122,7 +122,6 @@ class GameTest : public ::testing::Test {
 
  private:
   void Record(const Vorn::Events::PublishRecord& record);
-  std::string dataDir;
 };
 
 }  // namespace VornTest
