@@ -71,6 +71,15 @@ class LevelLoopTest : public GameTest {
     ADD_FAILURE() << "no popup of type " << static_cast<int>(type);
     return false;
   }
+  static bool ToastSays(const std::string& text) {
+    for (auto* scene : Platform::SceneManager::Loaded()) {
+      for (const auto& object : scene->Objects()) {
+        auto* toast = object->GetComponent<Component::IGNotification::IGNotiItem>();
+        if (toast && toast->message && toast->message->text() == text) return true;
+      }
+    }
+    return false;
+  }
   static bool LevelSceneLoaded() { return Platform::SceneManager::GetSceneByName("RedGreenLight") != nullptr; }
 
   Component::Success::SuccessView* success = nullptr;
@@ -145,6 +154,14 @@ TEST_P(MultiplyTest, AWatchedAdTriplesTheRewardAndLeavesAnUnfinishedOneStays) {
             (watched ? Lines{"rewarded multiply", "context 1", "hide popup 8", "level load"} : Lines{"rewarded multiply"}));
   EXPECT_EQ(PopupShown(GameContext::Success), !watched);
   EXPECT_EQ(data.CurrentLevel, 1);
+  if (watched) return;
+
+  // The screen stayed and next still leaves, with the plain reward.
+  journal.clear();
+  Press(success->nextBtn);
+  ASSERT_TRUE(InLevel());
+  EXPECT_EQ(Only({"level start"}), Lines{"level start 1 glassbridge"});
+  EXPECT_EQ(data.GoldCount, gold + data.SuccessGoldReward);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, MultiplyTest, kAdCases, AdName);
@@ -170,6 +187,13 @@ TEST_P(ReplayTest, AWatchedAdReplaysTheFailedLevelAndAnUnfinishedOneSaysTryAgain
     EXPECT_EQ(data.CurrentLevel, 1);
     EXPECT_TRUE(PopupShown(GameContext::Fail));
     EXPECT_EQ(VornContext::CurrentContextType(), GameContext::Fail);
+    EXPECT_TRUE(ToastSays("TRY AGAIN"));
+
+    // The failed level stays skipped: next goes on to the one after.
+    journal.clear();
+    Press(fail->nextBtn);
+    ASSERT_TRUE(InLevel());
+    EXPECT_EQ(Only({"level start"}), Lines{"level start 1 glassbridge"});
   }
 }
 
