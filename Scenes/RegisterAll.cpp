@@ -1,4 +1,7 @@
 #include "Platform/Scene/SceneManager.h"
+#include "Levels/Duck/DuckScene.h"
+#include "Levels/Glass/GlassScene.h"
+#include "Levels/RedGreen/RedGreenScene.h"
 #include "Scenes/SceneNames.h"
 
 namespace Vorn::Scenes {
@@ -6,6 +9,9 @@ namespace Vorn::Scenes {
 void RegisterAll() {
   Platform::SceneManager::Register(FirstScene, BuildFirstScene);
   Platform::SceneManager::Register(GameScene, BuildGameScene);
+  Game::Levels::RedGreenLight::RegisterRedGreenScene();
+  Game::Levels::Glass::RegisterGlassScene();
+  Game::Levels::Duck::RegisterDuckScene();
 }
 
 }  // namespace Vorn::Scenes

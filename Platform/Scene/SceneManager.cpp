@@ -71,6 +71,8 @@ void SceneManager::Register(const std::string& name, Builder builder) { S().buil
 
 bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
 
+void SceneManager::Unregister(const std::string& name) { S().builders.erase(name); }
+
 Scene* SceneManager::Build(const std::string& name) {
   S().scenes.push_back(std::make_unique<Scene>(name));
   Scene* scene = S().scenes.back().get();

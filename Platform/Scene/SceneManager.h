@@ -21,6 +21,8 @@ class SceneManager {
   /// Registers the function that creates a scene's objects; a later registration replaces it.
   static void Register(const std::string& name, Builder builder);
   static bool IsRegistered(const std::string& name);
+  /// Forgets a scene's builder (tests that need a scene to be missing).
+  static void Unregister(const std::string& name);
 
   /// Starts loading; nullptr (and an error line) when no scene of that name exists.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,

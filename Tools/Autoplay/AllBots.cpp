@@ -1,9 +1,16 @@
 // The bots of the game's levels, by level scene name.
 
 #include "Tools/Autoplay/Autoplayer.h"
+#include "Tools/Autoplay/DuckBot.h"
+#include "Tools/Autoplay/GlassBot.h"
+#include "Tools/Autoplay/RedGreenBot.h"
 
 namespace Vorn::Autoplay {
 
-void Autoplayer::AddAllBots() {}
+void Autoplayer::AddAllBots() {
+  AddBot("RedGreenLight", MakeBotFactory<RedGreenBot>());
+  AddBot("GlassBridge", MakeBotFactory<GlassBot>());
+  AddBot("DuckPond", MakeBotFactory<DuckBot>());
+}
 
 }  // namespace Vorn::Autoplay

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -47,7 +48,7 @@ TEST_F(SandboxTest, PartialSettingsKeepTheBuiltInDefaultsAndBadValuesAreIgnored)
 }
 
 TEST_F(SandboxTest, ARunFileReplacesTheResourceAndSurvivesResets) {
-  const std::string path = Storage::Combine(::testing::TempDir(), "sandbox-run.json");
+  const std::string path = Storage::Combine(::testing::TempDir(), "sandbox-run-" + std::to_string(::getpid()) + ".json");
   ASSERT_TRUE(Storage::WriteAllText(path, R"({"store": {"initialize": "appNotKnown"}})"));
   ASSERT_TRUE(Sandbox::UseFile(path));
   EXPECT_EQ(Sandbox::Store().initialize, StoreInitOutcome::AppNotKnown);

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +30,7 @@ class ServicesTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     previousDataPath = Storage::PersistentDataPath();
-    dataDir = std::filesystem::path(::testing::TempDir()) / "vorn-sdk-services";
+    dataDir = std::filesystem::path(::testing::TempDir()) / ("vorn-sdk-services-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     Storage::SetPersistentDataPath(dataDir.string());

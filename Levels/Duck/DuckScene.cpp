@@ -1,0 +1,195 @@
+#include "Levels/Duck/DuckScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/Duck/DuckBallCollider.h"
+#include "Levels/Duck/DuckBallController.h"
+#include "Levels/Duck/DuckCannonCotroller.h"
+#include "Levels/Duck/DuckClownController.h"
+#include "Levels/Duck/DuckLevelView.h"
+#include "Levels/Duck/DuckPondData.h"
+#include "Levels/Duck/DuckScope.h"
+#include "Levels/Duck/DuckScopeInstaller.h"
+#include "Levels/Duck/DuckTimer.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::Duck {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+using Platform::Transform;
+namespace UI = Platform::UI;
+
+// A UI element anchored at a point of the screen (fractions), `size` pixels big.
+UI::RectTransform* Element(Scene& scene, const char* name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
+                           UI::RectTransform* parent = nullptr) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(offset);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+UI::Text* Label(Scene& scene, const char* name, UI::RectTransform* parent, const std::string& text, int fontSize) {
+  UI::RectTransform* rect = Element(scene, name, {0.5f, 0.5f}, {0, 0}, parent->sizeDelta(), parent);
+  auto* label = rect->gameObject()->AddComponent<UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+void Build(Scene& scene) {
+  const std::optional<DuckPondData> loaded = DuckPondData::Load();
+  if (!loaded) return;  // the error line names the fault
+  const DuckPondData& data = *loaded;
+
+  // The scope comes first so that it is built before anything else wakes.
+  auto* scope = scene.CreateGameObject("DuckScope")->AddComponent<DuckScope>();
+  auto* installer = scene.CreateGameObject("DuckScopeInstaller")->AddComponent<DuckScopeInstaller>();
+  scope->_installer = installer;
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(data.cameraPosition);
+  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  camera->SetFieldOfView(data.fieldOfView);
+
+  // The stall and its clowns, hidden until their chain sends them across.
+  GameObject* stall = scene.CreateGameObject("Stall");
+  stall->transform()->SetPosition(data.stallPosition);
+  auto* clownController = scene.CreateGameObject("ClownController")->AddComponent<DuckClownController>();
+  for (const DuckPondData::Clown& entry : data.clowns) {
+    GameObject* clownObject = scene.CreateGameObject(entry.name, stall->transform());
+    clownObject->SetTag(DuckBallCollider::kEnemyTag);
+    clownObject->transform()->SetLocalPosition(entry.start);
+    clownObject->AddComponent<Platform::BoxCollider>()->SetSize(data.clownColliderSize);
+    clownObject->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(Platform::Material::Create("Clown"));
+    clownObject->SetActive(false);
+    Clowns clown;
+    clown.clownParent = clownObject->transform();
+    clown.startPositon = entry.start;
+    clown.endPositon = entry.end;
+    clownController->clowns.push_back(clown);
+  }
+
+  // The cannon: a base that turns, a barrel that tilts, the ball at its muzzle.
+  GameObject* cannonBase = scene.CreateGameObject("CannonBase");
+  cannonBase->transform()->SetPosition(data.cannonPosition);
+  GameObject* barrel = scene.CreateGameObject("CannonBarrel", cannonBase->transform());
+  GameObject* muzzle = scene.CreateGameObject("Muzzle", barrel->transform());
+  muzzle->transform()->SetLocalPosition({0, 0, data.muzzleLength});
+
+  GameObject* ball = scene.CreateGameObject("Ball", muzzle->transform());
+  auto ballMaterial = Platform::Material::Create("DuckBall", "Lit");
+  ballMaterial->SetVector("_BaseMap_ST", {1, 1, 0, 0});
+  ballMaterial->SetVector("_EmissionMap_ST", {1, 1, 0, 0});
+  ball->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(ballMaterial);
+  auto* ballBody = ball->AddComponent<Platform::Rigidbody>();
+  ballBody->SetIsKinematic(true);
+  ballBody->SetUseGravity(false);
+  auto* ballShape = ball->AddComponent<Platform::SphereCollider>();
+  ballShape->SetRadius(data.ballRadius);
+  ballShape->SetIsTrigger(true);
+  GameObject* trail = scene.CreateGameObject("BallTrail", ball->transform());
+  auto* trailParticles = trail->AddComponent<Platform::ParticleSystem>();
+  trailParticles->SetLoop(true);
+  trailParticles->SetPlayOnAwake(true);
+  trail->SetActive(false);
+  ball->SetActive(false);
+
+  GameObject* explosion = scene.CreateGameObject("BallExplosion");
+  auto* explodeParticles = explosion->AddComponent<Platform::ParticleSystem>();
+  explodeParticles->SetDuration(0.5f);
+
+  auto* ballController = scene.CreateGameObject("BallController")->AddComponent<DuckBallController>();
+  ballController->variantOffsets = data.variantOffsets;
+  ballController->ballTransform = ball->transform();
+  ballController->explodeParticle = explodeParticles;
+  ballController->trailParticle = trail;
+  ball->AddComponent<DuckBallCollider>()->ballController = ballController;
+
+  // The aim mark lives in screen pixels (an overlay element: its position is its screen point).
+  GameObject* aimMark = scene.CreateGameObject("AimMark");
+  aimMark->transform()->SetPosition({data.aimStart, 0});
+  GameObject* aimImage = scene.CreateGameObject("AimImage", aimMark->transform());
+  aimImage->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  aimImage->transform()->SetLocalScale(glm::vec3(0));
+
+  auto* cannon = scene.CreateGameObject("CannonController")->AddComponent<DuckCannonCotroller>();
+  cannon->mainCam = camera;
+  cannon->ballController = ballController;
+  cannon->dragObjectTransform = aimMark->transform();
+  cannon->xRange = data.aimXRange;
+  cannon->yRange = data.aimYRange;
+  cannon->interpolationDivider = data.interpolationDivider;
+  cannon->interpolationSpeed = data.interpolationSpeed;
+  cannon->movementType = data.movementType;
+  cannon->cannonXTransform = cannonBase->transform();
+  cannon->cannonYTransform = barrel->transform();
+  cannon->cannonXRange = data.cannonXRange;
+  cannon->cannonYRange = data.cannonYRange;
+
+  // Screen UI: the hit bar at the top, the clock under it, the hint at the bottom. The bar and the
+  // clock pop in with the opening animation.
+  UI::RectTransform* bar = Element(scene, "FillBar", {0.5f, 1.0f}, {0, -160}, {600, 60});
+  bar->transform()->SetLocalScale(glm::vec3(0));
+  UI::RectTransform* fill = Element(scene, "Fill", {0.5f, 0.5f}, {0, 0}, {600, 60}, bar);
+  auto* fillImage = fill->gameObject()->AddComponent<UI::Image>();
+  fillImage->SetFillAmount(0);
+  fillImage->SetRaycastTarget(false);
+  UI::Text* fillLabel = Label(scene, "FillLabel", bar, "0/" + std::to_string(data.maxClownCount), 40);
+
+  UI::RectTransform* timerRect = Element(scene, "Timer", {0.5f, 1.0f}, {0, -260}, {300, 80});
+  timerRect->transform()->SetLocalScale(glm::vec3(0));
+  UI::Text* timerLabel = Label(scene, "TimerLabel", timerRect, "30:00", 56);
+  auto* timer = timerRect->gameObject()->AddComponent<DuckTimer>();
+  timer->maxDuration = data.maxDuration;
+  timer->timerCount = static_cast<float>(data.maxDuration);
+  timer->timerLabel = timerLabel;
+
+  UI::RectTransform* tutorial = Element(scene, "TutorialHint", {0.5f, 0.0f}, {0, 360}, {700, 120});
+  Label(scene, "TutorialText", tutorial, "Drag to aim, release to shoot", 44);
+  tutorial->gameObject()->SetActive(false);
+
+  GameObject* success = scene.CreateGameObject("SuccessParticle");
+  auto* successParticles = success->AddComponent<Platform::ParticleSystem>();
+  successParticles->SetDuration(2);
+
+  auto* view = scene.CreateGameObject("LevelView")->AddComponent<DuckLevelView>();
+  view->tutorialGO = tutorial->gameObject();
+  view->succParticle = successParticles;
+  view->timerTransform = timerRect->transform();
+  view->duckTimer = timer;
+  view->fillTransform = bar->transform();
+  view->fillImage = fillImage;
+  view->fillLabel = fillLabel;
+  view->maxClountCount = static_cast<float>(data.maxClownCount);
+  view->aimImage = aimImage->transform();
+
+  installer->mainCamera = camera;
+  installer->levelView = view;
+  installer->ballController = ballController;
+  installer->cannonController = cannon;
+  installer->clownController = clownController;
+  installer->duckTimer = timer;
+}
+
+}  // namespace
+
+void RegisterDuckScene() { Platform::SceneManager::Register(kDuckSceneName, Build); }
+
+}  // namespace Vorn::Game::Levels::Duck

@@ -1,0 +1,25 @@
+#include "Levels/Duck/DuckScopeInstaller.h"
+
+#include "Levels/Duck/DuckInputManager.h"
+#include "Levels/Duck/DuckLevelManager.h"
+
+namespace Vorn::Game::Levels::Duck {
+
+void DuckScopeInstaller::SimpleComponents(Platform::DI::ContainerBuilder& builder) {
+  RegisterSceneComponent(builder, mainCamera);
+}
+
+void DuckScopeInstaller::RegisterControllers(Platform::DI::ContainerBuilder& builder) {
+  RegisterSceneComponent(builder, levelView);
+  RegisterSceneComponent(builder, ballController);
+  RegisterSceneComponent(builder, cannonController);
+  RegisterSceneComponent(builder, clownController);
+  RegisterSceneComponent(builder, duckTimer);
+}
+
+void DuckScopeInstaller::RegisterManagers(Platform::DI::ContainerBuilder& builder) {
+  RegisterManager<DuckInputManager>(builder);
+  RegisterManager<DuckLevelManager>(builder);
+}
+
+}  // namespace Vorn::Game::Levels::Duck

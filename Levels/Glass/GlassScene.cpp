@@ -1,0 +1,171 @@
+#include "Levels/Glass/GlassScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/Glass/GlassCameraController.h"
+#include "Levels/Glass/GlassLevelView.h"
+#include "Levels/Glass/GlassPlatform.h"
+#include "Levels/Glass/GlassPlatformController.h"
+#include "Levels/Glass/GlassPlayerController.h"
+#include "Levels/Glass/GlassScope.h"
+#include "Levels/Glass/GlassScopeInstaller.h"
+#include "Levels/Glass/GlassSceneData.h"
+#include "Levels/Glass/GlassTimer.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/CameraBrain.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Render/VirtualCamera.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::Glass {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+using Platform::UI::RectTransform;
+
+std::shared_ptr<const Platform::AnimatorController> PlayerAnimations() {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  Platform::AnimatorLayer base;
+  base.name = "Base Layer";
+  base.states = {Platform::AnimatorState("Idle", 2.0f, true), Platform::AnimatorState("Jump", 0.75f, false),
+                 Platform::AnimatorState("Falling", 1.0f, true), Platform::AnimatorState("Dancing", 2.0f, true)};
+  base.defaultState = "Idle";
+  controller->layers.push_back(base);
+  return controller;
+}
+
+// A screen element centred on rect.xy with size rect.zw.
+RectTransform* Element(Scene& scene, const std::string& name, const glm::vec4& rect, RectTransform* parent = nullptr) {
+  RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
+  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+  element->SetSizeDelta(glm::vec2(rect.z, rect.w));
+  element->SetScreenPosition(glm::vec2(rect.x, rect.y));
+  return element;
+}
+
+Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, Platform::Transform* parent, float seconds) {
+  auto* particles = scene.CreateGameObject(name, parent)->AddComponent<Platform::ParticleSystem>();
+  particles->SetDuration(seconds);
+  return particles;
+}
+
+void BuildGlassScene(Scene& scene) {
+  const GlassSceneData data = GlassSceneData::Load();
+
+  // The scope first, so that it is built before the rest of the level wakes.
+  auto* scope = scene.CreateGameObject("GlassScope")->AddComponent<GlassScope>();
+  auto* installer = scene.CreateGameObject("GlassScopeInstaller")->AddComponent<GlassScopeInstaller>();
+  scope->_installer = installer;
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  cameraObject->AddComponent<Platform::CameraBrain>()->SetDefaultBlendTime(0.0f);
+
+  // The player: moves on this object, looks and turns on the model below it.
+  GameObject* playerObject = scene.CreateGameObject("Player");
+  playerObject->transform()->SetPosition(data.playerStart);
+  GameObject* model = scene.CreateGameObject("PlayerModel", playerObject->transform());
+  auto* animator = model->AddComponent<Platform::Animator>(PlayerAnimations());
+  auto* player = playerObject->AddComponent<GlassPlayerController>();
+  player->playerAnimator = animator;
+  player->jumpParticle = Particles(scene, "JumpParticle", playerObject->transform(), 0.5f);
+  player->platformExplode = Particles(scene, "PlatformExplode", nullptr, 1.0f);
+  GameObject* successPoint = scene.CreateGameObject("SuccessPoint");
+  successPoint->transform()->SetPosition(data.SuccessPoint());
+  player->successPoint = successPoint->transform();
+  player->successConfetti = Particles(scene, "SuccessConfetti", successPoint->transform(), 3.0f);
+  GameObject* brokenGlass = scene.CreateGameObject("BrokenGlass");
+  brokenGlass->SetActive(false);
+  player->brokenGlass = brokenGlass;
+
+  GameObject* vCamObject = scene.CreateGameObject("GlassVirtualCamera");
+  auto* vCam = vCamObject->AddComponent<Platform::VirtualCamera>();
+  vCam->SetFollow(playerObject->transform());
+  vCam->SetLookAt(playerObject->transform());
+  vCam->SetFollowOffset(data.cameraStartOffset);
+  auto* cameraController = scene.CreateGameObject("GlassCameraController")->AddComponent<GlassCameraController>();
+  cameraController->vCam = vCam;
+  cameraController->playerStartPosition = data.playerStartPosition;
+  cameraController->levelCompletedPosition = data.levelCompletedPosition;
+
+  // The bridge: two tiles a row, left first, the last row's marked as the last.
+  GameObject* bridge = scene.CreateGameObject("GlassBridge");
+  auto material = Platform::Material::Create("Glass", "Universal Render Pipeline/Lit");
+  material->SetColor(GlassPlatform::kColorProperty, data.normalColor);
+  const int rows = static_cast<int>(data.rows.size());
+  for (int row = 0; row < rows; ++row) {
+    for (int side = 0; side < 2; ++side) {
+      GameObject* tileObject =
+          scene.CreateGameObject("Glass " + std::to_string(row) + (side == 0 ? " Left" : " Right"), bridge->transform());
+      tileObject->transform()->SetPosition(data.TilePosition(row, side));
+      tileObject->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+      auto* tile = tileObject->AddComponent<GlassPlatform>();
+      tile->standPoint = data.standPoint;
+      tile->changeColors = {data.normalColor, data.glowColor};
+      tile->isLastGlass = row == rows - 1;
+    }
+  }
+  auto* platformController = bridge->AddComponent<GlassPlatformController>();
+  platformController->playerController = player;
+
+  // The screen: the countdown ring with its label, the two jump buttons and the tutorial hint.
+  RectTransform* timerUI = Element(scene, "Timer", data.timerRect);
+  auto* ring = timerUI->gameObject()->AddComponent<Platform::UI::Image>();
+  ring->SetSprite("TimerRing");
+  ring->SetRaycastTarget(false);
+  RectTransform* labelElement = Platform::UI::CreateElement(scene, "TimerLabel", timerUI);
+  labelElement->SetSizeDelta(glm::vec2(data.timerRect.z, data.timerRect.w));
+  auto* label = labelElement->gameObject()->AddComponent<Platform::UI::Text>();
+  label->SetFontSize(64);
+  label->SetRaycastTarget(false);
+  auto* timer = timerUI->gameObject()->AddComponent<GlassTimer>();
+  timer->maxDuration = data.maxDuration;
+  timer->timerLabel = label;
+  timer->outerCircle = ring;
+  timer->fillColors = data.fillColors;
+
+  auto makeButton = [&scene](const std::string& name, const glm::vec4& rect, const std::string& sprite) {
+    RectTransform* element = Element(scene, name, rect);
+    element->gameObject()->AddComponent<Platform::UI::Image>()->SetSprite(sprite);
+    return element->gameObject()->AddComponent<Platform::UI::Button>();
+  };
+  auto* leftButton = makeButton("LeftJumpButton", data.leftButtonRect, "JumpLeft");
+  auto* rightButton = makeButton("RightJumpButton", data.rightButtonRect, "JumpRight");
+
+  RectTransform* tutorial = Element(scene, "Tutorial", data.tutorialRect);
+  auto* hand = tutorial->gameObject()->AddComponent<Platform::UI::Image>();
+  hand->SetSprite("TutorialHand");
+  hand->SetRaycastTarget(false);
+
+  auto* view = scene.CreateGameObject("GlassLevelView")->AddComponent<GlassLevelView>();
+  view->levels = {GlassLevelDataSO{data.rows}};
+  view->tutorialGO = tutorial->gameObject();
+  view->timerUI = timerUI->transform();
+  view->buttons = {leftButton->transform(), rightButton->transform()};
+  view->leftButton = leftButton;
+  view->rightButton = rightButton;
+  view->glassTimer = timer;
+  platformController->levelView = view;
+
+  installer->mainCamera = camera;
+  installer->glassTimer = timer;
+  installer->levelView = view;
+  installer->playerController = player;
+  installer->platformController = platformController;
+}
+
+}  // namespace
+
+void RegisterGlassScene() { Platform::SceneManager::Register(kGlassSceneName, BuildGlassScene); }
+
+}  // namespace Vorn::Game::Levels::Glass

@@ -1,0 +1,218 @@
+#include "Levels/RedGreen/RedGreenScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/RedGreen/RedGreenAIManager.h"
+#include "Levels/RedGreen/RedGreenBossManager.h"
+#include "Levels/RedGreen/RedGreenGameManager.h"
+#include "Levels/RedGreen/RedGreenInputManager.h"
+#include "Levels/RedGreen/RedGreenLightManager.h"
+#include "Levels/RedGreen/RedGreenPlayerBehaviour.h"
+#include "Levels/RedGreen/RedGreenUIManager.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Animation/LookAtConstraint.h"
+#include "Platform/Animation/Rig.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Color.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::RedGreenLight {
+namespace {
+
+using Platform::AnimatorCondition;
+using Platform::AnimatorController;
+using Platform::AnimatorLayer;
+using Platform::AnimatorParameter;
+using Platform::AnimatorParameterType;
+using Platform::AnimatorState;
+using Platform::AnimatorTransition;
+using Platform::GameObject;
+using Platform::Scene;
+
+std::shared_ptr<const AnimatorController> Controller(std::vector<AnimatorLayer> layers,
+                                                     std::vector<AnimatorParameter> parameters = {}) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = std::move(layers);
+  controller->parameters = std::move(parameters);
+  return controller;
+}
+
+AnimatorLayer Layer(std::string name, std::vector<AnimatorState> states) {
+  AnimatorLayer layer;
+  layer.name = std::move(name);
+  layer.states = std::move(states);
+  return layer;
+}
+
+// Doll: body on layer 0, head on layer 1.
+std::shared_ptr<const AnimatorController> DollController() {
+  return Controller({Layer("Body", {AnimatorState("Idle", 2, true), AnimatorState("Fire", 0.6f)}),
+                     Layer("Head", {AnimatorState("CloseEyes", 0.5f), AnimatorState("OpenEyes", 0.5f),
+                                    AnimatorState("SearchAround", 1.2f, true)})});
+}
+
+// Runner: "Move" 0 idle, 1 run, 2 to 9 standing poses; "Death" trigger; "Win" -1 none, 0 or 1.
+std::shared_ptr<const AnimatorController> RunnerController() {
+  AnimatorState locomotion("Locomotion", 1, true);
+  locomotion.transitions = {
+      AnimatorTransition("Win0", {AnimatorCondition(AnimatorCondition::Mode::Equals, "Win", 0)}, 0.1f),
+      AnimatorTransition("Win1", {AnimatorCondition(AnimatorCondition::Mode::Equals, "Win", 1)}, 0.1f)};
+  AnimatorLayer layer = Layer("Base", {locomotion, AnimatorState("Death", 1.5f), AnimatorState("Win0", 2, true),
+                                       AnimatorState("Win1", 2, true)});
+  layer.anyState = {AnimatorTransition("Death", {AnimatorCondition(AnimatorCondition::Mode::If, "Death")}, 0.05f)};
+  AnimatorParameter win("Win", AnimatorParameterType::Int);
+  win.defaultInt = -1;
+  return Controller({layer}, {AnimatorParameter("Move", AnimatorParameterType::Float),
+                              AnimatorParameter("Death", AnimatorParameterType::Trigger), win});
+}
+
+std::shared_ptr<const AnimatorController> LampController() {
+  return Controller({Layer("Base", {AnimatorState("LightOff", 1, true), AnimatorState("LightOn", 1, true),
+                                    AnimatorState("LightFlash", 0.4f, true)})});
+}
+
+std::shared_ptr<const AnimatorController> StopLightController() {
+  return Controller({Layer("Base", {AnimatorState("RunLight", 1, true), AnimatorState("StopLight", 1, true)})});
+}
+
+void Paint(GameObject* object, const glm::vec4& colour) {
+  auto material = Platform::Material::Create(object->name());
+  material->SetColor(Platform::Color(colour));
+  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+}
+
+RedGreenPlayerBehaviour* CreateRunner(Scene& scene, const std::string& name, const RunnerData& data,
+                                      const glm::vec4& colour, const std::shared_ptr<const AnimatorController>& anim) {
+  GameObject* object = scene.CreateGameObject(name);
+  object->transform()->SetPosition(data.position);
+  GameObject* model = scene.CreateGameObject("Model", object->transform());
+  Paint(model, colour);
+  auto* runner = object->AddComponent<RedGreenPlayerBehaviour>();
+  runner->anim = object->AddComponent<Platform::Animator>(anim);
+  runner->id = data.id;
+  runner->moveSpeed = data.moveSpeed;
+  runner->accelerationSpeed = data.accelerationSpeed;
+  return runner;
+}
+
+Platform::UI::Text* CreateText(Scene& scene, const std::string& name, Platform::UI::RectTransform* parent,
+                               glm::vec2 anchor, glm::vec2 position, const std::string& text, int size) {
+  Platform::UI::RectTransform* rect = Platform::UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta({800, 160});
+  auto* label = rect->gameObject()->AddComponent<Platform::UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
+  GameObject* camera = scene.CreateGameObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform()->SetPosition(data.cameraPosition);
+  camera->transform()->SetEulerAngles(data.cameraEuler);
+  camera->AddComponent<Platform::Camera>();
+
+  GameObject* ground = scene.CreateGameObject("Ground");
+  ground->transform()->SetPosition(data.groundPosition);
+  ground->transform()->SetLocalScale(data.groundScale);
+  Paint(ground, data.groundColor);
+  GameObject* finish = scene.CreateGameObject("FinishLine");
+  finish->transform()->SetPosition({data.groundPosition.x, data.groundPosition.y, RedGreenPlayerBehaviour::kFinishZ});
+  finish->transform()->SetLocalScale({data.groundScale.x, 0.02f, 0.3f});
+  Paint(finish, data.finishColor);
+
+  // Managers first: they listen to the light before anyone else does.
+  auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<RedGreenGameManager>();
+
+  GameObject* doll = scene.CreateGameObject("Doll");
+  doll->transform()->SetPosition(data.dollPosition);
+  doll->transform()->SetEulerAngles({0, 180, 0});
+  auto* boss = doll->AddComponent<RedGreenBossManager>();
+  boss->anim = doll->AddComponent<Platform::Animator>(DollController());
+  boss->aimRig = scene.CreateGameObject("AimRig", doll->transform())->AddComponent<Platform::Rig>();
+  boss->aimRig->SetWeight(0);
+  GameObject* aimTarget = scene.CreateGameObject("AimTarget", doll->transform());
+  aimTarget->transform()->SetLocalPosition({0, data.laserOffset.y, 2});
+  boss->aimTarget = aimTarget->transform();
+  GameObject* laser = scene.CreateGameObject("FireLaser", doll->transform());
+  laser->transform()->SetLocalPosition(data.laserOffset);
+  Paint(laser, data.laserColor);
+  boss->fireLaser = laser->transform();
+  boss->fireLaserLook = laser->AddComponent<Platform::LookAtConstraint>();
+
+  auto* aiManager = scene.CreateGameObject("AIManager")->AddComponent<RedGreenAIManager>();
+
+  const auto runnerAnim = RunnerController();
+  RedGreenPlayerBehaviour* player = CreateRunner(scene, "Player", data.player, data.playerColor, runnerAnim);
+  boss->players.assign(data.ais.size() + 1, nullptr);
+  boss->players[0] = player;
+  for (size_t i = 0; i < data.ais.size(); ++i) {
+    const RunnerData& ai = data.ais[i];
+    RedGreenPlayerBehaviour* runner =
+        CreateRunner(scene, "Runner " + std::to_string(ai.id), ai, data.aiColor, runnerAnim);
+    aiManager->ais.push_back(runner);
+    boss->players[ai.id] = runner;
+    // Replacements wait off the field until a shot brings them in.
+    if (static_cast<int>(i) >= RedGreenAIManager::kStartRunners) runner->gameObject()->SetActive(false);
+  }
+  for (const auto& runner : boss->players) {
+    runner->bossManager = boss;
+    runner->gameManager = gameManager;
+  }
+  aiManager->player = player;
+  aiManager->bossManager = boss;
+  aiManager->shootList = data.shootList;
+  aiManager->aiPosByPlayerBased = data.aiPosByPlayerBased;
+  boss->aiManager = aiManager;
+  boss->gameManager = gameManager;
+
+  GameObject* lamps = scene.CreateGameObject("Lamps");
+  lamps->transform()->SetPosition({data.dollPosition.x, data.dollPosition.y + 6, data.dollPosition.z});
+  auto* lightManager = lamps->AddComponent<RedGreenLightManager>();
+  lightManager->anim = lamps->AddComponent<Platform::Animator>(LampController());
+
+  Platform::UI::RectTransform* canvas = Platform::UI::CreateElement(scene, "Canvas");
+  canvas->SetAnchors({0, 0}, {1, 1});
+  canvas->SetSizeDelta({0, 0});
+  Platform::UI::RectTransform* stopLight = Platform::UI::CreateElement(scene, "StopLight", canvas);
+  stopLight->SetAnchors({0.5f, 1}, {0.5f, 1});
+  stopLight->SetAnchoredPosition({0, -320});
+  stopLight->SetSizeDelta({220, 220});
+  stopLight->gameObject()->AddComponent<Platform::UI::Image>()->SetRaycastTarget(false);
+  Platform::UI::Text* timer = CreateText(scene, "Timer", canvas, {0.5f, 1}, data.timerPosition, "00:31", 90);
+  Platform::UI::Text* tutorial = CreateText(scene, "Tutorial", canvas, {0.5f, 0}, {0, 400}, data.tutorialText, 70);
+  Platform::UI::Text* warning = CreateText(scene, "Warning", canvas, {0.5f, 0.5f}, {0, 0}, data.warningText, 80);
+  warning->gameObject()->SetActive(false);
+  auto* ui = scene.CreateGameObject("UIManager")->AddComponent<RedGreenUIManager>();
+  ui->stopLight = stopLight->gameObject()->AddComponent<Platform::Animator>(StopLightController());
+  ui->tutorial = tutorial->gameObject();
+  ui->warning = warning->gameObject();
+  ui->timer = timer;
+
+  gameManager->uiManager = ui;
+  gameManager->lightManager = lightManager;
+
+  auto* input = scene.CreateGameObject("InputManager")->AddComponent<RedGreenInputManager>();
+  input->player = player;
+  input->gameManager = gameManager;
+}
+
+void RegisterRedGreenScene() {
+  Platform::SceneManager::Register(kRedGreenSceneName, [](Scene& scene) {
+    if (const auto data = LoadRedGreenSceneData()) BuildRedGreenScene(scene, *data);
+  });
+}
+
+}  // namespace Vorn::Game::Levels::RedGreenLight

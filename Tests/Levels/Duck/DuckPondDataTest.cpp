@@ -1,0 +1,63 @@
+// The level's data file loads as shipped, and a broken one is refused with an error line that names
+// the fault instead of building a level that indexes past its lists.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Levels/Duck/DuckPondData.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Storage/Resources.h"
+
+using Vorn::Game::Levels::Duck::DuckPondData;
+using Json = nlohmann::json;
+namespace Log = Platform::Log;
+
+namespace {
+
+TEST(DuckPondDataTest, TheShippedFileLoads) {
+  Log::Capture log;
+  const auto data = DuckPondData::Load();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+  EXPECT_GE(data->clowns.size(), 2u);
+  EXPECT_GE(data->variantOffsets.size(), 4u);
+  EXPECT_EQ(data->maxDuration, 30);
+  EXPECT_EQ(data->maxClownCount, 15);
+}
+
+TEST(DuckPondDataTest, ABrokenFileIsRefusedWithItsFaultNamed) {
+  const auto text = Platform::Resources::LoadText(DuckPondData::kResource);
+  ASSERT_TRUE(text);
+  const Json shipped = Json::parse(*text);
+
+  struct Case {
+    const char* fault;
+    std::function<void(Json&)> breakIt;
+  };
+  const Case cases[] = {
+      {"at least two clowns", [](Json& j) { j["clowns"] = Json::array({j["clowns"][0]}); }},
+      {"at least four offsets", [](Json& j) { j["ball"]["variantOffsets"].erase(3); }},
+      {"clowns[].start", [](Json& j) { j["clowns"][0]["start"] = Json::array({1, 2}); }},
+      {"interpolationDivider must not be 0", [](Json& j) { j["aim"]["interpolationDivider"] = 0; }},
+      {"movementType", [](Json& j) { j["aim"]["movementType"] = "XW"; }},
+      {"lower to a higher end", [](Json& j) { j["aim"]["xRange"] = Json::array({900, 100}); }},
+      {"maxDuration", [](Json& j) { j["countdown"]["maxDuration"] = 0; }},
+      {"cannon", [](Json& j) { j.erase("cannon"); }},
+  };
+  for (const Case& c : cases) {
+    Json broken = shipped;
+    c.breakIt(broken);
+    Log::Capture log;
+    EXPECT_FALSE(DuckPondData::Parse(broken.dump())) << c.fault;
+    EXPECT_EQ(log.Count(Log::Level::Error, c.fault), 1) << c.fault;
+  }
+
+  Log::Capture log;
+  EXPECT_FALSE(DuckPondData::Parse("not json"));
+  EXPECT_EQ(log.Count(Log::Level::Error, "DuckPond.json"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// The duck pond played through the level framework with its bot and the pointer: both results, the
+// cannon's cool-down, a first press before the screen has opened, and a teardown mid-play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Levels/Duck/DuckBallController.h"
+#include "Levels/Duck/DuckCannonCotroller.h"
+#include "Levels/Duck/DuckClownController.h"
+#include "Levels/Duck/DuckLevelView.h"
+#include "Levels/Duck/DuckScene.h"
+#include "Levels/Duck/DuckTimer.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Levels/Common/LevelScope.h"
+#include "Tools/Autoplay/DuckBot.h"
+#include "Tools/Autoplay/LevelHarness.h"
+
+using namespace Vorn::Game::Levels::Duck;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::DuckBot;
+using Vorn::Autoplay::LevelHarness;
+using Vorn::Events::LevelEvents;
+using Vorn::Events::VornBus;
+namespace Log = Platform::Log;
+
+namespace {
+
+constexpr const char* kThrowBall = "21";  // WhichSound::ThrowBall as the bus trace writes it
+
+int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
+  int count = 0;
+  for (const auto& r : harness.Records()) {
+    count += r.key == key && (description.empty() || r.description == description);
+  }
+  return count;
+}
+
+std::vector<glm::vec3> ClownPositions(const DuckClownController& clowns) {
+  std::vector<glm::vec3> positions;
+  for (const Clowns& c : clowns.clowns) positions.push_back(c.clownParent->localPosition());
+  return positions;
+}
+
+class DuckPondTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Platform::Random::Seed(5);
+    RegisterDuckScene();
+  }
+  void TearDown() override {
+    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
+    Player::Reset();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+
+  // Loads the level and steps until its input manager runs the cannon.
+  void Load(LevelHarness& harness) {
+    ASSERT_TRUE(harness.Load(kDuckSceneName));
+    cannon = SceneManager::FindObjectOfType<DuckCannonCotroller>();
+    clowns = SceneManager::FindObjectOfType<DuckClownController>();
+    view = SceneManager::FindObjectOfType<DuckLevelView>();
+    timer = SceneManager::FindObjectOfType<DuckTimer>();
+    ASSERT_TRUE(cannon && clowns && view && timer);
+    ASSERT_TRUE(Player::RunUntil([&] { return cannon->GetDragMovement() != nullptr; }, 1.0));
+  }
+
+  glm::vec2 Aim() const { return glm::vec2(cannon->dragObjectTransform->position()); }
+
+  DuckCannonCotroller* cannon = nullptr;
+  DuckClownController* clowns = nullptr;
+  DuckLevelView* view = nullptr;
+  DuckTimer* timer = nullptr;
+};
+
+TEST_F(DuckPondTest, FifteenHitsBeforeTheClockEndsWin) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  DuckBot bot(true);
+
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  EXPECT_GT(timer->timerCount, 0.0f) << "won only after the clock ran out";
+  const std::vector<glm::vec3> frozen = ClownPositions(*clowns);
+  const int active = clowns->ActiveCount();
+  harness.RunFor(1.0, [&] { bot.Update(); });
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.4f);
+  EXPECT_EQ(view->hitClownCount, 15);
+  EXPECT_EQ(view->fillLabel->text(), "15/15");
+  EXPECT_FLOAT_EQ(view->fillImage->fillAmount(), 1.0f);
+  EXPECT_EQ(Count(harness, "sound_events.play", kThrowBall), bot.Shots());
+  EXPECT_FALSE(timer->isCountDownOn);
+  EXPECT_EQ(ClownPositions(*clowns), frozen) << "targets move after the end";
+  EXPECT_EQ(clowns->ActiveCount(), active) << "a new target came after the end";
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
+  LevelHarness harness;
+  Load(harness);
+  DuckBot bot(false);
+
+  ASSERT_TRUE(harness.RunUntilEnd(32, [&] { bot.Update(); }));
+  EXPECT_EQ(timer->timerLabel->text(), "00:00");
+  const std::vector<glm::vec3> frozen = ClownPositions(*clowns);
+  harness.RunFor(1.0);
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.4f);
+  EXPECT_EQ(bot.Shots(), 1);
+  EXPECT_EQ(view->hitClownCount, 0);
+  // The one shot flew over the stall and burst 10.5 m from the camera along the aim's ray.
+  auto* balls = SceneManager::FindObjectOfType<DuckBallController>();
+  EXPECT_FALSE(balls->ballTransform->gameObject()->activeSelf());
+  const glm::vec3 landed = balls->explodeParticle->transform()->position();
+  const glm::vec3 expected = cannon->mainCam->transform()->position() + cannon->LastRay().direction * 10.5f;
+  EXPECT_LT(glm::distance(landed, expected), 1e-3f);
+  EXPECT_EQ(balls->explodeParticle->playCount(), 1);
+  EXPECT_EQ(ClownPositions(*clowns), frozen);
+  EXPECT_EQ(Count(harness, "duck_events.level_completed"), 1);
+}
+
+TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
+  LevelHarness harness;
+  Load(harness);
+  auto shots = [&] { return Count(harness, "sound_events.play", kThrowBall); };
+
+  Platform::Pointer::Tap(Aim());
+  Player::RunFor(0.1);
+  ASSERT_EQ(shots(), 1);
+  EXPECT_TRUE(cannon->IsCoolingDown());
+  // The ball wears one of its four icons: tiling 1, one of the offsets, on both maps.
+  auto* balls = SceneManager::FindObjectOfType<DuckBallController>();
+  auto* ballRenderer = balls->ballTransform->gameObject()->GetComponent<Platform::MeshRenderer>();
+  const glm::vec4 icon = ballRenderer->EffectiveVector("_BaseMap_ST");
+  EXPECT_EQ(icon, ballRenderer->EffectiveVector("_EmissionMap_ST"));
+  EXPECT_EQ(glm::vec2(icon.x, icon.y), glm::vec2(1, 1));
+  EXPECT_NE(std::find(balls->variantOffsets.begin(), balls->variantOffsets.end(), glm::vec2(icon.z, icon.w)),
+            balls->variantOffsets.end());
+
+  Platform::Pointer::Tap(Aim());  // released about 0.13 s after the shot
+  Player::RunFor(0.1);
+  EXPECT_EQ(shots(), 1);
+
+  Platform::Pointer::Press(Aim());  // held across the end of the cool-down, released after it
+  Player::RunFor(0.4);
+  EXPECT_FALSE(cannon->IsCoolingDown());
+  Platform::Pointer::Release();
+  Player::RunFor(0.1);
+  EXPECT_EQ(shots(), 2);
+
+  Player::RunFor(0.45);
+  Platform::Pointer::Tap(Aim());
+  Player::RunFor(0.1);
+  EXPECT_EQ(shots(), 3) << "a release after the cool-down fires";
+}
+
+TEST_F(DuckPondTest, APressBeforeTheScreenOpensStillStartsTheClock) {
+  LevelHarness harness;
+  Load(harness);
+  ASSERT_FALSE(view->tutorialGO->activeSelf()) << "the opening animation has already run";
+
+  Platform::Pointer::Tap(Aim());
+  Player::RunFor(0.1);
+  EXPECT_TRUE(timer->isCountDownOn);
+  EXPECT_LT(timer->timerCount, 30.0f);
+
+  // Nobody plays on: the clock that started with that press loses the play.
+  ASSERT_TRUE(harness.RunUntilEnd(31));
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(Count(harness, "duck_events.player_started"), 1);
+}
+
+TEST_F(DuckPondTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
+  LevelHarness harness;
+  Load(harness);
+  Platform::Pointer::Tap(Aim());
+  Player::RunFor(1.5);
+  Platform::Pointer::Tap(Aim());
+  Player::RunFor(0.05);  // a ball in flight, clowns sliding, the clock and the cool-down running
+  ASSERT_TRUE(SceneManager::FindObjectOfType<DuckBallController>()->IsFlying());
+  ASSERT_TRUE(timer->isCountDownOn);
+
+  Log::Capture log;
+  ASSERT_TRUE(harness.Unload());
+  const size_t afterUnload = harness.Records().size();
+  Player::RunFor(35.0);
+
+  for (size_t i = afterUnload; i < harness.Records().size(); ++i) {
+    EXPECT_NE(harness.Records()[i].key.rfind("duck_events.", 0), 0u) << harness.Records()[i].key;
+  }
+  EXPECT_TRUE(harness.LeftOnBus({"duck_events."}).empty());
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#pragma once
+// Loads the glass bridge through the level framework and gives the tests its pieces and a few moves.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Levels/Glass/GlassCameraController.h"
+#include "Levels/Glass/GlassLevelEvents.h"
+#include "Levels/Glass/GlassLevelView.h"
+#include "Levels/Glass/GlassPlatformController.h"
+#include "Levels/Glass/GlassPlayerController.h"
+#include "Levels/Glass/GlassScene.h"
+#include "Levels/Glass/GlassTimer.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/RectTransform.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Tools/Autoplay/LevelHarness.h"
+
+namespace GlassTest {
+
+using namespace Vorn::Game::Levels::Glass;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::LevelHarness;
+using Vorn::Events::LevelEvents;
+using Vorn::Events::VornBus;
+
+constexpr bool L = true;
+constexpr bool R = false;
+
+class GlassLevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    RegisterGlassScene();
+  }
+  void TearDown() override {
+    harness.reset();
+    Player::Reset();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+
+  /// Loads the level and runs its start phase.
+  void Load() {
+    harness = std::make_unique<LevelHarness>();
+    ASSERT_TRUE(harness->Load(kGlassSceneName));
+    Player::Step();
+    ASSERT_NE(Bridge(), nullptr);
+    ASSERT_GT(Bridge()->RowCount(), 0);
+  }
+
+  template <class T>
+  static T* Find() {
+    return SceneManager::FindObjectOfType<T>();
+  }
+  static GlassPlatformController* Bridge() { return Find<GlassPlatformController>(); }
+  static GlassPlayerController* Hero() { return Find<GlassPlayerController>(); }
+  static GlassLevelView* View() { return Find<GlassLevelView>(); }
+  static GlassTimer* Timer() { return Find<GlassTimer>(); }
+  static GlassPlatform* Tile(int row, bool left) {
+    const auto& pair = Bridge()->glassPlatforms.at(row);
+    return left ? pair.leftPlatform.get() : pair.rightPlatform.get();
+  }
+  static bool Broken(const GlassPlatform* tile) { return !tile->gameObject()->GetComponent<Platform::Renderer>()->enabled(); }
+  static glm::vec2 ButtonCentre(bool left) {
+    return Platform::UI::ScreenCenterOf(left ? View()->leftButton.get() : View()->rightButton.get());
+  }
+
+  /// Taps a jump button; the click lands on the second frame.
+  static void Tap(bool left) {
+    Platform::Pointer::Tap(ButtonCentre(left));
+    Player::Step();
+    Player::Step();
+  }
+  /// Steps until the running jump has landed.
+  static bool Land() {
+    return Player::RunUntil([] { return !Hero()->IsPlayerJumping(); }, 3.0);
+  }
+  /// Jumps along `sides`, one row each, landing every time.
+  static void Walk(const std::vector<bool>& sides) {
+    for (bool side : sides) {
+      Tap(side);
+      ASSERT_TRUE(Hero()->IsPlayerJumping());
+      ASSERT_TRUE(Land());
+    }
+  }
+  /// Steps until the clock shows less than `seconds`.
+  static bool RunUntilClockBelow(float seconds) {
+    return Player::RunUntil([seconds] { return Timer()->timerCount < seconds; }, 60.0);
+  }
+
+  int Published(std::string_view key) const {
+    int count = 0;
+    for (const auto& record : harness->Records()) count += record.key == key;
+    return count;
+  }
+
+  std::unique_ptr<LevelHarness> harness;
+};
+
+}  // namespace GlassTest

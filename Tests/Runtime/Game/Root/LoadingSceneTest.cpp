@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Slider.h"
+#include "Runtime/Game/GlobalValues.h"
+#include "Runtime/Game/LoadingScene.h"
+
+namespace {
+
+using Platform::Player;
+using Platform::SceneManager;
+
+class LoadingSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Player::Reset(); }
+  void TearDown() override { Player::Reset(); }
+};
+
+TEST_F(LoadingSceneTest, FillsTheBarToSixTenthsThenReplacesEveryScene) {
+  SceneManager::Register("MainSceneNew", [](Platform::Scene& scene) { scene.CreateGameObject("Menu"); });
+  SceneManager::Register("Loader", [](Platform::Scene& scene) {
+    auto* bar = Platform::UI::CreateElement(scene, "Bar")->gameObject()->AddComponent<Platform::UI::Slider>();
+    auto* loading = scene.CreateGameObject("Loading")->AddComponent<Vorn::Game::LoadingScene>();
+    loading->slider = bar;
+  });
+  SceneManager::LoadScene("Loader");
+  auto* loading = SceneManager::FindObjectOfType<Vorn::Game::LoadingScene>();
+  auto* bar = SceneManager::FindObjectOfType<Platform::UI::Slider>();
+  ASSERT_TRUE(loading && bar);
+
+  // 101 steps of 0.01 s (each at least a frame); the shown progress stops at 0.6.
+  Player::RunFor(1.0);
+  EXPECT_NE(SceneManager::GetSceneByName("Loader"), nullptr);
+  EXPECT_LE(loading->progress(), 0.6f);
+  ASSERT_TRUE(Player::RunUntil([] { return SceneManager::GetSceneByName("MainSceneNew") != nullptr; }, 5.0));
+  EXPECT_EQ(SceneManager::GetSceneByName("Loader"), nullptr);
+}
+
+TEST_F(LoadingSceneTest, AMissingTargetSceneIsAnErrorLine) {
+  Platform::Log::Capture log;
+  SceneManager::Unregister("MainSceneNew");
+  SceneManager::Register("Loader", [](Platform::Scene& scene) {
+    scene.CreateGameObject("Loading")->AddComponent<Vorn::Game::LoadingScene>();
+  });
+  SceneManager::LoadScene("Loader");
+  Player::RunFor(0.5);
+  EXPECT_TRUE(log.Contains("Failed to load scene: MainSceneNew"));
+  EXPECT_NE(SceneManager::GetSceneByName("Loader"), nullptr);
+}
+
+TEST(GlobalValuesTest, SeasonAndLevelInside) {
+  struct Case {
+    int level, season, inside;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{9, 0, 9}, Case{10, 1, 0}, Case{25, 2, 5}}) {
+    Vorn::Data::DataView::Data().CurrentLevel = c.level;
+    EXPECT_EQ(Vorn::Game::GlobalValues::CurrentSeason(), c.season) << c.level;
+    EXPECT_EQ(Vorn::Game::GlobalValues::CurrentLevelInside(), c.inside) << c.level;
+  }
+  Vorn::Data::DataView::Data().CurrentLevel = 0;
+}
+
+}  // namespace
