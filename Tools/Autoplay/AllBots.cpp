@@ -3,6 +3,7 @@
 #include "Tools/Autoplay/Autoplayer.h"
 #include "Tools/Autoplay/DuckBot.h"
 #include "Tools/Autoplay/GlassBot.h"
+#include "Tools/Autoplay/PonponBot.h"
 #include "Tools/Autoplay/RedGreenBot.h"
 
 namespace Vorn::Autoplay {
@@ -11,6 +12,7 @@ void Autoplayer::AddAllBots() {
   AddBot("RedGreenLight", MakeBotFactory<RedGreenBot>());
   AddBot("GlassBridge", MakeBotFactory<GlassBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
+  AddBot("PonponBounce", MakeBotFactory<PonponBot>());
 }
 
 }  // namespace Vorn::Autoplay
