@@ -11,8 +11,8 @@ namespace Vorn::Autoplay {
 void Autoplayer::AddAllBots() {
   AddBot("RedGreenLight", MakeBotFactory<RedGreenBot>());
   AddBot("GlassBridge", MakeBotFactory<GlassBot>());
-  AddBot("DuckPond", MakeBotFactory<DuckBot>());
   AddBot("PonponBounce", MakeBotFactory<PonponBot>());
+  AddBot("DuckPond", MakeBotFactory<DuckBot>());
 }
 
 }  // namespace Vorn::Autoplay
