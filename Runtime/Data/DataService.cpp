@@ -1,6 +1,7 @@
 #include "Runtime/Data/DataService.h"
 
 #include "Platform/Async/MainThread.h"
+#include "Platform/Device/Device.h"
 #include "Platform/Async/Worker.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/FileSystem.h"
@@ -153,5 +154,7 @@ void DataService::DeleteData(bool fromToolbar) {
 }
 
 bool DataService::LoadEnded() const { return _load->phase == LoadState::Phase::Ended; }
+
+void DataService::OpenData() { Platform::Device::OpenURL("file://" + FilePath()); }
 
 }  // namespace Vorn::Data

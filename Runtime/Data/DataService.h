@@ -30,6 +30,8 @@ class DataService : public IDataService {
   /// Developer operation: deletes the save file; with `fromToolbar` a new load then writes and reads a
   /// fresh default file.
   void DeleteData(bool fromToolbar = false);
+  /// Developer tool: opens the save file ("file://" and its path) with the device's address opener.
+  static void OpenData();
 
   /// True once the start-up load has ended, well or not.
   bool LoadEnded() const;

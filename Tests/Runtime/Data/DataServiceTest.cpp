@@ -10,6 +10,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataModelJson.h"
+#include "Platform/Device/Device.h"
 #include "Runtime/Data/DataPresenter.h"
 #include "Runtime/Events/SessionEvents.h"
 #include "Runtime/Events/VornBus.h"
@@ -244,6 +245,18 @@ TEST_F(DataServiceTest, SavedFileHoldsNoSecrets) {
     ASSERT_FALSE(secret.empty());
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
   }
+}
+
+}  // namespace
+}  // namespace Vorn::Data
+
+namespace Vorn::Data {
+namespace {
+
+TEST(DataServiceTools, OpenDataOpensTheSaveFileAddress) {
+  DataService::OpenData();
+  EXPECT_EQ(Platform::Device::lastOpenedURL(), "file://" + DataService::FilePath());
+  EXPECT_NE(DataService::FilePath().find("GameData.vrn"), std::string::npos);
 }
 
 }  // namespace
