@@ -1,14 +1,16 @@
 #pragma once
 // The scenes the game loads by name, and the registration of their builders.
 
+#include "Runtime/Game/Scene/SceneNames.h"
+
 namespace Platform {
 class Scene;
 }
 
 namespace Vorn::Scenes {
 
-inline constexpr const char* FirstScene = "FirstScene";
-inline constexpr const char* GameScene = "GameScene";
+inline constexpr const char* FirstScene = Game::Scene::FirstScene;
+inline constexpr const char* GameScene = Game::Scene::GameScene;
 
 /// Registers the builders of every scene of the game (first scene, game scene, popups, levels).
 void RegisterAll();

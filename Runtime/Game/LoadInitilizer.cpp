@@ -1,12 +1,12 @@
 #include "Runtime/Game/LoadInitilizer.h"
 
 #include "Runtime/Data/DataView.h"
+#include "Runtime/Game/Scene/SceneNames.h"
 #include "Runtime/Game/SplashView.h"
 #include "Runtime/Game/StartupStep.h"
 #include "Runtime/Utils/SceneUtils.h"
 #include "Runtime/Utils/TimerUtils.h"
 #include "Runtime/Utils/VornLogger.h"
-#include "Scenes/SceneNames.h"
 
 namespace Vorn::Game {
 
@@ -108,7 +108,7 @@ void LoadInitilizer::InitializeOtherServicesAsync() {
 void LoadInitilizer::LoadGameScene(bool) {
   PublishStartupStep(4, kStepNames[4]);
   Platform::Ref<SplashView> splash = splashView.get();
-  Utils::SceneUtils::LoadSceneAsync(Scenes::GameScene)
+  Utils::SceneUtils::LoadSceneAsync(Scene::GameScene)
       .Subscribe(
           [splash](const auto&) {
             if (auto* view = splash.get()) {

@@ -8,6 +8,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Scene/SceneNames.h"
 
 namespace Vorn::Autoplay {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using Context::GameContext;
 
 bool IsShellScene(const std::string& name) {
-  return name == "FirstScene" || name == "GameScene" || name == "DontDestroyOnLoad";
+  return name == Game::Scene::FirstScene || name == Game::Scene::GameScene || name == "DontDestroyOnLoad";
 }
 
 /// The level scene loaded on top of the game scene, if any.
@@ -27,7 +28,7 @@ std::string LoadedLevelScene() {
 }
 
 Platform::UI::Button* NextButton(bool success) {
-  Platform::Scene* game = Platform::SceneManager::GetSceneByName("GameScene");
+  Platform::Scene* game = Platform::SceneManager::GetSceneByName(Game::Scene::GameScene);
   if (!game) return nullptr;
   for (Platform::GameObject* root : game->GetRootGameObjects()) {
     const char* path = success ? "Popups/SuccessPopup/NextButton" : "Popups/FailPopup/NextButton";
