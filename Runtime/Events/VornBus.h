@@ -98,6 +98,9 @@ template <class T>
 std::string Describe(const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     return value ? "true" : "false";
+  } else if constexpr (requires { TraceText(value); }) {
+    // A payload type can name itself for traces with a `TraceText(value)` found beside it.
+    return TraceText(value);
   } else if constexpr (std::is_enum_v<T>) {
     return DescribeNumber(static_cast<long long>(value));
   } else if constexpr (std::is_integral_v<T>) {

@@ -11,7 +11,7 @@ trap 'rm -rf "$dir"' EXIT
 # One word line per publish the start-up is made of, in trace order.
 events=$(sed -nE \
   -e 's/.*"key":"Vorn::Events::BootstrapEvents::OnStep".*OnStep ([0-9]+ [a-z_]+) .*/step \1/p' \
-  -e 's/.*"key":"context_events.on_context_change".*"payload":"([0-9]+)".*/context \1/p' \
+  -e 's/.*"key":"context_events.on_context_change".*"payload":"([0-9]+)[^"]*".*/context \1/p' \
   -e 's/.*"key":"Vorn::Events::LevelEvents::OnLevelLoad".*/level load/p' "$dir/trace")
 expected="context 6
 step 0 get_sdk_config

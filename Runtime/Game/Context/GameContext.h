@@ -1,6 +1,7 @@
 #pragma once
 // The screens and popups the player can be in; also the ids of the popups.
 #include <cstdint>
+#include <string>
 
 namespace Vorn::Context {
 
@@ -28,5 +29,8 @@ enum class GameContext : std::int32_t {
   FirstEntryPopup = 20,
   EndOLeaguePopup = 21,
 };
+
+/// The value and its enumerator's name ("1 MainMenu"), for bus traces.
+std::string TraceText(GameContext context);
 
 }  // namespace Vorn::Context

@@ -130,4 +130,9 @@ const std::vector<GameContext>& VornContext::ActiveGameContexts() { return Stack
 
 void VornContext::ResetForTests() { Stack().clear(); }
 
+std::string TraceText(GameContext context) {
+  const char* name = VornContext::EnumeratorName(context);
+  return std::to_string(static_cast<int>(context)) + (name ? std::string(" ") + name : std::string());
+}
+
 }  // namespace Vorn::Context
