@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Levels/RedGreen/LightState.h"
+#include "Platform/Random/Random.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/AppsflyerEvents.h"
 #include "Runtime/Events/AvatarEvents.h"
@@ -81,6 +82,16 @@ TEST(SessionEventsTest, SessionEndReportsTheLastSessionStart) {
     EXPECT_GE(value, 1000);
     EXPECT_LT(value, 2147483647LL);
   }
+}
+
+TEST(SessionEventsTest, SessionIdIsDrawnFromTheGlobalGenerator) {
+  Platform::Random::Seed(77);
+  const int expected = Platform::Random::Range(1000, 2147483647);
+  const int after = Platform::Random::Range(1000, 2147483647);
+  Platform::Random::Seed(77);
+  SessionEvents::OnSessionStart start;
+  EXPECT_EQ(start.SessionID(), std::to_string(expected));
+  EXPECT_EQ(Platform::Random::Range(1000, 2147483647), after);  // the draw advanced the global generator
 }
 
 TEST(BootstrapEventsTest, StepDurationRunsFromThePreviousStep) {
