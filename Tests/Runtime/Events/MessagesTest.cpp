@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Levels/RedGreen/LightState.h"
+#include "Platform/Random/Random.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/AppsflyerEvents.h"
 #include "Runtime/Events/AvatarEvents.h"
@@ -81,6 +82,14 @@ TEST(SessionEventsTest, SessionEndReportsTheLastSessionStart) {
     EXPECT_GE(value, 1000);
     EXPECT_LT(value, 2147483647LL);
   }
+}
+
+// The id is drawn from the game's one global generator, so a seeded run makes the same ids.
+TEST(SessionEventsTest, SessionIdComesFromTheGlobalGenerator) {
+  Platform::Random::Seed(4242u);
+  const std::string id = SessionEvents::OnSessionStart{}.SessionID();
+  Platform::Random::Seed(4242u);
+  EXPECT_EQ(id, std::to_string(Platform::Random::Range(1000, 2147483647)));
 }
 
 TEST(BootstrapEventsTest, StepDurationRunsFromThePreviousStep) {
