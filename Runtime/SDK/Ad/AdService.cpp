@@ -109,8 +109,9 @@ void AdService::ShowBanner() { _bannerService->ShowBanner(); }
 
 void AdService::HideBanner() { _bannerService->HideBanner(); }
 
-void AdService::OnLevelEnd(const std::shared_ptr<Events::LevelEvents::OnLevelEnd>&) {
-  _interstitialService->ShowIntersititial(std::string(), "level_end", nullptr, _isInitialized);
+void AdService::OnLevelEnd(const std::shared_ptr<Events::LevelEvents::OnLevelEnd>& onLevelEnd) {
+  _interstitialService->ShowIntersititial(std::string(), "level_end", onLevelEnd ? onLevelEnd->Callback : nullptr,
+                                          _isInitialized);
 }
 
 void AdService::OnNoAdsPurchased() { _bannerService->DestroyBanner(); }

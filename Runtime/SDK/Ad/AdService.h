@@ -40,7 +40,7 @@ class AdService : public IAdService, public Platform::DI::IDisposable {
 
   void ShowBanner();
   void HideBanner();
-  /// Asks for a "level_end" interstitial; no answer is expected.
+  /// Asks for a "level_end" interstitial, answered through the message's Callback.
   void OnLevelEnd(const std::shared_ptr<Events::LevelEvents::OnLevelEnd>& onLevelEnd);
 
   /// True once the SDK has reported ready.

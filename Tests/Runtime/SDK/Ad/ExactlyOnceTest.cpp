@@ -134,6 +134,23 @@ TEST_F(AdsFixture, FirstLoadRewardedBeforeReadyLoadsOnceWhenReady) {
   EXPECT_EQ(SdkCalls("Rewarded.Load"), 1);
 }
 
+// The level-end request answers the level-end message's callback once the interstitial has closed,
+// and names its request with the placeholder context.
+TEST_F(AdsFixture, LevelEndRequestAnswersTheMessagesCallback) {
+  Data().AdsTime = 0;
+  StartAndLoad();
+  messages.clear();
+  int answers = 0;
+  auto end = std::make_shared<Vorn::Events::LevelEvents::OnLevelEnd>();
+  end->Callback = [&answers] { ++answers; };
+  ad->OnLevelEnd(end);
+  EXPECT_EQ(answers, 0) << "answered before the ad closed";
+  Player::RunFor(10);
+  EXPECT_EQ(answers, 1);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), "Displayed|-|level_end|" + kInterUnit);
+}
+
 // While an ad is on screen, later requests are answered at once, even when another ad has loaded
 // meanwhile, and the ad on screen keeps its request's answer and context.
 TEST_F(AdsFixture, InterstitialRequestWhilePendingIsAnsweredAtOnce) {
