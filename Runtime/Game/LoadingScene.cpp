@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Async/Delay.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Runtime/Utils/TimerUtils.h"
 #include "Runtime/Utils/VornLogger.h"
@@ -15,11 +16,17 @@ constexpr const char* kTargetScene = "MainSceneNew";
 void LoadingScene::SetProgress(float value) { _progress = std::min(value, 0.6f); }
 
 void LoadingScene::Awake() {
-  wait = Utils::TimerUtils::NextFrame(Utils::FrameStage::EndOfFrame, Utils::TimeKind::ScaledTime);
-  wait.OnComplete([this] { BeginLoad(); });
+  // The routine's first wait: the end of the frame the component was made in.
+  Platform::Async::Yield(Platform::LoopStage::EndOfFrame, endOfFrame.Token())
+      .ContinueWith([this](const Platform::Async::Task<>& ended) {
+        if (ended.IsSucceeded()) BeginLoad();
+      });
 }
 
-void LoadingScene::OnDestroy() { wait.Dispose(); }
+void LoadingScene::OnDestroy() {
+  endOfFrame.Cancel();
+  wait.Dispose();
+}
 
 void LoadingScene::BeginLoad() {
   realprogress = 0;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Platform/Async/CancellationSource.h"
 #include "Platform/Scene/AsyncOperation.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Ref.h"
@@ -32,6 +33,7 @@ class LoadingScene : public Platform::Component {
 
   float _progress = 0;
   std::shared_ptr<Platform::AsyncOperation> operation;
+  Platform::Async::CancellationSource endOfFrame;
   Utils::DelayTask wait;
 };
 
