@@ -15,7 +15,9 @@ void CarouselHitController::OnTriggerEnter(Platform::Collider& other) {
   auto* otherHit = other.gameObject()->GetComponent<CarouselHitController>();
   // Only a person can be collected: the player's own sensor has no person behind it.
   CarouselExCharController* person = otherHit ? otherHit->mChar.get() : nullptr;
-  if (!person) return;
+  // A person already in a group is nobody's to take again: two touches in one physics step (the
+  // claimer's sensor and body, say) would otherwise count the same person twice.
+  if (!person || person->IsOnGroup()) return;
 
   if (!mChar) {
     CarouselPlayerController* player = mPlayer.get();

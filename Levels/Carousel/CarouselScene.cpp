@@ -134,16 +134,18 @@ void BuildCarouselScene(Scene& scene) {
   FloorBody(playerObject);
   auto* playerBody = playerObject->AddComponent<Platform::SphereCollider>();
   playerBody->SetRadius(0.4f);
-  auto* playerSensor = playerObject->AddComponent<Platform::SphereCollider>();
-  playerSensor->SetRadius(data.playerSensorRadius);
-  playerSensor->SetIsTrigger(true);
   auto* player = playerObject->AddComponent<CarouselPlayerController>();
   player->movementMult = data.playerSpeed;
   player->rotationMult = data.playerTurnRate;
   player->shirtRef = playerModel.shirt;
   player->bottomRef = playerModel.bottom;
   player->exCharHolder = Slots(scene, playerModel.object->transform(), data.playerSlots);
-  playerObject->AddComponent<CarouselHitController>()->mPlayer = player;
+  // The sensor on an object of its own, so that only it (not the body's collider too) collects.
+  GameObject* playerSensorObject = scene.CreateGameObject("Sensor", playerObject->transform());
+  auto* playerSensor = playerSensorObject->AddComponent<Platform::SphereCollider>();
+  playerSensor->SetRadius(data.playerSensorRadius);
+  playerSensor->SetIsTrigger(true);
+  playerSensorObject->AddComponent<CarouselHitController>()->mPlayer = player;
 
   // The people, in the order the colours are dealt.
   for (std::size_t i = 0; i < data.people.size(); ++i) {
