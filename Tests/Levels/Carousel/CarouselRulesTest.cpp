@@ -101,6 +101,27 @@ TEST_F(CarouselLevelTest, ALeaderHuntsTheFirstFreePersonOfItsColourAndSeatsItInI
   EXPECT_NE(Level()->GetUnClaimedExChar(leader->textureID), first->transform());
 }
 
+TEST_F(CarouselLevelTest, CompleteLeadersShowTheExitsAndEachTakesOneCar) {
+  Load();
+  Start();
+  Player::RunFor(40.0);  // nobody steers the player; the clock still runs
+  ASSERT_EQ(harness->EndCount(), 0);
+  EXPECT_TRUE(Level()->exitPointsHolder->activeSelf());
+  int left = 0;
+  for (int k = 0; k < 4; ++k) {
+    CarouselExCharController* leader = Person(k);
+    if (!leader->HasLeft()) continue;
+    ++left;
+    EXPECT_EQ(leader->CollectedCount(), Level()->selectedCharGetAmount) << k;
+  }
+  EXPECT_GT(left, 0);
+  int gone = 0;
+  for (const Platform::Transform* exit : Level()->exitPointsHolder->transform()->Children()) {
+    gone += !exit->GetChild(0)->gameObject()->activeSelf();
+  }
+  EXPECT_EQ(gone, left);
+}
+
 TEST_F(CarouselLevelTest, APersonGoneByACarTakesNoSecondCar) {
   Load();
   Start();
