@@ -2,6 +2,8 @@
 // the game its time back, and a teardown in mid-play leaves nothing running.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FiveStonesFixture.h"
 #include "Platform/Log/Log.h"
 
@@ -18,12 +20,17 @@ TEST_F(FiveStonesFaultsTest, AStoneLandsEvenOnLongFrames) {
   Load(harness);
   RunToTutorial();
   TapTutorial();
-  // The hand stays where it is and the stone was shifted away from it by at least this much.
   ASSERT_TRUE(Falling());
+  // The hand goes to the border away from the stone, so the stone can only land.
+  const float stoneX = logic->actionMarble->position().x;
+  Platform::Pointer::Press(ScreenOf(stoneX > 0 ? -5.0f : 5.0f));
+  Player::RunFor(0.05);
+  Platform::Pointer::Release();
+  Player::RunFor(0.05);
+  ASSERT_GT(std::abs(logic->handTransform->position().x - stoneX), 0.5f);
   Player::SetFrameDelta(0.23f);  // about 4 frames a second: each one drops the stone 0.23 m
-  ASSERT_TRUE(Player::RunUntil([&] { return manager->IsLost || !Falling() || !logic->actionBall->move; }, 6.0));
+  ASSERT_TRUE(Player::RunUntil([&] { return manager->IsLost; }, 6.0)) << "the stone never landed";
   Player::SetFrameDelta(1.0f / 60.0f);
-  if (!manager->IsLost) GTEST_SKIP() << "this seed's stone fell into the hand";
   EXPECT_GE(logic->actionMarble->position().y, 0.0f) << "the stone went through the floor";
   EXPECT_FALSE(logic->actionBall->move);
 }

@@ -197,3 +197,30 @@ TEST_F(FiveStonesPlayTest, ARayThatMissesThePlanePutsTheHandAtZero) {
 
 }  // namespace
 }  // namespace FiveStonesTests
+
+namespace FiveStonesTests {
+namespace {
+
+// The bot reaches either result whatever the shuffles and the stones' shifts.
+TEST_F(FiveStonesFixture, TheBotReachesEitherResultOverManySeeds) {
+  for (const bool win : {true, false}) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+      // A fresh game for every play: the harness's level framework lives for one play.
+      TearDown();
+      SetUp();
+      Platform::Random::Seed(seed);
+      Vorn::Autoplay::LevelHarness harness;
+      Load(harness);
+      Vorn::Autoplay::FiveStonesBot bot(win);
+      ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.Update(); })) << "seed " << seed << " win " << win;
+      ASSERT_EQ(harness.EndCount(), 1);
+      EXPECT_EQ(harness.End()->result, win ? Vorn::Events::LevelEvents::GameResult::Success
+                                           : Vorn::Events::LevelEvents::GameResult::Fail)
+          << "seed " << seed;
+      EXPECT_GT(ui->timerCount, 0) << "the clock decided, seed " << seed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace FiveStonesTests
