@@ -24,9 +24,6 @@ class OstraSamplePresenter : public Platform::DI::IDisposable {
   /// Unsubscribes SetText and releases the button bindings.
   void Dispose() override;
 
-  /// Number of live button bindings.
-  size_t BindingCount() const { return _disposables.Count(); }
-
  private:
   void SetText();
 
