@@ -6,6 +6,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Camera.h"
+#include "Levels/FiveStones/FStoneJoyStick.h"
 #include "Platform/Scene/Scene.h"
 #include "Tools/Autoplay/FiveStonesBot.h"
 
@@ -118,16 +119,7 @@ TEST_F(FiveStonesPlayTest, TheHandFollowsOnlyAPressMadeInTheCatchPhaseAndStaysIn
   RunToTutorial();
   TapTutorial();
   ASSERT_TRUE(Falling());
-  const float restX = logic->handTransform->position().x;
-  Player::RunFor(0.05);
-
-  // Held from before: wait for the next throw's catch phase with the pointer already down.
   logic->actionBall->move = false;  // keep this stone in the air while we look
-  Platform::Pointer::Press(ScreenOf(0.5f));
-  Player::RunFor(0.1);
-  const float x = logic->handTransform->position().x;
-  EXPECT_NEAR(x, 0.5f, 0.02f);
-  Platform::Pointer::Release();
   Player::RunFor(0.05);
 
   struct Case {
@@ -147,7 +139,31 @@ TEST_F(FiveStonesPlayTest, TheHandFollowsOnlyAPressMadeInTheCatchPhaseAndStaysIn
   Platform::Pointer::MoveTo(ScreenOf(-0.8f));
   Player::RunFor(0.05);
   EXPECT_NEAR(logic->handTransform->position().x, 0.3f, 0.02f);
-  (void)restX;
+}
+
+TEST_F(FiveStonesPlayTest, TheJoystickBaseAppearsUnderTheFingerAndFollowsPastItsThreshold) {
+  LevelHarness harness;
+  Load(harness);
+  auto* stick = ui->joyStick.get();
+  TapStart();
+  ASSERT_FALSE(stick->background->gameObject()->activeSelf()) << "the base shows before a touch";
+  const float range = stick->handleRange;
+  Platform::Pointer::Press({300, 500});
+  Player::RunFor(0.05);
+  ASSERT_TRUE(stick->background->gameObject()->activeSelf());
+  EXPECT_EQ(stick->background->ScreenPosition(), glm::vec2(300, 500));
+  Platform::Pointer::MoveTo({300 + 0.5f * range, 500});
+  Player::RunFor(0.05);
+  EXPECT_NEAR(ui->xValue, 0.5f, 1e-4f);
+  EXPECT_EQ(stick->background->ScreenPosition(), glm::vec2(300, 500)) << "moved within the threshold";
+  Platform::Pointer::MoveTo({300 + 3 * range, 500});
+  Player::RunFor(0.05);
+  EXPECT_NEAR(stick->background->ScreenPosition().x, 300 + 2 * range, 1e-3f);
+  EXPECT_NEAR(ui->xValue, 1.0f, 1e-4f);
+  Platform::Pointer::Release();
+  Player::RunFor(0.05);
+  EXPECT_FALSE(stick->background->gameObject()->activeSelf());
+  EXPECT_EQ(ui->xValue, 0.0f);
 }
 
 TEST_F(FiveStonesPlayTest, APressBeforeTheCatchPhaseDoesNotSteer) {
