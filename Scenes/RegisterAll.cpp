@@ -1,6 +1,7 @@
 #include "Platform/Scene/SceneManager.h"
 #include "Levels/Clicker/ClickerLevelScene.h"
 #include "Levels/Duck/DuckScene.h"
+#include "Levels/FiveStones/FiveStonesScene.h"
 #include "Levels/Glass/GlassScene.h"
 #include "Levels/Ponpon/PonponScene.h"
 #include "Levels/RedGreen/RedGreenScene.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
   Game::Levels::Glass::RegisterGlassScene();
   Game::Levels::Ponpon::RegisterPonponScene();
   Game::Levels::Duck::RegisterDuckScene();
+  Game::Levels::FStone::RegisterFiveStonesScene();
   Game::Levels::OstraSample::RegisterSampleLevelScene();
   Game::Levels::Banana::RegisterClickerLevelScene();
 }

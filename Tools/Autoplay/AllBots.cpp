@@ -2,6 +2,7 @@
 
 #include "Tools/Autoplay/Autoplayer.h"
 #include "Tools/Autoplay/DuckBot.h"
+#include "Tools/Autoplay/FiveStonesBot.h"
 #include "Tools/Autoplay/GlassBot.h"
 #include "Tools/Autoplay/PonponBot.h"
 #include "Tools/Autoplay/RedGreenBot.h"
@@ -14,6 +15,7 @@ void Autoplayer::AddAllBots() {
   AddBot("GlassBridge", MakeBotFactory<GlassBot>());
   AddBot("PonponBounce", MakeBotFactory<PonponBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
+  AddBot("FiveStones", MakeBotFactory<FiveStonesBot>());
   AddBot("SampleLevel", MakeBotFactory<SampleBot>());
 }
 
