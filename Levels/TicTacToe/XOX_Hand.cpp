@@ -63,13 +63,17 @@ void XOX_Hand::ProcessEnd(int id) {
   _isProcessing = false;
   if (nodeManager) nodeManager->SetReady(false);
   if (!nodeManager) return;
-  const bool decided = nodeManager->IsWin() || nodeManager->IsLost();
-  if (id == handID && !decided) nodeManager->SetTurn(returnStatus);
-  if (nodeManager->IsWin()) {
+  // The game as this hand's mark left it. Handing the turn to the opponent makes the opponent's move
+  // at once, and a line it makes is the opponent's hand's to draw and end: read after the hand-over,
+  // it would also end the level here, before that stroke and a second time.
+  const bool won = nodeManager->IsWin();
+  const bool lost = nodeManager->IsLost();
+  if (id == handID && !won && !lost) nodeManager->SetTurn(returnStatus);
+  if (won) {
     StartCelebrate();
-  } else if (!isPlayer && nodeManager->IsLost()) {
+  } else if (!isPlayer && lost) {
     StartCelebrate();
-  } else if (isPlayer && nodeManager->IsLost() && gameManager) {
+  } else if (isPlayer && lost && gameManager) {
     gameManager->Loss();
   }
 }
