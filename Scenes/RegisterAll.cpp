@@ -1,8 +1,10 @@
 #include "Platform/Scene/SceneManager.h"
+#include "Levels/Clicker/ClickerLevelScene.h"
 #include "Levels/Duck/DuckScene.h"
 #include "Levels/Glass/GlassScene.h"
 #include "Levels/Ponpon/PonponScene.h"
 #include "Levels/RedGreen/RedGreenScene.h"
+#include "Levels/Sample/SampleLevelScene.h"
 #include "Scenes/SceneNames.h"
 
 namespace Vorn::Scenes {
@@ -14,6 +16,8 @@ void RegisterAll() {
   Game::Levels::Glass::RegisterGlassScene();
   Game::Levels::Ponpon::RegisterPonponScene();
   Game::Levels::Duck::RegisterDuckScene();
+  Game::Levels::OstraSample::RegisterSampleLevelScene();
+  Game::Levels::Banana::RegisterClickerLevelScene();
 }
 
 }  // namespace Vorn::Scenes

@@ -5,6 +5,7 @@
 #include "Tools/Autoplay/GlassBot.h"
 #include "Tools/Autoplay/PonponBot.h"
 #include "Tools/Autoplay/RedGreenBot.h"
+#include "Tools/Autoplay/SampleBot.h"
 
 namespace Vorn::Autoplay {
 
@@ -13,6 +14,7 @@ void Autoplayer::AddAllBots() {
   AddBot("GlassBridge", MakeBotFactory<GlassBot>());
   AddBot("PonponBounce", MakeBotFactory<PonponBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
+  AddBot("SampleLevel", MakeBotFactory<SampleBot>());
 }
 
 }  // namespace Vorn::Autoplay
