@@ -116,10 +116,11 @@ TEST_F(ColliderPointerEventsTest, AHandlerThatDestroysItsObjectOnPressGetsNoRele
     void OnColliderPointerDown() override { gameObject()->Destroy(); }
   };
   right->AddComponent<Vanish>();
-  Pointer::Tap(Over(right));
+  const glm::vec2 at = Over(right);
+  Pointer::Tap(at);
   Frames(3);
   EXPECT_EQ(log, (std::vector<std::string>{"enter:Right", "down:Right"}));
-  EXPECT_EQ(ColliderPointerEvents::Raycast(Over(right)), nullptr);
+  EXPECT_EQ(ColliderPointerEvents::Raycast(at), nullptr);
 }
 
 }  // namespace
