@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Levels/TicTacToe/TicTacToeScene.h"
+#include "Levels/TicTacToe/XOX_CameraSet.h"
 #include "Levels/TicTacToe/XOX_GameManager.h"
 #include "Levels/TicTacToe/XOX_Hand.h"
 #include "Levels/TicTacToe/XOX_Node.h"
@@ -188,6 +189,25 @@ TEST_F(TicTacToeTest, BotWinChanceMatchesSmallPositions) {
 }
 
 // ---- the board's rules
+
+TEST_F(TicTacToeTest, APickHidesTheMenuAndTheBoardStartsWhenTheCameraArrivesAfterOneAndAHalfSeconds) {
+  LoadAlone();
+  EXPECT_TRUE(ui->shapeSelectMenu->activeSelf());
+  EXPECT_FALSE(board->nodes[0]->gameObject()->activeSelf()) << "the cells wait for the board to start";
+  EXPECT_FALSE(board->playerHand->gameObject()->activeSelf());
+  const double start = Platform::Time::time();
+  Pick(1);
+  EXPECT_NEAR(Platform::Time::time() - start, 1.5, 0.1);
+  EXPECT_FALSE(ui->shapeSelectMenu->activeSelf());
+  EXPECT_TRUE(ui->tutorialObject2->activeSelf());
+  EXPECT_TRUE(board->playerHand->gameObject()->activeSelf() && board->enemyHand->gameObject()->activeSelf());
+  Platform::Transform* camera = Platform::Camera::main()->transform();
+  Platform::Transform* target = SceneManager::FindObjectOfType<XOX_CameraSet>()->cam2Pos;
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(camera->position()[axis], target->position()[axis], 1e-3f);
+  EXPECT_EQ(board->playerShapeNumber, 1);
+  EXPECT_EQ(board->enemyShapeNumber, 0);
+  EXPECT_EQ(ui->ShapeNumber(), 1);
+}
 
 TEST_F(TicTacToeTest, PressesOnTakenCellsDuringTheOpponentsTurnOrWhileAHandMovesAreIgnored) {
   LoadAlone();
