@@ -137,9 +137,11 @@ TEST_F(TicTacToeTest, UnloadingMidPlayLeavesNothingRunning) {
   harness.RunFor(0.4, [&] { bot.Update(); });
   ASSERT_GE(bot.Taps(), 1);
   ASSERT_TRUE(harness.Unload());
+  const size_t publishedBefore = harness.Records().size();
   harness.RunFor(5);
   EXPECT_EQ(harness.EndCount(), 0);
-  EXPECT_TRUE(harness.LeftOnBus({"level_events."}).empty());
+  EXPECT_EQ(harness.Records().size(), publishedBefore) << "nothing of the level publishes once it is gone";
+  EXPECT_TRUE(harness.LeftOnBus({"OnLevelEnd", "LevelEvents"}).empty());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
