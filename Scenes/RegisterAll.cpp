@@ -6,6 +6,7 @@
 #include "Levels/Ponpon/PonponScene.h"
 #include "Levels/RedGreen/RedGreenScene.h"
 #include "Levels/Sample/SampleLevelScene.h"
+#include "Levels/TicTacToe/TicTacToeScene.h"
 #include "Scenes/SceneNames.h"
 
 namespace Vorn::Scenes {
@@ -17,6 +18,7 @@ void RegisterAll() {
   Game::Levels::Glass::RegisterGlassScene();
   Game::Levels::Ponpon::RegisterPonponScene();
   Game::Levels::Duck::RegisterDuckScene();
+  Game::Levels::ZQ::XOX::RegisterTicTacToeScene();
   Game::Levels::FStone::RegisterFiveStonesScene();
   Game::Levels::OstraSample::RegisterSampleLevelScene();
   Game::Levels::Banana::RegisterClickerLevelScene();

@@ -7,6 +7,7 @@
 #include "Tools/Autoplay/PonponBot.h"
 #include "Tools/Autoplay/RedGreenBot.h"
 #include "Tools/Autoplay/SampleBot.h"
+#include "Tools/Autoplay/TicTacToeBot.h"
 
 namespace Vorn::Autoplay {
 
@@ -15,6 +16,7 @@ void Autoplayer::AddAllBots() {
   AddBot("GlassBridge", MakeBotFactory<GlassBot>());
   AddBot("PonponBounce", MakeBotFactory<PonponBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
+  AddBot("TicTacToe", MakeBotFactory<TicTacToeBot>());
   AddBot("FiveStones", MakeBotFactory<FiveStonesBot>());
   AddBot("SampleLevel", MakeBotFactory<SampleBot>());
 }
