@@ -1,4 +1,5 @@
 #include "Platform/Scene/SceneManager.h"
+#include "Levels/Carousel/CarouselScene.h"
 #include "Levels/Clicker/ClickerLevelScene.h"
 #include "Levels/Duck/DuckScene.h"
 #include "Levels/FiveStones/FiveStonesScene.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
   Game::Levels::Ponpon::RegisterPonponScene();
   Game::Levels::Duck::RegisterDuckScene();
   Game::Levels::ZQ::XOX::RegisterTicTacToeScene();
+  Game::Levels::Carousel::RegisterCarouselScene();
   Game::Levels::FStone::RegisterFiveStonesScene();
   Game::Levels::OstraSample::RegisterSampleLevelScene();
   Game::Levels::Banana::RegisterClickerLevelScene();

@@ -1,6 +1,7 @@
 // The bots of the game's levels, by level scene name.
 
 #include "Tools/Autoplay/Autoplayer.h"
+#include "Tools/Autoplay/CarouselBot.h"
 #include "Tools/Autoplay/DuckBot.h"
 #include "Tools/Autoplay/FiveStonesBot.h"
 #include "Tools/Autoplay/GlassBot.h"
@@ -17,6 +18,7 @@ void Autoplayer::AddAllBots() {
   AddBot("PonponBounce", MakeBotFactory<PonponBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
   AddBot("TicTacToe", MakeBotFactory<TicTacToeBot>());
+  AddBot("Carousel", MakeBotFactory<CarouselBot>());
   AddBot("FiveStones", MakeBotFactory<FiveStonesBot>());
   AddBot("SampleLevel", MakeBotFactory<SampleBot>());
 }
