@@ -90,9 +90,11 @@ class DalgonaTest : public ::testing::Test {
   void CarveEverything(DalgonaBot& bot) {
     ASSERT_TRUE(Player::RunUntil(
         [&] {
-          bot.Update();
-          return control->_isPhase2 && !control->_onAnim && !Platform::Input::GetMouseButton(0) &&
-                 Platform::Pointer::Pending() == 0;
+          if (control->_isPhase2) {
+            return !control->_onAnim && !Platform::Input::GetMouseButton(0) && Platform::Pointer::Pending() == 0;
+          }
+          bot.Update();  // the bot lets go during the move to the cracking pose
+          return false;
         },
         40.0));
   }
