@@ -13,7 +13,7 @@ class DalgonaLevelScopeInstaller : public Common::LevelScopeInstaller {
  protected:
   void RegisterManagers(Platform::DI::ContainerBuilder& builder) override {
     builder.Register<DalgonaUIPresenter>(Platform::DI::Lifetime::Scoped);
-    builder.RegisterEntryPoint<DalgonaLevelInitializer>(Platform::DI::Lifetime::Singleton);
+    builder.Register<DalgonaLevelInitializer>(Platform::DI::Lifetime::Singleton).AsSelf().AsEntryPoints();
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
@@ -98,8 +99,14 @@ TEST_F(DalgonaTest, TheFailAreaLosesOnlyAfterTheNeedleStaysLongerThanTheAllowedT
   HoldNeedleAt(inside, allowed * 0.7);
   ASSERT_TRUE(control->_onNonCutPlace);
   EXPECT_TRUE(timer->warningPanel->activeSelf());
+  Platform::Haptics::Clear();
+  Player::RunFor(0.1);
   HoldNeedleAt(glm::vec2(control->dalgonaLevelController->currentBiscuitLevel.lineRendPositions[4]), 0.4);
   ASSERT_FALSE(control->_onNonCutPlace);
+  // Held over the fail area the pulses are medium, on the outline light.
+  ASSERT_FALSE(Platform::Haptics::Played().empty());
+  EXPECT_EQ(Platform::Haptics::Played().front().type, Platform::HapticType::Medium);
+  EXPECT_EQ(Platform::Haptics::Played().back().type, Platform::HapticType::Light);
   EXPECT_FLOAT_EQ(control->_nonCutTimer, 0.0f);
   EXPECT_FALSE(timer->warningPanel->activeSelf());
   HoldNeedleAt(inside, allowed * 0.7);
@@ -197,6 +204,17 @@ TEST_F(DalgonaTest, AStepThatFailsTheDistanceTestCutsNothing) {
   for (const auto& point : level->currentBiscuitLevel.hitPointsColliders) EXPECT_TRUE(point->enabled());
   ASSERT_TRUE(harness.RunUntilEnd(1.2));
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+}
+
+TEST_F(DalgonaTest, TheLevelScopeHoldsTheInitializerWithItsPresenter) {
+  LevelHarness harness;
+  Load(harness);
+  auto* registry = SceneManager::FindObjectOfType<DalgonaLevelScopeRegistry>();
+  ASSERT_NE(registry, nullptr);
+  ASSERT_NE(registry->Container(), nullptr);
+  auto initializer = registry->Container()->Resolve<DalgonaLevelInitializer>();
+  ASSERT_NE(initializer, nullptr);
+  EXPECT_EQ(initializer->Presenter(), registry->Container()->Resolve<DalgonaUIPresenter>());
 }
 
 TEST(DalgonaDataTest, TheShippedFileParsesAndFaultsAreNamed) {
