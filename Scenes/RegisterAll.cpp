@@ -1,6 +1,8 @@
 #include "Platform/Scene/SceneManager.h"
+#include "Levels/Beyblade/BeybladeScene.h"
 #include "Levels/Carousel/CarouselScene.h"
 #include "Levels/Clicker/ClickerLevelScene.h"
+#include "Levels/Dalgona/DalgonaScene.h"
 #include "Levels/Duck/DuckScene.h"
 #include "Levels/FiveStones/FiveStonesScene.h"
 #include "Levels/Glass/GlassScene.h"
@@ -19,9 +21,11 @@ void RegisterAll() {
   Game::Levels::Glass::RegisterGlassScene();
   Game::Levels::Ponpon::RegisterPonponScene();
   Game::Levels::Duck::RegisterDuckScene();
+  Game::Levels::DalgonaChallange::RegisterDalgonaScene();
   Game::Levels::ZQ::XOX::RegisterTicTacToeScene();
   Game::Levels::Carousel::RegisterCarouselScene();
   Game::Levels::FStone::RegisterFiveStonesScene();
+  Game::Levels::Beyblade::RegisterBeybladeScene();
   Game::Levels::OstraSample::RegisterSampleLevelScene();
   Game::Levels::Banana::RegisterClickerLevelScene();
 }

@@ -1,7 +1,9 @@
 // The bots of the game's levels, by level scene name.
 
 #include "Tools/Autoplay/Autoplayer.h"
+#include "Tools/Autoplay/BeybladeBot.h"
 #include "Tools/Autoplay/CarouselBot.h"
+#include "Tools/Autoplay/DalgonaBot.h"
 #include "Tools/Autoplay/DuckBot.h"
 #include "Tools/Autoplay/FiveStonesBot.h"
 #include "Tools/Autoplay/GlassBot.h"
@@ -17,9 +19,11 @@ void Autoplayer::AddAllBots() {
   AddBot("GlassBridge", MakeBotFactory<GlassBot>());
   AddBot("PonponBounce", MakeBotFactory<PonponBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
+  AddBot("Dalgona", MakeBotFactory<DalgonaBot>());
   AddBot("TicTacToe", MakeBotFactory<TicTacToeBot>());
   AddBot("Carousel", MakeBotFactory<CarouselBot>());
   AddBot("FiveStones", MakeBotFactory<FiveStonesBot>());
+  AddBot("Beyblade", MakeBotFactory<BeybladeBot>());
   AddBot("SampleLevel", MakeBotFactory<SampleBot>());
 }
 
