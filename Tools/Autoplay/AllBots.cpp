@@ -2,9 +2,12 @@
 
 #include "Tools/Autoplay/Autoplayer.h"
 #include "Tools/Autoplay/DuckBot.h"
+#include "Tools/Autoplay/FiveStonesBot.h"
 #include "Tools/Autoplay/GlassBot.h"
 #include "Tools/Autoplay/PonponBot.h"
 #include "Tools/Autoplay/RedGreenBot.h"
+#include "Tools/Autoplay/SampleBot.h"
+#include "Tools/Autoplay/TicTacToeBot.h"
 
 namespace Vorn::Autoplay {
 
@@ -13,6 +16,9 @@ void Autoplayer::AddAllBots() {
   AddBot("GlassBridge", MakeBotFactory<GlassBot>());
   AddBot("PonponBounce", MakeBotFactory<PonponBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
+  AddBot("TicTacToe", MakeBotFactory<TicTacToeBot>());
+  AddBot("FiveStones", MakeBotFactory<FiveStonesBot>());
+  AddBot("SampleLevel", MakeBotFactory<SampleBot>());
 }
 
 }  // namespace Vorn::Autoplay
