@@ -177,8 +177,8 @@ TEST_F(TugOfWarTest, FirstTapStartsThePullAndLaterTapsFillUpToOne) {
 
   bar->SetFillAmount(0.95f);
   TapOnce();
-  EXPECT_LE(bar->FillAmount(), 1.0f);
-  EXPECT_GT(bar->FillAmount(), 0.95f);
+  EXPECT_LE(bar->FillAmount(), 1.0f) << "capped at 1, not 1.07";
+  EXPECT_NEAR(bar->FillAmount(), 1.0f, 2 * bar->reduceAmount);  // less at most two drain steps
 }
 
 TEST_F(TugOfWarTest, TheBarDrainsOnlyAfterTheFirstTapAndNeverBelowZero) {
