@@ -1,0 +1,136 @@
+#include "Levels/FlippingEnvelope/FlippingEnvelopeScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/FlippingEnvelope/AimController.h"
+#include "Levels/FlippingEnvelope/AimMoveController.h"
+#include "Levels/FlippingEnvelope/EnvelopeAnimationEventController.h"
+#include "Levels/FlippingEnvelope/FlippingEnvelopeGameManager.h"
+#include "Levels/FlippingEnvelope/FlippingEnvelopeUIManager.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::FlippingEnvelope {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+namespace UI = Platform::UI;
+
+// The throwing hand: "Idle"; "WinAnim" and "LoseAnim" carry the envelope's flight, with the throw
+// and landing events.
+std::shared_ptr<const Platform::AnimatorController> HandAnimator(const FlippingEnvelopeSceneData& data) {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  Platform::AnimatorLayer layer;
+  layer.name = "Base";
+  Platform::AnimatorState win("WinAnim", data.throwSeconds);
+  Platform::AnimatorState lose("LoseAnim", data.throwSeconds);
+  win.events = lose.events = {Platform::AnimationEvent(data.throwAt, "OnThrowEnvelope"),
+                              Platform::AnimationEvent(data.hitAt, "OnHitEnvelope")};
+  layer.states = {Platform::AnimatorState("Idle", 1, true), win, lose};
+  controller->layers = {layer};
+  return controller;
+}
+
+UI::RectTransform* Element(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+UI::Text* AddText(UI::RectTransform* rect, const std::string& text, int size) {
+  auto* label = rect->gameObject()->AddComponent<UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& data) {
+  GameObject* camera = scene.CreateGameObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform()->SetPosition(data.cameraPosition);
+  camera->transform()->SetEulerAngles(data.cameraEuler);
+
+  auto* game = scene.CreateGameObject("FlippingEnvelopeGameManager")->AddComponent<FlippingEnvelopeGameManager>();
+  game->cam = camera->AddComponent<Platform::Camera>();
+  game->camPos = data.camPos;
+  game->camRot = data.camRot;
+  GameObject* confetti = scene.CreateGameObject("SuccesParticle");
+  confetti->transform()->SetPosition(data.camPos + glm::vec3(0, -2, 3));
+  confetti->SetActive(false);
+  game->succesParticle = confetti;
+
+  GameObject* target = scene.CreateGameObject("OpponentEnvelope");
+  target->transform()->SetPosition({(data.targetMaxMinX.x + data.targetMaxMinX.y) / 2, 0.01f,
+                                    (data.targetMaxMinZ.x + data.targetMaxMinZ.y) / 2});
+  target->transform()->SetLocalScale({data.targetMaxMinX.x - data.targetMaxMinX.y, 0.02f,
+                                      data.targetMaxMinZ.x - data.targetMaxMinZ.y});
+
+  GameObject* envelope = scene.CreateGameObject("RedEnvelope");
+  envelope->transform()->SetPosition(data.envelopePosition);
+  GameObject* hand = scene.CreateGameObject("Hand");
+  hand->transform()->SetPosition(data.handPosition);
+  auto* handAnimator = hand->AddComponent<Platform::Animator>(HandAnimator(data));
+  hand->AddComponent<EnvelopeAnimationEventController>();
+
+  GameObject* marker = scene.CreateGameObject("Aim");
+  marker->transform()->SetPosition(data.aimPosition);
+  auto* sweep = marker->AddComponent<AimMoveController>();
+  sweep->maxMinX = data.maxMinX;
+  sweep->maxMinZ = data.maxMinZ;
+  sweep->speed = data.speed;
+
+  auto* aim = scene.CreateGameObject("AimController")->AddComponent<AimController>();
+  aim->aimTransform = marker->transform();
+  aim->aimMoveController = sweep;
+  aim->targetMaxMinX = data.targetMaxMinX;
+  aim->targetMaxMinZ = data.targetMaxMinZ;
+  aim->handAnimator = handAnimator;
+  aim->redEnvelope = envelope->transform();
+  marker->SetActive(false);  // shown by the first tap
+
+  UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
+  canvas->SetAnchors({0, 0}, {1, 1});
+  canvas->SetSizeDelta({0, 0});
+  auto* ui = scene.CreateGameObject("FlippingEnvelopeUIManager")->AddComponent<FlippingEnvelopeUIManager>();
+  ui->tapToPlay = Element(scene, "TapToPlay", canvas, {0.5f, 0}, {0, 500}, {800, 160})->gameObject();
+  AddText(ui->tapToPlay->GetComponent<UI::RectTransform>(), data.tapText, 80);
+  ui->timerText = AddText(Element(scene, "Timer", canvas, {0.5f, 0}, {0, data.timerY}, {400, 140}),
+                          FlippingEnvelopeUIManager::FormatTime(ui->timeRemaining), 90);
+  ui->timerText->SetColor({1, 1, 1, 1});
+  for (int i = 0; i < FlippingEnvelopeUIManager::kHearts; ++i) {
+    UI::RectTransform* heart = Element(scene, "Heart " + std::to_string(i), canvas, {0.5f, 0},
+                                       {(static_cast<float>(i) - 1) * data.heartSpacing, data.heartsY}, data.heartSize);
+    const char* parts[] = {"Full", "BrokenLeft", "BrokenRight"};
+    for (int p = 0; p < 3; ++p) {
+      UI::RectTransform* part = Element(scene, parts[p], heart, {0.5f, 0.5f}, {0, 0}, data.heartSize);
+      auto* image = part->gameObject()->AddComponent<UI::Image>();
+      image->SetSprite(std::string("Heart") + parts[p]);
+      image->SetRaycastTarget(false);
+      part->gameObject()->SetActive(p == 0);
+    }
+    ui->heartList.emplace_back(heart->gameObject());
+  }
+  ui->aimController = aim;
+  ui->aimMoveController = sweep;
+}
+
+void RegisterFlippingEnvelopeScene() {
+  Platform::SceneManager::Register(kFlippingEnvelopeSceneName, [](Scene& scene) {
+    if (const auto data = LoadFlippingEnvelopeSceneData()) BuildFlippingEnvelopeScene(scene, *data);
+  });
+}
+
+}  // namespace Vorn::Game::Levels::FlippingEnvelope

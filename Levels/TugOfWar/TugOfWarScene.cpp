@@ -1,0 +1,187 @@
+#include "Levels/TugOfWar/TugOfWarScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/TugOfWar/CamController.h"
+#include "Levels/TugOfWar/GameManager.h"
+#include "Levels/TugOfWar/ProgressBar.h"
+#include "Levels/TugOfWar/TapController.h"
+#include "Levels/TugOfWar/TriggerController.h"
+#include "Levels/TugOfWar/UIManager.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Color.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::TugOfWar {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+namespace UI = Platform::UI;
+
+std::shared_ptr<const Platform::AnimatorController> PullerController() {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  Platform::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {Platform::AnimatorState("Idle", 1, true), Platform::AnimatorState("PullLeft", 0.8f, true),
+                  Platform::AnimatorState("PullRight", 0.8f, true), Platform::AnimatorState("WinnerFall", 1.2f)};
+  controller->layers = {layer};
+  return controller;
+}
+
+void Paint(GameObject* object, const glm::vec4& colour) {
+  auto material = Platform::Material::Create(object->name());
+  material->SetColor(Platform::Color(colour));
+  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+}
+
+void AddBoxes(Scene& scene, const std::string& name, const std::vector<FieldBox>& boxes, int layer) {
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    GameObject* object = scene.CreateGameObject(name + " " + std::to_string(i));
+    object->SetLayer(layer);
+    object->transform()->SetPosition(boxes[i].position);
+    auto* box = object->AddComponent<Platform::BoxCollider>();
+    box->SetSize(boxes[i].size);
+    box->SetIsTrigger(true);
+  }
+}
+
+// One team: its front man at `side` × frontDistance from the rope's middle, the others behind him.
+TriggerController* CreateTeam(Scene& scene, Platform::Transform* teams, const TugOfWarSceneData& data, bool isUs,
+                              const std::shared_ptr<const Platform::AnimatorController>& anim,
+                              std::vector<Platform::Ref<Platform::Animator>>& animators) {
+  const float side = isUs ? -1.0f : 1.0f;
+  GameObject* team = scene.CreateGameObject(isUs ? "UsTeam" : "EnemyTeam", teams);
+  team->transform()->SetLocalPosition({side * data.frontDistance, 0, 0});
+  auto* body = team->AddComponent<Platform::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  auto* trigger = team->AddComponent<Platform::BoxCollider>();
+  trigger->SetSize({0.3f, 1.8f, 0.6f});
+  trigger->SetCenter({0, 0.9f, 0});
+  trigger->SetIsTrigger(true);
+  for (int i = 0; i < data.teamMembers; ++i) {
+    GameObject* member = scene.CreateGameObject("Member " + std::to_string(i), team->transform());
+    member->transform()->SetLocalPosition({side * data.memberSpacing * static_cast<float>(i), 0, 0});
+    Paint(member, isUs ? data.usColor : data.enemyColor);
+    animators.emplace_back(member->AddComponent<Platform::Animator>(anim));
+  }
+  auto* controller = team->AddComponent<TriggerController>();
+  controller->isUs = isUs;
+  controller->finishColliderLayer = Platform::LayerMask(1 << data.finishLayer);
+  controller->camColliderLayer = Platform::LayerMask(1 << data.camLayer);
+  return controller;
+}
+
+UI::RectTransform* CreateRect(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
+                              glm::vec2 position, glm::vec2 size) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+UI::Image* AddImage(UI::RectTransform* rect, const glm::vec4& colour) {
+  auto* image = rect->gameObject()->AddComponent<UI::Image>();
+  image->SetColor(colour);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+}  // namespace
+
+void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
+  GameObject* camera = scene.CreateGameObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform()->SetPosition(data.camPosList[0].CamPos);
+  camera->transform()->SetEulerAngles(data.camPosList[0].CamRot);
+  auto* cam = scene.CreateGameObject("CamController")->AddComponent<CamController>();
+  cam->cam = camera->AddComponent<Platform::Camera>();
+  cam->camPosList = data.camPosList;
+
+  auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+  GameObject* confetti = scene.CreateGameObject("SuccesParticle");
+  confetti->transform()->SetPosition(data.camPosList[0].CamPos + glm::vec3(0, 0, 4));
+  confetti->SetActive(false);
+  gameManager->succesParticle = confetti;
+
+  GameObject* ground = scene.CreateGameObject("Ground");
+  ground->transform()->SetLocalScale({2 * data.frontDistance + 2 * data.memberSpacing * data.teamMembers, 0.1f, 4});
+  Paint(ground, {0.55f, 0.45f, 0.3f, 1});
+  AddBoxes(scene, "FinishLine", data.finishLines, data.finishLayer);
+  AddBoxes(scene, "CamZone", data.camZones, data.camLayer);
+
+  GameObject* guillotine = scene.CreateGameObject("Guillotine");
+  guillotine->transform()->SetPosition(data.guillotinePosition);
+  GameObject* blade = scene.CreateGameObject("Blade", guillotine->transform());
+  Paint(blade, {0.8f, 0.8f, 0.85f, 1});
+  blade->SetActive(false);
+
+  // Both teams and the rope move as one along x.
+  GameObject* teams = scene.CreateGameObject("Teams");
+  teams->transform()->SetPosition(data.teamsPosition);
+  GameObject* rope = scene.CreateGameObject("Rope", teams->transform());
+  rope->transform()->SetLocalPosition({0, 1, 0});
+  rope->transform()->SetLocalScale({2 * data.frontDistance, 0.05f, 0.05f});
+  Paint(rope, {0.7f, 0.6f, 0.4f, 1});
+
+  auto* tap = scene.CreateGameObject("TapController")->AddComponent<TapController>();
+  tap->teams = teams->transform();
+  const auto anim = PullerController();
+  for (bool isUs : {true, false}) {
+    TriggerController* trigger =
+        CreateTeam(scene, teams->transform(), data, isUs, anim, isUs ? tap->usAnimators : tap->enemyAnimators);
+    trigger->tapController = tap;
+    trigger->camController = cam;
+    trigger->rope = rope->transform();
+    trigger->guillotine = guillotine->transform();
+  }
+
+  UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
+  canvas->SetAnchors({0, 0}, {1, 1});
+  canvas->SetSizeDelta({0, 0});
+  UI::RectTransform* barRect = CreateRect(scene, "FilledBar", canvas, {0.5f, 0}, data.barPosition, data.barSize);
+  UI::Image* fill = AddImage(barRect, ProgressBar::kOutsideColor);
+  fill->SetFillAmount(0);
+  UI::RectTransform* zone =
+      CreateRect(scene, "TargetBar", barRect, {0.5f, 0.5f}, {0, 0}, {data.zoneWidth, data.barSize.y});
+  AddImage(zone, {1, 1, 1, 0.4f});
+  UI::RectTransform* marker = CreateRect(scene, "Icon", barRect, {0.5f, 0.5f}, {-data.barSize.x / 2, 0},
+                                         {data.markerWidth, data.barSize.y * 1.4f});
+  AddImage(marker, {1, 1, 1, 1});
+
+  UI::RectTransform* hint = CreateRect(scene, "TapTap", canvas, {0.5f, 0}, {0, data.barPosition.y + 250}, {800, 160});
+  auto* hintText = hint->gameObject()->AddComponent<UI::Text>();
+  hintText->SetText(data.tapText);
+  hintText->SetFontSize(80);
+  hintText->SetRaycastTarget(false);
+  scene.CreateGameObject("UIManager")->AddComponent<UIManager>()->tapTap = hint->gameObject();
+
+  auto* bar = barRect->gameObject()->AddComponent<ProgressBar>();
+  bar->filledBar = fill;
+  bar->icon = marker;
+  bar->targetBar = zone;
+  bar->targetBarMinMaxPos = data.targetBarMinMaxPos;
+  bar->reduceAmount = data.reduceAmount;
+  bar->tapController = tap;
+  tap->progressBar = bar;
+}
+
+void RegisterTugOfWarScene() {
+  Platform::SceneManager::Register(kTugOfWarSceneName, [](Scene& scene) {
+    if (const auto data = LoadTugOfWarSceneData()) BuildTugOfWarScene(scene, *data);
+  });
+}
+
+}  // namespace Vorn::Game::Levels::TugOfWar

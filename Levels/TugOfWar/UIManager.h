@@ -1,0 +1,15 @@
+#pragma once
+// The tug of war's screen: the "tap tap" hint, hidden when the play ends.
+
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Ref.h"
+#include "Runtime/Tool/Singleton.h"
+
+namespace Vorn::Game::Levels::TugOfWar {
+
+class UIManager : public Tool::Singleton<UIManager> {
+ public:
+  Platform::Ref<Platform::GameObject> tapTap;
+};
+
+}  // namespace Vorn::Game::Levels::TugOfWar

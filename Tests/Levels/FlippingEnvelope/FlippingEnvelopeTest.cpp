@@ -1,0 +1,263 @@
+// The flipping envelope played through the level framework with its bot and the pointer: a hit, three
+// misses, the clock running out, the clock standing still between tries, the display, the target box's
+// bounds, and a teardown mid-play.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Levels/FlippingEnvelope/AimController.h"
+#include "Levels/FlippingEnvelope/AimMoveController.h"
+#include "Levels/FlippingEnvelope/FlippingEnvelopeGameManager.h"
+#include "Levels/FlippingEnvelope/FlippingEnvelopeScene.h"
+#include "Levels/FlippingEnvelope/FlippingEnvelopeUIManager.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Time/Time.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Tools/Autoplay/FlippingEnvelopeBot.h"
+#include "Tools/Autoplay/LevelHarness.h"
+
+using namespace Vorn::Game::Levels::FlippingEnvelope;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::FlippingEnvelopeBot;
+using Vorn::Autoplay::LevelHarness;
+using Vorn::Events::LevelEvents;
+using Vorn::Events::VornBus;
+namespace Log = Platform::Log;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// WhichSound values as the bus trace writes them.
+constexpr const char* kButton = "0";
+constexpr const char* kHitMen = "20";
+constexpr const char* kThrowBall = "21";
+
+int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
+  int count = 0;
+  for (const auto& r : harness.Records()) count += r.key == key && (description.empty() || r.description == description);
+  return count;
+}
+
+class FlippingEnvelopeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Platform::Random::Seed(9);
+    RegisterFlippingEnvelopeScene();
+  }
+  void TearDown() override {
+    Player::Reset();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+
+  void Load(LevelHarness& harness) {
+    ASSERT_TRUE(harness.Load(kFlippingEnvelopeSceneName));
+    game = SceneManager::FindObjectOfType<FlippingEnvelopeGameManager>();
+    ui = SceneManager::FindObjectOfType<FlippingEnvelopeUIManager>();
+    aim = SceneManager::FindObjectOfType<AimController>();
+    ASSERT_TRUE(game && ui && aim);
+  }
+
+  static void TapOnce() {
+    Platform::Pointer::Tap({540, 960});
+    Player::RunFor(3 * kFrame);
+  }
+
+  int BrokenHearts() const {
+    int broken = 0;
+    for (const auto& heart : ui->heartList) broken += !heart->transform()->GetChild(0)->gameObject()->activeSelf();
+    return broken;
+  }
+
+  FlippingEnvelopeGameManager* game = nullptr;
+  FlippingEnvelopeUIManager* ui = nullptr;
+  AimController* aim = nullptr;
+};
+
+TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  FlippingEnvelopeBot bot(true);
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  EXPECT_TRUE(game->IsWin());
+  EXPECT_TRUE(aim->IsHit(aim->aimTransform->position()));
+  EXPECT_FALSE(aim->aimTransform->gameObject()->activeSelf());
+  EXPECT_TRUE(aim->handAnimator->GetCurrentAnimatorStateInfo(0).IsName("WinAnim"));
+  EXPECT_FALSE(game->SuccesParticle()->activeSelf()) << "the confetti comes 2 s after the judging";
+  EXPECT_FALSE(ui->tapToPlay->activeSelf());
+  harness.RunFor(1.1, [&] { bot.Update(); });
+  EXPECT_TRUE(game->SuccesParticle()->activeSelf());
+  harness.RunFor(2.0, [&] { bot.Update(); });
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(bot.Taps(), 3);
+  EXPECT_EQ(ui->Health(), 3);
+  EXPECT_EQ(Count(harness, "sound_events.play", kButton), 2);
+  EXPECT_EQ(Count(harness, "sound_events.play", kThrowBall), 1);
+  EXPECT_EQ(Count(harness, "sound_events.play", kHitMen), 1);
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST_F(FlippingEnvelopeTest, ThreeMissesLose) {
+  LevelHarness harness;
+  Load(harness);
+  FlippingEnvelopeBot bot(false);
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  harness.RunFor(3.0, [&] { bot.Update(); });
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 3.0f);
+  EXPECT_EQ(ui->Health(), 0);
+  EXPECT_EQ(BrokenHearts(), 3);
+  EXPECT_FALSE(game->IsWin());
+  EXPECT_GT(ui->timeRemaining, 0.0f) << "lost on the clock, not on the hearts";
+  EXPECT_EQ(bot.Taps(), 1 + 3 * 2);
+  EXPECT_FALSE(game->CanIPlay());
+}
+
+TEST_F(FlippingEnvelopeTest, TheClockRunningOutLosesAndShowsPulsingRedInItsLastSeconds) {
+  LevelHarness harness;
+  Load(harness);
+  EXPECT_EQ(ui->timerText->text(), "00:30");
+  TapOnce();
+  ASSERT_TRUE(Player::RunUntil([&] { return ui->timeRemaining <= 9.5f; }, 25));
+  EXPECT_EQ(ui->timerText->text(), "00:09");
+  EXPECT_TRUE(ui->LastTime());
+  EXPECT_TRUE(ui->PulseIsActive());
+  Player::RunFor(0.25);  // half way into the first pulse
+  const glm::vec4 colour = ui->timerText->color();  // white on its way to red
+  EXPECT_FLOAT_EQ(colour.r, 1.0f);
+  EXPECT_LT(colour.g, 0.9f);
+  EXPECT_GT(colour.g, 0.1f);
+
+  ASSERT_TRUE(harness.RunUntilEnd(10));
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 3.0f);
+  EXPECT_EQ(ui->timeRemaining, 0.0f);
+  EXPECT_EQ(ui->timerText->text(), "00:00");
+  EXPECT_FALSE(game->CanIPlay());
+  // The sweep has stopped; presses do nothing more.
+  const glm::vec3 at = aim->aimTransform->position();
+  TapOnce();
+  Player::RunFor(1.0);
+  EXPECT_EQ(aim->aimTransform->position(), at);
+  EXPECT_FALSE(aim->IsChooseXPos());
+  EXPECT_FALSE(ui->PulseIsActive()) << "the pulse ends a second after the time is up";
+  EXPECT_EQ(harness.EndCount(), 1);
+}
+
+TEST_F(FlippingEnvelopeTest, TheClockStandsStillWhileAThrowIsJudgedAndTheNextTryWaits) {
+  LevelHarness harness;
+  Load(harness);
+  TapOnce();  // start
+  Player::RunFor(0.3);
+  TapOnce();  // x fixed where the sweep is, far left of the box
+  ASSERT_TRUE(aim->IsChooseXPos());
+  TapOnce();  // z fixed: the throw
+  ASSERT_FALSE(game->CanIPlay());
+  const float frozen = ui->timeRemaining;
+  Player::RunFor(1.6);  // judged after 0.5 s, the heart a second later
+  EXPECT_EQ(ui->timeRemaining, frozen);
+  EXPECT_EQ(ui->Health(), 2);
+  EXPECT_TRUE(aim->handAnimator->GetCurrentAnimatorStateInfo(0).IsName("LoseAnim"));
+  Player::RunFor(0.8);  // the wait before the next try
+  EXPECT_EQ(ui->timeRemaining, frozen);
+
+  Player::RunFor(0.3);
+  EXPECT_TRUE(game->CanIPlay());
+  EXPECT_FALSE(aim->IsChooseXPos());
+  EXPECT_FALSE(aim->IsChooseZPos());
+  EXPECT_TRUE(aim->aimTransform->gameObject()->activeSelf());
+  EXPECT_LT(ui->timeRemaining, frozen) << "the clock runs again with the next try";
+  EXPECT_EQ(harness.EndCount(), 0);
+}
+
+TEST(FlippingEnvelopeDisplay, MinutesAndSeconds) {
+  struct Case {
+    float t;
+    const char* shown;
+  } cases[] = {{30, "00:30"}, {9.5f, "00:09"}, {0.4f, "00:00"}, {-2, "00:00"}, {75.9f, "01:15"}};
+  for (const Case& c : cases) EXPECT_EQ(FlippingEnvelopeUIManager::FormatTime(c.t), c.shown) << c.t;
+}
+
+TEST_F(FlippingEnvelopeTest, AMarkerOnABoundOfTheBoxHits) {
+  LevelHarness harness;
+  Load(harness);
+  const glm::vec2 x = aim->targetMaxMinX, z = aim->targetMaxMinZ;
+  const float mz = (z.x + z.y) / 2, mx = (x.x + x.y) / 2;
+  struct Case {
+    glm::vec3 at;
+    bool hit;
+  } cases[] = {{{x.x, 0, mz}, true},         {{x.y, 0, mz}, true},         {{mx, 0, z.x}, true},
+               {{mx, 0, z.y}, true},         {{x.x, 0, z.x}, true},        {{x.x + 0.001f, 0, mz}, false},
+               {{x.y - 0.001f, 0, mz}, false}, {{mx, 0, z.x + 0.001f}, false}, {{mx, 0, z.y - 0.001f}, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(aim->IsHit(c.at), c.hit) << c.at.x << ", " << c.at.z;
+  }
+}
+
+TEST_F(FlippingEnvelopeTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
+  LevelHarness harness;
+  Load(harness);
+  TapOnce();
+  Player::RunFor(0.3);
+  TapOnce();
+  TapOnce();  // a throw being judged, the clock on, the sweep stopped
+  ASSERT_FALSE(game->CanIPlay());
+
+  Log::Capture log;
+  ASSERT_TRUE(harness.Unload());
+  const size_t afterUnload = harness.Records().size();
+  Player::RunFor(5.0);
+
+  EXPECT_EQ(harness.Records().size(), afterUnload) << "the level published after its unload";
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_FALSE(FlippingEnvelopeUIManager::Exists());
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST(FlippingEnvelopeData, ShippedFileIsAcceptedAndFaultsAreReported) {
+  const auto text = Platform::Resources::LoadText(kFlippingEnvelopeDataPath);
+  ASSERT_TRUE(text.has_value());
+  std::string error;
+  ASSERT_TRUE(ParseFlippingEnvelopeSceneData(*text, error).has_value()) << error;
+
+  struct Fault {
+    const char* key;
+    const char* value;
+    const char* message;
+  } faults[] = {{"targetMaxMinX", "[-0.6, 0.6]", "upper bound first"},
+                {"targetMaxMinZ", "[12, 11]", "out of the z sweep"},
+                {"speed", "0", "above 0"},
+                {"hitAt", "1.5", "0..1"}};
+  for (const Fault& f : faults) {
+    auto root = nlohmann::json::parse(*text);
+    root[f.key] = nlohmann::json::parse(f.value);
+    EXPECT_FALSE(ParseFlippingEnvelopeSceneData(root.dump(), error).has_value()) << f.key;
+    EXPECT_NE(error.find(f.message), std::string::npos) << error;
+  }
+}
+
+}  // namespace

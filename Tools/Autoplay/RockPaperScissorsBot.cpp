@@ -1,0 +1,28 @@
+#include "Tools/Autoplay/RockPaperScissorsBot.h"
+
+#include "Levels/RockPaperScissors/RPSGameManager.h"
+#include "Levels/RockPaperScissors/RPSUIManager.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace Vorn::Autoplay {
+
+using namespace Game::Levels::RockPaper;
+
+RockPaperScissorsBot::RockPaperScissorsBot(bool hopeToWin) : win(hopeToWin) {}
+
+void RockPaperScissorsBot::Update() {
+  if (Platform::Pointer::Pending() > 0) return;
+  auto* game = Platform::SceneManager::FindObjectOfType<RPSGameManager>();
+  auto* ui = Platform::SceneManager::FindObjectOfType<RPSUIManager>();
+  if (!game || !ui || !game->CanIPlay()) return;
+  Platform::UI::Button* buttons[] = {ui->rockButton.get(), ui->paperButton.get(), ui->scissorsButton.get()};
+  // The hoped-for result only shifts where the cycle starts: the draw alone decides the bouts.
+  Platform::UI::Button* button = buttons[(choices + (win ? 0 : 1)) % 3];
+  if (!button) return;
+  Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(button));
+  ++choices;
+}
+
+}  // namespace Vorn::Autoplay
