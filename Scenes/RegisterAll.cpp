@@ -5,11 +5,14 @@
 #include "Levels/Dalgona/DalgonaScene.h"
 #include "Levels/Duck/DuckScene.h"
 #include "Levels/FiveStones/FiveStonesScene.h"
+#include "Levels/FlippingEnvelope/FlippingEnvelopeScene.h"
 #include "Levels/Glass/GlassScene.h"
 #include "Levels/Ponpon/PonponScene.h"
 #include "Levels/RedGreen/RedGreenScene.h"
+#include "Levels/RockPaperScissors/RockPaperScissorsScene.h"
 #include "Levels/Sample/SampleLevelScene.h"
 #include "Levels/TicTacToe/TicTacToeScene.h"
+#include "Levels/TugOfWar/TugOfWarScene.h"
 #include "Scenes/SceneNames.h"
 
 namespace Vorn::Scenes {
@@ -22,10 +25,13 @@ void RegisterAll() {
   Game::Levels::Ponpon::RegisterPonponScene();
   Game::Levels::Duck::RegisterDuckScene();
   Game::Levels::DalgonaChallange::RegisterDalgonaScene();
+  Game::Levels::TugOfWar::RegisterTugOfWarScene();
   Game::Levels::ZQ::XOX::RegisterTicTacToeScene();
   Game::Levels::Carousel::RegisterCarouselScene();
   Game::Levels::FStone::RegisterFiveStonesScene();
   Game::Levels::Beyblade::RegisterBeybladeScene();
+  Game::Levels::RockPaper::RegisterRockPaperScissorsScene();
+  Game::Levels::FlippingEnvelope::RegisterFlippingEnvelopeScene();
   Game::Levels::OstraSample::RegisterSampleLevelScene();
   Game::Levels::Banana::RegisterClickerLevelScene();
 }

@@ -6,11 +6,14 @@
 #include "Tools/Autoplay/DalgonaBot.h"
 #include "Tools/Autoplay/DuckBot.h"
 #include "Tools/Autoplay/FiveStonesBot.h"
+#include "Tools/Autoplay/FlippingEnvelopeBot.h"
 #include "Tools/Autoplay/GlassBot.h"
 #include "Tools/Autoplay/PonponBot.h"
 #include "Tools/Autoplay/RedGreenBot.h"
+#include "Tools/Autoplay/RockPaperScissorsBot.h"
 #include "Tools/Autoplay/SampleBot.h"
 #include "Tools/Autoplay/TicTacToeBot.h"
+#include "Tools/Autoplay/TugOfWarBot.h"
 
 namespace Vorn::Autoplay {
 
@@ -20,10 +23,13 @@ void Autoplayer::AddAllBots() {
   AddBot("PonponBounce", MakeBotFactory<PonponBot>());
   AddBot("DuckPond", MakeBotFactory<DuckBot>());
   AddBot("Dalgona", MakeBotFactory<DalgonaBot>());
+  AddBot("TugOfWar", MakeBotFactory<TugOfWarBot>());
   AddBot("TicTacToe", MakeBotFactory<TicTacToeBot>());
   AddBot("Carousel", MakeBotFactory<CarouselBot>());
   AddBot("FiveStones", MakeBotFactory<FiveStonesBot>());
   AddBot("Beyblade", MakeBotFactory<BeybladeBot>());
+  AddBot("RockPaperScissors", MakeBotFactory<RockPaperScissorsBot>());
+  AddBot("FlippingEnvelope", MakeBotFactory<FlippingEnvelopeBot>());
   AddBot("SampleLevel", MakeBotFactory<SampleBot>());
 }
 
