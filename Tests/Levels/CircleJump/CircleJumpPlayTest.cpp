@@ -2,6 +2,8 @@
 // the pause at the first danger, the rivals' allowance, and a teardown mid-play.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Levels/CircleJump/BarSweep.h"
 #include "Levels/CircleJump/CircleJumpSceneData.h"
 #include "Levels/CircleJump/CircleJumpEnemy.h"
@@ -15,6 +17,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneManager.h"
+#include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -233,6 +236,41 @@ TEST_F(CircleJumpTest, UnloadingDuringThePauseRestartsTimeAndLeavesNothingRunnin
   EXPECT_EQ(harness.EndCount(), 0);
   EXPECT_EQ(harness.Records().size(), afterUnload);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST_F(CircleJumpTest, AFallAfterTheWinAddsNoSecondResult) {
+  LevelHarness harness;
+  Load(harness);
+  CircleJumpBot bot(true);
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  // The bar is still touching whoever it touched last; a contact with the player now loses nothing.
+  player->Die();
+  harness.RunFor(1.0);
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+}
+
+TEST(CircleJumpDataTest, TheShippedDataParsesAndFaultsAreNamed) {
+  const auto text = Platform::Resources::LoadText(kCircleJumpDataPath);
+  ASSERT_TRUE(text);
+  std::string error;
+  const auto data = ParseCircleJumpSceneData(*text, error);
+  ASSERT_TRUE(data) << error;
+  EXPECT_EQ(data->maxJumpInterval, glm::ivec2(1, 3));
+
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+  };
+  const Case cases[] = {{"maxJumpInterval", {2, 2}}, {"maxJumpInterval", {1.5, 3}}, {"dangerRadius", 0},
+                        {"dangerChecksPerTurn", 2.5}, {"normalColor", {1, 1, 2, 1}}, {"barSize", {1, 0, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    nlohmann::json j = nlohmann::json::parse(*text);
+    j[c.key] = c.value;
+    EXPECT_FALSE(ParseCircleJumpSceneData(j.dump(), error));
+    EXPECT_NE(error.find(c.key), std::string::npos) << error;
+  }
 }
 
 }  // namespace
