@@ -1,0 +1,150 @@
+#include "Levels/Basketball/BasketballScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Levels/Basketball/BallPointerEvents.h"
+#include "Levels/Basketball/BasketballSceneData.h"
+#include "Levels/Basketball/Pool/NetCloth.h"
+#include "Levels/Basketball/Pool/ZQ_PoolSystem.h"
+#include "Levels/Basketball/ZQ_Ball.h"
+#include "Levels/Basketball/ZQ_GameManager.h"
+#include "Levels/Basketball/ZQ_HoopCanvas.h"
+#include "Levels/Basketball/ZQ_ThrowBall.h"
+#include "Levels/Basketball/ZQ_UIManager.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Color.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::ZQ::Basketball {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+
+std::shared_ptr<Platform::Material> MaterialOf(const std::string& name, const glm::vec4& colour) {
+  auto material = Platform::Material::Create(name);
+  material->SetColor(Platform::Color(colour));
+  return material;
+}
+
+Platform::UI::Text* CreateText(Scene& scene, const std::string& name, Platform::UI::RectTransform* parent,
+                               glm::vec2 position, const std::string& text, int size) {
+  Platform::UI::RectTransform* rect = Platform::UI::CreateElement(scene, name, parent);
+  rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta({800, 160});
+  auto* label = rect->gameObject()->AddComponent<Platform::UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+// One ball of the pool, at rest and kinematic until it is thrown.
+Pool::ZQ_PoolData::Template BallTemplate(const BasketballSceneData& data) {
+  std::vector<std::shared_ptr<Platform::Material>> materials;
+  for (size_t i = 0; i < data.ballColors.size(); ++i) {
+    materials.push_back(MaterialOf("Ball " + std::to_string(i), data.ballColors[i]));
+  }
+  return [data, materials](Scene& scene, Platform::Transform* parent) {
+    GameObject* object = scene.CreateGameObject("Ball", parent);
+    object->AddComponent<Platform::SphereCollider>()->SetRadius(data.ballRadius);
+    auto* body = object->AddComponent<Platform::Rigidbody>();
+    body->SetMass(data.ballMass);
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    auto* renderer = object->AddComponent<Platform::MeshRenderer>();
+    renderer->SetSharedMaterial(materials.front());
+    auto* ball = object->AddComponent<ZQ_Ball>();
+    ball->myRigidbody = body;
+    ball->myRenderer = renderer;
+    ball->myMats = materials;
+    ball->additionalForce = data.additionalForce;
+    ball->maxForce = data.maxForce;
+    ball->maxY = data.maxY;
+    ball->minY = data.minY;
+    return object;
+  };
+}
+
+}  // namespace
+
+void BuildBasketballScene(Scene& scene, const BasketballSceneData& data) {
+  scene.CreateGameObject("BallPointerEvents")->AddComponent<BallPointerEvents>();
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(data.cameraPosition);
+  cameraObject->transform()->SetEulerAngles(data.cameraEuler);
+  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  camera->SetFieldOfView(data.cameraFieldOfView);
+
+  GameObject* ground = scene.CreateGameObject("Ground");
+  ground->transform()->SetPosition(data.groundPosition);
+  ground->AddComponent<Platform::BoxCollider>()->SetSize(data.groundSize);
+  ground->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(MaterialOf("Ground", data.groundColor));
+
+  // The hoop: its trigger counts baskets; the backboard stops balls thrown too far.
+  GameObject* hoop = scene.CreateGameObject("Hoop");
+  hoop->SetTag(ZQ_Ball::kHoopTag);
+  hoop->transform()->SetPosition(data.hoopPosition);
+  auto* hoopTrigger = hoop->AddComponent<Platform::BoxCollider>();
+  hoopTrigger->SetSize(data.hoopTriggerSize);
+  hoopTrigger->SetIsTrigger(true);
+  GameObject* backboard = scene.CreateGameObject("Backboard", hoop->transform());
+  backboard->transform()->SetLocalPosition(data.backboardOffset);
+  backboard->AddComponent<Platform::BoxCollider>()->SetSize(data.backboardSize);
+  auto* net = scene.CreateGameObject("Net", hoop->transform())->AddComponent<Pool::NetCloth>();
+  auto* particle = scene.CreateGameObject("ScoreParticle", hoop->transform())->AddComponent<Platform::ParticleSystem>();
+  particle->SetDuration(1.0f);
+
+  GameObject* start = scene.CreateGameObject("BallStartPosition");
+  start->transform()->SetPosition(data.ballStartPosition);
+
+  auto* pool = scene.CreateGameObject("PoolSystem")->AddComponent<Pool::ZQ_PoolSystem>();
+  pool->BasketBall = true;
+  pool->basketNet = net;
+  pool->pools.push_back(Pool::Pool{Pool::ZQ_PoolData{ZQ_ThrowBall::kBallTag, BallTemplate(data), data.poolSize, false}});
+
+  Platform::UI::RectTransform* canvas = Platform::UI::CreateElement(scene, "HoopCanvas");
+  canvas->SetAnchors({0, 0}, {1, 1});
+  canvas->SetSizeDelta({0, 0});
+  auto* hoopCanvas = canvas->gameObject()->AddComponent<ZQ_HoopCanvas>();
+  hoopCanvas->scoreText = CreateText(scene, "ScoreText", canvas, data.scorePosition, "", 90);
+  hoopCanvas->timerText = CreateText(scene, "TimerText", canvas, data.timerPosition, "", 80);
+  Platform::UI::Text* tutorial = CreateText(scene, "Tutorial", canvas, {0, -1500}, data.tutorialText, 70);
+  auto* ui = scene.CreateGameObject("UIManager")->AddComponent<ZQ_UIManager>();
+  ui->tutorialObject = tutorial->gameObject();
+
+  auto* manager = scene.CreateGameObject("GameManager")->AddComponent<ZQ_GameManager>();
+  manager->uiManager = ui;
+  manager->hoopCanvas = hoopCanvas;
+  manager->scoreParticle = particle;
+  manager->targetScore = data.targetScore;
+  manager->totalTime = data.totalTime;
+
+  auto* thrower = scene.CreateGameObject("ThrowBall")->AddComponent<ZQ_ThrowBall>();
+  thrower->gameManager = manager;
+  thrower->sceneCamera = camera;
+  thrower->poolSystem = pool;
+  thrower->ballStartPosition = start->transform();
+  manager->throwBall = thrower;
+}
+
+void RegisterBasketballScene() {
+  Platform::SceneManager::Register(kBasketballSceneName, [](Scene& scene) {
+    if (const auto data = LoadBasketballSceneData()) BuildBasketballScene(scene, *data);
+  });
+}
+
+}  // namespace Vorn::Game::Levels::ZQ::Basketball

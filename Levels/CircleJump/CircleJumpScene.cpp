@@ -1,0 +1,236 @@
+#include "Levels/CircleJump/CircleJumpScene.h"
+
+#include <memory>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "Levels/CircleJump/BarSweep.h"
+#include "Levels/CircleJump/CircleJumpAnimationEventCaller.h"
+#include "Levels/CircleJump/CircleJumpEnemy.h"
+#include "Levels/CircleJump/CircleJumpGameManager.h"
+#include "Levels/CircleJump/CircleJumpPlayer.h"
+#include "Levels/CircleJump/CircleJumpRotater.h"
+#include "Levels/CircleJump/CircleJumpSceneData.h"
+#include "Levels/CircleJump/CircleJumpTrigger.h"
+#include "Levels/CircleJump/CircleUIManager.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::ZQ::CircleJump {
+namespace {
+
+using Platform::AnimatorController;
+using Platform::AnimatorLayer;
+using Platform::AnimatorState;
+using Platform::GameObject;
+using Platform::Scene;
+
+glm::vec3 OnCircle(float radius, float degrees, float height = 0) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * glm::vec3(radius, 0, 0) + glm::vec3(0, height, 0);
+}
+
+std::shared_ptr<const AnimatorController> CharacterController(float jumpLength) {
+  AnimatorState jump("Jump", jumpLength, false);
+  jump.events = {Platform::AnimationEvent(0.98f, "JumpEnd")};
+  AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {AnimatorState("Idle", 1, true), jump, AnimatorState("Win", 1.5f, true)};
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = {layer};
+  return controller;
+}
+
+// One turn of the bar per loop at "Speed" 1, with the danger checks spread evenly over the turn.
+std::shared_ptr<const AnimatorController> BarController(const CircleJumpSceneData& data) {
+  AnimatorState sweep("Sweep", data.sweepLength, true);
+  sweep.speedParameter = "Speed";
+  for (int i = 0; i < data.dangerChecksPerTurn; ++i) {
+    sweep.events.push_back(Platform::AnimationEvent(static_cast<float>(i) / data.dangerChecksPerTurn, "InvokeEvent"));
+  }
+  AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {sweep};
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = {layer};
+  controller->parameters = {Platform::AnimatorParameter("Speed", Platform::AnimatorParameterType::Float)};
+  return controller;
+}
+
+struct Body {
+  GameObject* root = nullptr;
+  Platform::CapsuleCollider* main = nullptr;
+  Platform::Rigidbody* hips = nullptr;
+  Platform::SphereCollider* hipsCollider = nullptr;
+  Platform::Animator* animator = nullptr;
+  Platform::MeshRenderer* renderer = nullptr;
+};
+
+// A character standing on the circle: a frozen body for the bar to touch, and a one-piece ragdoll.
+Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpSceneData& data, float angle,
+                     const glm::vec4& colour, const std::shared_ptr<const AnimatorController>& controller) {
+  Body b;
+  b.root = scene.CreateGameObject(name);
+  b.root->transform()->SetPosition(OnCircle(data.circleRadius, angle));
+  auto* standing = b.root->AddComponent<Platform::Rigidbody>();
+  standing->SetUseGravity(false);
+  standing->SetConstraints(Platform::RigidbodyConstraints::FreezeAll);
+  b.main = b.root->AddComponent<Platform::CapsuleCollider>();
+  b.main->SetRadius(data.characterRadius);
+  b.main->SetHeight(data.characterHeight);
+  b.main->SetDirection(1);
+  b.main->SetCenter({0, data.characterHeight / 2, 0});
+  b.animator = b.root->AddComponent<Platform::Animator>(controller);
+  b.renderer = b.root->AddComponent<Platform::MeshRenderer>();
+  auto material = Platform::Material::Create(name);
+  material->SetColor(Platform::Color(colour));
+  b.renderer->SetSharedMaterial(material);
+
+  GameObject* hips = scene.CreateGameObject("Hips", b.root->transform());
+  hips->transform()->SetLocalPosition({0, data.characterHeight / 2, 0});
+  b.hips = hips->AddComponent<Platform::Rigidbody>();
+  b.hips->SetIsKinematic(true);
+  b.hipsCollider = hips->AddComponent<Platform::SphereCollider>();
+  b.hipsCollider->SetRadius(data.characterRadius);
+  return b;
+}
+
+Platform::UI::RectTransform* Element(Scene& scene, const std::string& name, Platform::UI::RectTransform* parent,
+                                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  Platform::UI::RectTransform* rect = Platform::UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+Platform::UI::Text* Label(Platform::UI::RectTransform* rect, const std::string& text) {
+  auto* label = rect->gameObject()->AddComponent<Platform::UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(70);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(data.cameraPosition);
+  cameraObject->transform()->SetEulerAngles(data.cameraEuler);
+  cameraObject->AddComponent<Platform::Camera>();
+
+  GameObject* ground = scene.CreateGameObject("Ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<Platform::BoxCollider>()->SetSize({4 * data.circleRadius + 10, 1, 4 * data.circleRadius + 10});
+
+  auto* manager = scene.CreateGameObject("GameManager")->AddComponent<CircleJumpGameManager>();
+
+  const auto characterAnim = CharacterController(data.jumpLength);
+  Body playerBody = CreateCharacter(scene, "Player", data, data.playerAngle, data.normalColor, characterAnim);
+  auto* player = playerBody.root->AddComponent<CircleJumpPlayer>();
+  player->allRbs = {playerBody.hips};
+  player->lowRagdollColliders = {playerBody.hipsCollider};
+  player->mainCollider = playerBody.main;
+  player->deadForce = data.deadForce;
+  player->animator = playerBody.animator;
+  player->gameManager = manager;
+  player->hareRenderer = playerBody.renderer;
+  player->normalColor = Platform::Color(data.normalColor);
+  player->dangerColor = Platform::Color(data.dangerColor);
+
+  CircleJumpEnemy* enemies[2] = {nullptr, nullptr};
+  Platform::CapsuleCollider* enemyColliders[2] = {nullptr, nullptr};
+  const float enemyAngles[2] = {data.enemy1Angle, data.enemy2Angle};
+  for (int i = 0; i < 2; ++i) {
+    Body body = CreateCharacter(scene, "Enemy" + std::to_string(i + 1), data, enemyAngles[i], data.enemyColor,
+                                characterAnim);
+    auto* enemy = body.root->AddComponent<CircleJumpEnemy>();
+    enemy->allRbs = {body.hips};
+    enemy->lowRagdollColliders = {body.hipsCollider};
+    enemy->mainCollider = body.main;
+    enemy->deadForce = data.deadForce;
+    enemy->animator = body.animator;
+    enemy->maxJumpInterval = data.maxJumpInterval;
+    enemies[i] = enemy;
+    enemyColliders[i] = body.main;
+  }
+
+  // The bar: a kinematic body turned by its animation, with a danger point ahead of each end.
+  GameObject* bar = scene.CreateGameObject("Bar");
+  bar->transform()->SetPosition({0, data.barHeight, 0});
+  auto* barBody = bar->AddComponent<Platform::Rigidbody>();
+  barBody->SetIsKinematic(true);
+  barBody->SetUseGravity(false);
+  bar->AddComponent<Platform::BoxCollider>()->SetSize(data.barSize);
+  auto* barAnimator = bar->AddComponent<Platform::Animator>(BarController(data));
+  bar->AddComponent<BarSweep>()->animator = barAnimator;
+  auto* rotater = bar->AddComponent<CircleJumpRotater>();
+  rotater->animator = barAnimator;
+  rotater->maxSpeed = data.maxSpeed;
+  rotater->initialSpeed = data.initialSpeed;
+  rotater->acceleration = data.acceleration;
+  rotater->gameManager = manager;
+  rotater->player = player;
+  rotater->enemy1 = enemies[0];
+  rotater->enemy2 = enemies[1];
+  auto* caller = bar->AddComponent<CircleJumpAnimationEventCaller>();
+  CircleJumpTrigger* triggers[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* point = scene.CreateGameObject("DangerPoint" + std::to_string(i + 1), bar->transform());
+    point->transform()->SetLocalPosition(OnCircle(data.circleRadius, data.dangerAhead + 180.0f * i));
+    auto* trigger = point->AddComponent<CircleJumpTrigger>();
+    trigger->radius = data.dangerRadius;
+    trigger->player = playerBody.main;
+    trigger->enemy1 = enemyColliders[0];
+    trigger->enemy2 = enemyColliders[1];
+    trigger->playerSC = player;
+    trigger->enemy1SC = enemies[0];
+    trigger->enemy2SC = enemies[1];
+    triggers[i] = trigger;
+  }
+  caller->cjt1 = triggers[0];
+  caller->cjt2 = triggers[1];
+
+  Platform::UI::RectTransform* canvas = Platform::UI::CreateElement(scene, "Canvas");
+  canvas->SetAnchors({0, 0}, {1, 1});
+  canvas->SetSizeDelta({0, 0});
+  Platform::UI::RectTransform* startRect = Element(scene, "TapToStart", canvas, {0.5f, 0.5f}, {0, 0}, {900, 1600});
+  startRect->gameObject()->AddComponent<Platform::UI::Image>();
+  auto* startButton = startRect->gameObject()->AddComponent<Platform::UI::Button>();
+  Label(Element(scene, "StartLabel", startRect, {0.5f, 0.5f}, {0, 0}, {800, 160}), data.startText);
+  Platform::UI::RectTransform* hint = Element(scene, "TapToJump", canvas, {0.5f, 0}, {0, 400}, {800, 160});
+  Label(hint, data.tapToJumpText);
+  hint->gameObject()->SetActive(false);
+
+  auto* ui = scene.CreateGameObject("UIManager")->AddComponent<CircleUIManager>();
+  ui->taptoStart = startButton;
+  ui->gameManager = manager;
+  ui->tapToJump = hint->gameObject();
+
+  manager->player = player;
+  manager->enemy1 = enemies[0];
+  manager->enemy2 = enemies[1];
+  manager->rotater = rotater;
+  manager->uIManager = ui;
+}
+
+void RegisterCircleJumpScene() {
+  Platform::SceneManager::Register(kCircleJumpSceneName, [](Scene& scene) {
+    if (const auto data = LoadCircleJumpSceneData()) BuildCircleJumpScene(scene, *data);
+  });
+}
+
+}  // namespace Vorn::Game::Levels::ZQ::CircleJump

@@ -1,0 +1,102 @@
+#pragma once
+// Shared set-up of the basketball tests: a fresh game state, the scene registered, and helpers to
+// find the level's parts and count what was published.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Levels/Basketball/BasketballScene.h"
+#include "Levels/Basketball/BasketballSceneData.h"
+#include "Levels/Basketball/Pool/ZQ_PoolSystem.h"
+#include "Levels/Basketball/ZQ_Ball.h"
+#include "Levels/Basketball/ZQ_GameManager.h"
+#include "Levels/Basketball/ZQ_HoopCanvas.h"
+#include "Levels/Basketball/ZQ_ThrowBall.h"
+#include "Levels/Basketball/ZQ_UIManager.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Time/Time.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Levels/Common/LevelScope.h"
+#include "Tools/Autoplay/LevelHarness.h"
+
+namespace BasketballTest {
+
+using namespace Vorn::Game::Levels::ZQ::Basketball;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::LevelHarness;
+
+// WhichSound values as the bus trace writes them.
+inline constexpr const char* kBasketShoot = "9";
+
+inline int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
+  int count = 0;
+  for (const auto& r : harness.Records()) count += r.key == key && (description.empty() || r.description == description);
+  return count;
+}
+
+class BasketballFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    Vorn::Events::VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Platform::Random::Seed(11);
+    RegisterBasketballScene();
+  }
+  void TearDown() override {
+    Platform::Time::SetTimeScale(1);
+    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
+    Player::Reset();
+    Vorn::Events::VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+
+  /// Loads `scene` through the level framework and finds the level's parts.
+  void Load(LevelHarness& harness, const std::string& scene = kBasketballSceneName) {
+    ASSERT_TRUE(harness.Load(scene));
+    startTime = Platform::Time::realtimeSinceStartup();
+    thrower = SceneManager::FindObjectOfType<ZQ_ThrowBall>();
+    manager = SceneManager::FindObjectOfType<ZQ_GameManager>();
+    canvas = SceneManager::FindObjectOfType<ZQ_HoopCanvas>();
+    pool = SceneManager::FindObjectOfType<Pool::ZQ_PoolSystem>();
+    ASSERT_TRUE(thrower && manager && canvas && pool);
+  }
+
+  /// Steps until a ball waits on the start point.
+  ZQ_Ball* WaitForBall(double limit = 3.0) {
+    if (!Player::RunUntil([&] { return thrower->CurrentBall() != nullptr; }, limit)) return nullptr;
+    return thrower->CurrentBall();
+  }
+
+  glm::vec2 ScreenOf(const ZQ_Ball& ball) const {
+    return glm::vec2(Platform::Camera::main()->WorldToScreenPoint(ball.transform()->position()));
+  }
+
+  /// Registers a copy of the level built from changed data under `name`.
+  template <class Change>
+  static void RegisterVariant(const std::string& name, Change change) {
+    auto data = LoadBasketballSceneData();
+    ASSERT_TRUE(data);
+    change(*data);
+    const BasketballSceneData variant = *data;
+    SceneManager::Register(name, [variant](Platform::Scene& scene) { BuildBasketballScene(scene, variant); });
+  }
+
+  double startTime = 0;
+  ZQ_ThrowBall* thrower = nullptr;
+  ZQ_GameManager* manager = nullptr;
+  ZQ_HoopCanvas* canvas = nullptr;
+  Pool::ZQ_PoolSystem* pool = nullptr;
+};
+
+}  // namespace BasketballTest

@@ -1,0 +1,276 @@
+// The circle jump played through the level framework with its bot and the pointer: both results,
+// the pause at the first danger, the rivals' allowance, and a teardown mid-play.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Levels/CircleJump/BarSweep.h"
+#include "Levels/CircleJump/CircleJumpSceneData.h"
+#include "Levels/CircleJump/CircleJumpEnemy.h"
+#include "Levels/CircleJump/CircleJumpGameManager.h"
+#include "Levels/CircleJump/CircleJumpPlayer.h"
+#include "Levels/CircleJump/CircleJumpRotater.h"
+#include "Levels/CircleJump/CircleJumpScene.h"
+#include "Levels/CircleJump/CircleUIManager.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Time/Time.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Levels/Common/LevelScope.h"
+#include "Tools/Autoplay/CircleJumpBot.h"
+#include "Tools/Autoplay/LevelHarness.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace {
+
+using namespace Vorn::Game::Levels::ZQ::CircleJump;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::CircleJumpBot;
+using Vorn::Autoplay::LevelHarness;
+using Vorn::Events::LevelEvents;
+namespace Log = Platform::Log;
+
+class CircleJumpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    Vorn::Events::VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Platform::Random::Seed(3);
+    RegisterCircleJumpScene();
+  }
+  void TearDown() override {
+    Platform::Time::SetTimeScale(1);
+    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
+    Player::Reset();
+    Vorn::Events::VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+  void Load(LevelHarness& harness) {
+    ASSERT_TRUE(harness.Load(kCircleJumpSceneName));
+    manager = SceneManager::FindObjectOfType<CircleJumpGameManager>();
+    player = SceneManager::FindObjectOfType<CircleJumpPlayer>();
+    rotater = SceneManager::FindObjectOfType<CircleJumpRotater>();
+    ASSERT_TRUE(manager && player && rotater && manager->enemy1 && manager->enemy2);
+  }
+
+  CircleJumpGameManager* manager = nullptr;
+  CircleJumpPlayer* player = nullptr;
+  CircleJumpRotater* rotater = nullptr;
+};
+
+TEST_F(CircleJumpTest, JumpingEveryPassOutlastsBothRivals) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  CircleJumpBot bot(true);
+
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  harness.RunFor(2.0, [&] { bot.Update(); });
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  EXPECT_FALSE(player->IsDead());
+  EXPECT_TRUE(manager->enemy1->IsDead());
+  EXPECT_TRUE(manager->enemy2->IsDead());
+  EXPECT_EQ(manager->enemy1->currentJump, manager->enemy1->maxJump);
+  EXPECT_EQ(manager->enemy2->currentJump, manager->enemy2->maxJump);
+  EXPECT_FALSE(rotater->isRunning);
+  EXPECT_EQ(rotater->currentSpeed, 0.0f);
+  EXPECT_TRUE(log.Contains("Win"));
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+  EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(CircleJumpTest, StoppingAfterThePauseLosesAtTheNextPass) {
+  LevelHarness harness;
+  Load(harness);
+  CircleJumpBot bot(false);
+
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  harness.RunFor(2.0, [&] { bot.Update(); });
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  EXPECT_TRUE(player->IsDead());
+  EXPECT_TRUE(player->completeTutorial);
+  EXPECT_FALSE(rotater->isRunning);
+  EXPECT_EQ(rotater->currentSpeed, 0.0f);
+  EXPECT_TRUE(player->allRbs[0]->isKinematic() == false);
+}
+
+TEST_F(CircleJumpTest, TheBotsReachTheirResultWhateverTheRivalsAllowances) {
+  for (uint32_t seed : {1u, 2u, 7u, 19u}) {
+    for (bool win : {true, false}) {
+      SCOPED_TRACE(std::to_string(seed) + (win ? " win" : " lose"));
+      TearDown();
+      SetUp();
+      Platform::Random::Seed(seed);
+      LevelHarness harness;
+      Load(harness);
+      CircleJumpBot bot(win);
+      ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+      harness.RunFor(1.0, [&] { bot.Update(); });
+      ASSERT_EQ(harness.EndCount(), 1);
+      EXPECT_EQ(harness.End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
+      EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
+    }
+  }
+}
+
+TEST_F(CircleJumpTest, TheFirstDangerPausesTheGameUntilThePlayerHolds) {
+  LevelHarness harness;
+  Load(harness);
+  auto* ui = SceneManager::FindObjectOfType<CircleUIManager>();
+  auto* bar = SceneManager::FindObjectOfType<BarSweep>();
+  Player::RunFor(1.0);
+  EXPECT_EQ(bar->Angle(), 0.0f) << "the bar moved before the start button";
+
+  // A hold before the first danger does not jump.
+  Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
+  Player::RunFor(0.1);
+  EXPECT_FALSE(ui->taptoStart->gameObject()->activeSelf());
+  Platform::Pointer::Press({540, 300});
+  Player::RunFor(0.2);
+  EXPECT_FALSE(player->IsJump());
+  Platform::Pointer::Release();
+
+  ASSERT_TRUE(Player::RunUntil([&] { return Platform::Time::timeScale() == 0; }, 3.0));
+  EXPECT_TRUE(player->isReady);
+  EXPECT_TRUE(ui->tapToJump->activeSelf());
+  const float paused = bar->Angle();
+  Player::RunFor(2.0);
+  EXPECT_EQ(bar->Angle(), paused) << "the bar swept during the pause";
+  EXPECT_FALSE(player->IsDead());
+
+  Platform::Pointer::Press({540, 300});
+  Player::RunFor(0.1);
+  EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(player->completeTutorial);
+  EXPECT_TRUE(player->IsJump());
+  EXPECT_FALSE(ui->tapToJump->activeSelf());
+  EXPECT_FALSE(player->mainCollider->enabled());
+  Platform::Pointer::Release();
+  // Danger checks that found the player before the pause must not pause the game again.
+  for (int i = 0; i < 60; ++i) {
+    Player::Step();
+    ASSERT_EQ(Platform::Time::timeScale(), 1.0f) << "paused again after the tutorial";
+  }
+}
+
+class CircleJumpRivalTest : public CircleJumpTest {
+ protected:
+  template <class Change>
+  void LoadVariant(LevelHarness& harness, Change change) {
+    auto data = LoadCircleJumpSceneData();
+    ASSERT_TRUE(data);
+    change(*data);
+    const CircleJumpSceneData variant = *data;
+    SceneManager::Register("CircleJumpVariant", [variant](Platform::Scene& s) { BuildCircleJumpScene(s, variant); });
+    ASSERT_TRUE(harness.Load("CircleJumpVariant"));
+    manager = SceneManager::FindObjectOfType<CircleJumpGameManager>();
+    player = SceneManager::FindObjectOfType<CircleJumpPlayer>();
+    rotater = SceneManager::FindObjectOfType<CircleJumpRotater>();
+    ASSERT_TRUE(manager && player && rotater);
+  }
+};
+
+TEST_F(CircleJumpRivalTest, ARivalAllowedOneJumpJumpsOnceAndFallsAtTheNextPass) {
+  LevelHarness harness;
+  LoadVariant(harness, [](CircleJumpSceneData& d) { d.maxJumpInterval = {1, 2}; });
+  CircleJumpBot bot(true);
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  for (CircleJumpEnemy* rival : {manager->enemy1.get(), manager->enemy2.get()}) {
+    EXPECT_EQ(rival->maxJump, 1);
+    EXPECT_EQ(rival->currentJump, 1);
+    EXPECT_TRUE(rival->IsDead());
+    EXPECT_FALSE(rival->allRbs[0]->isKinematic());
+    EXPECT_TRUE(rival->lowRagdollColliders[0]->enabled());
+  }
+}
+
+TEST_F(CircleJumpRivalTest, ARivalOutsideTheDangerPointsNeverJumpsAndFallsAtTheFirstPass) {
+  LevelHarness harness;
+  LoadVariant(harness, [](CircleJumpSceneData&) {});
+  // Rival 1 steps in towards the centre, out of reach of the danger points on the circle, but still
+  // in the bar's way.
+  CircleJumpEnemy* rival = manager->enemy1.get();
+  const glm::vec3 onCircle = rival->transform()->position();
+  rival->transform()->SetPosition(onCircle * 0.5f);
+  auto* bar = SceneManager::FindObjectOfType<BarSweep>();
+  CircleJumpBot bot(true);
+  ASSERT_TRUE(Player::RunUntil(
+      [&] {
+        bot.Update();
+        return rival->IsDead();
+      },
+      5.0));
+  EXPECT_EQ(rival->currentJump, 0);
+  EXPECT_LT(bar->Angle(), 40.0f) << "it did not fall at the bar's first pass";
+  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.Update(); }));
+  EXPECT_EQ(rival->currentJump, 0);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+}
+
+TEST_F(CircleJumpTest, UnloadingDuringThePauseRestartsTimeAndLeavesNothingRunning) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  auto* ui = SceneManager::FindObjectOfType<CircleUIManager>();
+  Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
+  ASSERT_TRUE(Player::RunUntil([&] { return Platform::Time::timeScale() == 0; }, 3.0));
+  ASSERT_TRUE(harness.Unload());
+  const size_t afterUnload = harness.Records().size();
+  EXPECT_EQ(Platform::Time::timeScale(), 1.0f) << "the game stayed paused after the level";
+  Player::RunFor(5.0);
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness.Records().size(), afterUnload);
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST_F(CircleJumpTest, AFallAfterTheWinAddsNoSecondResult) {
+  LevelHarness harness;
+  Load(harness);
+  CircleJumpBot bot(true);
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  // The bar is still touching whoever it touched last; a contact with the player now loses nothing.
+  player->Die();
+  harness.RunFor(1.0);
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+}
+
+TEST(CircleJumpDataTest, TheShippedDataParsesAndFaultsAreNamed) {
+  const auto text = Platform::Resources::LoadText(kCircleJumpDataPath);
+  ASSERT_TRUE(text);
+  std::string error;
+  const auto data = ParseCircleJumpSceneData(*text, error);
+  ASSERT_TRUE(data) << error;
+  EXPECT_EQ(data->maxJumpInterval, glm::ivec2(1, 3));
+
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+  };
+  const Case cases[] = {{"maxJumpInterval", {2, 2}}, {"maxJumpInterval", {1.5, 3}}, {"dangerRadius", 0},
+                        {"dangerChecksPerTurn", 2.5}, {"normalColor", {1, 1, 2, 1}}, {"barSize", {1, 0, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    nlohmann::json j = nlohmann::json::parse(*text);
+    j[c.key] = c.value;
+    EXPECT_FALSE(ParseCircleJumpSceneData(j.dump(), error));
+    EXPECT_NE(error.find(c.key), std::string::npos) << error;
+  }
+}
+
+}  // namespace
