@@ -1,6 +1,8 @@
 #include "Platform/Scene/SceneManager.h"
+#include "Levels/Basketball/BasketballScene.h"
 #include "Levels/Beyblade/BeybladeScene.h"
 #include "Levels/Carousel/CarouselScene.h"
+#include "Levels/CircleJump/CircleJumpScene.h"
 #include "Levels/Clicker/ClickerLevelScene.h"
 #include "Levels/Dalgona/DalgonaScene.h"
 #include "Levels/Duck/DuckScene.h"
@@ -27,9 +29,11 @@ void RegisterAll() {
   Game::Levels::DalgonaChallange::RegisterDalgonaScene();
   Game::Levels::TugOfWar::RegisterTugOfWarScene();
   Game::Levels::ZQ::XOX::RegisterTicTacToeScene();
+  Game::Levels::ZQ::Basketball::RegisterBasketballScene();
   Game::Levels::Carousel::RegisterCarouselScene();
   Game::Levels::FStone::RegisterFiveStonesScene();
   Game::Levels::Beyblade::RegisterBeybladeScene();
+  Game::Levels::ZQ::CircleJump::RegisterCircleJumpScene();
   Game::Levels::RockPaper::RegisterRockPaperScissorsScene();
   Game::Levels::FlippingEnvelope::RegisterFlippingEnvelopeScene();
   Game::Levels::OstraSample::RegisterSampleLevelScene();

@@ -1,8 +1,10 @@
 // The bots of the game's levels, by level scene name.
 
 #include "Tools/Autoplay/Autoplayer.h"
+#include "Tools/Autoplay/BasketballBot.h"
 #include "Tools/Autoplay/BeybladeBot.h"
 #include "Tools/Autoplay/CarouselBot.h"
+#include "Tools/Autoplay/CircleJumpBot.h"
 #include "Tools/Autoplay/DalgonaBot.h"
 #include "Tools/Autoplay/DuckBot.h"
 #include "Tools/Autoplay/FiveStonesBot.h"
@@ -25,9 +27,11 @@ void Autoplayer::AddAllBots() {
   AddBot("Dalgona", MakeBotFactory<DalgonaBot>());
   AddBot("TugOfWar", MakeBotFactory<TugOfWarBot>());
   AddBot("TicTacToe", MakeBotFactory<TicTacToeBot>());
+  AddBot("Basketball", MakeBotFactory<BasketballBot>());
   AddBot("Carousel", MakeBotFactory<CarouselBot>());
   AddBot("FiveStones", MakeBotFactory<FiveStonesBot>());
   AddBot("Beyblade", MakeBotFactory<BeybladeBot>());
+  AddBot("CircleJump", MakeBotFactory<CircleJumpBot>());
   AddBot("RockPaperScissors", MakeBotFactory<RockPaperScissorsBot>());
   AddBot("FlippingEnvelope", MakeBotFactory<FlippingEnvelopeBot>());
   AddBot("SampleLevel", MakeBotFactory<SampleBot>());
