@@ -1,5 +1,7 @@
 #include "Levels/MarblePit/PitMarbleInputManager.h"
 
+#include <algorithm>
+
 #include "Levels/MarblePit/PitMarbleGameManager.h"
 #include "Levels/Throwing/SwipePower.h"
 #include "Platform/Input/Input.h"
@@ -33,7 +35,7 @@ void PitMarbleInputManager::Throw() {
   rawPower = inputEndZ - inputStartZ;
   fixedRawPower = SwipePower::ReducedExcess(rawPower);
   rawPower = SwipePower::Counted(rawPower);
-  throwPower = SwipePower::Power(rawPower, throwMult, min, max);
+  throwPower = std::clamp(throwMult * rawPower, min, max);
   PitMarbleGameManager* manager = gameManager.get();
   PitMarbleThrow* marble = manager ? manager->GetPlayerMarble() : nullptr;
   if (marble) marble->Throw(throwPower, 0, 0);
