@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
-# The bots play the first four levels through the real result screens, to a win and to a loss, and the
-# save file written on leaving holds the progress.
+# The bots play the level order from the first level through the real result screens, to a win and to
+# a loss, and the save file written on leaving holds the progress. The first four levels come first.
 set -euo pipefail
 vorn="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 failed=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; failed=$((failed + 1)); fi; }
+checks=0
+check() { checks=$((checks + 1)); if ! eval "$2"; then echo "FAILED: $1"; failed=$((failed + 1)); fi; }
 
-"$vorn" --headless --autoplay win --seconds 600 --data-dir "$dir/win" >"$dir/win.txt" 2>"$dir/win.err"
+"$vorn" --headless --autoplay win --seconds 900 --data-dir "$dir/win" >"$dir/win.txt" 2>"$dir/win.err"
 cat "$dir/win.txt"
-check "four levels won in order" \
-  '[ "$(grep -cE "^level [0-3] (RedGreenLight|GlassBridge|PonponBounce|DuckPond) Success" "$dir/win.txt")" -eq 4 ]'
-check "the levels come in the default order" \
-  'grep -q "^level 0 RedGreenLight" "$dir/win.txt" && grep -q "^level 3 DuckPond" "$dir/win.txt"'
+won=$(grep -cE "^level [0-9]+ [A-Za-z]+ Success" "$dir/win.txt" || true)
+check "the first four levels come first, in order" \
+  '[ "$(head -n 4 "$dir/win.txt" | cut -d" " -f3 | tr "\n" " ")" = "RedGreenLight GlassBridge PonponBounce DuckPond " ]'
+check "every level played was won" '[ "$won" -ge 4 ] && ! grep -qE "^level [0-9]+ [A-Za-z]+ Fail" "$dir/win.txt"'
 save="$dir/win/GameData.vrn"
-check "CurrentLevel advanced to 4" 'grep -q "\"CurrentLevel\": 4," "$save"'
-check "four rewards paid" 'grep -q "\"GoldCount\": 600," "$save"'
-check "four levels recorded as won" '[ "$(grep -cE "^    \"[0-3]\": true" "$save")" -eq 4 ]'
+check "CurrentLevel advanced once a level" 'grep -q "\"CurrentLevel\": $won," "$save"'
+check "one reward a level" 'grep -q "\"GoldCount\": $((won * 150))," "$save"'
+check "every level recorded as won" '[ "$(grep -cE "^    \"[0-9]+\": true" "$save")" -eq "$won" ]'
 
-"$vorn" --headless --autoplay lose --seconds 600 --data-dir "$dir/lose" >"$dir/lose.txt" 2>"$dir/lose.err"
+"$vorn" --headless --autoplay lose --seconds 900 --data-dir "$dir/lose" >"$dir/lose.txt" 2>"$dir/lose.err"
 cat "$dir/lose.txt"
-check "four levels lost in order" '[ "$(grep -cE "^level [0-3] [A-Za-z]+ Fail gold 0" "$dir/lose.txt")" -eq 4 ]'
+lost=$(grep -cE "^level [0-9]+ [A-Za-z]+ Fail gold 0" "$dir/lose.txt" || true)
+check "every level played was lost, without gold" '[ "$lost" -ge 4 ] && ! grep -qE "^level [0-9]+ [A-Za-z]+ Success" "$dir/lose.txt"'
 save="$dir/lose/GameData.vrn"
-check "a failed level is skipped too" 'grep -q "\"CurrentLevel\": 4," "$save"'
-check "four levels recorded as lost" '[ "$(grep -cE "^    \"[0-3]\": false" "$save")" -eq 4 ]'
+check "a failed level is skipped too" 'grep -q "\"CurrentLevel\": $lost," "$save"'
+check "every level recorded as lost" '[ "$(grep -cE "^    \"[0-9]+\": false" "$save")" -eq "$lost" ]'
 
-if [ "$failed" -eq 0 ]; then echo "8 passed, 0 failed"; else echo "$((8 - failed)) passed, $failed failed"; exit 1; fi
+echo "$((checks - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]

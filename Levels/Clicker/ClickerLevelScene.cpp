@@ -1,0 +1,75 @@
+#include "Levels/Clicker/ClickerLevelScene.h"
+
+#include <optional>
+#include <string>
+
+#include "Levels/Clicker/Banana.h"
+#include "Levels/Clicker/ClickerLevelData.h"
+#include "Levels/Clicker/ClickerScope.h"
+#include "Levels/Clicker/ClickerUIView.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::Banana {
+namespace {
+
+using Platform::Scene;
+namespace UI = Platform::UI;
+
+UI::Text* MakeLabel(Scene& scene, const std::string& name, const ClickerLevelData::Label& values) {
+  UI::RectTransform* element = UI::CreateElement(scene, name);
+  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+  element->SetSizeDelta(glm::vec2(values.rect.z, values.rect.w));
+  element->SetScreenPosition(glm::vec2(values.rect.x, values.rect.y));
+  auto* label = element->gameObject()->AddComponent<UI::Text>();
+  label->SetText(values.text);
+  label->SetFontSize(values.fontSize);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+void Build(Scene& scene) {
+  const std::optional<ClickerLevelData> loaded = ClickerLevelData::Load();
+  if (!loaded) return;  // the error line names the fault
+  const ClickerLevelData& data = *loaded;
+
+  // The scope comes first so that it is built before anything else wakes; its fields are set below,
+  // before the scene's objects wake.
+  auto* scope = scene.CreateGameObject("ClickerScope")->AddComponent<ClickerScope>();
+
+  Platform::GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(data.cameraPosition);
+  cameraObject->AddComponent<Platform::Camera>()->SetFieldOfView(data.fieldOfView);
+
+  auto material = Platform::Material::Create("Banana");
+  for (const ClickerLevelData::BananaEntry& entry : data.bananas) {
+    Platform::GameObject* object = scene.CreateGameObject(entry.name);
+    object->transform()->SetPosition(entry.position);
+    object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+    object->AddComponent<Platform::SphereCollider>()->SetRadius(data.bananaRadius);
+    auto* burst = scene.CreateGameObject(entry.name + "Particle", object->transform())->AddComponent<Platform::ParticleSystem>();
+    burst->SetDuration(0.5f);
+    auto* banana = object->AddComponent<Banana>();
+    banana->particle = burst;
+    scope->bananas.emplace_back(banana);
+  }
+
+  auto* view = scene.CreateGameObject("ClickerUIView")->AddComponent<ClickerUIView>();
+  view->scoreTxt = MakeLabel(scene, "ScoreText", data.scoreText);
+  view->plusTxt = MakeLabel(scene, "PlusText", data.plusText);
+  scope->clickerUIView = view;
+}
+
+}  // namespace
+
+void RegisterClickerLevelScene() { Platform::SceneManager::Register(kClickerSceneName, Build); }
+
+}  // namespace Vorn::Game::Levels::Banana

@@ -1,0 +1,35 @@
+#include "Levels/Clicker/ClickerManager.h"
+
+#include <string>
+#include <utility>
+
+#include "Levels/Clicker/ClickerLog.h"
+
+namespace Vorn::Game::Levels::Banana {
+
+ClickerManager::ClickerManager(std::shared_ptr<IClickerUIManager> uiManager, Bananas bananaList)
+    : clickerUIManager(std::move(uiManager)), bananas(std::move(bananaList)) {}
+
+void ClickerManager::SetDictonary() {
+  for (const Platform::Ref<Banana>& banana : bananas) {
+    if (!banana) continue;  // an empty slot of the list
+    banaDict[banana->gameObject()] = banana;
+  }
+  ClickerLog("set dict");
+}
+
+void ClickerManager::BananaClicked(Platform::GameObject* bananaObj) {
+  ClickerLog("banana clicked ara şey");
+  const auto found = banaDict.find(bananaObj);
+  Banana* banana = found == banaDict.end() ? nullptr : found->second.get();
+  if (!banana) {
+    ClickerLog("no banana on " + (bananaObj ? bananaObj->name() : std::string("nothing")) + "; the click is not counted");
+    return;
+  }
+  banana->BananaClicked();
+  score += 1;
+  clickerUIManager->SetScore(score);
+  clickerUIManager->ShowPlus();
+}
+
+}  // namespace Vorn::Game::Levels::Banana

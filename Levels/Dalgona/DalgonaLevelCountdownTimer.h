@@ -1,0 +1,56 @@
+#pragma once
+// The dalgona clock ("1:00" down to "0:00", red under ten seconds), the cut-share fill bar and the
+// level's panels and hints.
+
+#include <glm/glm.hpp>
+
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Ref.h"
+#include "Platform/UI/Slider.h"
+#include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelBehaviour.h"
+
+namespace Vorn::Game::Levels::DalgonaChallange {
+
+class DalgonaLevelCountdownTimer : public Common::LevelBehaviour {
+ public:
+  float countdownDuration = 60;
+  Platform::Ref<Platform::GameObject> timerPanel;
+  Platform::Ref<Platform::GameObject> camAnimationPanel;
+  Platform::Ref<Platform::GameObject> phase2Panel;
+  Platform::Ref<Platform::GameObject> tutorial1;
+  Platform::Ref<Platform::GameObject> tutorial2;
+  Platform::Ref<Platform::GameObject> tutorial3;
+  Platform::Ref<Platform::GameObject> tutorial4;
+  Platform::Ref<Platform::GameObject> warningPanel;
+  Platform::Ref<Platform::UI::Text> countdownText;
+  Platform::Ref<Platform::UI::Text> percentText;
+  Platform::Ref<Platform::UI::Slider> amountSlider;
+  glm::vec4 defaultColor{1, 1, 1, 1};
+  glm::vec4 warningColor{1, 0, 0, 1};
+
+  float _timeRemaining = 0;
+  bool _isCountingDown = false;
+  bool _hitSecond = false;
+  float _fillBarAmount = 0;
+  float _fillBarFakeAmount = 0;
+
+  void Start() override;
+  void Update() override;
+
+  void SetCountdownTimer(bool run) { _isCountingDown = run; }
+  void OnStartAnimationFinished();
+  void OnStartAnimationPlay();
+  void OnSetPhase2();
+  void OnLevelEnded();
+  void OnWarning(bool on);
+  void SetFillbar(float amount);
+  void ResetTimer();
+  /// Shows `_timeRemaining` as minutes and seconds.
+  void UpdateTimerText();
+
+ protected:
+  void OnDestroy() override;
+};
+
+}  // namespace Vorn::Game::Levels::DalgonaChallange

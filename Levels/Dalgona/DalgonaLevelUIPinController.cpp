@@ -1,0 +1,18 @@
+#include "Levels/Dalgona/DalgonaLevelUIPinController.h"
+
+#include "Platform/Scene/GameObject.h"
+
+namespace Vorn::Game::Levels::DalgonaChallange {
+
+void DalgonaLevelUIPinController::Start() { mAnimator = gameObject()->GetComponent<Platform::Animator>(); }
+
+void DalgonaLevelUIPinController::SetSpeedHash(bool value) {
+  if (!mAnimator) mAnimator = gameObject()->GetComponent<Platform::Animator>();
+  if (mAnimator) mAnimator->SetFloat(speedHash, value ? 1.0f : 0.0f);
+}
+
+void DalgonaLevelUIPinController::OnAnimationEvent(const Platform::AnimationEvent& event) {
+  if (event.functionName == "SetCrackStatus") SetCrackStatus(event.intParameter);
+}
+
+}  // namespace Vorn::Game::Levels::DalgonaChallange

@@ -1,0 +1,278 @@
+#include "Levels/Dalgona/DalgonaScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/Dalgona/DalgonaLevelCameraPinController.h"
+#include "Levels/Dalgona/DalgonaLevelController.h"
+#include "Levels/Dalgona/DalgonaLevelCountdownTimer.h"
+#include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
+#include "Levels/Dalgona/DalgonaLevelUIPinController.h"
+#include "Levels/Dalgona/DalgonaSceneData.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/PaintableTexture.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Slider.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::DalgonaChallange {
+namespace {
+
+using Platform::AnimationEvent;
+using Platform::AnimatorController;
+using Platform::AnimatorLayer;
+using Platform::AnimatorParameter;
+using Platform::AnimatorParameterType;
+using Platform::AnimatorState;
+using Platform::GameObject;
+using Platform::Scene;
+using Platform::Transform;
+namespace UI = Platform::UI;
+
+void Paint(GameObject* object, const glm::vec4& colour) {
+  auto material = Platform::Material::Create(object->name());
+  material->SetColor(Platform::Color(colour));
+  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+}
+
+// The pin's clip: one sweep along the bar, looping while "Speed" is 1; it reports the good zone.
+std::shared_ptr<const AnimatorController> PinController(const DalgonaSceneData& data) {
+  AnimatorState sweep("Sweep", data.pinSweepSeconds, true);
+  sweep.speedParameter = "Speed";
+  sweep.events = {AnimationEvent(data.pinGoodFrom, "SetCrackStatus", 1),
+                  AnimationEvent(data.pinGoodTo, "SetCrackStatus", 0)};
+  AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {sweep};
+  AnimatorParameter speed("Speed", AnimatorParameterType::Float);
+  speed.defaultFloat = 1;
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = {layer};
+  controller->parameters = {speed};
+  return controller;
+}
+
+std::shared_ptr<const AnimatorController> CharacterController(int index) {
+  AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {AnimatorState("Idle", 1, true), AnimatorState("Idle_" + std::to_string(index), 2, true)};
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = {layer};
+  return controller;
+}
+
+UI::RectTransform* Panel(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
+                         glm::vec2 position, glm::vec2 size, bool active) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  rect->gameObject()->SetActive(active);
+  return rect;
+}
+
+UI::Text* Label(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
+                glm::vec2 position, const std::string& text, int size, bool active = true) {
+  UI::RectTransform* rect = Panel(scene, name, parent, anchor, position, {900, 140}, active);
+  auto* label = rect->gameObject()->AddComponent<UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+UI::Image* Picture(UI::RectTransform* rect, const glm::vec4& colour) {
+  auto* image = rect->gameObject()->AddComponent<UI::Image>();
+  image->SetColor(colour);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+}  // namespace
+
+void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
+  // The level's container scope first: it is built as the scene loads.
+  auto* registry = scene.CreateGameObject("DalgonaLevelScopeRegistry")->AddComponent<DalgonaLevelScopeRegistry>();
+  registry->_installer = registry->gameObject()->AddComponent<DalgonaLevelScopeInstaller>();
+
+  GameObject* rig = scene.CreateGameObject("CameraRig");
+  GameObject* camera = scene.CreateGameObject("Main Camera", rig->transform());
+  camera->SetTag("MainCamera");
+  data.cameraInitial.ReSetTransformValues(camera->transform(), true);
+  camera->AddComponent<Platform::Camera>();
+
+  GameObject* table = scene.CreateGameObject("Table");
+  table->transform()->SetPosition({0, 0, 0.1f});
+  table->transform()->SetLocalScale({3, 3, 0.05f});
+  Paint(table, {0.45f, 0.3f, 0.2f, 1});
+
+  // The biscuits, one per entry, at the origin in the x-y plane.
+  auto* level = scene.CreateGameObject("DalgonaLevelController")->AddComponent<DalgonaLevelController>();
+  GameObject* hands = scene.CreateGameObject("Hands");
+  GameObject* right = scene.CreateGameObject("RightHand", hands->transform());
+  right->transform()->SetLocalPosition(data.rightHand);
+  Paint(right, {0.95f, 0.8f, 0.7f, 1});
+  GameObject* left = scene.CreateGameObject("LeftHand", hands->transform());
+  left->transform()->SetLocalPosition(data.leftHand);
+  Paint(left, {0.95f, 0.8f, 0.7f, 1});
+  level->rightHand = right->transform();
+  level->leftHand = left->transform();
+
+  const int failLayer = data.failLayer;
+  const int successLayer = data.successLayer;
+  for (size_t i = 0; i < data.biscuits.size(); ++i) {
+    const DalgonaSceneData::Biscuit& b = data.biscuits[i];
+    GameObject* biscuit = scene.CreateGameObject("Biscuit " + b.name);
+    Paint(biscuit, b.colour);
+    DalgonaLevelController::LevelBisquitData entry;
+    entry.biscuitType = static_cast<BiscuitType>(b.type);
+    entry.lineRendPosRot = b.outline;
+    entry.lineRendPositions = b.points;
+    for (size_t p = 0; p < b.points.size(); ++p) {
+      GameObject* point = scene.CreateGameObject("HitPoint " + std::to_string(p), biscuit->transform());
+      point->SetLayer(successLayer);
+      point->transform()->SetLocalPosition(b.points[p]);
+      auto* collider = point->AddComponent<Platform::SphereCollider>();
+      collider->SetRadius(data.hitPointRadius);
+      entry.hitPointsColliders.emplace_back(collider);
+    }
+    GameObject* fail = scene.CreateGameObject("FailArea", biscuit->transform());
+    fail->SetLayer(failLayer);
+    fail->transform()->SetLocalPosition(b.failCenter);
+    fail->AddComponent<Platform::BoxCollider>()->SetSize(b.failSize);
+    for (size_t p = 0; p < b.pieces.size(); ++p) {
+      const DalgonaSceneData::Piece& piece = b.pieces[p];
+      GameObject* part = scene.CreateGameObject("Piece " + std::to_string(p), biscuit->transform());
+      part->transform()->SetLocalPosition(piece.position);
+      part->transform()->SetLocalScale(piece.size);
+      Paint(part, b.colour);
+      GameObject* crumbs = scene.CreateGameObject("Crumbs", part->transform());
+      crumbs->SetActive(false);
+      entry.crackDataHolder.push_back({part->transform(), piece.rightHand, piece.leftHand, piece.rightHandCrack});
+    }
+    level->levelBiscuitDatas.push_back(std::move(entry));
+    level->levelPenStartPos.push_back(b.penStart);
+    level->bisquits.emplace_back(biscuit);
+  }
+
+  GameObject* outline = scene.CreateGameObject("Outline");
+  auto* line = outline->AddComponent<Platform::LineRenderer>();
+  line->SetUseWorldSpace(false);
+  line->SetLoop(true);
+  line->SetStartWidth(0.01f);
+  line->SetEndWidth(0.01f);
+  level->lineRenderer = line;
+  GameObject* cap = scene.CreateGameObject("BiscuitCap");
+  cap->transform()->SetPosition({0, 0, -0.02f});
+  GameObject* paint = scene.CreateGameObject("CutMarks");
+  auto* marks = paint->AddComponent<Platform::PaintableTexture>();
+
+  // The needle: holder in front of the biscuit, a root at its origin, the needle pointing at the biscuit.
+  GameObject* holder = scene.CreateGameObject("NeedleHolder");
+  holder->transform()->SetPosition(data.needleHolder);
+  GameObject* needleRoot = scene.CreateGameObject("NeedleRoot", holder->transform());
+  GameObject* needle = scene.CreateGameObject("Needle", needleRoot->transform());
+  needle->transform()->SetLocalEulerAngles({90, 0, 0});
+  Paint(needle, {0.8f, 0.8f, 0.85f, 1});
+  level->levelPen = needle->transform();
+  GameObject* dust = scene.CreateGameObject("Dust", needle->transform());
+  dust->SetActive(false);
+
+  for (int i = 0; i < data.characters; ++i) {
+    GameObject* character = scene.CreateGameObject("Guard " + std::to_string(i));
+    character->transform()->SetPosition({-1.5f + 1.5f * static_cast<float>(i), 1.2f, 2});
+    level->drellCharAnimators.emplace_back(character->AddComponent<Platform::Animator>(CharacterController(i)));
+  }
+  GameObject* gunner = scene.CreateGameObject("Gunner");
+  gunner->transform()->SetPosition({1.2f, 0.5f, -1.8f});
+  gunner->SetActive(false);
+  std::vector<Platform::Ref<GameObject>> startModels;
+  GameObject* startModel = scene.CreateGameObject("Tin");
+  startModel->transform()->SetPosition({0.6f, -0.3f, 0});
+  startModels.emplace_back(startModel);
+
+  // Screen.
+  UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
+  canvas->SetAnchors({0, 0}, {1, 1});
+  canvas->SetSizeDelta({0, 0});
+  UI::RectTransform* timerPanel = Panel(scene, "TimerPanel", canvas, {0.5f, 1}, {0, -200}, {600, 260}, false);
+  UI::Text* clock = Label(scene, "Countdown", timerPanel, {0.5f, 0.5f}, {0, 40}, "", 90);
+  UI::Text* percent = Label(scene, "Percent", timerPanel, {0.5f, 0.5f}, {0, -60}, "%0", 50);
+  UI::RectTransform* sliderRect = Panel(scene, "AmountSlider", timerPanel, {0.5f, 0}, {0, -20}, {500, 30}, false);
+  auto* slider = sliderRect->gameObject()->AddComponent<UI::Slider>();
+  slider->SetInteractable(false);
+  UI::RectTransform* camPanel = Panel(scene, "CamAnimationPanel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920}, false);
+  UI::RectTransform* phase2 = Panel(scene, "Phase2Panel", canvas, {0.5f, 0}, {0, 420}, {800, 80}, false);
+  Picture(phase2, {1, 1, 1, 0.6f});
+  UI::RectTransform* pinRect = Panel(scene, "Pin", phase2, {0, 0.5f}, {0, 0}, {20, 100}, true);
+  Picture(pinRect, {0.9f, 0.1f, 0.1f, 1});
+  auto* pin = pinRect->gameObject()->AddComponent<DalgonaLevelUIPinController>();
+  pinRect->gameObject()->AddComponent<Platform::Animator>(PinController(data));
+  UI::Text* tutorial1 = Label(scene, "Tutorial1", canvas, {0.5f, 0}, {0, 500}, "Tap to start", 70);
+  UI::Text* tutorial2 = Label(scene, "Tutorial2", canvas, {0.5f, 0}, {0, 380}, "Drag the needle along the line", 60);
+  UI::Text* tutorial3 = Label(scene, "Tutorial3", canvas, {0.5f, 0}, {0, 260}, "Stay on the line", 60, false);
+  UI::Text* tutorial4 = Label(scene, "Tutorial4", canvas, {0.5f, 0}, {0, 600}, "Tap in the zone", 60, false);
+  UI::Text* warning = Label(scene, "Warning", canvas, {0.5f, 0.5f}, {0, 300}, "Careful!", 80, false);
+  warning->SetColor(data.warningColor);
+
+  auto* timer = scene.CreateGameObject("DalgonaLevelCountdownTimer")->AddComponent<DalgonaLevelCountdownTimer>();
+  timer->countdownDuration = data.countdownDuration;
+  timer->timerPanel = timerPanel->gameObject();
+  timer->camAnimationPanel = camPanel->gameObject();
+  timer->phase2Panel = phase2->gameObject();
+  timer->tutorial1 = tutorial1->gameObject();
+  timer->tutorial2 = tutorial2->gameObject();
+  timer->tutorial3 = tutorial3->gameObject();
+  timer->tutorial4 = tutorial4->gameObject();
+  timer->warningPanel = warning->gameObject();
+  timer->countdownText = clock;
+  timer->percentText = percent;
+  timer->amountSlider = slider;
+  timer->defaultColor = data.defaultColor;
+  timer->warningColor = data.warningColor;
+
+  auto* control = camera->AddComponent<DalgonaLevelCameraPinController>();
+  control->penTransform = needle->transform();
+  control->cameraTransform = camera->transform();
+  control->biscuitCap = cap;
+  control->lineObject = outline;
+  control->tutorial3 = tutorial3->gameObject();
+  control->tutorial4 = tutorial4->gameObject();
+  control->followSpeed = data.followSpeed;
+  control->maxNeedleMoveRadius = data.maxNeedleMoveRadius;
+  control->dustParticle = dust;
+  control->interDivider = data.interDivider;
+  control->interSpeed = data.interSpeed;
+  control->startModels = startModels;
+  control->myGunner = gunner;
+  control->dalgonaLevelUIPinController = pin;
+  control->qmPaintableMeshTexture = marks;
+  control->camStartPosRot = data.cameraStart;
+  control->camStartAnimPosRot = data.cameraStartAnim;
+  control->camCutPosRot = data.cameraCut;
+  control->camCrackPosRot = data.cameraCrack;
+  control->camFailPosRot = data.cameraFail;
+  for (const auto& b : data.biscuits) control->levelCamStartPos.push_back(b.cameraCut);
+  control->faillayerMask = 1 << failLayer;
+  control->successLayerMask = 1 << successLayer;
+  control->failTimeAmount = data.failTimeAmount;
+  control->dalgonaLevelController = level;
+  level->levelCam = camera->transform();
+}
+
+void RegisterDalgonaScene() {
+  Platform::SceneManager::Register(kDalgonaSceneName, [](Scene& scene) {
+    if (const auto data = DalgonaSceneData::Load()) BuildDalgonaScene(scene, *data);
+  });
+}
+
+}  // namespace Vorn::Game::Levels::DalgonaChallange

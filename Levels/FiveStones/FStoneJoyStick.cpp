@@ -1,0 +1,37 @@
+#include "Levels/FiveStones/FStoneJoyStick.h"
+
+#include <cmath>
+
+#include "Platform/Scene/GameObject.h"
+
+namespace Vorn::Game::Levels::FStone {
+
+void FStoneJoyStick::SetMoveThreshold(float value) { moveThreshold = std::abs(value); }
+
+void FStoneJoyStick::Reset() { SetInput(glm::vec2(0)); }
+
+void FStoneJoyStick::Start() {
+  if (background) background->gameObject()->SetActive(false);
+}
+
+void FStoneJoyStick::OnPointerDown(const Platform::UI::PointerEventData& data) {
+  if (background) {
+    background->SetScreenPosition(data.position);
+    background->gameObject()->SetActive(true);
+  }
+  OnScreenJoystick::OnPointerDown(data);
+}
+
+void FStoneJoyStick::OnPointerUp(const Platform::UI::PointerEventData& data) {
+  if (background) background->gameObject()->SetActive(false);
+  OnScreenJoystick::OnPointerUp(data);
+}
+
+void FStoneJoyStick::HandleInput(float magnitude, glm::vec2 normalised) {
+  if (magnitude > moveThreshold && background) {
+    const glm::vec2 difference = normalised * (magnitude - moveThreshold) * handleRange;
+    background->SetScreenPosition(background->ScreenPosition() + difference);
+  }
+}
+
+}  // namespace Vorn::Game::Levels::FStone

@@ -1,0 +1,256 @@
+#include "Levels/FiveStones/FiveStonesScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/FiveStones/FStoneBall.h"
+#include "Levels/FiveStones/FStoneCamManager.h"
+#include "Levels/FiveStones/FStoneGameLogic.h"
+#include "Levels/FiveStones/FStoneGameManager.h"
+#include "Levels/FiveStones/FStoneHand.h"
+#include "Levels/FiveStones/FStoneJoyStick.h"
+#include "Levels/FiveStones/FStoneUIManager.h"
+#include "Levels/FiveStones/FiveStonesData.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/CameraBrain.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Render/VirtualCamera.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::FStone {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+using Platform::Transform;
+namespace UI = Platform::UI;
+
+constexpr glm::vec4 kFullScreen{540, 960, 1080, 1920};
+
+// A UI element centred on a screen point: (centre x, centre y, width, height) in pixels.
+UI::RectTransform* Element(Scene& scene, const std::string& name, const glm::vec4& rect,
+                           UI::RectTransform* parent = nullptr) {
+  UI::RectTransform* element = UI::CreateElement(scene, name, parent);
+  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+  element->SetSizeDelta(glm::vec2(rect.z, rect.w));
+  element->SetScreenPosition(glm::vec2(rect.x, rect.y));
+  return element;
+}
+
+UI::Text* Label(Scene& scene, const std::string& name, const glm::vec4& rect, UI::RectTransform* parent,
+                const std::string& text, int fontSize) {
+  auto* label = Element(scene, name, rect, parent)->gameObject()->AddComponent<UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+UI::Button* MakeButton(Scene& scene, const std::string& name, const glm::vec4& rect, UI::RectTransform* parent,
+                       const std::string& text) {
+  UI::RectTransform* element = Element(scene, name, rect, parent);
+  element->gameObject()->AddComponent<UI::Image>()->SetSprite(name);
+  Label(scene, name + "Label", rect, element, text, 56);
+  return element->gameObject()->AddComponent<UI::Button>();
+}
+
+Platform::VirtualCamera* MakeView(Scene& scene, const std::string& name, const FiveStonesData::View& view) {
+  GameObject* object = scene.CreateGameObject(name);
+  object->transform()->SetPosition(view.position);
+  object->transform()->LookAt(view.lookAt);
+  auto* camera = object->AddComponent<Platform::VirtualCamera>();
+  camera->SetPriority(view.priority);
+  return camera;
+}
+
+Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, const glm::vec3& at) {
+  GameObject* object = scene.CreateGameObject(name);
+  object->transform()->SetPosition(at);
+  auto* particles = object->AddComponent<Platform::ParticleSystem>();
+  particles->SetDuration(1.5f);
+  particles->SetPlayOnAwake(false);
+  return particles;
+}
+
+std::shared_ptr<Platform::AnimatorController> HandController(const FiveStonesData& data) {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  Platform::AnimatorLayer layer;
+  layer.name = "Base Layer";
+  layer.defaultState = "Idle";
+  layer.states.emplace_back("Idle", 1.0f, true);
+  layer.states.emplace_back("Take", 0.3f, false);
+  Platform::AnimatorState throwState("Throw", data.throwClipLength, false);
+  throwState.events.emplace_back(data.throwEventAt, FStoneHand::kThrowEvent);
+  layer.states.push_back(throwState);
+  layer.states.emplace_back("Hold", 1.0f, true);
+  layer.states.emplace_back("Wait", 1.0f, true);
+  controller->layers.push_back(layer);
+  return controller;
+}
+
+void Build(Scene& scene) {
+  const std::optional<FiveStonesData> loaded = FiveStonesData::Load();
+  if (!loaded) return;  // the error line names the fault
+  const FiveStonesData& data = *loaded;
+
+  // Camera, its brain and the three views.
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(data.startView.position);
+  cameraObject->transform()->LookAt(data.startView.lookAt);
+  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  camera->SetFieldOfView(data.fieldOfView);
+  auto* brain = cameraObject->AddComponent<Platform::CameraBrain>();
+  brain->SetDefaultBlendTime(data.blendTime);
+  auto* camStart = MakeView(scene, "CamStart", data.startView);
+  auto* camGame = MakeView(scene, "CamGame", data.gameView);
+  auto* camCatch = MakeView(scene, "CamCatch", data.catchView);
+
+  GameObject* light = scene.CreateGameObject("Light");
+  light->transform()->SetEulerAngles(data.lightRotation);
+
+  // The floor, on its own layer: the only thing the marbles' shadow ray sees.
+  GameObject* floor = scene.CreateGameObject("Floor");
+  floor->SetLayer(data.floorLayer);
+  floor->transform()->SetPosition(data.floorCenter);
+  floor->AddComponent<Platform::BoxCollider>()->SetSize(data.floorSize);
+  floor->AddComponent<Platform::MeshRenderer>();
+
+  GameObject* startPoint = scene.CreateGameObject("StartPosition");
+  startPoint->transform()->SetPosition(data.startPosition);
+  GameObject* aimPoint = scene.CreateGameObject("ActionMarbleAimPosition");
+  aimPoint->transform()->SetPosition(data.aimPosition);
+
+  auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<FStoneGameManager>();
+  auto* camManager = scene.CreateGameObject("CamManager")->AddComponent<FStoneCamManager>();
+  auto* logic = scene.CreateGameObject("GameLogic")->AddComponent<FStoneGameLogic>();
+
+  // The pouch stands where the marbles start; it gives way to the marbles when they are released.
+  GameObject* pouch = scene.CreateGameObject("Pouch");
+  pouch->transform()->SetPosition(data.startPosition);
+  pouch->AddComponent<Platform::MeshRenderer>();
+  GameObject* marbleRoot = scene.CreateGameObject("Marbles");
+  for (size_t i = 0; i < data.spots.size(); ++i) {
+    GameObject* spot = scene.CreateGameObject("MarbleSpot" + std::to_string(i));
+    spot->transform()->SetPosition(data.spots[i]);
+    logic->marblePositions.push_back(spot->transform());
+  }
+  for (int i = 0; i < data.marbleCount; ++i) {
+    GameObject* marble = scene.CreateGameObject("Marble" + std::to_string(i), marbleRoot->transform());
+    marble->transform()->SetPosition(data.startPosition);
+    marble->AddComponent<Platform::SphereCollider>()->SetRadius(data.marbleRadius);
+    auto* body = marble->AddComponent<Platform::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    GameObject* mesh = scene.CreateGameObject("Mesh", marble->transform());
+    mesh->AddComponent<Platform::MeshRenderer>();
+    GameObject* shadow = scene.CreateGameObject("FakeShadow" + std::to_string(i));
+    shadow->AddComponent<Platform::MeshRenderer>()->SetShadowCastingMode(Platform::ShadowCastingMode::Off);
+    shadow->SetActive(false);
+    auto* ball = marble->AddComponent<FStoneBall>();
+    ball->gameManager = gameManager;
+    ball->ySpeed = data.ySpeed;
+    ball->layerMask = 1 << data.floorLayer;
+    ball->shadowOffset = data.shadowOffset;
+    ball->fakeShadow = shadow->transform();
+    logic->marbles.push_back(marble->transform());
+  }
+  marbleRoot->SetActive(false);
+
+  // The hand: a trigger that catches, and the animator whose throw clip throws.
+  GameObject* hand = scene.CreateGameObject("Hand");
+  hand->transform()->SetPosition(data.startPosition);
+  auto* handShape = hand->AddComponent<Platform::SphereCollider>();
+  handShape->SetRadius(data.handRadius);
+  handShape->SetIsTrigger(true);
+  auto* handBody = hand->AddComponent<Platform::Rigidbody>();
+  handBody->SetIsKinematic(true);
+  handBody->SetUseGravity(false);
+  auto* animator = hand->AddComponent<Platform::Animator>(HandController(data));
+  hand->AddComponent<FStoneHand>()->gameLogic = logic;
+
+  // Screen UI.
+  UI::RectTransform* tapToStartObject = Element(scene, "TapToStartObject", kFullScreen);
+  auto* tapToStart = MakeButton(scene, "TapToStart", data.startButton, tapToStartObject, "TAP TO START");
+
+  UI::RectTransform* inGameUI = Element(scene, "InGameUI", kFullScreen);
+  UI::RectTransform* stickArea = Element(scene, "JoystickArea", kFullScreen, inGameUI);
+  stickArea->gameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0});
+  UI::RectTransform* stickBase = Element(scene, "JoystickBase", {540, 400, 2 * data.joystickRange, 2 * data.joystickRange}, stickArea);
+  stickBase->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  UI::RectTransform* stickKnob = UI::CreateElement(scene, "JoystickKnob", stickBase);
+  stickKnob->SetSizeDelta(glm::vec2(data.joystickRange));
+  stickKnob->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  auto* joyStick = stickArea->gameObject()->AddComponent<FStoneJoyStick>();
+  joyStick->background = stickBase;
+  joyStick->handle = stickKnob;
+  joyStick->handleRange = data.joystickRange;
+  joyStick->SetMoveThreshold(data.moveThreshold);
+
+  UI::RectTransform* timer = Element(scene, "Timer", {540, 1760, 360, 120}, inGameUI);
+  UI::Text* timerText = Label(scene, "TimerText", {540, 1760, 360, 120}, timer, "0:" + std::to_string(data.timerCount), 72);
+  timer->gameObject()->SetActive(false);
+  UI::RectTransform* infoText = Element(scene, "InfoText", {540, 1560, 900, 140}, inGameUI);
+  Label(scene, "InfoLabel", {540, 1560, 900, 140}, infoText, "Slide the hand under the falling stone", 48);
+  infoText->gameObject()->SetActive(false);
+  UI::RectTransform* catchBallText = Element(scene, "CatchBallText", kFullScreen, inGameUI);
+  Label(scene, "CatchBallLabel", {540, 1200, 900, 160}, catchBallText, "CATCH THE STONE!", 72);
+  auto* swipeToPlay = MakeButton(scene, "SwipeToPlay", data.tutorialButton, catchBallText, "PLAY");
+  catchBallText->gameObject()->SetActive(false);
+  inGameUI->gameObject()->SetActive(false);
+
+  auto* uiManager = scene.CreateGameObject("UIManager")->AddComponent<FStoneUIManager>();
+  uiManager->gameManager = gameManager;
+  uiManager->camManager = camManager;
+  uiManager->joyStick = joyStick;
+  uiManager->tapToStart = tapToStart;
+  uiManager->swipeToPlay = swipeToPlay;
+  uiManager->tapToStartObject = tapToStartObject->gameObject();
+  uiManager->inGameUI = inGameUI->gameObject();
+  uiManager->catchBallText = catchBallText->gameObject();
+  uiManager->timer = timer->gameObject();
+  uiManager->infoText = infoText->gameObject();
+  uiManager->timerText = timerText;
+  uiManager->timerCount = data.timerCount;
+
+  camManager->camBrain = brain;
+  camManager->camStart = camStart;
+  camManager->camGame = camGame;
+  camManager->camCatch = camCatch;
+  camManager->light = light->transform();
+
+  gameManager->gameLogic = logic;
+  gameManager->camManager = camManager;
+  gameManager->uiManager = uiManager;
+
+  logic->gameManager = gameManager;
+  logic->camManager = camManager;
+  logic->uiManager = uiManager;
+  logic->activates.push_back(marbleRoot);
+  logic->deActivates.push_back(pouch);
+  logic->handTransform = hand->transform();
+  logic->startPosition = startPoint->transform();
+  logic->actionMarbleAimPosition = aimPoint->transform();
+  logic->releaseEase = data.ReleaseEase();
+  logic->conffetti = Particles(scene, "Confetti", data.startPosition);
+  logic->winConfetti = Particles(scene, "WinConfetti", data.aimPosition);
+  logic->xBorders = data.xBorders;
+  logic->handSpeed = data.handSpeed;
+  logic->handAnimator = animator;
+}
+
+}  // namespace
+
+void RegisterFiveStonesScene() { Platform::SceneManager::Register(kFiveStonesSceneName, Build); }
+
+}  // namespace Vorn::Game::Levels::FStone

@@ -1,0 +1,185 @@
+#include "Levels/TicTacToe/TicTacToeScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/TicTacToe/XOX_AnimEvent.h"
+#include "Levels/TicTacToe/XOX_CameraSet.h"
+#include "Levels/TicTacToe/XOX_GameManager.h"
+#include "Levels/TicTacToe/XOX_Hand.h"
+#include "Levels/TicTacToe/XOX_Node.h"
+#include "Levels/TicTacToe/XOX_NodeManager.h"
+#include "Levels/TicTacToe/XOX_UIManager.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Color.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::ZQ::XOX {
+namespace {
+
+using Platform::AnimationEvent;
+using Platform::AnimatorController;
+using Platform::AnimatorLayer;
+using Platform::AnimatorState;
+using Platform::GameObject;
+using Platform::Scene;
+namespace UI = Platform::UI;
+
+// The pen touches the paper a little after the clip starts and lifts before its end; the end event
+// sends the hand back to rest.
+AnimatorState DrawingClip(const std::string& name, float seconds, int handID) {
+  AnimatorState state(name, seconds);
+  state.events = {AnimationEvent(0.15f, "ActivatePen", 1), AnimationEvent(0.85f, "ActivatePen", 0),
+                  AnimationEvent(0.95f, "AnimationEndEvent", handID)};
+  return state;
+}
+
+std::shared_ptr<const AnimatorController> HandController(const TicTacToeHandData& hand) {
+  AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {AnimatorState("Idle", 1, true), DrawingClip("MakeX", hand.clipSeconds, hand.handID),
+                  DrawingClip("MakeO", hand.clipSeconds, hand.handID)};
+  auto controller = std::make_shared<AnimatorController>();
+  controller->layers = {layer};
+  return controller;
+}
+
+void Paint(GameObject* object, const glm::vec4& colour) {
+  auto material = Platform::Material::Create(object->name());
+  material->SetColor(Platform::Color(colour));
+  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+}
+
+GameObject* Marker(Scene& scene, const std::string& name, const glm::vec3& position, const glm::vec3& euler = {}) {
+  GameObject* object = scene.CreateGameObject(name);
+  object->transform()->SetPosition(position);
+  object->transform()->SetEulerAngles(euler);
+  return object;
+}
+
+XOX_Hand* CreateHand(Scene& scene, const std::string& name, const TicTacToeHandData& data, bool isPlayer) {
+  GameObject* object = Marker(scene, name, data.idle);
+  GameObject* model = scene.CreateGameObject("Model", object->transform());
+  Paint(model, data.colour);
+  GameObject* pen = scene.CreateGameObject("Pen", model->transform());
+  pen->transform()->SetLocalPosition({0, -0.15f, 0});
+  pen->SetActive(false);
+  auto* hand = object->AddComponent<XOX_Hand>();
+  hand->handTransform = object->transform();
+  hand->handAnimator = model->AddComponent<Platform::Animator>(HandController(data));
+  hand->idlePosition = Marker(scene, name + "Idle", data.idle)->transform();
+  hand->pen3D = pen;
+  hand->isPlayer = isPlayer;
+  hand->handID = data.handID;
+  hand->returnStatus = isPlayer ? GameStatus::EnemyTurn : GameStatus::PlayerTurn;
+  hand->firstPos = data.firstPos;
+  hand->lastPos = data.lastPos;
+  model->AddComponent<XOX_AnimEvent>()->handComponent = hand;
+  return hand;
+}
+
+UI::Text* CreateText(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 position,
+                     const std::string& text, int size) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta({900, 160});
+  auto* label = rect->gameObject()->AddComponent<UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+UI::Button* CreateButton(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 position,
+                         glm::vec2 size, const std::string& label) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  rect->gameObject()->AddComponent<UI::Image>();
+  auto* button = rect->gameObject()->AddComponent<UI::Button>();
+  CreateText(scene, "Label", rect, {0, 0}, label, 120);
+  return button;
+}
+
+}  // namespace
+
+void BuildTicTacToeScene(Scene& scene, const TicTacToeSceneData& data) {
+  GameObject* camera = Marker(scene, "Main Camera", data.menuCameraPosition, data.menuCameraEuler);
+  camera->SetTag("MainCamera");
+  auto* cameraSet = scene.CreateGameObject("CameraSet")->AddComponent<XOX_CameraSet>();
+  cameraSet->xoxCam = camera->AddComponent<Platform::Camera>();
+  cameraSet->cam1Pos = Marker(scene, "Cam1Pos", data.menuCameraPosition, data.menuCameraEuler)->transform();
+  cameraSet->cam2Pos = Marker(scene, "Cam2Pos", data.boardCameraPosition, data.boardCameraEuler)->transform();
+
+  auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<XOX_GameManager>();
+  auto* nodeManager = scene.CreateGameObject("NodeManager")->AddComponent<XOX_NodeManager>();
+  gameManager->cameraManager = cameraSet;
+  gameManager->nodeManager = nodeManager;
+  nodeManager->gameManager = gameManager;
+
+  // The board and its cells stay hidden until the symbol is picked and the camera has arrived.
+  GameObject* board = Marker(scene, "Board", data.boardPosition);
+  board->transform()->SetLocalScale(data.boardScale);
+  Paint(board, data.boardColour);
+  board->SetActive(false);
+  gameManager->activateWhenStartToPlay.push_back(board);
+  for (size_t i = 0; i < data.cells.size(); ++i) {
+    GameObject* cell = Marker(scene, "Cell " + std::to_string(i), data.cells[i]);
+    cell->AddComponent<Platform::BoxCollider>()->SetSize(data.cellSize);
+    Paint(cell, data.cellColour);
+    auto* node = cell->AddComponent<XOX_Node>();
+    node->nodeData.nodeNumber = static_cast<int>(i);
+    node->nodeManager = nodeManager;
+    nodeManager->nodes.push_back(node);
+    cell->SetActive(false);
+    gameManager->activateWhenStartToPlay.push_back(cell);
+  }
+
+  XOX_Hand* playerHand = CreateHand(scene, "PlayerHand", data.playerHand, true);
+  XOX_Hand* enemyHand = CreateHand(scene, "EnemyHand", data.enemyHand, false);
+  for (XOX_Hand* hand : {playerHand, enemyHand}) {
+    hand->gameManager = gameManager;
+    hand->nodeManager = nodeManager;
+    gameManager->activateWhenStartToPlay.push_back(hand->gameObject());
+  }
+  nodeManager->playerHand = playerHand;
+  nodeManager->enemyHand = enemyHand;
+
+  UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
+  canvas->SetAnchors({0, 0}, {1, 1});
+  canvas->SetSizeDelta({0, 0});
+  UI::RectTransform* menu = UI::CreateElement(scene, "ShapeSelectMenu", canvas);
+  menu->SetAnchors({0, 0}, {1, 1});
+  menu->SetSizeDelta({0, 0});
+  CreateText(scene, "Title", menu, {0, 500}, data.menuText, 90);
+  auto* ui = scene.CreateGameObject("UIManager")->AddComponent<XOX_UIManager>();
+  ui->oShapeButton = CreateButton(scene, "OButton", menu, data.oButtonPosition, data.buttonSize, "O");
+  ui->xShapeButton = CreateButton(scene, "XButton", menu, data.xButtonPosition, data.buttonSize, "X");
+  ui->shapeSelectMenu = menu->gameObject();
+  menu->gameObject()->SetActive(false);
+  ui->tutorialObject2 = CreateText(scene, "BoardHint", canvas, {0, -700}, data.hintText, 70)->gameObject();
+  ui->tutorialObject2->SetActive(false);
+  ui->gameManager = gameManager;
+  ui->cameraManager = cameraSet;
+  cameraSet->uiManager = ui;
+  gameManager->uiManager = ui;
+}
+
+void RegisterTicTacToeScene() {
+  Platform::SceneManager::Register(kTicTacToeSceneName, [](Scene& scene) {
+    if (const auto data = LoadTicTacToeSceneData()) BuildTicTacToeScene(scene, *data);
+  });
+}
+
+}  // namespace Vorn::Game::Levels::ZQ::XOX

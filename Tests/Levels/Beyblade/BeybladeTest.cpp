@@ -1,0 +1,173 @@
+// The beyblade level played through the level framework: both results, winding across releases, the
+// launch needing a fresh press, and a teardown during the launch.
+#include <gtest/gtest.h>
+
+#include "Levels/Beyblade/BeybaldeInputManager.h"
+#include "Levels/Beyblade/BeybladeGameManager.h"
+#include "Levels/Beyblade/BeybladeScene.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Time/Time.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Tools/Autoplay/BeybladeBot.h"
+#include "Tools/Autoplay/LevelHarness.h"
+
+namespace {
+
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::BeybladeBot;
+using Vorn::Autoplay::LevelHarness;
+using Vorn::Events::LevelEvents;
+using Vorn::Events::VornBus;
+namespace Log = Platform::Log;
+constexpr const char* kHit3 = "26";
+constexpr const char* kThrowBall = "21";
+
+int Count(const LevelHarness& harness, const std::string& key, const std::string& description) {
+  int count = 0;
+  for (const auto& r : harness.Records()) count += r.key == key && r.description == description;
+  return count;
+}
+
+class BeybladeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Game::Levels::Beyblade::RegisterBeybladeScene();
+  }
+  void TearDown() override {
+    Player::Reset();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+  void Load(LevelHarness& harness) {
+    ASSERT_TRUE(harness.Load(Vorn::Game::Levels::Beyblade::kBeybladeSceneName));
+    input = SceneManager::FindObjectOfType<BeybaldeInputManager>();
+    game = SceneManager::FindObjectOfType<BeybladeGameManager>();
+    ASSERT_TRUE(input && game);
+  }
+  BeybaldeInputManager* input = nullptr;
+  BeybladeGameManager* game = nullptr;
+};
+
+struct ResultCase {
+  bool win;
+  LevelEvents::GameResult result;
+  float showDelay;
+  const char* state;
+};
+
+class BeybladeResultTest : public BeybladeTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(BeybladeResultTest, TheBotWindsEveryRopeAndTheLaunchDecidesTheResultOnce) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  BeybladeBot bot(GetParam().win);
+
+  ASSERT_TRUE(Player::RunUntil([&] { bot.Update(); return game->IsReleased(); }, 10.0));
+  const double launched = Platform::Time::time();
+  EXPECT_FALSE(game->barUI->activeSelf());
+  EXPECT_FALSE(game->ropes->activeSelf());
+  ASSERT_TRUE(harness.RunUntilEnd(2.0, [&] { bot.Update(); }));
+  EXPECT_NEAR(Platform::Time::time() - launched, 1.0, 0.05);
+  harness.RunFor(2.0, [&] { bot.Update(); });
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, GetParam().result);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, GetParam().showDelay);
+  EXPECT_EQ(game->confetti->activeSelf(), GetParam().win);
+  const auto info = game->anim->GetCurrentAnimatorStateInfo(0);
+  const auto next = game->anim->GetNextAnimatorStateInfo(0);
+  EXPECT_TRUE(info.IsName(GetParam().state) || next.IsName(GetParam().state));
+  EXPECT_EQ(Count(harness, "sound_events.play", kHit3), static_cast<int>(input->ropes.size()));
+  EXPECT_EQ(Count(harness, "sound_events.play", kThrowBall), 1);
+  EXPECT_EQ(game->ropes->transform()->parent(), game->beyblade->transform());
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, BeybladeResultTest,
+                         ::testing::Values(ResultCase{true, LevelEvents::GameResult::Success, 0.0f, "Success"},
+                                           ResultCase{false, LevelEvents::GameResult::Fail, 1.0f, "Fail"}));
+
+TEST_F(BeybladeTest, ReleasingBeforeTheLastRopeKeepsWindingWhereItStopped) {
+  LevelHarness harness;
+  Load(harness);
+  const glm::vec3 full = input->scales[0];
+  Platform::Pointer::Press({540, 960});
+  Player::RunFor(0.3);
+  Platform::Pointer::Release();
+  Player::Step();
+  Player::Step();
+  const float fill = input->ropeFill;
+  EXPECT_GT(fill, 0.0f);
+  Player::RunFor(1.0);
+  EXPECT_FLOAT_EQ(input->ropeFill, fill) << "winding stops while the pointer is up";
+  EXPECT_TRUE(input->canInput);
+  EXPECT_FALSE(input->canInput2);
+
+  Platform::Pointer::Press({540, 960});
+  ASSERT_TRUE(Player::RunUntil([&] { return input->ropeIndex == 1; }, 2.0));
+  // A finished rope keeps the scale of the frame its fill passed 1.
+  const glm::vec3 kept = input->ropes[0]->localScale();
+  EXPECT_GT(kept.x, full.x);
+  EXPECT_LT(kept.x, full.x * 1.1f);
+  Player::RunFor(0.2);
+  EXPECT_EQ(input->ropes[0]->localScale(), kept);
+  EXPECT_FALSE(game->IsReleased());
+}
+
+TEST_F(BeybladeTest, TheLaunchNeedsAReleaseAfterTheLastRopeAndThenANewPress) {
+  LevelHarness harness;
+  Load(harness);
+  Platform::Pointer::Press({540, 960});
+  ASSERT_TRUE(Player::RunUntil([&] { return input->inputLock; }, 5.0));
+  EXPECT_TRUE(game->barUI->activeSelf());
+  EXPECT_TRUE(game->releaseTut->activeSelf());
+  Player::RunFor(1.0);  // holding on launches nothing
+  EXPECT_FALSE(game->IsReleased());
+  Platform::Pointer::Release();
+  Player::RunFor(0.5);
+  EXPECT_FALSE(game->IsReleased()) << "a release alone launches nothing";
+  EXPECT_TRUE(input->canInput2);
+  Platform::Pointer::Press({540, 960});
+  Player::Step();
+  Player::Step();
+  EXPECT_TRUE(game->IsReleased());
+  Platform::Pointer::Release();
+  ASSERT_TRUE(harness.RunUntilEnd(2.0));
+  harness.RunFor(1.0);
+  EXPECT_EQ(harness.EndCount(), 1);
+}
+
+TEST_F(BeybladeTest, UnloadingDuringTheLaunchSendsNoEnd) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  BeybladeBot bot(true);
+  ASSERT_TRUE(Player::RunUntil([&] { bot.Update(); return game->IsReleased(); }, 10.0));
+  Player::RunFor(0.3);
+  ASSERT_TRUE(harness.Unload());
+  Player::RunFor(3.0);
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_TRUE(harness.LeftOnBus({"beyblade"}).empty());
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST(BeybladeDataTest, TheShippedFileParsesAndAFaultIsNamed) {
+  ASSERT_TRUE(Vorn::Game::Levels::Beyblade::BeybladeSceneData::Load().has_value());
+  Log::Capture log;
+  EXPECT_FALSE(Vorn::Game::Levels::Beyblade::BeybladeSceneData::Parse(R"({"fillSpeed": 0})").has_value());
+  EXPECT_EQ(log.Count(Log::Level::Error, "fillSpeed"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// Loads the carousel through the level framework and gives the tests its pieces.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Levels/Carousel/CarouselCameraController.h"
+#include "Levels/Carousel/CarouselExCharController.h"
+#include "Levels/Carousel/CarouselLevelController.h"
+#include "Levels/Carousel/CarouselLevelEvents.h"
+#include "Levels/Carousel/CarouselPlayerController.h"
+#include "Levels/Carousel/CarouselScene.h"
+#include "Levels/Carousel/CarouselUIController.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Tools/Autoplay/CarouselBot.h"
+#include "Tools/Autoplay/LevelHarness.h"
+
+namespace CarouselTest {
+
+using namespace Vorn::Game::Levels::Carousel;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::CarouselBot;
+using Vorn::Autoplay::LevelHarness;
+using Vorn::Events::LevelEvents;
+using Vorn::Events::VornBus;
+namespace Log = Platform::Log;
+
+class CarouselLevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Platform::Random::Seed(11);
+    RegisterCarouselScene();
+  }
+  void TearDown() override {
+    harness.reset();
+    Player::Reset();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+
+  void Load(uint32_t seed = 11) {
+    Platform::Random::Seed(seed);
+    harness = std::make_unique<LevelHarness>();
+    ASSERT_TRUE(harness->Load(kCarouselSceneName));
+    Player::Step();
+    ASSERT_NE(Level(), nullptr);
+    ASSERT_EQ(Level()->exCharControllers.size(), 25u);
+  }
+
+  /// Taps to start and steps through the intro until the colours are dealt.
+  void Start() {
+    Platform::Pointer::Tap({540.0f, 1000.0f});
+    ASSERT_TRUE(Player::RunUntil([] { return Hero()->IsStarted(); }, 3.0));
+  }
+
+  static CarouselLevelController* Level() { return CarouselLevelController::Instance(); }
+  static CarouselPlayerController* Hero() { return Level()->playerController.get(); }
+  static CarouselCameraController* Camera() { return Level()->cameraController.get(); }
+  static CarouselUIController* UI() { return SceneManager::FindObjectOfType<CarouselUIController>(); }
+  static CarouselExCharController* Person(int k) { return Level()->exCharControllers.at(k).get(); }
+
+  int Published(std::string_view key) const {
+    int count = 0;
+    for (const auto& record : harness->Records()) count += record.key == key;
+    return count;
+  }
+
+  std::unique_ptr<LevelHarness> harness;
+};
+
+}  // namespace CarouselTest

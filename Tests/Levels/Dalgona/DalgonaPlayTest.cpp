@@ -1,0 +1,131 @@
+// Whole dalgona plays by the bot, the saved biscuit index, and tearing the level down mid-play.
+#include "Platform/Log/Log.h"
+#include "Platform/Render/PaintableTexture.h"
+#include "Tests/Levels/Dalgona/DalgonaFixture.h"
+
+namespace DalgonaTests {
+namespace {
+
+namespace Log = Platform::Log;
+constexpr const char* kGunFire = "13";
+constexpr const char* kCookieBreak = "10";
+
+class DalgonaWinTest : public DalgonaTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DalgonaWinTest, WinningBotCutsTheOutlineCracksEveryPieceAndSucceedsOnce) {
+  Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex = GetParam();
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  DalgonaBot bot(true);
+
+  ASSERT_TRUE(harness.RunUntilEnd(60, [&] { bot.Update(); }));
+  EXPECT_GT(timer->_timeRemaining, 0.0f) << "won only after the clock ran out";
+  harness.RunFor(2.0, [&] { bot.Update(); });
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  const int pieces = static_cast<int>(level->currentBiscuitLevel.crackDataHolder.size());
+  EXPECT_EQ(level->crackCounter, pieces);
+  EXPECT_EQ(bot.Cracks(), pieces);
+  EXPECT_EQ(Count(harness, "sound_events.play", kCookieBreak), pieces);
+  EXPECT_EQ(level->_currentLevelIndex, GetParam());
+  EXPECT_EQ(Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex, GetParam() + 1) << "a win brings the next biscuit";
+  for (const auto& point : level->currentBiscuitLevel.hitPointsColliders) EXPECT_FALSE(point->enabled());
+  EXPECT_EQ(Count(harness, "dalgona_level.set_level_success"), 1);
+  EXPECT_EQ(Count(harness, "dalgona_level.set_level_failed"), 0);
+  EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 0);
+  EXPECT_EQ(timer->percentText->text().substr(0, 1), "%");
+  EXPECT_GE(control->qmPaintableMeshTexture->ClearCount(), 2) << "cleared at creation and at the success";
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+// Every biscuit of the data file can be finished.
+INSTANTIATE_TEST_SUITE_P(Biscuits, DalgonaWinTest, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(DalgonaTest, LosingBotPushesTheNeedleOffTheBiscuitAndFailsOnceAfterTheCameraMove) {
+  LevelHarness harness;
+  Load(harness);
+  DalgonaBot bot(false);
+
+  ASSERT_TRUE(Player::RunUntil([&] { bot.Update(); return control->IsEnded(); }, 20.0));
+  EXPECT_GE(control->dist, control->maxNeedleMoveRadius);
+  EXPECT_TRUE(control->myGunner->activeSelf());
+  EXPECT_FALSE(control->penTransform->gameObject()->activeSelf());
+  EXPECT_EQ(harness.EndCount(), 0) << "the end waits for the fail camera move";
+  Player::RunFor(1.05);
+  EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 1) << "the gun fires as the camera move ends";
+  ASSERT_TRUE(harness.RunUntilEnd(0.2, [&] { bot.Update(); }));
+  harness.RunFor(2.0, [&] { bot.Update(); });
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  EXPECT_EQ(Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex, 0);
+  // The direct fail publishes no DALGONA_FAIL; only the clock stops.
+  EXPECT_EQ(Count(harness, "dalgona_level.set_level_failed"), 0);
+  EXPECT_FALSE(timer->_isCountingDown);
+}
+
+struct IndexCase {
+  int saved;
+  int biscuit;
+};
+
+class DalgonaIndexTest : public DalgonaTest, public ::testing::WithParamInterface<IndexCase> {};
+
+TEST_P(DalgonaIndexTest, TheSavedIndexPicksTheBiscuitItsNeedleStartAndItsCarvingCamera) {
+  const DalgonaSceneData data = FileData();
+  ASSERT_EQ(data.biscuits.size(), 4u);
+  Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex = GetParam().saved;
+  LevelHarness harness;
+  Load(harness);
+  const int expected = GetParam().biscuit;
+
+  EXPECT_EQ(level->_currentLevelIndex, expected);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(level->bisquits[i]->activeSelf(), i == expected) << "biscuit " << i;
+  EXPECT_EQ(control->penTransform->localPosition(), data.biscuits[expected].penStart);
+  EXPECT_EQ(level->lineRenderer->GetPositions(), data.biscuits[expected].points);
+  StartCarving();
+  EXPECT_EQ(control->cameraTransform->localPosition(), data.biscuits[expected].cameraCut);
+}
+
+// A saved index below zero (a damaged save) still picks a biscuit rather than reading before the list.
+INSTANTIATE_TEST_SUITE_P(Indices, DalgonaIndexTest,
+                         ::testing::Values(IndexCase{0, 0}, IndexCase{1, 1}, IndexCase{2, 2}, IndexCase{3, 3},
+                                           IndexCase{4, 0}, IndexCase{-1, 3}));
+
+TEST_F(DalgonaTest, UnloadingMidPlayLeavesNothingOnTheBusAndNothingRuns) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  StartCarving();
+  HoldNeedleAt({0.2f, 0.1f}, 0.3);
+  ASSERT_TRUE(harness.Unload());
+  Platform::Pointer::Release();
+  Player::RunFor(3.0);
+
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_TRUE(harness.LeftOnBus({"dalgona_level."}).empty());
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST_F(DalgonaTest, UnloadingDuringTheFailCameraMoveSendsNoEnd) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  StartCarving();
+  HoldNeedleAt({0.48f, 0.48f}, 0.3);
+  ASSERT_TRUE(control->IsEnded());
+  ASSERT_TRUE(harness.Unload());
+  Platform::Pointer::Release();
+  Player::RunFor(3.0);
+
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_TRUE(harness.LeftOnBus({"dalgona_level."}).empty());
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+}  // namespace
+}  // namespace DalgonaTests

@@ -1,0 +1,254 @@
+// The dalgona level's timing rules: the clock and its display, the fail-area timer, the first tap,
+// the cracking phase, and the faults the level guards against.
+#include <cmath>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Time/Time.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Tests/Levels/Dalgona/DalgonaFixture.h"
+
+namespace DalgonaTests {
+namespace {
+
+namespace Log = Platform::Log;
+constexpr const char* kGunFire = "13";
+constexpr const char* kCookieBreak = "10";
+const glm::vec4 kWhite{1, 1, 1, 1};
+const glm::vec4 kRed{1, 0, 0, 1};
+
+struct ClockCase {
+  float remaining;
+  const char* text;
+  bool warning;
+};
+
+TEST_F(DalgonaTest, TheClockReadsMinutesAndSecondsAndTurnsRedBelowTenSeconds) {
+  LevelHarness harness;
+  Load(harness);
+  EXPECT_EQ(timer->countdownText->text(), "1:00") << "before the intro";
+  EXPECT_FALSE(timer->_isCountingDown);
+
+  const ClockCase cases[] = {{60, "1:00", false},   {75.5f, "1:15", false}, {10.99f, "0:10", false},
+                             {10, "0:10", false},   {9.99f, "0:09", true},  {9.5f, "0:09", true},
+                             {0.4f, "0:00", true},  {-0.01f, "0:00", true}};
+  for (const ClockCase& c : cases) {
+    timer->_timeRemaining = c.remaining;
+    timer->UpdateTimerText();
+    EXPECT_EQ(timer->countdownText->text(), c.text) << c.remaining;
+    EXPECT_EQ(timer->countdownText->color(), c.warning ? kRed : kWhite) << c.remaining;
+  }
+}
+
+TEST_F(DalgonaTest, TheClockRunsFromTheEndOfTheIntroAndLosesAtZero) {
+  LevelHarness harness;
+  Load(harness);
+  Player::RunFor(2.0);
+  EXPECT_FLOAT_EQ(timer->_timeRemaining, 60.0f) << "the clock waits for the first tap";
+  Platform::Pointer::Tap({540, 960});
+  Player::RunFor(0.5);
+  EXPECT_FLOAT_EQ(timer->_timeRemaining, 60.0f) << "the clock waits for the intro";
+  ASSERT_TRUE(Player::RunUntil([&] { return timer->_isCountingDown; }, 1.0));
+  const double started = Platform::Time::time();
+
+  ASSERT_TRUE(Player::RunUntil([&] { return control->IsEnded(); }, 62.0));
+  EXPECT_NEAR(Platform::Time::time() - started, 60.0, 0.1);
+  EXPECT_EQ(timer->countdownText->text(), "0:00");
+  EXPECT_EQ(Count(harness, "dalgona_level.set_level_failed"), 1);
+  EXPECT_FALSE(timer->timerPanel->activeSelf()) << "the level-end handler hides the clock";
+  ASSERT_TRUE(harness.RunUntilEnd(1.2));
+  harness.RunFor(1.0);
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 1);
+}
+
+TEST_F(DalgonaTest, AFirstTapOnTheUIDoesNotStartTheIntro) {
+  LevelHarness harness;
+  Load(harness);
+  Platform::UI::RectTransform* button = Platform::UI::CreateElement("Button");
+  button->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  button->SetSizeDelta({300, 300});
+  button->gameObject()->AddComponent<Platform::UI::Image>();
+
+  Platform::Pointer::Tap({540, 960});
+  Player::RunFor(0.2);
+  EXPECT_FALSE(control->_onAnim);
+  EXPECT_EQ(Count(harness, "dalgona_level.camera_start_animation_started"), 0);
+
+  Platform::Pointer::Tap({540, 300});
+  Player::RunFor(0.2);
+  EXPECT_TRUE(control->_onAnim);
+  EXPECT_EQ(Count(harness, "dalgona_level.camera_start_animation_started"), 1);
+}
+
+TEST_F(DalgonaTest, TheFailAreaLosesOnlyAfterTheNeedleStaysLongerThanTheAllowedTime) {
+  LevelHarness harness;
+  Load(harness);
+  StartCarving();
+  const float allowed = control->failTimeAmount;
+
+  // In and out again before the time is up: the timer starts over.
+  const glm::vec2 inside{0, 0.13f};  // the umbrella's fail area
+  HoldNeedleAt(inside, allowed * 0.7);
+  ASSERT_TRUE(control->_onNonCutPlace);
+  EXPECT_TRUE(timer->warningPanel->activeSelf());
+  Platform::Haptics::Clear();
+  Player::RunFor(0.1);
+  HoldNeedleAt(glm::vec2(control->dalgonaLevelController->currentBiscuitLevel.lineRendPositions[4]), 0.4);
+  ASSERT_FALSE(control->_onNonCutPlace);
+  // Held over the fail area the pulses are medium, on the outline light.
+  ASSERT_FALSE(Platform::Haptics::Played().empty());
+  EXPECT_EQ(Platform::Haptics::Played().front().type, Platform::HapticType::Medium);
+  EXPECT_EQ(Platform::Haptics::Played().back().type, Platform::HapticType::Light);
+  EXPECT_FLOAT_EQ(control->_nonCutTimer, 0.0f);
+  EXPECT_FALSE(timer->warningPanel->activeSelf());
+  HoldNeedleAt(inside, allowed * 0.7);
+  EXPECT_FALSE(control->IsEnded()) << "two short visits must not add up";
+
+  // Staying: the fail comes once the time spent there exceeds the allowance.
+  ASSERT_TRUE(Player::RunUntil([&] { return control->IsEnded(); }, allowed));
+  EXPECT_GT(control->_nonCutTimer, allowed);
+  ASSERT_TRUE(harness.RunUntilEnd(1.2));
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+}
+
+TEST_F(DalgonaTest, CuttingTheLastPointStopsTheClockAndTheFillBarForTheRestOfThePlay) {
+  LevelHarness harness;
+  Load(harness);
+  DalgonaBot bot(true);
+  ASSERT_TRUE(Player::RunUntil(
+      [&] {
+        bot.Update();
+        return timer->_isCountingDown;
+      },
+      3.0));  // through the intro
+  ASSERT_TRUE(Player::RunUntil(
+      [&] {
+        bot.Update();
+        return !timer->_isCountingDown;
+      },
+      40.0));
+  const float clock = timer->_timeRemaining;
+  const std::string percent = timer->percentText->text();
+  EXPECT_GT(clock, 0.0f);
+  EXPECT_TRUE(timer->phase2Panel->activeSelf());
+  EXPECT_TRUE(timer->tutorial4->activeSelf());
+  Player::RunFor(30.0);  // phase 2 has no time limit
+  EXPECT_FLOAT_EQ(timer->_timeRemaining, clock);
+  EXPECT_EQ(timer->percentText->text(), percent);
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_TRUE(control->_isPhase2);
+}
+
+TEST_F(DalgonaTest, AnEarlyCrackIsGoodAndATapWhileTheHandMovesIsIgnored) {
+  LevelHarness harness;
+  Load(harness);
+  DalgonaBot bot(true);
+  CarveEverything(bot);
+  ASSERT_FALSE(pin->cookieCrackStatus) << "the pin starts in no zone";
+
+  Platform::Pointer::Tap({540, 960});
+  Player::Step();
+  Player::Step();
+  ASSERT_TRUE(control->_onAnim);
+  Platform::Pointer::Tap({540, 960});  // the hand is still on its way
+  ASSERT_TRUE(Player::RunUntil([&] { return !control->_onAnim; }, 2.0));
+  EXPECT_EQ(level->crackCounter, 1);
+  EXPECT_EQ(Count(harness, "sound_events.play", kCookieBreak), 1);
+  EXPECT_EQ(Count(harness, "dalgona_level.set_level_to_resume_phase2"), 1);
+  EXPECT_FALSE(timer->tutorial4->activeSelf());
+}
+
+TEST_F(DalgonaTest, AFailedCrackStillBreaksThePieceThenRunsTheFailSequence) {
+  LevelHarness harness;
+  Load(harness);
+  DalgonaBot bot(true);
+  CarveEverything(bot);
+  // Let the pin sweep into its failing part, then tap.
+  ASSERT_TRUE(Player::RunUntil([&] { return pin->cookieCrackStatus; }, 3.0));
+  Platform::Haptics::Clear();
+  Platform::Pointer::Tap({540, 960});
+  ASSERT_TRUE(Player::RunUntil([&] { return control->IsEnded(); }, 2.0));
+  EXPECT_EQ(level->crackCounter, 1);
+  EXPECT_EQ(Count(harness, "sound_events.play", kCookieBreak), 1);
+  EXPECT_EQ(Count(harness, "dalgona_level.set_level_failed"), 1);
+  EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 0);
+  EXPECT_FALSE(Platform::Haptics::Played().empty());
+  Player::RunFor(1.02);
+  EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 1);
+  ASSERT_TRUE(harness.RunUntilEnd(0.2));
+  harness.RunFor(2.0, [&] { bot.Update(); });
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(Count(harness, "dalgona_level.set_level_success"), 0);
+  EXPECT_EQ(Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex, 0);
+}
+
+TEST_F(DalgonaTest, AStepThatFailsTheDistanceTestCutsNothing) {
+  // The needle starts on a hit point but already beyond the allowed distance.
+  DalgonaSceneData data = FileData();
+  data.maxNeedleMoveRadius = 0.1f;
+  LevelHarness harness;
+  Load(harness, data);
+  StartCarving();
+  Player::RunFor(0.1);
+  EXPECT_TRUE(control->IsEnded());
+  EXPECT_EQ(Count(harness, "dalgona_level.set_fill_bar"), 0);
+  for (const auto& point : level->currentBiscuitLevel.hitPointsColliders) EXPECT_TRUE(point->enabled());
+  ASSERT_TRUE(harness.RunUntilEnd(1.2));
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+}
+
+TEST_F(DalgonaTest, TheLevelScopeHoldsTheInitializerWithItsPresenter) {
+  LevelHarness harness;
+  Load(harness);
+  auto* registry = SceneManager::FindObjectOfType<DalgonaLevelScopeRegistry>();
+  ASSERT_NE(registry, nullptr);
+  ASSERT_NE(registry->Container(), nullptr);
+  auto initializer = registry->Container()->Resolve<DalgonaLevelInitializer>();
+  ASSERT_NE(initializer, nullptr);
+  EXPECT_EQ(initializer->Presenter(), registry->Container()->Resolve<DalgonaUIPresenter>());
+}
+
+TEST(DalgonaDataTest, TheShippedFileParsesAndFaultsAreNamed) {
+  const auto file = DalgonaSceneData::Load();
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->biscuits.size(), 4u);
+
+  const auto text = Platform::Resources::LoadText(DalgonaSceneData::kResource);
+  ASSERT_TRUE(text.has_value());
+  struct Fault {
+    const char* what;
+    std::function<void(nlohmann::json&)> change;
+  };
+  const Fault faults[] = {
+      {"biscuits", [](nlohmann::json& j) { j["biscuits"] = nlohmann::json::array(); }},
+      {"points[0] lies beyond", [](nlohmann::json& j) { j["biscuits"][1]["points"][0] = {0.46, 0, 0}; }},
+      {"pieces", [](nlohmann::json& j) { j["biscuits"][2]["pieces"] = nlohmann::json::array(); }},
+      {"failLayer", [](nlohmann::json& j) { j["failLayer"] = 40; }},
+      {"goodFrom", [](nlohmann::json& j) { j["pin"]["goodFrom"] = 0.8; }},
+      {"countdownDuration", [](nlohmann::json& j) { j["countdownDuration"] = 0; }},
+  };
+  for (const Fault& f : faults) {
+    nlohmann::json j = nlohmann::json::parse(*text);
+    f.change(j);
+    Log::Capture log;
+    EXPECT_FALSE(DalgonaSceneData::Parse(j.dump()).has_value()) << f.what;
+    EXPECT_EQ(log.Count(Log::Level::Error, f.what), 1) << f.what;
+  }
+}
+
+TEST(DalgonaBiscuitIndexTest, WrapsAroundAndNeverGoesNegative) {
+  const int cases[][3] = {{0, 4, 0}, {3, 4, 3}, {4, 4, 0}, {9, 4, 1}, {-1, 4, 3}, {-4, 4, 0}, {5, 0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(DalgonaLevelController::BiscuitIndex(c[0], c[1]), c[2]) << c[0] << " " << c[1];
+}
+
+}  // namespace
+}  // namespace DalgonaTests
