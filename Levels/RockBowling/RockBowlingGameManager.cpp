@@ -23,10 +23,8 @@ void RockBowlingGameManager::EndCheck() {
   const int thrown = input ? input->ThrowCounter() : 0;
   if (score < kTargets && thrown < kRocks) return;
   gameFinished = true;
-  // The result is the one decided now: a loose rock knocking a target over during the wait does
-  // not turn a lost play into a won one.
-  const bool won = score >= kTargets;
-  Bag().Add(Utils::TimerUtils::Delay(kEndDelay)).OnComplete([this, won] {
+  Bag().Add(Utils::TimerUtils::Delay(kEndDelay)).OnComplete([this] {
+    const bool won = score == kTargets;
     if (won) {
       if (Platform::GameObject* object = confetti.get()) object->SetActive(true);
     }

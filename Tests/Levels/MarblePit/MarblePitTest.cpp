@@ -171,7 +171,10 @@ TEST_F(MarblePitTest, TheSwipeSetsThePowerAndTheMarbleSlidesAlongZ) {
 
   // Too far for the pit: the flight runs to its end and stands at about 2.4 x power.
   ASSERT_TRUE(Player::RunUntil([&] { return marble->throwEnded; }, 2.0));
-  EXPECT_GE(marble->lerpValue, PitMarbleThrow::kEndAt);
+  // Summed in steps of 0.04, t passes 2.45 twice before reaching 2.5 (2.46, then 2.4999986): the
+  // throw still ends once.
+  Player::RunFor(0.1);
+  EXPECT_GE(marble->lerpValue, PitMarbleThrow::kLimit);
   const glm::vec3 at = marble->transform()->position();
   EXPECT_FLOAT_EQ(at.x, 0);
   EXPECT_FLOAT_EQ(at.y, PitMarbleThrow::kGroundY);
