@@ -1,0 +1,173 @@
+#include "Levels/MarblePit/MarblePitScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/MarblePit/MarblePitData.h"
+#include "Levels/MarblePit/PitMarbleGameManager.h"
+#include "Levels/MarblePit/PitMarbleInputManager.h"
+#include "Levels/MarblePit/PitMarbleThrow.h"
+#include "Levels/MarblePit/PitMarbleUIManager.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::MarblePit {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+namespace UI = Platform::UI;
+
+// An idle pose and a "Throw" state, entered by cross-fade or by the "Throw" trigger.
+std::shared_ptr<const Platform::AnimatorController> ThrowerAnimations() {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  controller->parameters.emplace_back("Throw", Platform::AnimatorParameterType::Trigger);
+  Platform::AnimatorLayer base;
+  base.name = "Base Layer";
+  Platform::AnimatorState idle("Idle", 1.0f, true);
+  idle.transitions.emplace_back("Throw",
+                                std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, "Throw"}},
+                                0.1f);
+  Platform::AnimatorState throwing("Throw", 0.6f, false);
+  throwing.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
+  base.states = {idle, throwing};
+  base.defaultState = "Idle";
+  controller->layers.push_back(base);
+  return controller;
+}
+
+UI::RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
+                           UI::RectTransform* parent = nullptr) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(offset);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+GameObject* Label(Scene& scene, const std::string& name, glm::vec2 offset, const std::string& text) {
+  UI::RectTransform* rect = Element(scene, name, {0.5f, 0.0f}, offset, {800, 120});
+  auto* label = rect->gameObject()->AddComponent<UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(48);
+  label->SetRaycastTarget(false);
+  return rect->gameObject();
+}
+
+// A marble: kinematic while its scripted flight moves it.
+PitMarbleThrow* Marble(Scene& scene, const std::string& name, float radius, bool isPlayer) {
+  GameObject* object = scene.CreateGameObject(name);
+  auto* body = object->AddComponent<Platform::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  object->AddComponent<Platform::SphereCollider>()->SetRadius(radius);
+  auto* marble = object->AddComponent<PitMarbleThrow>();
+  marble->rb = body;
+  marble->isPlayer = isPlayer;
+  return marble;
+}
+
+void Build(Scene& scene) {
+  const std::optional<MarblePitData> loaded = MarblePitData::Load();
+  if (!loaded) return;  // the error line names the fault
+  const MarblePitData& data = *loaded;
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(data.cameraPosition);
+  cameraObject->transform()->SetEulerAngles(data.cameraEuler);
+  cameraObject->AddComponent<Platform::Camera>();
+
+  GameObject* ground = scene.CreateGameObject("Ground");
+  ground->transform()->SetPosition(data.groundCenter);
+  ground->AddComponent<Platform::BoxCollider>()->SetSize(data.groundSize);
+
+  GameObject* pit = scene.CreateGameObject("Pit");
+  pit->SetTag(PitMarbleThrow::kPitTag);
+  pit->transform()->SetPosition(data.pitCenter);
+  auto* pitShape = pit->AddComponent<Platform::BoxCollider>();
+  pitShape->SetSize(data.pitSize);
+  pitShape->SetIsTrigger(true);
+
+  // The player's hand and the opponent, each with a throwing animator.
+  GameObject* hand = scene.CreateGameObject("PlayerHand");
+  hand->transform()->SetPosition(data.playerHand);
+  auto* handAnim = hand->AddComponent<Platform::Animator>(ThrowerAnimations());
+  GameObject* opponentBase = scene.CreateGameObject("OpponentBase");
+  opponentBase->transform()->SetPosition(data.opponentBase);
+  auto* enemyAnimator = opponentBase->AddComponent<Platform::Animator>(ThrowerAnimations());
+  GameObject* opponentHand = scene.CreateGameObject("OpponentHand", opponentBase->transform());
+  opponentHand->transform()->SetLocalPosition(data.opponentHand);
+
+  auto* manager = scene.CreateGameObject("PitMarbleGameManager")->AddComponent<PitMarbleGameManager>();
+  manager->enemyMarbleHolder = opponentHand->transform();
+  manager->enemyMarbleHolderBase = opponentBase->transform();
+  manager->enemyAnimator = enemyAnimator;
+  for (int i = 0; i < PitMarbleGameManager::kThrowsEach; ++i) {
+    PitMarbleThrow* mine = Marble(scene, "PlayerMarble" + std::to_string(i), data.marbleRadius, true);
+    mine->transform()->SetPosition(data.playerMarble);
+    mine->y = data.playerMarble.y;
+    mine->gameManager = manager;
+    mine->gameObject()->SetActive(false);
+    manager->playerMarbles.emplace_back(mine);
+    PitMarbleThrow* theirs = Marble(scene, "EnemyMarble" + std::to_string(i), data.marbleRadius, false);
+    theirs->transform()->SetPosition(data.restingMarbles[static_cast<size_t>(i)]);
+    theirs->gameManager = manager;
+    manager->enemyMarbles.emplace_back(theirs);
+  }
+
+  auto* input = scene.CreateGameObject("PitMarbleInputManager")->AddComponent<PitMarbleInputManager>();
+  input->gameManager = manager;
+  input->handAnim = handAnim;
+  input->max = data.throwMax;
+  manager->inputManager = input;
+
+  // Screen: the marbles left on each side at the top, the turn panel and the swipe hint at the bottom.
+  auto* ui = scene.CreateGameObject("PitMarbleUIManager")->AddComponent<PitMarbleUIManager>();
+  UI::RectTransform* enemyPanel = Element(scene, "EnemyHealthPanel", {0.0f, 1.0f}, {220, -120}, {360, 100});
+  UI::RectTransform* playerPanel = Element(scene, "PlayerHealthPanel", {1.0f, 1.0f}, {-220, -120}, {360, 100});
+  for (int i = 0; i < PitMarbleGameManager::kThrowsEach; ++i) {
+    const glm::vec2 at{-110.0f + 110.0f * static_cast<float>(i), 0.0f};
+    UI::RectTransform* e = Element(scene, "EnemyIcon" + std::to_string(i), {0.5f, 0.5f}, at, {90, 90}, enemyPanel);
+    e->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    ui->enemyHealth.emplace_back(e->gameObject());
+    UI::RectTransform* p = Element(scene, "PlayerIcon" + std::to_string(i), {0.5f, 0.5f}, at, {90, 90}, playerPanel);
+    p->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    ui->playerHealth.emplace_back(p->gameObject());
+  }
+  ui->enemyHealthPanel = enemyPanel->gameObject();
+  ui->playerHealthPanel = playerPanel->gameObject();
+  GameObject* turn = Label(scene, "PlayerTurn", {0, 520}, "Your turn");
+  GameObject* enemyTurn = Label(scene, "EnemyTurn", {0, 520}, "Opponent's turn");
+  GameObject* tutorial = Label(scene, "Tutorial", {0, 360}, "Swipe up to throw");
+  turn->SetActive(false);
+  enemyTurn->SetActive(false);
+  tutorial->SetActive(false);
+  ui->playerTurn = turn;
+  ui->enemyTurn = enemyTurn;
+  ui->tutorial = tutorial;
+  manager->uiManager = ui;
+
+  GameObject* confetti = scene.CreateGameObject("Confetti");
+  auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
+  particles->SetDuration(2);
+  particles->SetPlayOnAwake(true);
+  confetti->SetActive(false);
+  manager->confetti = confetti;
+}
+
+}  // namespace
+
+void RegisterMarblePitScene() { Platform::SceneManager::Register(kMarblePitSceneName, Build); }
+
+}  // namespace Vorn::Game::Levels::MarblePit

@@ -1,0 +1,154 @@
+#include "Levels/MarbleWall/MarbleWallScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/MarbleWall/MarbleWallData.h"
+#include "Levels/MarbleWall/WallMarbleGameManager.h"
+#include "Levels/MarbleWall/WallMarbleInputManager.h"
+#include "Levels/MarbleWall/WallMarbleThrow.h"
+#include "Levels/MarbleWall/WallMarbleUIManager.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::MarbleWall {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+namespace UI = Platform::UI;
+
+// An idle state and one action state `action`, entered by cross-fade or by a trigger of that name.
+std::shared_ptr<const Platform::AnimatorController> OneShot(const std::string& action) {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  controller->parameters.emplace_back(action, Platform::AnimatorParameterType::Trigger);
+  Platform::AnimatorLayer base;
+  base.name = "Base Layer";
+  Platform::AnimatorState idle("Idle", 1.0f, true);
+  idle.transitions.emplace_back(
+      action, std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, action}}, 0.1f);
+  Platform::AnimatorState act(action, 0.6f, false);
+  act.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
+  base.states = {idle, act};
+  base.defaultState = "Idle";
+  controller->layers.push_back(base);
+  return controller;
+}
+
+UI::RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
+                           UI::RectTransform* parent = nullptr) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(offset);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+GameObject* Label(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, const std::string& text) {
+  UI::RectTransform* rect = Element(scene, name, anchor, offset, {800, 120});
+  auto* label = rect->gameObject()->AddComponent<UI::Text>();
+  label->SetText(text);
+  label->SetFontSize(48);
+  label->SetRaycastTarget(false);
+  return rect->gameObject();
+}
+
+GameObject* Mark(Scene& scene, const std::string& name, Platform::Transform* parent = nullptr) {
+  GameObject* object = scene.CreateGameObject(name, parent);
+  object->SetActive(false);
+  return object;
+}
+
+void Build(Scene& scene) {
+  const std::optional<MarbleWallData> loaded = MarbleWallData::Load();
+  if (!loaded) return;  // the error line names the fault
+  const MarbleWallData& data = *loaded;
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<Platform::Camera>();
+
+  GameObject* ground = scene.CreateGameObject("Ground");
+  ground->transform()->SetPosition(data.ground.center);
+  ground->AddComponent<Platform::BoxCollider>()->SetSize(data.ground.size);
+  GameObject* wall = scene.CreateGameObject("Wall");
+  wall->transform()->SetPosition(data.wall.center);
+  wall->AddComponent<Platform::BoxCollider>()->SetSize(data.wall.size);
+
+  auto* manager = scene.CreateGameObject("WallMarbleGameManager")->AddComponent<WallMarbleGameManager>();
+  auto* input = scene.CreateGameObject("WallMarbleInputManager")->AddComponent<WallMarbleInputManager>();
+  auto* ui = scene.CreateGameObject("WallMarbleUIManager")->AddComponent<WallMarbleUIManager>();
+  manager->maxZ = data.maxZ;
+  manager->inputManager = input;
+  manager->uiManager = ui;
+  manager->cam = cameraObject->transform();
+  input->gameManager = manager;
+  input->uiManager = ui;
+  ui->cam = cameraObject->transform();
+
+  GameObject* hand = scene.CreateGameObject("PlayerHand");
+  hand->transform()->SetPosition({0, 2, -0.4f});
+  auto* handAnim = hand->AddComponent<Platform::Animator>(OneShot("Throw"));
+  for (int i = 0; i < WallMarbleInputManager::kThrows; ++i) {
+    GameObject* object = scene.CreateGameObject("PlayerMarble" + std::to_string(i));
+    auto* marble = object->AddComponent<WallMarbleThrow>();
+    marble->hand = handAnim;
+    marble->uiManager = ui;
+    marble->maxZ = data.maxZ;
+    marble->hitWall = Mark(scene, "HitWallMark" + std::to_string(i), object->transform());
+    object->SetActive(false);
+    manager->marbles.emplace_back(marble);
+  }
+
+  GameObject* opponent = scene.CreateGameObject("Opponent");
+  opponent->transform()->SetPosition({data.enemyHand.x, 0, data.enemyHand.z});
+  manager->enemyAnimator = opponent->AddComponent<Platform::Animator>(OneShot("Throw"));
+  GameObject* holder = scene.CreateGameObject("MarbleHolder");
+  manager->marbleHolder = holder->transform();
+  GameObject* enemyObject = scene.CreateGameObject("EnemyMarble", opponent->transform());
+  enemyObject->transform()->SetPosition(data.enemyHand);
+  auto* enemyMarble = enemyObject->AddComponent<WallMarbleThrow>();
+  enemyMarble->maxZ = data.maxZ;
+  enemyMarble->hitWall = Mark(scene, "EnemyHitWallMark", enemyObject->transform());
+  manager->enemyMarble = enemyMarble;
+
+  GameObject* lineEnemy = Mark(scene, "LineEnemy");
+  lineEnemy->transform()->SetPosition({0, WallMarbleGameManager::kLineY, data.enemyLineZ});
+  manager->lineEnemey = lineEnemy;
+  manager->linePlayer = Mark(scene, "LinePlayer");
+
+  // Screen: the marbles left at the top, the info and the hit-the-wall text in the middle, the hint below.
+  UI::RectTransform* lives = Element(scene, "Health", {0.5f, 1.0f}, {0, -120}, {400, 100});
+  for (int i = 0; i < WallMarbleInputManager::kThrows; ++i) {
+    const glm::vec2 at{-120.0f + 120.0f * static_cast<float>(i), 0.0f};
+    UI::RectTransform* icon = Element(scene, "MarbleLife" + std::to_string(i), {0.5f, 0.5f}, at, {90, 90}, lives);
+    icon->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    ui->marbleLives.emplace_back(icon->gameObject());
+  }
+  ui->health = lives->gameObject();
+  ui->info = Label(scene, "Info", {0.5f, 1.0f}, {0, -260}, "Get nearer the wall than your rival");
+  ui->tutorial = Label(scene, "Tutorial", {0.5f, 0.0f}, {0, 360}, "Swipe up to throw");
+  GameObject* hitText = Label(scene, "HitWallText", {0.5f, 0.5f}, {0, 200}, "You hit the wall!");
+  ui->hitWall = hitText->AddComponent<Platform::Animator>(OneShot("HitWall"));
+
+  GameObject* confetti = scene.CreateGameObject("Confetti");
+  auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
+  particles->SetDuration(2);
+  particles->SetPlayOnAwake(true);
+  confetti->SetActive(false);
+  manager->confetti = confetti;
+}
+
+}  // namespace
+
+void RegisterMarbleWallScene() { Platform::SceneManager::Register(kMarbleWallSceneName, Build); }
+
+}  // namespace Vorn::Game::Levels::MarbleWall

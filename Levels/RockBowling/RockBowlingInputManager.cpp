@@ -1,0 +1,72 @@
+#include "Levels/RockBowling/RockBowlingInputManager.h"
+
+#include <algorithm>
+
+#include "Levels/RockBowling/RockBowlingGameManager.h"
+#include "Levels/RockBowling/RockBowlingUIManager.h"
+#include "Levels/Throwing/SwipePower.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Scene/GameObject.h"
+#include "Runtime/Events/SoundEvents.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Utils/TimerUtils.h"
+
+namespace Vorn::Game::Levels::RockBowling {
+
+using Throwing::SwipePower;
+
+void RockBowlingInputManager::SetCanThrow(bool value) {
+  canThrow = value;
+  pressSeen = false;
+}
+
+void RockBowlingInputManager::Update() {
+  RockBowlingGameManager* manager = gameManager.get();
+  if (!canThrow || (manager && manager->gameFinished)) return;
+  if (Platform::Input::GetMouseButtonDown(0)) {
+    inputStart = Platform::Input::mousePosition();
+    pressSeen = true;
+  }
+  // A release whose press came before throwing was allowed would measure from a stale point.
+  if (Platform::Input::GetMouseButtonUp(0) && pressSeen) {
+    inputEnd = Platform::Input::mousePosition();
+    Throw();
+  }
+}
+
+void RockBowlingInputManager::Throw() {
+  if (throwCounter >= static_cast<int>(rocks.size())) return;
+  Events::VornBus::Publish(Events::SoundEvents::PLAY, Vorn::Game::Component::Sound::WhichSound::ThrowBall);
+  if (Platform::Animator* hand = handAnim.get()) hand->CrossFade(throwAnimHash, kHandFade);
+  RockBowlingUIManager* ui = uiManager.get();
+  if (ui) ui->CloseTutorial();
+
+  rawPower = glm::vec3(inputEnd.x - inputStart.x, 0, inputEnd.y - inputStart.y);
+  fixedRawPowerZ = SwipePower::ReducedExcess(rawPower.z);
+  rawPower.z = SwipePower::Counted(rawPower.z);
+  throwPower = glm::vec3(SwipePower::Side(rawPower.x, throwMultX), 0, std::clamp(throwMult * rawPower.z, min, max));
+  SetCanThrow(false);
+
+  if (RockBowlingThrow* rock = rocks[static_cast<size_t>(throwCounter)].get()) {
+    rock->Throw(throwPower.x, throwPower.y, throwPower.z);
+  }
+  ++throwCounter;
+  if (ui) ui->DecreaseHealth();
+
+  if (throwCounter < RockBowlingGameManager::kRocks) {
+    Bag().Add(Utils::TimerUtils::Delay(kNextRockDelay)).OnComplete([this] { NextRock(); });
+  } else {
+    Bag().Add(Utils::TimerUtils::Delay(kLastRockDelay)).OnComplete([this] {
+      if (RockBowlingGameManager* manager = gameManager.get()) manager->EndCheck();
+    });
+  }
+}
+
+void RockBowlingInputManager::NextRock() {
+  if (throwCounter < static_cast<int>(rocks.size())) {
+    if (RockBowlingThrow* rock = rocks[static_cast<size_t>(throwCounter)].get()) rock->gameObject()->SetActive(true);
+  }
+  SetCanThrow(true);
+}
+
+}  // namespace Vorn::Game::Levels::RockBowling

@@ -1,0 +1,147 @@
+#include "Levels/RockBowling/RockBowlingScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Levels/RockBowling/RockBowlingData.h"
+#include "Levels/RockBowling/RockBowlingGameManager.h"
+#include "Levels/RockBowling/RockBowlingInputManager.h"
+#include "Levels/RockBowling/RockBowlingTarget.h"
+#include "Levels/RockBowling/RockBowlingThrow.h"
+#include "Levels/RockBowling/RockBowlingUIManager.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Vorn::Game::Levels::RockBowling {
+namespace {
+
+using Platform::GameObject;
+using Platform::Scene;
+namespace UI = Platform::UI;
+
+// The thrower's hand: idle, and a "Throw" state it cross-fades to.
+std::shared_ptr<const Platform::AnimatorController> HandAnimations() {
+  auto controller = std::make_shared<Platform::AnimatorController>();
+  Platform::AnimatorLayer base;
+  base.name = "Base Layer";
+  Platform::AnimatorState throwing("Throw", 0.6f, false);
+  throwing.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
+  base.states = {Platform::AnimatorState("Idle", 1.0f, true), throwing};
+  base.defaultState = "Idle";
+  controller->layers.push_back(base);
+  return controller;
+}
+
+UI::RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
+                           UI::RectTransform* parent = nullptr) {
+  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(offset);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+GameObject* Box(Scene& scene, const std::string& name, const RockBowlingData::Box& box, bool trigger) {
+  GameObject* object = scene.CreateGameObject(name);
+  object->transform()->SetPosition(box.center);
+  auto* shape = object->AddComponent<Platform::BoxCollider>();
+  shape->SetSize(box.size);
+  shape->SetIsTrigger(trigger);
+  return object;
+}
+
+void Build(Scene& scene) {
+  const std::optional<RockBowlingData> loaded = RockBowlingData::Load();
+  if (!loaded) return;  // the error line names the fault
+  const RockBowlingData& data = *loaded;
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(data.cameraPosition);
+  cameraObject->transform()->SetEulerAngles(data.cameraEuler);
+  cameraObject->AddComponent<Platform::Camera>();
+
+  Box(scene, "Ground", data.ground, false);
+  for (size_t i = 0; i < data.gutters.size(); ++i) {
+    Box(scene, "Gutter" + std::to_string(i), data.gutters[i], true)->SetTag(RockBowlingThrow::kGutterTag);
+  }
+
+  for (size_t i = 0; i < data.targets.size(); ++i) {
+    GameObject* object = scene.CreateGameObject("Target" + std::to_string(i));
+    object->SetTag(RockBowlingThrow::kTargetTag);
+    object->transform()->SetPosition(data.targets[i]);
+    auto* body = object->AddComponent<Platform::Rigidbody>();
+    body->SetMass(data.targetMass);
+    body->SetConstraints(Platform::RigidbodyConstraints::FreezeAll);
+    object->AddComponent<Platform::BoxCollider>()->SetSize(data.targetSize);
+    object->AddComponent<RockBowlingTarget>()->rb = body;
+  }
+
+  auto* manager = scene.CreateGameObject("RockBowlingGameManager")->AddComponent<RockBowlingGameManager>();
+  auto* input = scene.CreateGameObject("RockBowlingInputManager")->AddComponent<RockBowlingInputManager>();
+  manager->inputManager = input;
+  input->gameManager = manager;
+  input->max = data.throwMax;
+
+  GameObject* hand = scene.CreateGameObject("Hand");
+  hand->transform()->SetPosition(data.rockStart);
+  input->handAnim = hand->AddComponent<Platform::Animator>(HandAnimations());
+
+  // The rocks wait in the hand, one shown at a time; a thrown rock moves under "ThrownRocks".
+  GameObject* thrown = scene.CreateGameObject("ThrownRocks");
+  for (int i = 0; i < RockBowlingGameManager::kRocks; ++i) {
+    GameObject* object = scene.CreateGameObject("Rock" + std::to_string(i), hand->transform());
+    object->transform()->SetPosition(data.rockStart);
+    auto* body = object->AddComponent<Platform::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    object->AddComponent<Platform::SphereCollider>()->SetRadius(data.rockRadius);
+    auto* rock = object->AddComponent<RockBowlingThrow>();
+    rock->rb = body;
+    rock->newParent = thrown->transform();
+    rock->gameManager = manager;
+    rock->y = data.rockStart.y;
+    object->SetActive(i == 0);
+    input->rocks.emplace_back(rock);
+  }
+
+  // Screen: the rocks left at the top, the swipe hint at the bottom.
+  auto* ui = scene.CreateGameObject("RockBowlingUIManager")->AddComponent<RockBowlingUIManager>();
+  UI::RectTransform* panel = Element(scene, "RockIcons", {0.5f, 1.0f}, {0, -120}, {600, 100});
+  for (int i = 0; i < RockBowlingGameManager::kRocks; ++i) {
+    const glm::vec2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
+    UI::RectTransform* icon = Element(scene, "RockIcon" + std::to_string(i), {0.5f, 0.5f}, at, {90, 90}, panel);
+    icon->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    ui->health.emplace_back(icon->gameObject());
+  }
+  UI::RectTransform* hint = Element(scene, "Tutorial", {0.5f, 0.0f}, {0, 360}, {800, 120});
+  auto* hintText = hint->gameObject()->AddComponent<UI::Text>();
+  hintText->SetText("Swipe up to throw");
+  hintText->SetFontSize(48);
+  hintText->SetRaycastTarget(false);
+  ui->tutorial = hint->gameObject();
+  input->uiManager = ui;
+
+  GameObject* confetti = scene.CreateGameObject("Confetti");
+  auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
+  particles->SetDuration(2);
+  particles->SetPlayOnAwake(true);
+  confetti->SetActive(false);
+  manager->confetti = confetti;
+}
+
+}  // namespace
+
+void RegisterRockBowlingScene() { Platform::SceneManager::Register(kRockBowlingSceneName, Build); }
+
+}  // namespace Vorn::Game::Levels::RockBowling

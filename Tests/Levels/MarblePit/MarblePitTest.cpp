@@ -1,0 +1,259 @@
+// The marble pit played through the level framework with its bot and the pointer: both results, the
+// tie that wins, the swipe's power, a marble ending its throw in the pit, the mended double count of
+// a marble rolling back into the pit, a stale press, and a teardown mid-play.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Levels/MarblePit/MarblePitScene.h"
+#include "Levels/MarblePit/PitMarbleGameManager.h"
+#include "Levels/MarblePit/PitMarbleInputManager.h"
+#include "Levels/MarblePit/PitMarbleThrow.h"
+#include "Levels/MarblePit/PitMarbleUIManager.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Time/Time.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Levels/Common/LevelScope.h"
+#include "Tools/Autoplay/LevelHarness.h"
+#include "Tools/Autoplay/MarblePitBot.h"
+
+using namespace Vorn::Game::Levels::MarblePit;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::LevelHarness;
+using Vorn::Autoplay::MarblePitBot;
+using Vorn::Events::LevelEvents;
+using Vorn::Events::VornBus;
+namespace Log = Platform::Log;
+
+namespace {
+
+constexpr const char* kBasketShoot = "9";      // WhichSound values as the bus trace writes them
+constexpr const char* kInLevelSuccess = "23";
+
+int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
+  int count = 0;
+  for (const auto& r : harness.Records()) {
+    count += r.key == key && (description.empty() || r.description == description);
+  }
+  return count;
+}
+
+class MarblePitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Platform::Random::Seed(11);
+    RegisterMarblePitScene();
+  }
+  void TearDown() override {
+    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
+    Player::Reset();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+
+  void Load(LevelHarness& harness) {
+    ASSERT_TRUE(harness.Load(kMarblePitSceneName));
+    manager = SceneManager::FindObjectOfType<PitMarbleGameManager>();
+    input = SceneManager::FindObjectOfType<PitMarbleInputManager>();
+    ui = SceneManager::FindObjectOfType<PitMarbleUIManager>();
+    ASSERT_TRUE(manager && input && ui);
+  }
+
+  Platform::GameObject* Pit() const {
+    for (const auto& object : SceneManager::GetSceneByName(kMarblePitSceneName)->Objects()) {
+      if (object->CompareTag(PitMarbleThrow::kPitTag)) return object.get();
+    }
+    return nullptr;
+  }
+
+  // A swipe of `pixels` up (down when negative) from the middle of the screen.
+  static void Swipe(float pixels) {
+    Platform::Pointer::Press({540, 800});
+    Platform::Pointer::MoveTo({540, 800 + pixels});
+    Platform::Pointer::Release();
+  }
+
+  PitMarbleGameManager* manager = nullptr;
+  PitMarbleInputManager* input = nullptr;
+  PitMarbleUIManager* ui = nullptr;
+};
+
+TEST_F(MarblePitTest, LandingAllThreeTiesTheOpponentAndWins) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  MarblePitBot bot(true);
+
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  harness.RunFor(2.0, [&] { bot.Update(); });
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  EXPECT_EQ(manager->playerScore, 3);
+  EXPECT_EQ(manager->enemyScore, 3);
+  EXPECT_EQ(manager->playerThrowCount, 3);
+  EXPECT_EQ(manager->enemyThrowCount, 3);
+  EXPECT_EQ(bot.Swipes(), 3);
+  EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), 3);
+  EXPECT_EQ(Count(harness, "sound_events.play", kInLevelSuccess), 3);
+  EXPECT_TRUE(manager->confetti->activeSelf());
+  for (const auto& icon : ui->playerHealth) EXPECT_FALSE(icon->activeSelf());
+  for (const auto& icon : ui->enemyHealth) EXPECT_FALSE(icon->activeSelf());
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST_F(MarblePitTest, ThrowingShortLosesAndTheConfettiStillShows) {
+  LevelHarness harness;
+  Load(harness);
+  MarblePitBot bot(false);
+
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  harness.RunFor(2.0);
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  EXPECT_EQ(manager->playerScore, 0);
+  EXPECT_EQ(manager->enemyScore, 3);
+  EXPECT_FLOAT_EQ(input->throwPower, 3.0f) << "a downward swipe throws at the lowest power";
+  EXPECT_TRUE(manager->confetti->activeSelf());
+}
+
+TEST_F(MarblePitTest, NobodyInThePitIsATieAndWinsOneSecondAfterTheSixthThrow) {
+  LevelHarness harness;
+  Load(harness);
+  Pit()->transform()->SetPosition({0, -50, 0});  // out of everyone's reach
+  MarblePitBot bot(true);
+
+  double sixthEnded = -1;
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] {
+    bot.Update();
+    if (sixthEnded < 0 && manager->playerThrowCount == 3) sixthEnded = Platform::Time::time();
+  }));
+  ASSERT_GE(sixthEnded, 0);
+  EXPECT_NEAR(Platform::Time::time() - sixthEnded, 1.0, 0.05);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_EQ(manager->playerScore + manager->enemyScore, 0);
+}
+
+TEST_F(MarblePitTest, TheSwipeSetsThePowerAndTheMarbleSlidesAlongZ) {
+  LevelHarness harness;
+  Load(harness);
+  ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 5.0));
+  EXPECT_EQ(manager->enemyThrowCount, 1);
+  EXPECT_TRUE(ui->playerTurn->activeSelf());
+  EXPECT_TRUE(ui->tutorial->activeSelf());
+  PitMarbleThrow* marble = manager->playerMarbles[0].get();
+  EXPECT_TRUE(marble->gameObject()->activeSelf());
+
+  Swipe(600);
+  Player::RunFor(0.1);
+  EXPECT_FLOAT_EQ(input->fixedRawPower, 40);
+  EXPECT_FLOAT_EQ(input->rawPower, 440);
+  EXPECT_NEAR(input->throwPower, 8.8f, 1e-5f);
+  EXPECT_FALSE(input->CanThrow());
+  EXPECT_FALSE(ui->playerHealth[0]->activeSelf());
+  EXPECT_TRUE(ui->playerHealth[1]->activeSelf());
+
+  // Too far for the pit: the flight runs to its end and stands at about 2.4 x power.
+  ASSERT_TRUE(Player::RunUntil([&] { return marble->throwEnded; }, 2.0));
+  // Summed in steps of 0.04, t passes 2.45 twice before reaching 2.5 (2.46, then 2.4999986): the
+  // throw still ends once.
+  Player::RunFor(0.1);
+  EXPECT_GE(marble->lerpValue, PitMarbleThrow::kLimit);
+  const glm::vec3 at = marble->transform()->position();
+  EXPECT_FLOAT_EQ(at.x, 0);
+  EXPECT_FLOAT_EQ(at.y, PitMarbleThrow::kGroundY);
+  EXPECT_NEAR(at.z, 2.4f * 8.8f, 8.8f * 0.04f);
+  EXPECT_EQ(manager->playerThrowCount, 1);
+  EXPECT_EQ(manager->playerScore, 0);
+  EXPECT_FALSE(manager->isPlayer) << "the opponent's turn follows";
+  EXPECT_FALSE(ui->playerTurn->activeSelf());
+}
+
+TEST_F(MarblePitTest, AMarbleInThePitEndsItsThrowAtOnceAndCountsOnce) {
+  LevelHarness harness;
+  Load(harness);
+  ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 5.0));
+  ASSERT_EQ(manager->enemyScore, 1);
+  PitMarbleThrow* marble = manager->playerMarbles[0].get();
+  MarblePitBot bot(true);
+  bot.Update();
+  float lastFlightT = 0;
+  ASSERT_TRUE(Player::RunUntil(
+      [&] {
+        if (!marble->throwEnded) lastFlightT = marble->lerpValue;
+        return marble->throwEnded;
+      },
+      2.0));
+  EXPECT_LT(lastFlightT, PitMarbleThrow::kEndAt) << "ended by the pit before the flight's own end";
+  EXPECT_FLOAT_EQ(marble->lerpValue, PitMarbleThrow::kPitLerpValue);
+  EXPECT_FALSE(marble->rb->isKinematic());
+  EXPECT_TRUE(marble->rb->useGravity());
+  EXPECT_EQ(manager->playerScore, 1);
+  EXPECT_EQ(manager->playerThrowCount, 1);
+  EXPECT_FALSE(manager->isPlayer);
+
+  // The marble rolls out of the pit and back in: no second turn switch, no second point.
+  const glm::vec3 inPit = marble->transform()->position();
+  marble->rb->SetIsKinematic(true);
+  marble->transform()->SetPosition({-6, 3, 2});
+  Player::RunFor(0.1);
+  marble->transform()->SetPosition(inPit);
+  Player::RunFor(0.1);
+  EXPECT_EQ(manager->playerScore, 1);
+  EXPECT_EQ(manager->playerThrowCount, 1);
+  EXPECT_FALSE(manager->isPlayer);
+}
+
+TEST_F(MarblePitTest, APressMadeBeforeTheTurnDoesNotThrowOnRelease) {
+  LevelHarness harness;
+  Load(harness);
+  ASSERT_FALSE(input->CanThrow());
+  Platform::Pointer::Press({540, 200});  // during the opponent's throw
+  ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 5.0));
+  Platform::Pointer::MoveTo({540, 1700});
+  Platform::Pointer::Release();
+  Player::RunFor(0.1);
+  EXPECT_TRUE(input->CanThrow());
+  EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), 0);
+
+  Swipe(250);  // the next whole swipe throws
+  Player::RunFor(0.1);
+  EXPECT_FALSE(input->CanThrow());
+  EXPECT_NEAR(input->throwPower, 5.0f, 1e-5f);
+}
+
+TEST_F(MarblePitTest, UnloadingMidPlayLeavesNothingBehind) {
+  LevelHarness harness;
+  Load(harness);
+  ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 5.0));
+  Swipe(-100);
+  // The next opponent marble is in hand with its throw waits pending.
+  ASSERT_TRUE(Player::RunUntil([&] { return manager->playerThrowCount == 1; }, 3.0));
+  Player::RunFor(0.3);
+
+  Log::Capture log;
+  ASSERT_TRUE(harness.Unload());
+  const size_t afterUnload = harness.Records().size();
+  Player::RunFor(5.0);
+  EXPECT_EQ(harness.Records().size(), afterUnload) << harness.Records().back().key;
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+}  // namespace

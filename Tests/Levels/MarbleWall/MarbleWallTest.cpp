@@ -1,0 +1,196 @@
+// The marble wall played through the level framework with its bot and the pointer: both results,
+// the opening, marbles reaching the wall, the wall line's edge, and a teardown mid-play.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Levels/MarbleWall/MarbleWallScene.h"
+#include "Levels/MarbleWall/WallMarbleGameManager.h"
+#include "Levels/MarbleWall/WallMarbleInputManager.h"
+#include "Levels/MarbleWall/WallMarbleThrow.h"
+#include "Levels/MarbleWall/WallMarbleUIManager.h"
+#include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Time/Time.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Levels/Common/LevelScope.h"
+#include "Tools/Autoplay/LevelHarness.h"
+#include "Tools/Autoplay/MarbleWallBot.h"
+
+using namespace Vorn::Game::Levels::MarbleWall;
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Autoplay::LevelHarness;
+using Vorn::Autoplay::MarbleWallBot;
+using Vorn::Events::LevelEvents;
+using Vorn::Events::VornBus;
+namespace Log = Platform::Log;
+
+namespace {
+
+constexpr const char* kBasketShoot = "9";  // WhichSound values as the bus trace writes them
+constexpr const char* kHitMen = "20";
+
+int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
+  int count = 0;
+  for (const auto& r : harness.Records()) {
+    count += r.key == key && (description.empty() || r.description == description);
+  }
+  return count;
+}
+
+class MarbleWallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    Vorn::Data::DataView::Clear();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Platform::Random::Seed(7);
+    RegisterMarbleWallScene();
+  }
+  void TearDown() override {
+    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
+    Player::Reset();
+    VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+  }
+
+  void Load(LevelHarness& harness) {
+    ASSERT_TRUE(harness.Load(kMarbleWallSceneName));
+    manager = SceneManager::FindObjectOfType<WallMarbleGameManager>();
+    input = SceneManager::FindObjectOfType<WallMarbleInputManager>();
+    ui = SceneManager::FindObjectOfType<WallMarbleUIManager>();
+    ASSERT_TRUE(manager && input && ui);
+  }
+
+  static void Swipe(float pixels) {
+    Platform::Pointer::Press({540, 300});
+    Platform::Pointer::MoveTo({540, 300 + pixels});
+    Platform::Pointer::Release();
+  }
+
+  float Z(int i) const { return manager->marbles[static_cast<size_t>(i)]->transform()->position().z; }
+
+  WallMarbleGameManager* manager = nullptr;
+  WallMarbleInputManager* input = nullptr;
+  WallMarbleUIManager* ui = nullptr;
+};
+
+TEST_F(MarbleWallTest, NearerTheWallThanTheOpponentWins) {
+  LevelHarness harness;
+  Load(harness);
+  Log::Capture log;
+  MarbleWallBot bot(true);
+  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.Update(); }));
+  harness.RunFor(1.5);
+
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.0f);
+  EXPECT_EQ(bot.Swipes(), 3);
+  EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), 3);
+  const float enemyZ = manager->enemyMarble->transform()->position().z;
+  EXPECT_GT(manager->BestZ(), enemyZ);
+  EXPECT_LT(manager->BestZ(), 21.90f);
+  EXPECT_FLOAT_EQ(manager->linePlayer->transform()->position().z, manager->BestZ());
+  EXPECT_TRUE(manager->linePlayer->activeSelf());
+  EXPECT_TRUE(manager->lineEnemey->activeSelf());
+  EXPECT_TRUE(manager->confetti->activeSelf());
+  // The marbles went left, straight and right.
+  EXPECT_LT(manager->marbles[0]->transform()->position().x, 0);
+  EXPECT_FLOAT_EQ(manager->marbles[1]->transform()->position().x, 0);
+  EXPECT_GT(manager->marbles[2]->transform()->position().x, 0);
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+TEST_F(MarbleWallTest, ShortThrowsLose) {
+  LevelHarness harness;
+  Load(harness);
+  MarbleWallBot bot(false);
+  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.Update(); }));
+  ASSERT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.0f);
+  EXPECT_FLOAT_EQ(input->throwPower, 3.0f);
+  EXPECT_FALSE(manager->confetti->activeSelf());
+}
+
+TEST_F(MarbleWallTest, TheOpeningThrowsForTheOpponentThenAllowsThrowing) {
+  LevelHarness harness;
+  Load(harness);
+  Player::RunFor(0.1);
+  EXPECT_FALSE(input->CanThrow());
+  EXPECT_FALSE(ui->tutorial->activeSelf());
+  EXPECT_TRUE(manager->marbles[0]->gameObject()->activeSelf());
+  ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 4.0));
+  EXPECT_NEAR(Platform::Time::time(), 3.0, 0.2);
+  EXPECT_TRUE(ui->tutorial->activeSelf());
+  EXPECT_TRUE(ui->info->activeSelf());
+  EXPECT_TRUE(ui->health->activeSelf());
+  const glm::vec3 camera = manager->cam->position();
+  EXPECT_NEAR(glm::distance(camera, glm::vec3(0, 6, -10.85f)), 0, 1e-3f);
+  const WallMarbleThrow& enemy = *manager->enemyMarble;
+  EXPECT_FLOAT_EQ(enemy.transform()->position().x, 2.68f);
+  EXPECT_NEAR(enemy.transform()->position().z, 8.0f * 2.18f, 0.3f);
+  EXPECT_EQ(enemy.transform()->parent(), manager->marbleHolder.get());
+}
+
+TEST_F(MarbleWallTest, ThreeMarblesAtTheWallLoseAndLightTheirIndicators) {
+  LevelHarness harness;
+  Load(harness);
+  ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 4.0));
+  for (int i = 0; i < 3; ++i) {
+    Swipe(1500);  // power 10.1: past the wall line
+    ASSERT_TRUE(Player::RunUntil([&] { return input->throwCounter == i + 1; }, 1.0));
+    if (i < 2) {
+      ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 3.0));
+    }
+  }
+  ASSERT_TRUE(harness.RunUntilEnd(8));
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(Count(harness, "sound_events.play", kHitMen), 3);
+  EXPECT_FLOAT_EQ(manager->BestZ(), 0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(manager->marbles[static_cast<size_t>(i)]->hittedWall);
+    EXPECT_TRUE(manager->marbles[static_cast<size_t>(i)]->hitWall->activeSelf());
+    EXPECT_GT(Z(i), 21.90f);
+  }
+  EXPECT_FALSE(ui->health->activeSelf());
+  EXPECT_FALSE(ui->info->activeSelf());
+}
+
+TEST_F(MarbleWallTest, AMarbleExactlyOnTheWallLineNeitherCountsNorLights) {
+  LevelHarness harness;
+  Load(harness);
+  WallMarbleThrow& marble = *manager->marbles[0];
+  const float line = marble.maxZ - WallMarbleThrow::kWallMargin;
+  EXPECT_FALSE(marble.PastWallLine(line));
+  EXPECT_TRUE(marble.PastWallLine(line + 1e-3f));
+  // Placed on the line after its throw, it is not the best marble and its indicator stays off.
+  for (const auto& m : manager->marbles) m->transform()->SetPosition({0, 0.155f, line});
+  manager->Result();
+  EXPECT_FLOAT_EQ(manager->BestZ(), 0);
+  for (const auto& m : manager->marbles) EXPECT_FALSE(m->hitWall->activeSelf());
+}
+
+TEST_F(MarbleWallTest, UnloadingMidPlayLeavesNothingBehind) {
+  LevelHarness harness;
+  Load(harness);
+  Player::RunFor(1.0);  // the camera tweens and the opponent's marble under way
+  Log::Capture log;
+  ASSERT_TRUE(harness.Unload());
+  const size_t afterUnload = harness.Records().size();
+  Player::RunFor(8.0);
+  EXPECT_EQ(harness.Records().size(), afterUnload);
+  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(log.Count(Log::Level::Error), 0);
+}
+
+}  // namespace
