@@ -9,8 +9,11 @@
 #include "Levels/FiveStones/FiveStonesScene.h"
 #include "Levels/FlippingEnvelope/FlippingEnvelopeScene.h"
 #include "Levels/Glass/GlassScene.h"
+#include "Levels/MarblePit/MarblePitScene.h"
+#include "Levels/MarbleWall/MarbleWallScene.h"
 #include "Levels/Ponpon/PonponScene.h"
 #include "Levels/RedGreen/RedGreenScene.h"
+#include "Levels/RockBowling/RockBowlingScene.h"
 #include "Levels/RockPaperScissors/RockPaperScissorsScene.h"
 #include "Levels/Sample/SampleLevelScene.h"
 #include "Levels/TicTacToe/TicTacToeScene.h"
@@ -28,12 +31,15 @@ void RegisterAll() {
   Game::Levels::Duck::RegisterDuckScene();
   Game::Levels::DalgonaChallange::RegisterDalgonaScene();
   Game::Levels::TugOfWar::RegisterTugOfWarScene();
+  Game::Levels::MarblePit::RegisterMarblePitScene();
   Game::Levels::ZQ::XOX::RegisterTicTacToeScene();
   Game::Levels::ZQ::Basketball::RegisterBasketballScene();
   Game::Levels::Carousel::RegisterCarouselScene();
   Game::Levels::FStone::RegisterFiveStonesScene();
   Game::Levels::Beyblade::RegisterBeybladeScene();
   Game::Levels::ZQ::CircleJump::RegisterCircleJumpScene();
+  Game::Levels::RockBowling::RegisterRockBowlingScene();
+  Game::Levels::MarbleWall::RegisterMarbleWallScene();
   Game::Levels::RockPaper::RegisterRockPaperScissorsScene();
   Game::Levels::FlippingEnvelope::RegisterFlippingEnvelopeScene();
   Game::Levels::OstraSample::RegisterSampleLevelScene();
