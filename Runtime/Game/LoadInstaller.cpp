@@ -17,8 +17,8 @@
 #include "Runtime/SDK/Ad/BannerService.h"
 #include "Runtime/SDK/Ad/InterstitialService.h"
 #include "Runtime/SDK/Ad/RewardedService.h"
-#include "Runtime/SDK/Amplitute/TemporaryAmplituteFpsCounter.h"
-#include "Runtime/SDK/Amplitute/TemporaryAmplituteService.h"
+#include "Runtime/SDK/Amplitute/AmplituteFpsCounter.h"
+#include "Runtime/SDK/Amplitute/AmplituteService.h"
 #include "Runtime/SDK/Appsflyer/AppsFlyerPurchaseConnectorService.h"
 #include "Runtime/SDK/Appsflyer/AppsflyerService.h"
 #include "Runtime/SDK/Appsflyer/TemporaryAppsFlyerAdRevenueService.h"
@@ -80,9 +80,9 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   builder.Register<SDK::Ad::IRewardedService, SDK::Ad::RewardedService>(Lifetime::Singleton);
   builder.Register<SDK::Ad::AdService>(Lifetime::Singleton).As<SDK::Ad::AdService, SDK::Ad::IAdService, Platform::DI::IDisposable>();
   builder.Register<SDK::Rate::IRateMe, SDK::Rate::TemporaryRateMe>(Lifetime::Singleton);
-  builder.Register<SDK::Amplitute::TemporaryAmplituteFpsCounter>(Lifetime::Singleton)
+  builder.Register<SDK::Amplitute::AmplituteFpsCounter>(Lifetime::Singleton)
       .As<SDK::Amplitute::IAmplituteFpsCounter, Platform::DI::ITickable>();
-  builder.Register<SDK::Amplitute::IAmplituteService, SDK::Amplitute::TemporaryAmplituteService>(Lifetime::Singleton);
+  builder.Register<SDK::Amplitute::IAmplituteService, SDK::Amplitute::AmplituteService>(Lifetime::Singleton);
   builder.Register<SDK::Firebase::FirebaseView>(Lifetime::Scoped);
   builder.Register<SDK::Firebase::IFirebaseService, SDK::Firebase::TemporaryFirebaseService>(Lifetime::Singleton);
   builder.Register<SDK::Facebook::IFacebookService, SDK::Facebook::TemporaryFacebookService>(Lifetime::Singleton);
