@@ -55,6 +55,9 @@ auto FirebaseService::WhileAlive(F f) {
 
 FirebaseService::FirebaseService(std::shared_ptr<FirebaseView> view) : firebaseView(std::move(view)) {}
 
+FirebaseService::FirebaseService(Platform::DI::Resolver& resolver)
+    : FirebaseService(resolver.Resolve<FirebaseView>()) {}
+
 FirebaseService::~FirebaseService() { Unsubscribe(); }
 
 void FirebaseService::Initialize(std::function<void(bool)> loadCallback) {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/DI/Resolver.h"
 #include "Platform/Sdk/RemoteConfig/RemoteConfig.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/IAPEvents.h"
@@ -26,6 +27,8 @@ class FirebaseService : public IFirebaseService {
   static inline const char* kAdPlatform = "vorn_mediation";
 
   explicit FirebaseService(std::shared_ptr<FirebaseView> firebaseView);
+  /// The root container's way in: takes the view from `resolver`.
+  explicit FirebaseService(Platform::DI::Resolver& resolver);
   ~FirebaseService() override;
   FirebaseService(const FirebaseService&) = delete;
   FirebaseService& operator=(const FirebaseService&) = delete;

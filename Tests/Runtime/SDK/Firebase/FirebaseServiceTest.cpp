@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/Ads/AdRecords.h"
@@ -270,6 +272,22 @@ TEST_F(FirebaseFixture, SendsTheGameEventsAfterASuccessfulFetch) {
   EXPECT_EQ(resource.at("balance"), V(20LL));
   EXPECT_EQ(resource.at("resource_name"), V(change->ResourceName()));
   EXPECT_EQ(resource.at("context"), V(Vorn::Context::VornContext::CurrentContext()));
+}
+
+TEST_F(FirebaseFixture, TheRootContainerMakesTheServiceWithItsView) {
+  Server({{"values", {{"balloon_show_level", "6"}}}});
+  Platform::DI::ContainerBuilder builder;
+  builder.Register<FirebaseView>(Platform::DI::Lifetime::Scoped);
+  builder.Register<IFirebaseService, FirebaseService>(Platform::DI::Lifetime::Singleton);
+  auto scope = builder.Build();
+  auto remote = scope->Resolve<IFirebaseService>();
+  remote->Initialize([this](bool ok) {
+    ++answers;
+    flag = ok;
+  });
+  Platform::Player::RunUntil([this] { return answers > 0; }, 5);
+  EXPECT_EQ(flag, true);
+  EXPECT_EQ(Data().BalloonShowLevel, 6);
 }
 
 TEST_F(FirebaseFixture, ADestroyedServiceIgnoresLateAnswers) {
