@@ -25,7 +25,7 @@
 #include "Runtime/SDK/Cloud/TemporaryCloudService.h"
 #include "Runtime/SDK/Facebook/TemporaryFacebookService.h"
 #include "Runtime/SDK/Firebase/FirebaseView.h"
-#include "Runtime/SDK/Firebase/TemporaryFirebaseService.h"
+#include "Runtime/SDK/Firebase/FirebaseService.h"
 #include "Runtime/SDK/IAP/TemporaryIAPService.h"
 #include "Runtime/SDK/Notification/TemporaryLocalNotiService.h"
 #include "Runtime/SDK/Rate/TemporaryRateMe.h"
@@ -84,7 +84,7 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
       .As<SDK::Amplitute::IAmplituteFpsCounter, Platform::DI::ITickable>();
   builder.Register<SDK::Amplitute::IAmplituteService, SDK::Amplitute::AmplituteService>(Lifetime::Singleton);
   builder.Register<SDK::Firebase::FirebaseView>(Lifetime::Scoped);
-  builder.Register<SDK::Firebase::IFirebaseService, SDK::Firebase::TemporaryFirebaseService>(Lifetime::Singleton);
+  builder.Register<SDK::Firebase::IFirebaseService, SDK::Firebase::FirebaseService>(Lifetime::Singleton);
   builder.Register<SDK::Facebook::IFacebookService, SDK::Facebook::TemporaryFacebookService>(Lifetime::Singleton);
   builder.Register<SDK::Appsflyer::IAppsFlyerAdRevenueService, SDK::Appsflyer::TemporaryAppsFlyerAdRevenueService>(
       Lifetime::Singleton);

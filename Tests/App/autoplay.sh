@@ -16,17 +16,20 @@ check "the first four levels come first, in order" \
   '[ "$(head -n 4 "$dir/win.txt" | cut -d" " -f3 | tr "\n" " ")" = "RedGreenLight GlassBridge PonponBounce DuckPond " ]'
 check "every level played was won" '[ "$won" -ge 4 ] && ! grep -qE "^level [0-9]+ [A-Za-z]+ Fail" "$dir/win.txt"'
 save="$dir/win/GameData.vrn"
-check "CurrentLevel advanced once a level" 'grep -q "\"CurrentLevel\": $won," "$save"'
-check "one reward a level" 'grep -q "\"GoldCount\": $((won * 150))," "$save"'
-check "every level recorded as won" '[ "$(grep -cE "^    \"[0-9]+\": true" "$save")" -eq "$won" ]'
+# The run may end while a result screen waits, after the level was counted but before its line.
+level=$(sed -nE 's/^  "CurrentLevel": ([0-9]+),/\1/p' "$save")
+check "CurrentLevel advanced once a level" '[ "$level" -ge "$won" ] && [ "$level" -le $((won + 1)) ]'
+check "one reward a level" 'grep -q "\"GoldCount\": $((level * 150))," "$save"'
+check "every level recorded as won" '[ "$(grep -cE "^    \"[0-9]+\": true" "$save")" -eq "$level" ]'
 
 "$vorn" --headless --autoplay lose --seconds 900 --data-dir "$dir/lose" >"$dir/lose.txt" 2>"$dir/lose.err"
 cat "$dir/lose.txt"
 lost=$(grep -cE "^level [0-9]+ [A-Za-z]+ Fail gold 0" "$dir/lose.txt" || true)
 check "every level played was lost, without gold" '[ "$lost" -ge 4 ] && ! grep -qE "^level [0-9]+ [A-Za-z]+ Success" "$dir/lose.txt"'
 save="$dir/lose/GameData.vrn"
-check "a failed level is skipped too" 'grep -q "\"CurrentLevel\": $lost," "$save"'
-check "every level recorded as lost" '[ "$(grep -cE "^    \"[0-9]+\": false" "$save")" -eq "$lost" ]'
+level=$(sed -nE 's/^  "CurrentLevel": ([0-9]+),/\1/p' "$save")
+check "a failed level is skipped too" '[ "$level" -ge "$lost" ] && [ "$level" -le $((lost + 1)) ]'
+check "every level recorded as lost" '[ "$(grep -cE "^    \"[0-9]+\": false" "$save")" -eq "$level" ]'
 
 echo "$((checks - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]
