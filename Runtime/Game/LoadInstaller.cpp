@@ -27,8 +27,8 @@
 #include "Runtime/SDK/Firebase/FirebaseView.h"
 #include "Runtime/SDK/Firebase/FirebaseService.h"
 #include "Runtime/SDK/IAP/TemporaryIAPService.h"
-#include "Runtime/SDK/Notification/TemporaryLocalNotiService.h"
-#include "Runtime/SDK/Rate/TemporaryRateMe.h"
+#include "Runtime/SDK/Notification/LocalNotiService.h"
+#include "Runtime/SDK/Rate/RateMe.h"
 #include "Runtime/SDK/VornConfig.h"
 
 namespace Vorn::Game {
@@ -79,7 +79,7 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   builder.Register<SDK::Ad::IInterstitialService, SDK::Ad::InterstitialService>(Lifetime::Singleton);
   builder.Register<SDK::Ad::IRewardedService, SDK::Ad::RewardedService>(Lifetime::Singleton);
   builder.Register<SDK::Ad::AdService>(Lifetime::Singleton).As<SDK::Ad::AdService, SDK::Ad::IAdService, Platform::DI::IDisposable>();
-  builder.Register<SDK::Rate::IRateMe, SDK::Rate::TemporaryRateMe>(Lifetime::Singleton);
+  builder.Register<SDK::Rate::IRateMe, SDK::Rate::RateMe>(Lifetime::Singleton);
   builder.Register<SDK::Amplitute::AmplituteFpsCounter>(Lifetime::Singleton)
       .As<SDK::Amplitute::IAmplituteFpsCounter, Platform::DI::ITickable>();
   builder.Register<SDK::Amplitute::IAmplituteService, SDK::Amplitute::AmplituteService>(Lifetime::Singleton);
@@ -90,7 +90,7 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
       Lifetime::Singleton);
   if (auto* connector = connectorService.get()) builder.RegisterComponent(*connector);
   if (auto* appsflyer = appsflyerService.get()) builder.RegisterComponent(*appsflyer);
-  builder.Register<SDK::Notification::TemporaryLocalNotiService>(Lifetime::Singleton)
+  builder.Register<SDK::Notification::LocalNotiService>(Lifetime::Singleton)
       .As<SDK::Notification::ILocalNotiService, Platform::DI::IDisposable>();
   builder.Register<SDK::Cloud::ICloudService, SDK::Cloud::TemporaryCloudService>(Lifetime::Scoped);
   builder.Register<SDK::IAP::IIAPService, SDK::IAP::TemporaryIAPService>(Lifetime::Singleton);
