@@ -29,6 +29,9 @@
 #include "Scenes/LevelList.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
+#ifdef VORN_DEV_PANEL
+#include "DevPanel/Scene/CheatPanelScene.h"
+#endif
 
 namespace Vorn::Scenes {
 namespace {
@@ -188,6 +191,10 @@ void BuildGameScene(Platform::Scene& scene) {
   focusPanel->gameObject()->SetActive(false);
 
   auto* temporary = scene.CreateGameObject("TemporaryShell")->AddComponent<TemporaryShellModule>();
+#ifdef VORN_DEV_PANEL
+  // Developer builds only: the panel registers its presenter, which starts with the container.
+  auto* cheatPanel = BuildCheatPanel(scene, canvas);
+#endif
 
   // Created last, so every view above exists when the container registers them.
   auto* root = scene.CreateGameObject("GameInstaller");
@@ -196,6 +203,9 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
   uiInstaller->registerModules = {popupView, senderView, resourceView, toastView, internet, focuser,
                                   success,   fail,       temporary};
+#ifdef VORN_DEV_PANEL
+  uiInstaller->registerModules.push_back(cheatPanel);
+#endif
   auto* installer = root->AddComponent<Game::GameInstaller>();
   installer->levelInstaller = levelInstaller;
   installer->uiInstaller = uiInstaller;

@@ -23,8 +23,10 @@ function(vorn_library name dir)
 endfunction()
 
 # Every folder below Tests/ that holds .cpp files is one test executable, so one area's test
-# sources never break another's build.
+# sources never break another's build. Folders named after EXCLUDE (relative to `root`, with
+# everything below them) are left out.
 function(vorn_tests_in root)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
   file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp")
   set(dirs "")
   foreach(f ${all})
@@ -33,6 +35,9 @@ function(vorn_tests_in root)
   endforeach()
   list(REMOVE_DUPLICATES dirs)
   list(REMOVE_ITEM dirs "${root}")
+  foreach(skip ${arg_EXCLUDE})
+    list(FILTER dirs EXCLUDE REGEX "^${root}/${skip}(/|$)")
+  endforeach()
   foreach(d ${dirs})
     file(GLOB sources CONFIGURE_DEPENDS "${d}/*.cpp")
     list(APPEND sources "${root}/TestDataFolder.cpp")

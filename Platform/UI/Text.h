@@ -1,5 +1,6 @@
 #pragma once
-// A plain UI text: the string, its colour and font size.
+// A UI text: the string, its colour and font size, and whether its tags are read as rich text (off
+// until switched on).
 
 #include <string>
 #include <utility>
@@ -16,10 +17,13 @@ class Text : public Graphic {
   void SetText(std::string value) { content = std::move(value); }
   int fontSize() const { return size; }
   void SetFontSize(int value) { size = value; }
+  bool supportRichText() const { return richText; }
+  void SetSupportRichText(bool value) { richText = value; }
 
  private:
   std::string content;
   int size = 14;
+  bool richText = false;
 };
 
 }  // namespace Platform::UI

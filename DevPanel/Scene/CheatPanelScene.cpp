@@ -1,0 +1,95 @@
+#include "DevPanel/Scene/CheatPanelScene.h"
+
+#include <string>
+#include <vector>
+
+#include "DevPanel/Component/Cheat/CheatView.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Ref.h"
+#include "Platform/UI/Image.h"
+
+namespace Vorn::Scenes {
+namespace {
+
+namespace UI = Platform::UI;
+namespace Cheat = Vorn::Game::Tool::Cheat;
+using UI::RectTransform;
+
+// The language list in the order of the game's language indexes: position i is language i.
+const std::vector<std::string> kLanguageNames = {
+    "English",   "Turkish",   "French",    "Spanish",    "Portuguese", "Korean",   "Japanese",
+    "Russian",   "German",    "Italian",   "Polish",     "Dutch",      "Hungarian", "Czech",
+    "Arabic",    "Romanian",  "Vietnamese", "Swedish",   "Indonesian", "Ukrainian", "Thai",
+    "Indian",    "Kazakh",    "Filipino",  "Malaysian",  "Uzbek",      "Hebrew",   "Azerice"};
+
+RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
+  auto* rect = UI::CreateElement(scene, name, parent);
+  rect->SetSizeDelta(size);
+  rect->SetScreenPosition(at);
+  return rect;
+}
+
+template <class W>
+W* Widget(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
+  auto* rect = Element(scene, name, parent, at, size);
+  rect->gameObject()->AddComponent<UI::Image>();
+  return rect->gameObject()->AddComponent<W>();
+}
+
+UI::Text* Header(Platform::Scene& scene, RectTransform* row, float y, const char* text) {
+  auto* header = Element(scene, "Header", row, {260, y}, {320, 80})->gameObject()->AddComponent<UI::Text>();
+  header->SetText(text);
+  header->SetFontSize(36);
+  return header;
+}
+
+// One row of the panel: a header on the left, the control on the right.
+RectTransform* Row(Platform::Scene& scene, const char* name, RectTransform* panel, float y) {
+  return Element(scene, name, panel, {540, y}, {900, 100});
+}
+
+}  // namespace
+
+Game::Component::Cheat::CheatView* BuildCheatPanel(Platform::Scene& scene, RectTransform* canvas) {
+  auto* panel = Element(scene, "CheatPanel", canvas, {540, 1300}, {960, 640});
+  panel->gameObject()->AddComponent<UI::Image>();
+  auto* view = panel->gameObject()->AddComponent<Game::Component::Cheat::CheatView>();
+
+  auto* buttonRow = Row(scene, "ShowSuccessRow", panel, 1520);
+  auto* button = buttonRow->gameObject()->AddComponent<Cheat::CheatButton>();
+  button->header = Header(scene, buttonRow, 1520, "Test");
+  button->myBtn = Widget<UI::Button>(scene, "ShowSuccessButton", buttonRow, {760, 1520}, {400, 90});
+  view->showSuccessBtn = button;
+
+  auto* languageRow = Row(scene, "LanguageRow", panel, 1380);
+  auto* language = languageRow->gameObject()->AddComponent<Cheat::CheatDropdown>();
+  language->header = Header(scene, languageRow, 1380, "");
+  auto* list = Widget<UI::Dropdown>(scene, "LanguageDropdown", languageRow, {760, 1380}, {400, 90});
+  list->AddOptions(kLanguageNames);
+  language->dropDown = list;
+  view->languageDrp = language;
+
+  auto* levelRow = Row(scene, "LevelRow", panel, 1240);
+  auto* level = levelRow->gameObject()->AddComponent<Cheat::CheatInputfield>();
+  level->header = Header(scene, levelRow, 1240, "Level");
+  level->field = Widget<UI::InputField>(scene, "LevelField", levelRow, {760, 1240}, {400, 90});
+  view->levelInputFld = level;
+
+  auto* adRow = Row(scene, "AdRow", panel, 1100);
+  auto* ads = adRow->gameObject()->AddComponent<Cheat::CheatToogle>();
+  ads->header = Header(scene, adRow, 1100, "Ads");
+  ads->toogle = Widget<UI::Toggle>(scene, "AdToggle", adRow, {760, 1100}, {90, 90});
+  view->adToggle = ads;
+
+  panel->gameObject()->SetActive(false);
+
+  // The corner button is the only way to the panel; it stays small so that it covers no play area.
+  auto* opener = Widget<UI::Button>(scene, "CheatPanelButton", canvas, {40, 1880}, {80, 80});
+  Platform::Ref<Platform::GameObject> shown(panel->gameObject());
+  opener->onClick().AddListener([shown] {
+    if (auto* object = shown.get()) object->SetActive(!object->activeSelf());
+  });
+  return view;
+}
+
+}  // namespace Vorn::Scenes
