@@ -22,7 +22,7 @@ class Screenshots {
   void AfterRender(Platform::Window& window);
 
   /// Seconds a level start and a result screen are left to settle (pop-in tweens) before the shot.
-  static constexpr double kLevelSettle = 0.8;
+  static constexpr double kLevelSettle = 2.5;
   static constexpr double kResultSettle = 1.5;
 
  private:

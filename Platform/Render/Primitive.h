@@ -1,8 +1,8 @@
 #pragma once
 // The shape an object is drawn as in the window: a primitive and its full size in local units (scaled
 // with the object), centred on `center`. Headless runs ignore it. An object with a renderer and no
-// primitive is drawn as its collider's shape, else as a unit box. An object with a primitive and no
-// renderer is drawn in the primitive's own colour.
+// primitive is drawn as its collider's shape, else as a unit box. An object with a primitive, or a
+// solid (non-trigger) collider, and no renderer is drawn in the primitive's colour (grey by default).
 
 #include <glm/vec3.hpp>
 
@@ -28,9 +28,10 @@ class Primitive : public Component {
   void SetColor(const Color& value) { ownColor = value; }
 
   /// Sets shape and size in one call; returns this for chaining in scene builders.
-  Primitive* Set(PrimitiveShape value, const glm::vec3& fullSize) {
+  Primitive* Set(PrimitiveShape value, const glm::vec3& fullSize, const Color& colour = Color(0.7f, 0.7f, 0.7f, 1)) {
     kind = value;
     extents = fullSize;
+    ownColor = colour;
     return this;
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -9,6 +10,7 @@
 #include "Platform/Log/RichText.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CapsuleCollider.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/LineRenderer.h"
@@ -18,6 +20,7 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/Image.h"
@@ -75,7 +78,8 @@ Color ColorOf(const Renderer* renderer, const Primitive* primitive) {
 void AddSolids(DrawList& list, const GameObject& object, const Shape& shape, const Color& color) {
   const glm::mat4 world = object.transform()->localToWorldMatrix();
   const glm::mat4 placed = glm::translate(world, shape.center);
-  auto add = [&](Solid solid, const glm::mat4& local) { list.solids.push_back({solid, local, color, object.name()}); };
+  const std::string scene = object.scene() ? object.scene()->name() : std::string();
+  auto add = [&](Solid solid, const glm::mat4& local) { list.solids.push_back({solid, local, color, object.name(), scene}); };
   switch (shape.kind) {
     case PrimitiveShape::Box: add(Solid::Box, glm::scale(placed, shape.size)); break;
     case PrimitiveShape::Sphere: add(Solid::Sphere, glm::scale(placed, shape.size)); break;
@@ -154,7 +158,10 @@ void GatherWorld(DrawList& list) {
       }
       const Primitive* primitive = object.GetComponent<Primitive>();
       if (primitive && !primitive->enabled()) primitive = nullptr;
-      if (!solidRenderer && !primitive) continue;
+      // A solid collider with nothing else to show is drawn as its shape; sensors are not.
+      const Collider* collider = object.GetComponent<Collider>();
+      const bool solidCollider = collider && collider->enabled() && !collider->isTrigger();
+      if (!solidRenderer && !primitive && !solidCollider) continue;
       const Shape shape = ShapeOf(object, primitive);
       const Color color = ColorOf(solidRenderer, primitive);
       if (color.a > 0.001f) AddSolids(list, object, shape, color);
@@ -177,8 +184,10 @@ void GatherElement(DrawList& list, const GameObject& object) {
         if (auto* image = dynamic_cast<const UI::Image*>(component.get())) {
           UI::Rect filled = rect;
           filled.width *= image->fillAmount();
-          if (image->color().a > 0.001f && filled.width > 0) {
-            list.ui.push_back({UiRectItem{filled, ToColor(image->color()), object.name()}, std::nullopt});
+          const Color color = ToColor(image->color()) * SpriteColor(image->sprite());
+          if (color.a > 0.001f && filled.width > 0) {
+            const std::string scene = object.scene() ? object.scene()->name() : std::string();
+            list.ui.push_back({UiRectItem{filled, color, object.name(), scene}, std::nullopt});
           }
         } else if (auto* text = dynamic_cast<const UI::Text*>(component.get())) {
           std::string plain = Log::StripRichText(text->text());
@@ -223,6 +232,13 @@ glm::mat4 ProjectionMatrix(const Camera& camera) {
   p[2][3] = 1.0f;
   p[3][2] = -2.0f * f * n / (f - n);
   return p;
+}
+
+Color SpriteColor(const std::string& sprite) {
+  if (sprite.empty()) return Color::white();
+  const size_t hash = std::hash<std::string>{}(sprite);
+  auto channel = [&](int shift) { return 0.55f + 0.45f * static_cast<float>((hash >> shift) & 0xFF) / 255.0f; };
+  return {channel(0), channel(8), channel(16), 1};
 }
 
 UI::Rect ScaledScreenRect(const UI::RectTransform& element) {

@@ -31,6 +31,7 @@ struct SolidItem {
   glm::mat4 model{1.0f};  // unit shape to world
   Color color;
   std::string object;     // the object's name, for tests and checks
+  std::string scene;      // the name of the object's scene
 };
 
 struct LineItem {
@@ -48,6 +49,7 @@ struct UiRectItem {
   UI::Rect rect;
   Color color;
   std::string object;
+  std::string scene;
 };
 
 struct UiTextItem {
@@ -83,6 +85,9 @@ glm::mat4 ProjectionMatrix(const Camera& camera);
 
 /// Gathers what the loaded scenes show now.
 DrawList Gather();
+
+/// The colour a sprite is drawn in: white for none, else a light colour of its own, fixed by its name.
+Color SpriteColor(const std::string& sprite);
 
 /// A UI element's screen rectangle with the scales of it and its ancestors applied about their pivots.
 UI::Rect ScaledScreenRect(const UI::RectTransform& element);

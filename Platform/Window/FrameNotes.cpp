@@ -24,6 +24,7 @@ nlohmann::json FrameNotes(const DrawList& list, glm::ivec2 drawable, glm::vec2 s
     const glm::vec3 ndc = glm::vec3(clip) / clip.w;
     if (std::abs(ndc.x) > 1 || std::abs(ndc.y) > 1 || std::abs(ndc.z) > 1) continue;
     solids.push_back({{"object", item.object},
+                      {"scene", item.scene},
                       {"x", (ndc.x + 1) * 0.5f * static_cast<float>(drawable.x)},
                       {"y", (1 - ndc.y) * 0.5f * static_cast<float>(drawable.y)},
                       {"depth", ndc.z},
@@ -31,8 +32,19 @@ nlohmann::json FrameNotes(const DrawList& list, glm::ivec2 drawable, glm::vec2 s
   }
   notes["solids"] = solids;
   auto texts = nlohmann::json::array();
+  auto rects = nlohmann::json::array();
   const float sx = static_cast<float>(drawable.x) / screen.x, sy = static_cast<float>(drawable.y) / screen.y;
   for (const UiItem& item : list.ui) {
+    if (item.rect) {
+      const UI::Rect& r = item.rect->rect;
+      rects.push_back({{"object", item.rect->object},
+                       {"scene", item.rect->scene},
+                       {"color", ColorJson(item.rect->color)},
+                       {"x", r.x * sx},
+                       {"y", (screen.y - r.y - r.height) * sy},
+                       {"width", r.width * sx},
+                       {"height", r.height * sy}});
+    }
     if (!item.text) continue;
     const UI::Rect& r = item.text->rect;
     texts.push_back({{"object", item.text->object},
@@ -43,6 +55,7 @@ nlohmann::json FrameNotes(const DrawList& list, glm::ivec2 drawable, glm::vec2 s
                      {"height", r.height * sy}});
   }
   notes["texts"] = texts;
+  notes["rects"] = rects;  // in draw order: a later one covers an earlier one
   return notes;
 }
 

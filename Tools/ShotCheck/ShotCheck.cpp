@@ -1,7 +1,8 @@
 // vorn_shotcheck DIR: checks the window's screenshots against their frame notes, so that a blank or
-// broken draw fails. Each PNG must hold more than one colour; a level start must show one of its
-// solids (the pixel under a solid's projected centre has that solid's colour, as lit); a result screen
-// must show its text (the pixels inside a text's rectangle are not all one colour).
+// broken draw fails. Each PNG must hold more than one colour; a level start must show one of the
+// level's own objects (the pixel under a solid's projected centre, or a UI element's centre, has its
+// colour); a result screen must show its text (the pixels inside a text's rectangle are not all one
+// colour).
 
 #include <algorithm>
 #include <cmath>
@@ -54,8 +55,8 @@ int DistinctColours(const Image& image, int x0, int y0, int x1, int y1) {
   return static_cast<int>(seen.size());
 }
 
-// The drawn pixel is the solid's colour under some light between 0.6 and 1 (the flat shading's range).
-bool LitColourMatches(const unsigned char* pixel, const nlohmann::json& colour) {
+// The drawn pixel is the colour under some light between `lowest` and 1 (flat shading's range is 0.6..1).
+bool LitColourMatches(const unsigned char* pixel, const nlohmann::json& colour, double lowest) {
   double factor = -1;
   for (int c = 0; c < 3; ++c) {
     const double want = colour[c].get<double>() * 255.0;
@@ -64,19 +65,53 @@ bool LitColourMatches(const unsigned char* pixel, const nlohmann::json& colour) 
       continue;
     }
     const double f = pixel[c] / want;
-    if (f < 0.55 || f > 1.05) return false;
+    if (f < lowest || f > 1.05) return false;
     if (factor >= 0 && std::abs(f - factor) > 0.12) return false;
     factor = f;
   }
   return true;
 }
 
-bool SolidShown(const Image& image, const nlohmann::json& notes) {
+// Items of the level's own scene, not the game scene or the first scene around it.
+bool OfLevel(const nlohmann::json& item) {
+  const std::string scene = item.value("scene", "");
+  return !scene.empty() && scene != "GameScene" && scene != "FirstScene";
+}
+
+bool Inside(const nlohmann::json& rect, double x, double y) {
+  const double left = rect["x"].get<double>(), top = rect["y"].get<double>();
+  return x >= left && y >= top && x < left + rect["width"].get<double>() && y < top + rect["height"].get<double>();
+}
+
+// True when an opaque UI rectangle drawn after `from` (or any, for a solid: from = -1) covers the point.
+bool Covered(const nlohmann::json& notes, double x, double y, int from) {
+  const auto& rects = notes["rects"];
+  for (int i = from + 1; i < static_cast<int>(rects.size()); ++i) {
+    if (rects[i]["color"][3].get<double>() > 0.5 && Inside(rects[i], x, y)) return true;
+  }
+  return false;
+}
+
+bool Shows(const Image& image, const nlohmann::json& item, double x, double y, double lowest) {
+  if (item["color"][3].get<double>() < 0.99) return false;  // see-through: blended with what is behind
+  const int px = static_cast<int>(x), py = static_cast<int>(y);
+  if (px < 0 || py < 0 || px >= image.width || py >= image.height) return false;
+  return LitColourMatches(image.at(px, py), item["color"], lowest);
+}
+
+// One of the level's objects shows: the pixel under a solid's projected centre has its colour as lit,
+// or the pixel under a UI element's centre has its colour, where nothing drawn later covers it.
+bool LevelShown(const Image& image, const nlohmann::json& notes) {
   for (const auto& solid : notes["solids"]) {
-    if (solid["color"][3].get<double>() < 0.99) continue;  // see-through: blended with what is behind
-    const int x = static_cast<int>(solid["x"].get<double>()), y = static_cast<int>(solid["y"].get<double>());
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-    if (LitColourMatches(image.at(x, y), solid["color"])) return true;
+    const double x = solid["x"].get<double>(), y = solid["y"].get<double>();
+    if (OfLevel(solid) && !Covered(notes, x, y, -1) && Shows(image, solid, x, y, 0.55)) return true;
+  }
+  const auto& rects = notes["rects"];
+  for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
+    const auto& rect = rects[i];
+    const double x = rect["x"].get<double>() + rect["width"].get<double>() / 2;
+    const double y = rect["y"].get<double>() + rect["height"].get<double>() / 2;
+    if (OfLevel(rect) && !Covered(notes, x, y, i) && Shows(image, rect, x, y, 0.95)) return true;
   }
   return false;
 }
@@ -120,7 +155,7 @@ int main(int argc, char** argv) {
     check(readable, name + " and its notes can be read");
     if (!readable) continue;
     check(DistinctColours(image, 0, 0, image.width, image.height) > 1, name + " is not a single colour");
-    if (name.find("-start-") != std::string::npos) check(SolidShown(image, notes), name + " shows the level's objects");
+    if (name.find("-start-") != std::string::npos) check(LevelShown(image, notes), name + " shows the level's objects");
     if (name.find("-success-") != std::string::npos || name.find("-fail-") != std::string::npos) {
       check(TextShown(image, notes), name + " shows the result screen's text");
     }

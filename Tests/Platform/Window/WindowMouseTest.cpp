@@ -22,6 +22,10 @@
 #include "Runtime/Game/Context/GameContext.h"
 #include "Scenes/SceneNames.h"
 #include "Tools/Autoplay/RedGreenBot.h"
+#include "Levels/Carousel/CarouselCameraController.h"
+#include "Levels/Carousel/CarouselLevelController.h"
+#include "Levels/Carousel/CarouselPlayerController.h"
+#include "Platform/Render/Camera.h"
 
 // The real game in a real window (a virtual display in CI): SDL mouse events reach the game through the
 // window's pointer, as a player's clicks and drags do.
@@ -127,6 +131,39 @@ TEST_F(WindowMouseTest, AClickOnTheResultScreensNextButtonReachesTheGame) {
   Frame();
   Mouse(SDL_MOUSEBUTTONUP, at);
   EXPECT_TRUE(FramesUntil([this] { return Saw(GameContext::MainMenu); }, 60 * 20));
+}
+
+TEST_F(WindowMouseTest, ADragOnTheCarouselsStickRunsThePlayer) {
+  using Vorn::Game::Levels::Carousel::CarouselLevelController;
+  Platform::Sdk::Sandbox::Patch({{"remoteConfig", {{"values", {{"level_order", "9"}}}}}});
+  Vorn::Scenes::RegisterAll();
+  Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene);
+  auto level = [] { return CarouselLevelController::Instance(); };
+  ASSERT_TRUE(FramesUntil([&] { return level() && level()->cameraController && Saw(GameContext::Inlevel); }, 60 * 30));
+
+  // A click starts the round; then the stick shows and a drag runs the player.
+  const SDL_Point start = WindowPixel({540, 1000});
+  Mouse(SDL_MOUSEBUTTONDOWN, start);
+  Frame();
+  Mouse(SDL_MOUSEBUTTONUP, start);
+  ASSERT_TRUE(FramesUntil([&] {
+    const auto* player = level()->playerController.get();
+    const auto* stick = level()->joyStickObj.get();
+    return player && player->IsStarted() && stick && stick->activeInHierarchy();
+  }, 60 * 10));
+  const glm::vec3 before = level()->playerController->transform()->position();
+  const SDL_Point base = WindowPixel({540, 600});
+  Mouse(SDL_MOUSEBUTTONDOWN, base);
+  Frame();
+  for (int i = 1; i <= 30; ++i) {
+    Mouse(SDL_MOUSEMOTION, WindowPixel({540.0f + 7.0f * static_cast<float>(i), 600}));
+    Frame();
+  }
+  const glm::vec3 after = level()->playerController->transform()->position();
+  Mouse(SDL_MOUSEBUTTONUP, WindowPixel({750, 600}));
+  Frame();
+  // Screen right is world +x on the carousel.
+  EXPECT_GT(after.x - before.x, 0.2f) << "from " << before.x << " to " << after.x;
 }
 
 }  // namespace
