@@ -25,6 +25,7 @@ void BuildFirstScene(Platform::Scene& scene) {
   auto* attribution = scene.CreateGameObject("Attribution");
   auto* appsflyer = attribution->AddComponent<SDK::Appsflyer::AppsflyerService>();
   auto* connector = attribution->AddComponent<SDK::Appsflyer::AppsFlyerPurchaseConnectorService>();
+  appsflyer->purchaseConnector = connector;
 
   // Created last, so every component above exists when the container registers them.
   auto* installer = scene.CreateGameObject("LoadInstaller")->AddComponent<Game::LoadInstaller>();

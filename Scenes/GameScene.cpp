@@ -1,6 +1,6 @@
 // "GameScene": the level framework with its transition, the shell's screens (gold counter and coin
-// flights, success and fail popups, toasts, the no-internet panel, the focuser) and, last, the
-// game container that registers them and starts the level loop.
+// flights, success and fail popups, toasts, the league page, the no-internet panel, the focuser) and,
+// last, the game container that registers them and starts the level loop.
 
 #include <memory>
 
@@ -26,6 +26,7 @@
 #include "Runtime/Game/ResourceSender/ResourcePooling.h"
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
 #include "Runtime/Game/UIInstaller.h"
+#include "Scenes/LeaguePage.h"
 #include "Scenes/LevelList.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
@@ -177,6 +178,8 @@ void BuildGameScene(Platform::Scene& scene) {
     slot->gameObject()->SetActive(false);
     toastView->notifications.push_back(item);
   }
+
+  BuildLeaguePage(scene, canvas);
 
   auto* internet = scene.CreateGameObject("InternetChecker")->AddComponent<Component::Internet::InternetCheckerView>();
   auto* noInternet = Element(scene, "NoInternetPanel", canvas, {540, 960}, {1080, 1920});

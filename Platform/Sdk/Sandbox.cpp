@@ -261,7 +261,7 @@ AttributionSettings Sandbox::Attribution() {
   AttributionSettings a;
   Read(j, "conversionSucceeds", a.conversionSucceeds);
   Read(j, "conversionDelay", a.conversionDelay);
-  if (auto it = j.find("conversionData"); it != j.end() && it->is_object()) a.conversionData = *it;
+  if (auto it = j.find("conversionData"); it != j.end()) a.conversionData = *it;
   Read(j, "conversionError", a.conversionError);
   return a;
 }

@@ -107,6 +107,8 @@ struct RemoteConfigSettings {
 struct AttributionSettings {
   bool conversionSucceeds = true;
   double conversionDelay = 1.0;
+  // What the conversion report carries: any JSON value, dumped; a text goes over as it stands (so a
+  // run can send malformed data).
   nlohmann::json conversionData = {{"af_status", "Organic"}, {"is_first_launch", true}};
   std::string conversionError = "conversion data unavailable";
 };

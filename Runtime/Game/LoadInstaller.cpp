@@ -21,9 +21,9 @@
 #include "Runtime/SDK/Amplitute/AmplituteService.h"
 #include "Runtime/SDK/Appsflyer/AppsFlyerPurchaseConnectorService.h"
 #include "Runtime/SDK/Appsflyer/AppsflyerService.h"
-#include "Runtime/SDK/Appsflyer/TemporaryAppsFlyerAdRevenueService.h"
-#include "Runtime/SDK/Cloud/TemporaryCloudService.h"
-#include "Runtime/SDK/Facebook/TemporaryFacebookService.h"
+#include "Runtime/SDK/Appsflyer/AppsFlyerAdRevenueService.h"
+#include "Runtime/SDK/Cloud/CloudService.h"
+#include "Runtime/SDK/Facebook/FacebookService.h"
 #include "Runtime/SDK/Firebase/FirebaseView.h"
 #include "Runtime/SDK/Firebase/FirebaseService.h"
 #include "Runtime/SDK/IAP/TemporaryIAPService.h"
@@ -85,14 +85,14 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   builder.Register<SDK::Amplitute::IAmplituteService, SDK::Amplitute::AmplituteService>(Lifetime::Singleton);
   builder.Register<SDK::Firebase::FirebaseView>(Lifetime::Scoped);
   builder.Register<SDK::Firebase::IFirebaseService, SDK::Firebase::FirebaseService>(Lifetime::Singleton);
-  builder.Register<SDK::Facebook::IFacebookService, SDK::Facebook::TemporaryFacebookService>(Lifetime::Singleton);
-  builder.Register<SDK::Appsflyer::IAppsFlyerAdRevenueService, SDK::Appsflyer::TemporaryAppsFlyerAdRevenueService>(
-      Lifetime::Singleton);
+  builder.Register<SDK::Facebook::IFacebookService, SDK::Facebook::FacebookService>(Lifetime::Singleton);
+  builder.Register<SDK::Appsflyer::AppsFlyerAdRevenueService>(Lifetime::Singleton)
+      .As<SDK::Appsflyer::IAppsFlyerAdRevenueService, Platform::DI::IDisposable>();
   if (auto* connector = connectorService.get()) builder.RegisterComponent(*connector);
   if (auto* appsflyer = appsflyerService.get()) builder.RegisterComponent(*appsflyer);
   builder.Register<SDK::Notification::LocalNotiService>(Lifetime::Singleton)
       .As<SDK::Notification::ILocalNotiService, Platform::DI::IDisposable>();
-  builder.Register<SDK::Cloud::ICloudService, SDK::Cloud::TemporaryCloudService>(Lifetime::Scoped);
+  builder.Register<SDK::Cloud::CloudService>(Lifetime::Scoped).As<SDK::Cloud::ICloudService, Platform::DI::IDisposable>();
   builder.Register<SDK::IAP::IIAPService, SDK::IAP::TemporaryIAPService>(Lifetime::Singleton);
   builder.RegisterEntryPoint<LoadInitilizer>(Lifetime::Singleton);
   builder.Register<Countdown::CountdownService>(Lifetime::Singleton);

@@ -20,8 +20,8 @@ namespace Vorn::Game::Component::Sound {
 class SoundView;
 }
 namespace Vorn::SDK::Appsflyer {
-class TemporaryAppsflyerService;
-class TemporaryAppsFlyerPurchaseConnectorService;
+class AppsflyerService;
+class AppsFlyerPurchaseConnectorService;
 }
 
 namespace Vorn::Game {
@@ -35,8 +35,8 @@ class LoadInstaller : public Platform::Component {
   Platform::Ref<SplashView> splashView;
   Platform::Ref<Data::DataPresenter> dataPresenter;
   Platform::Ref<Vorn::Game::Component::Sound::SoundView> soundView;
-  Platform::Ref<SDK::Appsflyer::TemporaryAppsflyerService> appsflyerService;
-  Platform::Ref<SDK::Appsflyer::TemporaryAppsFlyerPurchaseConnectorService> connectorService;
+  Platform::Ref<SDK::Appsflyer::AppsflyerService> appsflyerService;
+  Platform::Ref<SDK::Appsflyer::AppsFlyerPurchaseConnectorService> connectorService;
 
   /// Builds the root container (when the first scene's objects are awake).
   void Awake() override;

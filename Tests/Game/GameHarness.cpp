@@ -62,6 +62,7 @@ void BuildFirstScene(Platform::Scene& scene) {
   auto* attribution = scene.CreateGameObject("Attribution");
   auto* appsflyer = attribution->AddComponent<Vorn::SDK::Appsflyer::AppsflyerService>();
   auto* connector = attribution->AddComponent<Vorn::SDK::Appsflyer::AppsFlyerPurchaseConnectorService>();
+  appsflyer->purchaseConnector = connector;
   auto* installer = scene.CreateGameObject("LoadInstaller")->AddComponent<TestLoadInstaller>();
   installer->splashView = splash;
   installer->dataPresenter = data;

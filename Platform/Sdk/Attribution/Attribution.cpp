@@ -14,6 +14,7 @@ namespace {
 struct State {
   int generation = 0;
   ConversionListener* listener = nullptr;
+  std::string appId;
   bool initialized = false;
   bool started = false;
   bool connectorBuilt = false;
@@ -44,6 +45,7 @@ void Tracker::InitSDK(const std::string& devKey, const std::string& appId, Conve
   CallLog::Record("Attribution", "InitSDK", {devKey.empty() ? "" : "<key>", appId});
   auto& s = S();
   s.listener = listener;
+  s.appId = appId;
   s.initialized = true;
 }
 
@@ -55,7 +57,7 @@ void Tracker::StartSDK() {
     return;
   }
   s.started = true;
-  AppendAnalyticsRecord(kFileName, {{"kind", "start"}});
+  AppendAnalyticsRecord(kFileName, {{"kind", "start"}, {"appId", s.appId}});
   const auto settings = Sandbox::Attribution();
   const int generation = s.generation;
   Deliver(settings.conversionDelay, [generation, settings] {
@@ -63,7 +65,9 @@ void Tracker::StartSDK() {
     if (st.generation != generation || !st.listener) return;
     if (settings.conversionSucceeds) {
       CallLog::RecordCallback("Attribution", "onConversionDataSuccess");
-      st.listener->onConversionDataSuccess(settings.conversionData.dump());
+      // A text in the settings is handed over as it stands, so a run can send what no JSON value dumps to.
+      const auto& data = settings.conversionData;
+      st.listener->onConversionDataSuccess(data.is_string() ? data.get<std::string>() : data.dump());
     } else {
       CallLog::RecordCallback("Attribution", "onConversionDataFail");
       st.listener->onConversionDataFail(settings.conversionError);
@@ -72,6 +76,10 @@ void Tracker::StartSDK() {
 }
 
 bool Tracker::IsStarted() { return S().started; }
+
+void Tracker::RemoveListener(const ConversionListener* listener) {
+  if (S().listener == listener) S().listener = nullptr;
+}
 
 void Tracker::LogAdRevenue(const AdRevenueData& data, const TextMap& additional) {
   CallLog::Record("Attribution", "LogAdRevenue", {data.monetizationNetwork, std::to_string(data.eventRevenue)});

@@ -38,6 +38,8 @@ class Tracker {
   /// Starts tracking; the conversion data follows after the sandbox's delay.
   static void StartSDK();
   static bool IsStarted();
+  /// Stops reports to `listener` (its owner is going away); another listener is left alone.
+  static void RemoveListener(const ConversionListener* listener);
   static void LogAdRevenue(const AdRevenueData& data, const TextMap& additional);
   static void SendEvent(const std::string& name, const TextMap& values);
   /// Reads a JSON text into an object (null when it is not one).

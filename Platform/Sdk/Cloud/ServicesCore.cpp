@@ -2,6 +2,7 @@
 
 #include "Platform/Async/MainThread.h"
 #include "Platform/Loop/Player.h"
+#include "Platform/Sdk/AnalyticsFile.h"
 #include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/Delivery.h"
 #include "Platform/Sdk/Sandbox.h"
@@ -38,6 +39,7 @@ void ServicesCore::Initialize(const InitializationOptions& options, Done done) {
     }
     s.state = ServicesState::Initializing;
     s.environment = options.environmentName;
+    AppendAnalyticsRecord(kFileName, {{"kind", "initialize"}, {"environment", options.environmentName}});
     const auto settings = Sandbox::Cloud();
     const int generation = s.generation;
     Deliver(settings.initializeDelay, [generation, success = settings.initializeSucceeds, done] {
@@ -45,6 +47,7 @@ void ServicesCore::Initialize(const InitializationOptions& options, Done done) {
       if (st.generation != generation) return;
       st.state = success ? ServicesState::Initialized : ServicesState::Uninitialized;
       CallLog::RecordCallback("Cloud", "Initialize", {success ? "true" : "false"});
+      AppendAnalyticsRecord(kFileName, {{"kind", "initialized"}, {"success", success}});
       if (done) done(success, success ? "" : "Services core failed to start");
     });
   });

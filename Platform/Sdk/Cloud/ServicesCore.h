@@ -1,7 +1,8 @@
 #pragma once
 // The cloud-services core stand-in, which the store needs started: initialize with options carrying
 // an environment name. Initialize may be called from a worker; its end is reported on the main
-// thread after the sandbox's ("cloud") delay.
+// thread after the sandbox's ("cloud") delay. What it receives is appended to "sandbox-cloud.jsonl"
+// in the data folder.
 
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@ enum class ServicesState { Uninitialized, Initializing, Initialized };
 class ServicesCore {
  public:
   using Done = std::function<void(bool success, const std::string& error)>;
+  static inline const char* kFileName = "sandbox-cloud.jsonl";
 
   /// Starts the core; `done` (optional) runs on the main thread when it ends. Safe from any thread.
   static void Initialize(const InitializationOptions& options, Done done = {});

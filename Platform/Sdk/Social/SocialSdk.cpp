@@ -1,6 +1,7 @@
 #include "Platform/Sdk/Social/SocialSdk.h"
 
 #include "Platform/Loop/Player.h"
+#include "Platform/Sdk/AnalyticsFile.h"
 #include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/Delivery.h"
 #include "Platform/Sdk/Sandbox.h"
@@ -33,6 +34,7 @@ bool SocialSdk::IsInitialized() { return S().initialized; }
 
 void SocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame) {
   CallLog::Record("Social", "Init");
+  AppendAnalyticsRecord(kFileName, {{"kind", "init"}});
   auto& s = S();
   s.onHideGame = std::move(onHideGame);
   if (s.starting) return;
@@ -45,13 +47,16 @@ void SocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bo
     st.starting = false;
     st.initialized = success;
     CallLog::RecordCallback("Social", "OnInitComplete", {success ? "true" : "false"});
+    AppendAnalyticsRecord(kFileName, {{"kind", "initialized"}, {"success", success}});
     if (done) done();
   });
 }
 
 void SocialSdk::ActivateApp() {
   CallLog::Record("Social", "ActivateApp");
-  if (S().initialized) ++S().activations;
+  if (!S().initialized) return;
+  ++S().activations;
+  AppendAnalyticsRecord(kFileName, {{"kind", "activate_app"}});
 }
 
 int SocialSdk::ActivationCount() { return S().activations; }
@@ -59,6 +64,7 @@ int SocialSdk::ActivationCount() { return S().activations; }
 void SocialSdk::SetAdvertiserTrackingEnabled(bool enabled) {
   CallLog::Record("Social", "SetAdvertiserTrackingEnabled", {enabled ? "true" : "false"});
   S().tracking = enabled;
+  AppendAnalyticsRecord(kFileName, {{"kind", "advertiser_tracking"}, {"enabled", enabled}});
 }
 
 bool SocialSdk::AdvertiserTrackingEnabled() { return S().tracking; }
@@ -69,6 +75,7 @@ void SocialSdk::SimulateOverlay(bool isGameShown) {
     auto& s = S();
     if (s.generation != generation || !s.onHideGame) return;
     CallLog::RecordCallback("Social", "OnHideGame", {isGameShown ? "true" : "false"});
+    AppendAnalyticsRecord(kFileName, {{"kind", "hide_game"}, {"isGameShown", isGameShown}});
     s.onHideGame(isGameShown);
   });
 }

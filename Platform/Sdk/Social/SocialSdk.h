@@ -1,7 +1,8 @@
 #pragma once
 // The social SDK stand-in: initialize (with a completion and a hide-game callback), activate the
 // app, the advertiser-tracking switch. Its overlay hides the game; tests play that with
-// SimulateOverlay. The sandbox ("social") decides whether the start succeeds.
+// SimulateOverlay. The sandbox ("social") decides whether the start succeeds. What it receives is
+// appended to "sandbox-social.jsonl" in the data folder.
 
 #include <functional>
 
@@ -9,6 +10,8 @@ namespace Platform::Sdk::Social {
 
 class SocialSdk {
  public:
+  static inline const char* kFileName = "sandbox-social.jsonl";
+
   static bool IsInitialized();
   /// `onHideGame(isGameShown)` runs whenever the SDK's overlay hides or shows the game.
   static void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideGame);

@@ -1,0 +1,252 @@
+// The league page as the game scene builds it: the first list and its file, the reading of the file in
+// both its forms and whatever junk it holds, the rows around the player, and the write at quit.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Platform/Loop/Player.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Storage/FileSystem.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Game/Component/Leaderboard/LeadItem.h"
+#include "Runtime/Game/Component/Leaderboard/LeadManager.h"
+#include "Runtime/Game/Component/Leaderboard/LeadSetter.h"
+#include "Runtime/Game/Component/Leaderboard/Nicknames.h"
+#include "Scenes/LeaguePage.h"
+
+namespace {
+
+using Platform::Player;
+using Platform::SceneManager;
+using Vorn::Data::DataView;
+using namespace Vorn::Game::Component::Leaderboard;
+
+std::string LeagueFile() { return Platform::Storage::Combine(Platform::Storage::PersistentDataPath(), "LeadData.txt"); }
+
+std::string Name(LeadItem* row) { return row->nickTxt ? row->nickTxt->text() : ""; }
+std::string Number(LeadItem* row) { return row->lineNumTxt ? row->lineNumTxt->text() : ""; }
+
+class LeaguePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Player::Reset();
+    DataView::Clear();
+    Platform::Storage::Delete(LeagueFile());
+    asset = Nicknames::Split(*Nicknames::Load());
+    Register();
+  }
+  static void Register() {
+    SceneManager::Register("League", [](Platform::Scene& scene) {
+      Vorn::Scenes::BuildLeaguePage(scene, Platform::UI::CreateElement(scene, "Canvas"));
+    });
+  }
+  void TearDown() override {
+    Player::Reset();
+    DataView::Clear();
+    Platform::Storage::Delete(LeagueFile());
+  }
+
+  /// Loads the page (its manager is enabled as the scene wakes).
+  void Open() {
+    SceneManager::LoadScene("League");
+    manager = SceneManager::FindObjectOfType<LeadManager>();
+    setter = SceneManager::FindObjectOfType<LeadSetter>();
+    ASSERT_TRUE(manager && setter);
+  }
+  /// Disables and enables the page again, as showing it a second time does.
+  void Reopen() {
+    manager->gameObject()->SetActive(false);
+    manager->gameObject()->SetActive(true);
+  }
+  std::vector<LeadItem*> Rows() const {
+    std::vector<LeadItem*> rows;
+    for (const auto& row : setter->LeadPool()) rows.push_back(row.get());
+    return rows;
+  }
+  void Given(const std::string& fileText, int rank) {
+    ASSERT_TRUE(Platform::Storage::WriteAllText(LeagueFile(), fileText));
+    DataView::Data().LeadDataCreated = true;
+    DataView::Data().LigSiram = rank;
+  }
+
+  std::vector<std::string> asset;
+  LeadManager* manager = nullptr;
+  LeadSetter* setter = nullptr;
+};
+
+TEST(NicknamesAsset, HoldsEnoughDistinctNamesForTheWholeLeague) {
+  const auto names = Nicknames::Split(*Nicknames::Load());
+  const std::set<std::string> distinct(names.begin(), names.end());
+  EXPECT_GE(names.size(), 456U);
+  EXPECT_EQ(distinct.size(), names.size());
+  EXPECT_EQ(distinct.count(""), 0U);
+  for (const auto& name : names) EXPECT_EQ(name.find_first_of("#\r\n"), std::string::npos) << name;
+}
+
+TEST_F(LeaguePageTest, FirstLaunchMakesTheListAndItsFileAndLeavesTheRowsAsBuilt) {
+  Open();
+  EXPECT_EQ(DataView::Data().LigSiram, 456);
+  EXPECT_TRUE(DataView::Data().LeadDataCreated);
+  const auto text = Platform::Storage::ReadAllText(LeagueFile());
+  ASSERT_TRUE(text);
+  EXPECT_EQ(*text, manager->LigData());
+  const auto names = Nicknames::Split(*text);
+  EXPECT_EQ(names.size(), static_cast<size_t>(Vorn::Scenes::kLeagueRows));
+  for (const auto& name : names) EXPECT_NE(std::find(asset.begin(), asset.end(), name), asset.end()) << name;
+  for (auto* row : Rows()) {
+    EXPECT_EQ(Name(row), "");
+    EXPECT_EQ(Number(row), "");
+  }
+}
+
+TEST_F(LeaguePageTest, FarDownTheLeagueRowsShowARunOfNamesAroundThePlayersOwnRow) {
+  Open();  // the first launch
+  Reopen();
+  const auto rows = Rows();
+  const auto& shuffled = manager->SplittedNicknames();
+  const auto start = std::find(shuffled.begin(), shuffled.end(), Name(rows[0]));
+  ASSERT_NE(start, shuffled.end());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Number(rows[i]), std::to_string(451 + i));
+    EXPECT_EQ(Name(rows[i]), *(start + static_cast<long>(i)));
+    EXPECT_FALSE(rows[i]->IsYou());
+    EXPECT_EQ(rows[i]->gameObject()->activeSelf(), i != 3);
+  }
+  auto* you = setter->youLeadItem.get();
+  EXPECT_EQ(Number(you), "454");
+  EXPECT_EQ(Name(you), "YOU");
+  EXPECT_EQ(you->RectTra()->anchoredPosition(), rows[3]->RectTra()->anchoredPosition());
+  EXPECT_FLOAT_EQ(rows[3]->RectTra()->anchoredPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(rows[0]->RectTra()->anchoredPosition().y, 360.0f);
+}
+
+struct ReadCase {
+  const char* name;
+  std::string file;
+  std::vector<std::string> slots;  // the names read, one per entry
+};
+
+class LeagueFileReadTest : public LeaguePageTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(LeagueFileReadTest, ReadsBothFormsAndKeepsTheFileAsItWasAtQuit) {
+  const ReadCase& c = GetParam();
+  Given(c.file, 2);
+  Open();
+  std::vector<std::string> slots;
+  for (const auto& score : manager->LeadScores()) slots.push_back(score.nickName);
+  EXPECT_EQ(slots, c.slots);
+
+  // Rank 3 (index 2) among the rows: the rows above and below take the names read, in order; a slot
+  // without a name takes one of the asset's.
+  const auto rows = Rows();
+  EXPECT_EQ(Number(setter->youLeadItem.get()), "3");
+  std::vector<std::string> expected;
+  for (size_t k = 0; expected.size() < rows.size() - 1; ++k) {
+    expected.push_back(k < c.slots.size() && !c.slots[k].empty() ? c.slots[k] : manager->SplittedNicknames()[k]);
+  }
+  for (size_t i = 0, k = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Number(rows[i]), std::to_string(i + 1));
+    if (i != 2) {
+      EXPECT_EQ(Name(rows[i]), expected[k++]);
+    }
+  }
+
+  Player::Quit();
+  EXPECT_EQ(Platform::Storage::ReadAllText(LeagueFile()), c.file);
+}
+
+const std::string kJunk = std::string("\0\xff\xfe", 3) + ",,,#,##,###";
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, LeagueFileReadTest,
+    ::testing::Values(ReadCase{"BareNames", "ann,bo,cyd", {"ann", "bo", "cyd"}},
+                      ReadCase{"HashRecords", "1#12#ann,2#7#bo", {"ann", "bo"}},
+                      ReadCase{"Mixed", "ann,x#y#bo#extra", {"ann", "bo"}},
+                      ReadCase{"ShortRecordEndsTheReading", "1#1#ann,broken#entry,3#3#cyd", {"ann", "", ""}},
+                      ReadCase{"EmptyEntries", "ann,,,bo,", {"ann", "", "", "bo", ""}},
+                      ReadCase{"EmptyFile", "", {""}},
+                      ReadCase{"Junk", kJunk, {std::string("\0\xff\xfe", 3), "", "", "", "", ""}}),
+    [](const ::testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.name); });
+
+TEST_F(LeaguePageTest, AHugeFileIsReadAndSurvivesTheQuitWrite) {
+  std::string huge;
+  for (int i = 0; huge.size() < 3'000'000; ++i) huge += "r#" + std::to_string(i) + "#n" + std::to_string(i) + ",";
+  Given(huge, 456);
+  Open();
+  EXPECT_EQ(manager->LeadScores().size(), Nicknames::Split(huge).size());
+  EXPECT_EQ(manager->LeadScores()[10].nickName, "n10");
+  Player::Quit();
+  EXPECT_EQ(Platform::Storage::ReadAllText(LeagueFile()), huge);
+}
+
+TEST_F(LeaguePageTest, AtQuitTheFileIsWrittenAtItsFullPathOnlyWhenThePageHoldsSomething) {
+  // Nothing read and nothing made: the file that went away meanwhile is not written back empty.
+  Given("", 456);
+  Open();
+  ASSERT_TRUE(Platform::Storage::Delete(LeagueFile()));
+  Player::Quit();
+  EXPECT_FALSE(Platform::Storage::Exists(LeagueFile()));
+
+  // A data folder given as a relative path still gives the file a full one.
+  Player::Reset();
+  DataView::Clear();
+  Register();
+  const std::string folder = Platform::Storage::PersistentDataPath();
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  Platform::Storage::SetPersistentDataPath("relative-data");
+  Open();
+  const std::string path = manager->FilePath();
+  EXPECT_TRUE(std::filesystem::path(path).is_absolute()) << path;
+  EXPECT_EQ(std::filesystem::path(path), std::filesystem::path(folder) / "relative-data" / "LeadData.txt");
+  const std::string list = manager->LigData();
+  ASSERT_FALSE(list.empty());
+  std::filesystem::current_path(cwd);  // the app may move; the file stays where it was first put
+  ASSERT_TRUE(Platform::Storage::WriteAllText(path, "changed meanwhile"));
+  Player::Quit();
+  EXPECT_EQ(Platform::Storage::ReadAllText(path), list);
+  std::filesystem::remove_all(std::filesystem::path(folder) / "relative-data");
+  Platform::Storage::SetPersistentDataPath(folder);
+}
+
+TEST_F(LeaguePageTest, TheRankRiseMovesThePlayerUpAndRenumbersTheRows) {
+  Open();
+  Reopen();
+  setter->Init(false, 0.5f);
+  const int rank = DataView::Data().LigSiram;
+  // Half of a draw from [90, 110), rounded.
+  EXPECT_GE(456 - rank, 45);
+  EXPECT_LE(456 - rank, 55);
+  EXPECT_EQ(setter->ResultLineNum(), rank);
+  EXPECT_FALSE(setter->IlkBeste());
+  auto* you = setter->youLeadItem.get();
+  EXPECT_EQ(Number(you), std::to_string(rank + 1));
+  EXPECT_FLOAT_EQ(you->transform()->localScale().x, 1.06f);
+  const auto rows = Rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const long long number = rank + static_cast<long long>(i) - 4;
+    EXPECT_EQ(Number(rows[i]), std::to_string(number));
+    EXPECT_EQ(Name(rows[i]), Nicknames::Wrapped(manager->SplittedNicknames(), number));
+    EXPECT_FLOAT_EQ(rows[i]->RectTra()->anchoredPosition().y, 600.0f - 120.0f * static_cast<float>(i));
+  }
+
+  // Near the top the rise ends at the first place at most, and the page is laid out again.
+  DataView::Data().LigSiram = 10;
+  setter->Init(false, 1.0f);
+  EXPECT_EQ(DataView::Data().LigSiram, 0);
+  EXPECT_EQ(Number(you), "1");
+  EXPECT_FALSE(rows[0]->gameObject()->activeSelf());
+}
+
+}  // namespace
