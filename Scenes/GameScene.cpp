@@ -26,6 +26,7 @@
 #include "Runtime/Game/ResourceSender/ResourcePooling.h"
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
 #include "Runtime/Game/UIInstaller.h"
+#include "Runtime/SDK/IAP/IAPView.h"
 #include "Scenes/LevelList.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
@@ -187,6 +188,8 @@ void BuildGameScene(Platform::Scene& scene) {
   focuser->hereParentTra = Element(scene, "FocusCopies", focusPanel, {540, 960}, {1080, 1920})->transform();
   focusPanel->gameObject()->SetActive(false);
 
+  auto* purchases = scene.CreateGameObject("Purchases")->AddComponent<SDK::IAP::IAPView>();
+
   auto* temporary = scene.CreateGameObject("TemporaryShell")->AddComponent<TemporaryShellModule>();
 
   // Created last, so every view above exists when the container registers them.
@@ -195,7 +198,7 @@ void BuildGameScene(Platform::Scene& scene) {
   levelInstaller->registerModules = {levelView};
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
   uiInstaller->registerModules = {popupView, senderView, resourceView, toastView, internet, focuser,
-                                  success,   fail,       temporary};
+                                  success,   fail,       purchases, temporary};
   auto* installer = root->AddComponent<Game::GameInstaller>();
   installer->levelInstaller = levelInstaller;
   installer->uiInstaller = uiInstaller;
