@@ -133,6 +133,13 @@ bool IsOwned(const Product& p) {
          std::find(owned.begin(), owned.end(), p.definition.id) != owned.end();
 }
 
+// A product the account holds a purchase of, which the game did not register.
+Product Unregistered(const std::string& id) {
+  Product product;
+  product.definition.id = id;
+  return product;
+}
+
 // A new transaction of `product` with its receipt, signed with the store's key (or, forged, with
 // another one).
 Transaction NewTransaction(const Product& product, bool forged = false) {
@@ -288,18 +295,22 @@ void Purchasing::Initialize(StoreListener* listener, const StoreConfiguration& c
     // Purchases made outside the app join the account's held purchases once.
     Account& account = TheAccount();
     for (const auto& id : Sandbox::Store().pendingAtStart) {
-      Product* p = Find(id);
-      if (!p || account.seeded.count(id)) continue;
+      if (account.seeded.count(id)) continue;
       account.seeded.insert(id);
-      account.pending.push_back(NewTransaction(*p));
-      if (p->definition.type != ProductType::Consumable) account.owned.insert(id);
+      Product* p = Find(id);
+      account.pending.push_back(NewTransaction(p ? *p : Unregistered(id)));
+      if (p && p->definition.type != ProductType::Consumable) account.owned.insert(id);
     }
     SaveAccount();
-    // Every purchase the store still holds is handed over again once it has started.
+    // Every purchase the store still holds is handed over again once it has started, also of products
+    // this build no longer registers.
+    const int generation = st.generation;
     const std::vector<Transaction> held = account.pending;
     for (const auto& t : held) {
-      if (S().generation != st.generation || !st.listener) return;
-      if (Product* p = Find(t.productId)) Hand(*p, t);
+      if (S().generation != generation || !st.listener) return;
+      Product unregistered = Unregistered(t.productId);
+      Product* p = Find(t.productId);
+      Hand(p ? *p : unregistered, t);
     }
   });
 }
