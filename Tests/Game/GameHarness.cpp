@@ -119,7 +119,16 @@ void GameTest::SetUp() {
   EmptyDataDir();
   Platform::Storage::SetPersistentDataPath(DataDir());
   TestLoadInstaller::extra = nullptr;
+  Wire();
+}
 
+void GameTest::Restart() {
+  ResetProcess();
+  Wire();
+  Launch();
+}
+
+void GameTest::Wire() {
   Platform::SceneManager::Register(Vorn::Scenes::FirstScene, BuildFirstScene);
   Platform::SceneManager::Register(Vorn::Scenes::GameScene, [this](Platform::Scene& scene) {
     ++gameSceneBuilds;

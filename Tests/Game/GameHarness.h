@@ -105,6 +105,9 @@ class GameTest : public ::testing::Test {
 
   /// Loads the first scene as the app does.
   static void Launch();
+  /// Ends the run as a killed app does (nothing more is saved) and launches the next one over the same
+  /// data folder. TestLoadInstaller::extra stays as the test left it.
+  void Restart();
   /// Runs frames until `done` holds; false when `seconds` of play passed first.
   static bool RunUntil(const std::function<bool()>& done, double seconds = 60);
   /// The journal lines that start with one of `prefixes`.
@@ -122,6 +125,7 @@ class GameTest : public ::testing::Test {
 
  private:
   void Record(const Vorn::Events::PublishRecord& record);
+  void Wire();
 };
 
 }  // namespace VornTest
