@@ -28,6 +28,7 @@
 #include "Runtime/Game/UIInstaller.h"
 #include "Runtime/SDK/IAP/IAPView.h"
 #include "Scenes/LevelList.h"
+#include "Scenes/PurchasePopupScenes.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
 
@@ -144,6 +145,7 @@ void BuildGameScene(Platform::Scene& scene) {
   // The result popups live under the popup view, which announces them to the popup presenter.
   auto* popups = Element(scene, "Popups", canvas, {540, 960}, {1080, 1920});
   auto* popupView = popups->gameObject()->AddComponent<Component::Popup::PopupView>();
+  popupView->popups = PurchasePopupScenes();
   auto* successPopup = PopupPanel(scene, "SuccessPopup", popups, GameContext::Success);
   auto* successRect = successPopup->gameObject()->GetComponent<RectTransform>();
   auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);

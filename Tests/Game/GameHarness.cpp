@@ -25,6 +25,7 @@
 #include "Runtime/SDK/Appsflyer/AppsFlyerPurchaseConnectorService.h"
 #include "Runtime/SDK/Appsflyer/AppsflyerService.h"
 #include "Scenes/LevelList.h"
+#include "Scenes/PurchasePopupScenes.h"
 #include "Scenes/SceneNames.h"
 
 namespace VornTest {
@@ -135,6 +136,7 @@ void GameTest::Wire() {
     journal.push_back("GameScene");
     Vorn::Scenes::BuildGameScene(scene);
   });
+  Vorn::Scenes::RegisterPurchasePopupScenes();
   for (const auto& level : Vorn::Scenes::LoadLevelList()) {
     Platform::SceneManager::Register(level.sceneName, [](Platform::Scene& scene) {
       scene.CreateGameObject("Level")->AddComponent<TestLevel>();

@@ -1,8 +1,8 @@
 #pragma once
 // The whole game started as the app starts it, in a fresh process state and a temporary data folder:
-// the first scene with a root container a test can extend, the real game scene, and under every
-// level's scene name a test level that ends when the test says so. A bus tap writes what happened
-// into a journal of short lines ("step 1 check_player_data", "level load", "context 7", ...).
+// the first scene with a root container a test can extend, the real game scene and purchase popup
+// scenes, and under every level's scene name a test level that ends when the test says so. A bus tap
+// writes what happened into a journal of short lines ("step 1 check_player_data", "level load", "context 7", ...).
 
 #include <gtest/gtest.h>
 
