@@ -11,6 +11,8 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/Store/Store.h"
+#include "Platform/Storage/FileSystem.h"
+#include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataService.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/AdEvents.h"
@@ -143,6 +145,14 @@ TEST_F(PurchaseTest, AGoldPackOfARunKilledBeforeItsConfirmIsPaidOnceInTheNextRun
     EXPECT_EQ(DataView::Data().GoldCount, 1000);
     ASSERT_EQ(StorePending().size(), 1u);
     const std::string transaction = StorePending()[0];
+
+    // What the dying run left on disk: the grant only when it died after writing the file.
+    Vorn::Data::DataModel onDisk;
+    std::string error;
+    ASSERT_TRUE(Vorn::Data::ReadDataModel(
+        Platform::Storage::ReadAllText(Vorn::Data::DataService::FilePath()).value_or(""), onDisk, error))
+        << error;
+    EXPECT_EQ(onDisk.GoldCount, c.writeTheFile ? 1000 : 0);
 
     TestLoadInstaller::extra = nullptr;
     Next();

@@ -106,13 +106,14 @@ class OwnProducts : public IAPFixture {
     std::ofstream(dir / "Products/Active" / (name + ".json")) << text;
   }
 
-  IAPButton* AddButton(const std::string& productId) {
-    auto* rect = Platform::UI::CreateElement("Button " + productId);
+  IAPButton* AddButton(const std::string& productId) { return AddButton(Product(productId)); }
+  IAPButton* AddButton(std::shared_ptr<IAPProduct> product) {
+    auto* rect = Platform::UI::CreateElement("Button");
     rect->SetSizeDelta({100, 100});
     rect->gameObject()->AddComponent<Platform::UI::Image>();
     rect->gameObject()->AddComponent<Platform::UI::Button>();
     auto* button = rect->gameObject()->AddComponent<IAPButton>();
-    button->product = Product(productId);
+    button->product = std::move(product);
     button->buttonTxt = rect->gameObject()->AddComponent<Platform::UI::Text>();
     Platform::Player::Step();
     return button;
@@ -215,7 +216,9 @@ TEST_F(OwnProducts, AButtonShowsTheStandInPriceOnlyWhenItsProductHasNoPriceText)
 TEST_F(OwnProducts, AButtonWaitsUnboundWhileTheStoreIsDown) {
   Platform::Sdk::Sandbox::Patch({{"store", {{"initialize", "purchasingUnavailable"}}}});
   Start();
-  IAPButton* shade = AddButton("test.shade");
+  auto product = std::make_shared<IAPProduct>();
+  product->productId = "test.shade";
+  IAPButton* shade = AddButton(product);
   EXPECT_FALSE(shade->IsInitialized());
   shade->Button()->Click();
   Platform::Player::Step();

@@ -1,4 +1,7 @@
 #include <clocale>
+#include <limits>
+
+#include "Platform/Log/Log.h"
 
 #include "Tests/Runtime/SDK/IAP/IAPFixture.h"
 
@@ -130,12 +133,15 @@ TEST_F(PurchaseFlow, ASecondBuyWhileOneIsInProgressIsRefused) {
 
 TEST_F(PurchaseFlow, APurchaseWithAForgedReceiptOrOfAnUnknownProductIsNotGrantedAndStaysPending) {
   PatchStore({{"purchaseOutcomes", {{kGoldSmall, "forgedReceipt"}}}, {"pendingAtStart", {"com.vorn.retired"}}});
+  Platform::Log::Capture log;
   Start();
+  EXPECT_EQ(log.Count(Platform::Log::Level::Error, "unknown product com.vorn.retired"), 1);
   EXPECT_EQ(StorePending().size(), 1u) << "the retired product's purchase";
   Buy(kGoldSmall);
   EXPECT_EQ(Data().GoldCount, 0);
   EXPECT_TRUE(purchases.empty());
   EXPECT_EQ(StorePending().size(), 2u);
+  EXPECT_EQ(log.Count(Platform::Log::Level::Error, "fails its check"), 1);
 
   // Handed over again at the next start, and still refused.
   Restart();
@@ -168,6 +174,13 @@ TEST_F(PurchaseFlow, RestoreAnswersWithItsToastAndDoesNothingWhileTheStoreIsDown
     EXPECT_EQ(Data().IsAdActive, !c.adsOff);
     EXPECT_EQ(noAdsPublished, c.adsOff ? 1 : 0);
   }
+}
+
+TEST_F(PurchaseFlow, GoldFromAPurchaseStopsAtTheLargestBalanceInsteadOfWrapping) {
+  Start();
+  Data().GoldCount = std::numeric_limits<int>::max() - 10;
+  Buy(kGoldSmall);
+  EXPECT_EQ(Data().GoldCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(PurchaseFlow, TheAnalyticsPriceIsWrittenWithADotWhateverTheLocale) {
