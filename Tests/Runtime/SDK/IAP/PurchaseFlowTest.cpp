@@ -1,7 +1,10 @@
 #include <clocale>
 #include <limits>
 
+#include "Platform/Device/Device.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneManager.h"
 
 #include "Tests/Runtime/SDK/IAP/IAPFixture.h"
 
@@ -174,6 +177,38 @@ TEST_F(PurchaseFlow, RestoreAnswersWithItsToastAndDoesNothingWhileTheStoreIsDown
     EXPECT_EQ(Data().IsAdActive, !c.adsOff);
     EXPECT_EQ(noAdsPublished, c.adsOff ? 1 : 0);
   }
+}
+
+TEST_F(PurchaseFlow, TheBuyingPanelShowsWhileAPurchaseRuns) {
+  Start();
+  Platform::GameObject* panel = Platform::SceneManager::CreateGameObject("BuyingPanel");
+  VornBus::Publish(IAPEvents::ON_GET_BUYINGOBJREFERENCE, Platform::Ref<Platform::GameObject>(panel));
+  EXPECT_FALSE(panel->activeSelf()) << "hidden when handed over";
+  VornBus::Publish(IAPEvents::BUY, Product(kGoldSmall));
+  EXPECT_TRUE(panel->activeSelf());
+  Platform::Player::RunFor(0.3);
+  EXPECT_FALSE(panel->activeSelf());
+  PatchStore({{"purchase", "userCancelled"}});
+  VornBus::Publish(IAPEvents::BUY, Product(kGoldSmall));
+  Platform::Player::RunFor(0.3);
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(PurchaseFlow, RestoreAsksTheStoreFamilyOfThePlatform) {
+  struct Case {
+    const char* platform;
+    const char* method;
+  };
+  for (const Case c : {Case{"Android", "GooglePlay.RestoreTransactions"}, Case{"IPhonePlayer", "Apple.RestoreTransactions"}}) {
+    SCOPED_TRACE(c.platform);
+    TearDown();
+    SetUp();
+    Platform::Device::SetPlatform(c.platform);
+    Start();
+    VornBus::Publish(IAPEvents::ON_RESTOREBUTTON_CLICKED);
+    EXPECT_EQ(Platform::Sdk::CallLog::Count("Store", c.method), 1);
+  }
+  Platform::Device::Reset();
 }
 
 TEST_F(PurchaseFlow, GoldFromAPurchaseStopsAtTheLargestBalanceInsteadOfWrapping) {
