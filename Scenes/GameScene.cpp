@@ -26,8 +26,10 @@
 #include "Runtime/Game/ResourceSender/ResourcePooling.h"
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
 #include "Runtime/Game/UIInstaller.h"
+#include "Runtime/SDK/IAP/IAPView.h"
 #include "Scenes/LeaguePage.h"
 #include "Scenes/LevelList.h"
+#include "Scenes/PurchasePopupScenes.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
 #ifdef VORN_DEV_PANEL
@@ -147,6 +149,7 @@ void BuildGameScene(Platform::Scene& scene) {
   // The result popups live under the popup view, which announces them to the popup presenter.
   auto* popups = Element(scene, "Popups", canvas, {540, 960}, {1080, 1920});
   auto* popupView = popups->gameObject()->AddComponent<Component::Popup::PopupView>();
+  popupView->popups = PurchasePopupScenes();
   auto* successPopup = PopupPanel(scene, "SuccessPopup", popups, GameContext::Success);
   auto* successRect = successPopup->gameObject()->GetComponent<RectTransform>();
   auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);
@@ -193,6 +196,8 @@ void BuildGameScene(Platform::Scene& scene) {
   focuser->hereParentTra = Element(scene, "FocusCopies", focusPanel, {540, 960}, {1080, 1920})->transform();
   focusPanel->gameObject()->SetActive(false);
 
+  auto* purchases = scene.CreateGameObject("Purchases")->AddComponent<SDK::IAP::IAPView>();
+
   auto* temporary = scene.CreateGameObject("TemporaryShell")->AddComponent<TemporaryShellModule>();
 #ifdef VORN_DEV_PANEL
   // Developer builds only: the panel registers its presenter, which starts with the container.
@@ -205,7 +210,7 @@ void BuildGameScene(Platform::Scene& scene) {
   levelInstaller->registerModules = {levelView};
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
   uiInstaller->registerModules = {popupView, senderView, resourceView, toastView, internet, focuser,
-                                  success,   fail,       temporary};
+                                  success,   fail,       purchases, temporary};
 #ifdef VORN_DEV_PANEL
   uiInstaller->registerModules.push_back(cheatPanel);
 #endif

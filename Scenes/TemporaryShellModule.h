@@ -1,5 +1,5 @@
 #pragma once
-// Registers the shell presenters whose own views come later (languages, main menu, purchases,
+// Registers the shell presenters whose own views come later (languages, main menu,
 // remove-banner strip) with their temporary implementations, so the UI initializer can start them.
 
 #include "Runtime/Game/RegisterModule.h"
