@@ -1,6 +1,6 @@
 // "GameScene": the level framework with its transition, the shell's screens (gold counter and coin
-// flights, success and fail popups, toasts, the no-internet panel, the focuser) and, last, the
-// game container that registers them and starts the level loop.
+// flights, the main menu, the no-ads strip, success, fail and settings popups, toasts, the no-internet
+// panel, the focuser) and, last, the game container that registers them and starts the level loop.
 
 #include <memory>
 
@@ -27,6 +27,8 @@
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
 #include "Runtime/Game/UIInstaller.h"
 #include "Scenes/LevelList.h"
+#include "Scenes/MainMenuBuilder.h"
+#include "Scenes/SceneElements.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
 
@@ -37,35 +39,6 @@ using Platform::UI::RectTransform;
 namespace UI = Platform::UI;
 namespace Component = Vorn::Game::Component;
 using Vorn::Context::GameContext;
-
-/// A UI element of the given size centred at `at` (screen pixels from the bottom-left).
-RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  auto* rect = UI::CreateElement(scene, name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetScreenPosition(at);
-  return rect;
-}
-
-template <class W>
-W* Widget(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  auto* rect = Element(scene, name, parent, at, size);
-  rect->gameObject()->AddComponent<UI::Image>();
-  return rect->gameObject()->AddComponent<W>();
-}
-
-UI::Text* Label(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at) {
-  auto* rect = Element(scene, name, parent, at, {600, 80});
-  return rect->gameObject()->AddComponent<UI::Text>();
-}
-
-std::shared_ptr<const Platform::AnimatorController> Controller(std::vector<Platform::AnimatorState> states) {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  Platform::AnimatorLayer layer;
-  layer.name = "Base";
-  layer.states = std::move(states);
-  controller->layers.push_back(layer);
-  return controller;
-}
 
 /// A coin icon for the flights: a small image under `parent`.
 RectTransform* CoinIcon(Platform::Transform* parent) {
@@ -119,15 +92,6 @@ Game::ResourceSender::ResourceSenderView* BuildCoinFlights(Platform::Scene& scen
   return view;
 }
 
-Component::Popup::Popup* PopupPanel(Platform::Scene& scene, const char* name, RectTransform* parent, GameContext type) {
-  auto* panel = Element(scene, name, parent, {540, 960}, {1080, 1920});
-  auto* popup = panel->gameObject()->AddComponent<Component::Popup::Popup>();
-  popup->popupType = type;
-  popup->level = 0;
-  panel->gameObject()->SetActive(false);
-  return popup;
-}
-
 }  // namespace
 
 void BuildGameScene(Platform::Scene& scene) {
@@ -140,6 +104,10 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* resourceView = BuildGoldCounter(scene, canvas, counter);
   auto* senderView = BuildCoinFlights(scene, canvas, counter);
 
+  // The main menu and the no-ads strip lie under the popups (see MainMenuBuilder.cpp).
+  auto* menu = BuildMainMenu(scene, canvas);
+  auto* removeBanner = BuildRemoveBanner(scene, canvas);
+
   // The result popups live under the popup view, which announces them to the popup presenter.
   auto* popups = Element(scene, "Popups", canvas, {540, 960}, {1080, 1920});
   auto* popupView = popups->gameObject()->AddComponent<Component::Popup::PopupView>();
@@ -147,6 +115,7 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* successRect = successPopup->gameObject()->GetComponent<RectTransform>();
   auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);
   auto* failRect = failPopup->gameObject()->GetComponent<RectTransform>();
+  auto* settings = BuildSettingsPopup(scene, popups);
 
   auto* views = scene.CreateGameObject("ResultScreens");
   auto* success = views->AddComponent<Component::Success::SuccessView>();
@@ -194,8 +163,8 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* levelInstaller = root->AddComponent<Game::Level::LevelInstaller>();
   levelInstaller->registerModules = {levelView};
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
-  uiInstaller->registerModules = {popupView, senderView, resourceView, toastView, internet, focuser,
-                                  success,   fail,       temporary};
+  uiInstaller->registerModules = {popupView, senderView, resourceView, menu,    settings, removeBanner,
+                                  toastView, internet,   focuser,      success, fail,     temporary};
   auto* installer = root->AddComponent<Game::GameInstaller>();
   installer->levelInstaller = levelInstaller;
   installer->uiInstaller = uiInstaller;
