@@ -117,9 +117,19 @@ void GameTest::SetUp() {
   ResetProcess();
   ASSERT_FALSE(DataDir().empty());
   EmptyDataDir();
-  Platform::Storage::SetPersistentDataPath(DataDir());
   TestLoadInstaller::extra = nullptr;
+  Prepare();
+}
 
+void GameTest::Restart() {
+  ResetProcess();
+  journal.clear();
+  Prepare();
+  Launch();
+}
+
+void GameTest::Prepare() {
+  Platform::Storage::SetPersistentDataPath(DataDir());
   Platform::SceneManager::Register(Vorn::Scenes::FirstScene, BuildFirstScene);
   Platform::SceneManager::Register(Vorn::Scenes::GameScene, [this](Platform::Scene& scene) {
     ++gameSceneBuilds;

@@ -105,6 +105,8 @@ class GameTest : public ::testing::Test {
 
   /// Loads the first scene as the app does.
   static void Launch();
+  /// Ends the run (the data folder and the test's root registrations stay) and launches the game again.
+  void Restart();
   /// Runs frames until `done` holds; false when `seconds` of play passed first.
   static bool RunUntil(const std::function<bool()>& done, double seconds = 60);
   /// The journal lines that start with one of `prefixes`.
@@ -122,6 +124,8 @@ class GameTest : public ::testing::Test {
 
  private:
   void Record(const Vorn::Events::PublishRecord& record);
+  /// Sets the data folder, the scenes and the bus tap of a run.
+  void Prepare();
 };
 
 }  // namespace VornTest
