@@ -6,6 +6,7 @@
 
 #include <any>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Device/Device.h"
@@ -38,19 +39,19 @@ class MenuFixture : public ::testing::Test {
   }
 
   /// Whether a publish went out on `key`: a topic, or a message type named without its namespaces.
-  static bool Is(const std::string& published, const std::string& key) {
-    const std::string typed = "::" + key;
+  static bool Is(const std::string& published, std::string_view key) {
+    const std::string typed = "::" + std::string(key);
     return published == key || (published.size() > typed.size() &&
                                 published.compare(published.size() - typed.size(), typed.size(), typed) == 0);
   }
   /// How many publishes went out on `key`.
-  int Count(const std::string& key) const {
+  int Count(std::string_view key) const {
     int n = 0;
     for (const auto& k : published) n += Is(k, key);
     return n;
   }
   /// The payload of the last publish on `key`; empty when there was none.
-  std::any Last(const std::string& key) const {
+  std::any Last(std::string_view key) const {
     for (std::size_t i = published.size(); i-- > 0;) {
       if (Is(published[i], key)) return payloads[i];
     }

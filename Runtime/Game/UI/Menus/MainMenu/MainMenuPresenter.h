@@ -37,6 +37,8 @@ class MainMenuPresenter : public Platform::DI::IDisposable {
   int BalloonGoldAmount() const { return _balloonGoldAmount; }
   /// True from a balloon tap until its ad has answered.
   bool IsBalloonRequestPending() const { return _isBalloonRequestPending; }
+  /// The balloon's current leg.
+  const Platform::Tweening::Tween& BalloonTween() const { return _balloonTween; }
 
   /// The shortest a balloon leg takes, in seconds, so that a point on (or next to) the balloon, which
   /// a zero-size area always gives, still waits before the next one is picked.
