@@ -3,8 +3,10 @@
 // the gold badge and the remove-ads offer (top left), the season label, the strip of ten level cells
 // and the settings button (top right, below the gold counter). The reward balloon roams a band below
 // the strip, clear of the middle of the screen where the levels take their taps.
-// The settings popup sits at popup level 1, so it opens over a result screen rather than waiting for
-// it. The no-ads strip runs along the bottom edge; its presenter shows it only during play.
+// The settings popup shares popup level 0 with the result screens: like them it is a panel, and panels
+// replace each other on the context stack, so one waits for the other to close (a level that ends while
+// the settings are open shows its result once they close). The no-ads strip runs along the bottom
+// edge; its presenter shows it only during play.
 
 #include "Scenes/MainMenuBuilder.h"
 
@@ -80,14 +82,14 @@ Game::Component::RoadmapMini::RoadmapMiniItem* Cell(Platform::Scene& scene, Rect
 }
 
 /// A switch of the settings panel at `at`, with its caption above it.
-Setting::SettingButton* Switch(Platform::Scene& scene, const char* name, const char* caption, RectTransform* parent,
-                               glm::vec2 at) {
+Setting::SettingButton* Switch(Platform::Scene& scene, const char* name, const char* captionName, const char* caption,
+                               RectTransform* parent, glm::vec2 at) {
   auto* button = Widget<UI::Button>(scene, name, parent, at, {220, 120});
   auto* item = button->gameObject()->AddComponent<Setting::SettingButton>();
   item->backImg = button->gameObject()->GetComponent<UI::Image>();
   auto* rect = button->gameObject()->GetComponent<RectTransform>();
   item->notObj = Mark(scene, "Off", rect, at, "switch_off_mark");
-  Caption(scene, "Caption", parent, at + glm::vec2(0, 110), {300, 70}, caption);
+  Caption(scene, captionName, parent, at + glm::vec2(0, 110), {300, 70}, caption);
   return item;
 }
 
@@ -128,17 +130,17 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
 }
 
 Setting::SettingView* BuildSettingsPopup(Platform::Scene& scene, RectTransform* popups) {
-  auto* popup = PopupPanel(scene, "SettingsPopup", popups, Context::GameContext::SettingsPanel, 1);
+  auto* popup = PopupPanel(scene, "SettingsPopup", popups, Context::GameContext::SettingsPanel);
   auto* panel = popup->gameObject()->GetComponent<RectTransform>();
   // A backdrop over the whole screen keeps taps off the menu while the panel is open.
   auto* backdrop = popup->gameObject()->AddComponent<UI::Image>();
   backdrop->SetColor({0, 0, 0, 0.6f});
 
   auto* view = popup->gameObject()->AddComponent<Setting::SettingView>();
-  Caption(scene, "Title", panel, {540, 1400}, {600, 90}, "SETTINGS");
+  Caption(scene, "SettingsTitle", panel, {540, 1400}, {600, 90}, "SETTINGS");
   popup->closeButtons.push_back(Widget<UI::Button>(scene, "CloseButton", panel, {920, 1400}, {110, 110}));
-  view->soundBtn = Switch(scene, "SoundSwitch", "SOUND", panel, {380, 1120});
-  view->vibrateBtn = Switch(scene, "VibrationSwitch", "VIBRATION", panel, {700, 1120});
+  view->soundBtn = Switch(scene, "SoundSwitch", "SoundText", "SOUND", panel, {380, 1120});
+  view->vibrateBtn = Switch(scene, "VibrationSwitch", "VibrationText", "VIBRATION", panel, {700, 1120});
   view->privacyBtn = Widget<UI::Button>(scene, "PrivacyButton", panel, {540, 900}, {520, 110});
   Caption(scene, "PrivacyText", panel, {540, 900}, {520, 110}, "PRIVACY POLICY");
   view->restoreBtn = Widget<UI::Button>(scene, "RestoreButton", panel, {540, 750}, {520, 110});
@@ -160,7 +162,7 @@ Game::Component::RemoveBanner::RemoveBannerView* BuildRemoveBanner(Platform::Sce
   auto* view = strip->gameObject()->AddComponent<Game::Component::RemoveBanner::RemoveBannerView>();
   view->obj = strip->gameObject();
   view->closeBtn = Widget<UI::Button>(scene, "RemoveAdsButton", strip, {900, 60}, {280, 100});
-  Caption(scene, "RemoveAdsText", strip, {900, 60}, {280, 100}, "REMOVE ADS");
+  Caption(scene, "RemoveBannerText", strip, {900, 60}, {280, 100}, "REMOVE ADS");
 
   auto product = std::make_shared<SDK::IAP::IAPProduct>();
   product->productId = NoAdsProductId;

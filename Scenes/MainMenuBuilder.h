@@ -14,7 +14,7 @@ inline constexpr const char* NoAdsProductId = "com.vorn.noads";
 
 /// The menu along the top of `canvas`, with the balloon's area below it.
 Game::UI::Menus::MainMenu::MainMenuView* BuildMainMenu(Platform::Scene& scene, Platform::UI::RectTransform* canvas);
-/// The settings popup (SettingsPanel, popup level 1) under `popups`, the game scene's popup view.
+/// The settings popup (SettingsPanel, popup level 0) under `popups`, the game scene's popup view.
 Game::Component::Setting::SettingView* BuildSettingsPopup(Platform::Scene& scene, Platform::UI::RectTransform* popups);
 /// The no-ads strip along the bottom of `canvas`.
 Game::Component::RemoveBanner::RemoveBannerView* BuildRemoveBanner(Platform::Scene& scene,

@@ -55,14 +55,13 @@ inline std::shared_ptr<const Platform::AnimatorController> Controller(std::vecto
   return controller;
 }
 
-/// A hidden full-screen popup of `type` at popup level `level` under `parent`.
+/// A hidden full-screen popup of `type` at popup level 0 under `parent`.
 inline Game::Component::Popup::Popup* PopupPanel(Platform::Scene& scene, const char* name,
-                                                Platform::UI::RectTransform* parent, Context::GameContext type,
-                                                int level = 0) {
+                                                Platform::UI::RectTransform* parent, Context::GameContext type) {
   auto* panel = Element(scene, name, parent, {540, 960}, {1080, 1920});
   auto* popup = panel->gameObject()->AddComponent<Game::Component::Popup::Popup>();
   popup->popupType = type;
-  popup->level = level;
+  popup->level = 0;
   panel->gameObject()->SetActive(false);
   return popup;
 }

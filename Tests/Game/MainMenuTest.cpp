@@ -302,6 +302,27 @@ TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterAResta
   }
 }
 
+TEST_F(MainMenuTest, ALevelThatEndsWhileTheSettingsAreOpenShowsItsResultOnceTheyClose) {
+  Start();
+  auto* settings = SceneManager::FindObjectOfType<Component::Setting::SettingView>(true);
+  ASSERT_TRUE(settings);
+  Press(menu->settingBtn);
+  ASSERT_TRUE(PopupShown(GameContext::SettingsPanel));
+
+  Level()->Finish(Result::Success);
+  ASSERT_TRUE(RunUntil([] { return Level() == nullptr; }));
+  Player::RunFor(3);
+  EXPECT_FALSE(PopupShown(GameContext::Success));
+  EXPECT_EQ(VornContext::CurrentContextType(), GameContext::SettingsPanel);
+
+  Press(settings->gameObject()->GetComponent<Component::Popup::Popup>()->closeButtons.at(0));
+  EXPECT_TRUE(PopupShown(GameContext::Success));
+  EXPECT_EQ(VornContext::ActiveGameContexts(), (std::vector<GameContext>{GameContext::Inlevel, GameContext::Success}));
+  ASSERT_TRUE(RunUntil([&] { return Shown(success->nextBtn); }));
+  Next(Result::Success);
+  EXPECT_EQ(Cells(), "PCLLLLLLLL");
+}
+
 TEST_F(MainMenuTest, TheNoAdsStripShowsOnlyDuringPlayUntilAdsAreBoughtAlsoAfterARestart) {
   Start();
   auto* strip = SceneManager::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
