@@ -38,7 +38,7 @@ void SettingPresenter::Initialize() {
 }
 
 void SettingPresenter::Dispose() {
-  *_alive = false;
+  _alive.End();
   _disposables.Dispose();
 }
 
@@ -82,12 +82,10 @@ void SettingPresenter::OnDropdownButtonClicked(int index) {
   _isLanguageLoading = true;
   Data::DataView::Data().Language = index;
   auto load = std::make_shared<Events::LocalizatorEvents::OnLoad>();
-  load->OnComplete = [this, alive = std::weak_ptr<bool>(_alive)](bool) {
-    const auto held = alive.lock();
-    if (!held || !*held) return;
+  load->OnComplete = _alive.Guard([this](bool) {
     _isLanguageLoading = false;
     ShowLoading(false);
-  };
+  });
   VornBus::Publish(load);
 }
 

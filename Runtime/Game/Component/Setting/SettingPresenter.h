@@ -6,6 +6,7 @@
 #include "Platform/DI/EntryPoints.h"
 #include "Platform/Rx/Disposable.h"
 #include "Platform/UI/Dropdown.h"
+#include "Runtime/Game/Component/Result/AliveToken.h"
 
 namespace Vorn::Game::Component::Setting {
 
@@ -48,7 +49,7 @@ class SettingPresenter : public Platform::DI::IInitializable, public Platform::D
   Platform::Rx::CompositeDisposable _disposables;
   SettingView& settingView;
   bool _isLanguageLoading = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  Result::AliveToken _alive;
 };
 
 }  // namespace Vorn::Game::Component::Setting
