@@ -119,18 +119,19 @@ void GameTest::SetUp() {
   ResetProcess();
   ASSERT_FALSE(DataDir().empty());
   EmptyDataDir();
-  Platform::Storage::SetPersistentDataPath(DataDir());
   TestLoadInstaller::extra = nullptr;
   Wire();
 }
 
 void GameTest::Restart() {
   ResetProcess();
+  journal.clear();
   Wire();
   Launch();
 }
 
 void GameTest::Wire() {
+  Platform::Storage::SetPersistentDataPath(DataDir());
   Platform::SceneManager::Register(Vorn::Scenes::FirstScene, BuildFirstScene);
   Platform::SceneManager::Register(Vorn::Scenes::GameScene, [this](Platform::Scene& scene) {
     ++gameSceneBuilds;

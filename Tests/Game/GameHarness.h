@@ -106,7 +106,7 @@ class GameTest : public ::testing::Test {
   /// Loads the first scene as the app does.
   static void Launch();
   /// Ends the run as a killed app does (nothing more is saved) and launches the next one over the same
-  /// data folder. TestLoadInstaller::extra stays as the test left it.
+  /// data folder, with a fresh journal. TestLoadInstaller::extra stays as the test left it.
   void Restart();
   /// Runs frames until `done` holds; false when `seconds` of play passed first.
   static bool RunUntil(const std::function<bool()>& done, double seconds = 60);
@@ -125,6 +125,7 @@ class GameTest : public ::testing::Test {
 
  private:
   void Record(const Vorn::Events::PublishRecord& record);
+  /// Sets the data folder, the scenes and the bus tap of a run.
   void Wire();
 };
 
