@@ -1,6 +1,7 @@
 // "GameScene": the level framework with its transition, the shell's screens (gold counter and coin
-// flights, success and fail popups, toasts, the league page, the no-internet panel, the focuser) and,
-// last, the game container that registers them and starts the level loop.
+// flights, the main menu, the closed league page, the no-ads strip, success, fail and settings popups, toasts,
+// the no-internet panel, the focuser) and, last, the game container that registers them and starts the
+// level loop.
 
 #include <memory>
 
@@ -26,8 +27,12 @@
 #include "Runtime/Game/ResourceSender/ResourcePooling.h"
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
 #include "Runtime/Game/UIInstaller.h"
+#include "Runtime/SDK/IAP/IAPView.h"
 #include "Scenes/LeaguePage.h"
 #include "Scenes/LevelList.h"
+#include "Scenes/MainMenuBuilder.h"
+#include "Scenes/PurchasePopupScenes.h"
+#include "Scenes/SceneElements.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
 #ifdef VORN_DEV_PANEL
@@ -41,35 +46,6 @@ using Platform::UI::RectTransform;
 namespace UI = Platform::UI;
 namespace Component = Vorn::Game::Component;
 using Vorn::Context::GameContext;
-
-/// A UI element of the given size centred at `at` (screen pixels from the bottom-left).
-RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  auto* rect = UI::CreateElement(scene, name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetScreenPosition(at);
-  return rect;
-}
-
-template <class W>
-W* Widget(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  auto* rect = Element(scene, name, parent, at, size);
-  rect->gameObject()->AddComponent<UI::Image>();
-  return rect->gameObject()->AddComponent<W>();
-}
-
-UI::Text* Label(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at) {
-  auto* rect = Element(scene, name, parent, at, {600, 80});
-  return rect->gameObject()->AddComponent<UI::Text>();
-}
-
-std::shared_ptr<const Platform::AnimatorController> Controller(std::vector<Platform::AnimatorState> states) {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  Platform::AnimatorLayer layer;
-  layer.name = "Base";
-  layer.states = std::move(states);
-  controller->layers.push_back(layer);
-  return controller;
-}
 
 /// A coin icon for the flights: a small image under `parent`.
 RectTransform* CoinIcon(Platform::Transform* parent) {
@@ -123,15 +99,6 @@ Game::ResourceSender::ResourceSenderView* BuildCoinFlights(Platform::Scene& scen
   return view;
 }
 
-Component::Popup::Popup* PopupPanel(Platform::Scene& scene, const char* name, RectTransform* parent, GameContext type) {
-  auto* panel = Element(scene, name, parent, {540, 960}, {1080, 1920});
-  auto* popup = panel->gameObject()->AddComponent<Component::Popup::Popup>();
-  popup->popupType = type;
-  popup->level = 0;
-  panel->gameObject()->SetActive(false);
-  return popup;
-}
-
 }  // namespace
 
 void BuildGameScene(Platform::Scene& scene) {
@@ -144,13 +111,19 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* resourceView = BuildGoldCounter(scene, canvas, counter);
   auto* senderView = BuildCoinFlights(scene, canvas, counter);
 
+  // The main menu and the no-ads strip lie under the popups (see MainMenuBuilder.cpp).
+  auto* menu = BuildMainMenu(scene, canvas);
+  auto* removeBanner = BuildRemoveBanner(scene, canvas);
+
   // The result popups live under the popup view, which announces them to the popup presenter.
   auto* popups = Element(scene, "Popups", canvas, {540, 960}, {1080, 1920});
   auto* popupView = popups->gameObject()->AddComponent<Component::Popup::PopupView>();
+  popupView->popups = PurchasePopupScenes();
   auto* successPopup = PopupPanel(scene, "SuccessPopup", popups, GameContext::Success);
   auto* successRect = successPopup->gameObject()->GetComponent<RectTransform>();
   auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);
   auto* failRect = failPopup->gameObject()->GetComponent<RectTransform>();
+  auto* settings = BuildSettingsPopup(scene, popups);
 
   auto* views = scene.CreateGameObject("ResultScreens");
   auto* success = views->AddComponent<Component::Success::SuccessView>();
@@ -179,7 +152,9 @@ void BuildGameScene(Platform::Scene& scene) {
     toastView->notifications.push_back(item);
   }
 
-  BuildLeaguePage(scene, canvas);
+  // The league page runs from the start (its rival list and league file are kept) but stays closed at
+  // scale 0: nothing in the game opens it, so it never covers a level.
+  BuildLeaguePage(scene, canvas)->transform()->SetLocalScale(glm::vec3(0.0f));
 
   auto* internet = scene.CreateGameObject("InternetChecker")->AddComponent<Component::Internet::InternetCheckerView>();
   auto* noInternet = Element(scene, "NoInternetPanel", canvas, {540, 960}, {1080, 1920});
@@ -193,6 +168,8 @@ void BuildGameScene(Platform::Scene& scene) {
   focuser->hereParentTra = Element(scene, "FocusCopies", focusPanel, {540, 960}, {1080, 1920})->transform();
   focusPanel->gameObject()->SetActive(false);
 
+  auto* purchases = scene.CreateGameObject("Purchases")->AddComponent<SDK::IAP::IAPView>();
+
   auto* temporary = scene.CreateGameObject("TemporaryShell")->AddComponent<TemporaryShellModule>();
 #ifdef VORN_DEV_PANEL
   // Developer builds only: the panel registers its presenter, which starts with the container.
@@ -204,8 +181,8 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* levelInstaller = root->AddComponent<Game::Level::LevelInstaller>();
   levelInstaller->registerModules = {levelView};
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
-  uiInstaller->registerModules = {popupView, senderView, resourceView, toastView, internet, focuser,
-                                  success,   fail,       temporary};
+  uiInstaller->registerModules = {popupView, senderView, resourceView, menu,    settings,  removeBanner, toastView,
+                                  internet,  focuser,    success,      fail,    purchases, temporary};
 #ifdef VORN_DEV_PANEL
   uiInstaller->registerModules.push_back(cheatPanel);
 #endif

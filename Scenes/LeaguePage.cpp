@@ -29,9 +29,11 @@ UI::Text* RowText(Platform::Scene& scene, const char* name, UI::RectTransform* r
   return text;
 }
 
-Leaderboard::LeadItem* Row(Platform::Scene& scene, const std::string& name, UI::RectTransform* page) {
+// Rows stack down the page, 120 pixels apart, the player's own row last.
+Leaderboard::LeadItem* Row(Platform::Scene& scene, const std::string& name, UI::RectTransform* page, int line) {
   auto* rect = UI::CreateElement(scene, name, page);
   rect->SetSizeDelta({960, 100});
+  rect->SetAnchoredPosition({0, 540.0f - 120.0f * static_cast<float>(line)});
   auto* back = rect->gameObject()->AddComponent<UI::Image>();
   back->SetRaycastTarget(false);
   auto* item = rect->gameObject()->AddComponent<Leaderboard::LeadItem>();
@@ -50,8 +52,8 @@ UI::RectTransform* BuildLeaguePage(Platform::Scene& scene, UI::RectTransform* pa
   page->SetSizeDelta({1000, 1300});
   // The rows are made before the object of the manager, so they are awake when it is enabled.
   std::vector<Platform::Ref<Leaderboard::LeadItem>> rows;
-  for (int i = 0; i < kLeagueRows; ++i) rows.emplace_back(Row(scene, "Row" + std::to_string(i), page));
-  auto* you = Row(scene, "YouRow", page);
+  for (int i = 0; i < kLeagueRows; ++i) rows.emplace_back(Row(scene, "Row" + std::to_string(i), page, i));
+  auto* you = Row(scene, "YouRow", page, kLeagueRows);
 
   auto* controller = scene.CreateGameObject("League", page->transform());
   auto* setter = controller->AddComponent<Leaderboard::LeadSetter>();

@@ -18,6 +18,7 @@
 #include "Levels/Sample/SampleLevelScene.h"
 #include "Levels/TicTacToe/TicTacToeScene.h"
 #include "Levels/TugOfWar/TugOfWarScene.h"
+#include "Scenes/PurchasePopupScenes.h"
 #include "Scenes/SceneNames.h"
 
 namespace Vorn::Scenes {
@@ -25,6 +26,7 @@ namespace Vorn::Scenes {
 void RegisterAll() {
   Platform::SceneManager::Register(FirstScene, BuildFirstScene);
   Platform::SceneManager::Register(GameScene, BuildGameScene);
+  RegisterPurchasePopupScenes();
   Game::Levels::RedGreenLight::RegisterRedGreenScene();
   Game::Levels::Glass::RegisterGlassScene();
   Game::Levels::Ponpon::RegisterPonponScene();

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the shell presenters whose own views come later (languages, main menu, purchases,
-// remove-banner strip) with their temporary implementations, so the UI initializer can start them.
+// Registers the shell presenter whose own view comes later (languages) with its temporary
+// implementation, so the UI initializer can start it.
 
 #include "Runtime/Game/RegisterModule.h"
 

@@ -88,7 +88,9 @@ void ReadPurchaseOutcome(const json& j, const char* key, PurchaseOutcome& out) {
             {"userCancelled", PurchaseOutcome::UserCancelled},
             {"paymentDeclined", PurchaseOutcome::PaymentDeclined},
             {"duplicateTransaction", PurchaseOutcome::DuplicateTransaction},
-            {"unknown", PurchaseOutcome::Unknown}});
+            {"unknown", PurchaseOutcome::Unknown},
+            {"pending", PurchaseOutcome::Deferred},
+            {"forgedReceipt", PurchaseOutcome::ForgedReceipt}});
 }
 
 AdFormatSettings ReadFormat(const json& all, const char* name, AdFormatSettings f) {
@@ -217,6 +219,8 @@ StoreSettings Sandbox::Store() {
   Read(j, "pendingAtStart", st.pendingAtStart);
   Read(j, "restoreSucceeds", st.restoreSucceeds);
   Read(j, "restoreDelay", st.restoreDelay);
+  Read(j, "receiptKey", st.receiptKey);
+  Read(j, "failuresWithMessage", st.failuresWithMessage);
   return st;
 }
 

@@ -52,6 +52,8 @@ enum class PurchaseOutcome {
   PaymentDeclined,
   DuplicateTransaction,
   Unknown,
+  Deferred,       // "pending": waits for approval; the store hands it over at a later start
+  ForgedReceipt,  // "forgedReceipt": goes through with a receipt the store did not sign
 };
 
 struct StoreProduct {
@@ -76,6 +78,8 @@ struct StoreSettings {
   std::vector<std::string> pendingAtStart;  // purchases handed over again when the store starts
   bool restoreSucceeds = true;
   double restoreDelay = 0.5;
+  std::string receiptKey;  // the key the store signs its receipts with
+  bool failuresWithMessage = true;  // failures come through the listener's forms with a message
 };
 
 // ---- remote configuration and event analytics ("remoteConfig") ----

@@ -18,7 +18,7 @@ using IntList = std::vector<int>;
 /// Result of each played level index: true success, false fail.
 using LevelStateMap = std::map<int, bool>;
 using CountdownMap = std::map<std::string, Vorn::Game::Component::Countdown::CountdownData>;
-/// Store product id to owned.
+/// Store product id to owned; also store transaction id to granted (the purchase ledger).
 using ProductMap = std::map<std::string, bool>;
 
 struct DataModel {

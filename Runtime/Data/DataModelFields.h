@@ -61,4 +61,5 @@
   X(bool, IsOfferActive, false, Saved)                                                           \
   X(bool, IsOfferPurchased, false, Saved)                                                        \
   X(int, DaysPassedSinceLastOffer, 0, Saved)                                                     \
-  X(int, DalgonaChallangeLevelIndex, 0, Saved)
+  X(int, DalgonaChallangeLevelIndex, 0, Saved)                                                  \
+  X(ProductMap, GrantedTransactions, {}, Saved)

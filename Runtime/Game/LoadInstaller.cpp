@@ -26,7 +26,8 @@
 #include "Runtime/SDK/Facebook/FacebookService.h"
 #include "Runtime/SDK/Firebase/FirebaseView.h"
 #include "Runtime/SDK/Firebase/FirebaseService.h"
-#include "Runtime/SDK/IAP/TemporaryIAPService.h"
+#include "Runtime/SDK/IAP/IAPService.h"
+#include "Runtime/SDK/IAP/PurchaseLedger.h"
 #include "Runtime/SDK/Notification/LocalNotiService.h"
 #include "Runtime/SDK/Rate/RateMe.h"
 #include "Runtime/SDK/VornConfig.h"
@@ -93,7 +94,8 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   builder.Register<SDK::Notification::LocalNotiService>(Lifetime::Singleton)
       .As<SDK::Notification::ILocalNotiService, Platform::DI::IDisposable>();
   builder.Register<SDK::Cloud::CloudService>(Lifetime::Scoped).As<SDK::Cloud::ICloudService, Platform::DI::IDisposable>();
-  builder.Register<SDK::IAP::IIAPService, SDK::IAP::TemporaryIAPService>(Lifetime::Singleton);
+  builder.Register<SDK::IAP::PurchaseLedger>(Lifetime::Singleton);
+  builder.Register<SDK::IAP::IIAPService, SDK::IAP::IAPService>(Lifetime::Singleton);
   builder.RegisterEntryPoint<LoadInitilizer>(Lifetime::Singleton);
   builder.Register<Countdown::CountdownService>(Lifetime::Singleton);
   builder.Register<Countdown::CountdownPresenter>(Lifetime::Singleton);

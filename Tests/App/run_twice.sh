@@ -8,7 +8,7 @@ trap 'rm -rf "$dir"' EXIT
 file="$dir/GameData.vrn"
 [ -f "$file" ] || { echo "no save file written"; exit 1; }
 fields=$(grep -cE '^  "[A-Za-z_]+": ' "$file")
-[ "$fields" -eq 58 ] || { echo "expected 58 fields, found $fields"; exit 1; }
+[ "$fields" -eq 59 ] || { echo "expected 59 fields, found $fields"; exit 1; }
 sed -i 's/"GoldCount": 0,/"GoldCount": 321,/' "$file"
 "$vorn" --headless --data-dir "$dir" --seconds 2 2>/dev/null
 grep -q '"GoldCount": 321,' "$file" || { echo "second run did not keep the saved gold"; exit 1; }

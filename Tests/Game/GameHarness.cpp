@@ -25,6 +25,7 @@
 #include "Runtime/SDK/Appsflyer/AppsFlyerPurchaseConnectorService.h"
 #include "Runtime/SDK/Appsflyer/AppsflyerService.h"
 #include "Scenes/LevelList.h"
+#include "Scenes/PurchasePopupScenes.h"
 #include "Scenes/SceneNames.h"
 
 namespace VornTest {
@@ -118,15 +119,26 @@ void GameTest::SetUp() {
   ResetProcess();
   ASSERT_FALSE(DataDir().empty());
   EmptyDataDir();
-  Platform::Storage::SetPersistentDataPath(DataDir());
   TestLoadInstaller::extra = nullptr;
+  Wire();
+}
 
+void GameTest::Restart() {
+  ResetProcess();
+  journal.clear();
+  Wire();
+  Launch();
+}
+
+void GameTest::Wire() {
+  Platform::Storage::SetPersistentDataPath(DataDir());
   Platform::SceneManager::Register(Vorn::Scenes::FirstScene, BuildFirstScene);
   Platform::SceneManager::Register(Vorn::Scenes::GameScene, [this](Platform::Scene& scene) {
     ++gameSceneBuilds;
     journal.push_back("GameScene");
     Vorn::Scenes::BuildGameScene(scene);
   });
+  Vorn::Scenes::RegisterPurchasePopupScenes();
   for (const auto& level : Vorn::Scenes::LoadLevelList()) {
     Platform::SceneManager::Register(level.sceneName, [](Platform::Scene& scene) {
       scene.CreateGameObject("Level")->AddComponent<TestLevel>();

@@ -1,8 +1,8 @@
 #pragma once
 // The whole game started as the app starts it, in a fresh process state and a temporary data folder:
-// the first scene with a root container a test can extend, the real game scene, and under every
-// level's scene name a test level that ends when the test says so. A bus tap writes what happened
-// into a journal of short lines ("step 1 check_player_data", "level load", "context 7", ...).
+// the first scene with a root container a test can extend, the real game scene and purchase popup
+// scenes, and under every level's scene name a test level that ends when the test says so. A bus tap
+// writes what happened into a journal of short lines ("step 1 check_player_data", "level load", "context 7", ...).
 
 #include <gtest/gtest.h>
 
@@ -105,6 +105,9 @@ class GameTest : public ::testing::Test {
 
   /// Loads the first scene as the app does.
   static void Launch();
+  /// Ends the run as a killed app does (nothing more is saved) and launches the next one over the same
+  /// data folder, with a fresh journal. TestLoadInstaller::extra stays as the test left it.
+  void Restart();
   /// Runs frames until `done` holds; false when `seconds` of play passed first.
   static bool RunUntil(const std::function<bool()>& done, double seconds = 60);
   /// The journal lines that start with one of `prefixes`.
@@ -122,6 +125,8 @@ class GameTest : public ::testing::Test {
 
  private:
   void Record(const Vorn::Events::PublishRecord& record);
+  /// Sets the data folder, the scenes and the bus tap of a run.
+  void Wire();
 };
 
 }  // namespace VornTest

@@ -167,7 +167,8 @@ TEST_F(StartUpOrderTest, TheShellStartsBetweenStepsFiveAndSixAndTheFirstLevelLoa
   const std::vector<std::string> expected = {
       "step 0 get_sdk_config",        "step 1 check_player_data", "step 2 check_localization_data",
       "step 3 check_audio_data",      "step 4 initialize_sdk",    "step 5 pass_to_menu levels",
-      "add popup",                    "add popup",                "step 6 pass_to_menu_completed levels coins focuser"};
+      "add popup",                    "add popup",                "add popup",
+      "step 6 pass_to_menu_completed levels coins focuser"};
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(Only({"step 6", "level load"}), (std::vector<std::string>{"step 6 pass_to_menu_completed", "level load"}));
   EXPECT_EQ(gameSceneBuilds, 1);

@@ -11,9 +11,29 @@
 #include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/Delivery.h"
 #include "Platform/Sdk/Sandbox.h"
+#include "Platform/Sdk/Store/Receipt.h"
+#include "Platform/Storage/FileSystem.h"
 
 namespace Platform::Sdk::Store {
 namespace {
+
+using nlohmann::json;
+
+// A purchase the store holds until the game confirms it.
+struct Transaction {
+  std::string productId;
+  std::string transactionId;
+  std::string receipt;
+};
+
+// What the store keeps for the player's account across runs: the file "SandboxStore.json" in the
+// persistent data folder, rewritten whole after every change.
+struct Account {
+  int transactions = 0;                // ids handed out so far
+  std::vector<Transaction> pending;    // paid, not yet confirmed: handed over again at every start
+  std::set<std::string> owned;         // non-consumables bought
+  std::set<std::string> seeded;        // "pendingAtStart" ids already turned into transactions
+};
 
 struct State {
   int generation = 0;
@@ -21,10 +41,8 @@ struct State {
   bool starting = false;
   bool initialized = false;
   std::vector<Product> products;
-  std::set<std::string> owned;         // non-consumables bought in this process
-  std::vector<std::string> pending;    // purchases the listener left pending
+  std::optional<Account> account;  // read from its file on first use
   bool purchaseInProgress = false;
-  int transactions = 0;
   StoreController controller;
   ExtensionProvider extensions;
   GooglePlayStoreExtensions googlePlay;
@@ -39,6 +57,46 @@ State& S() {
   }();
   (void)registered;
   return s;
+}
+
+Account ReadAccount() {
+  Account account;
+  const auto text = Storage::ReadAllText(Purchasing::AccountFilePath());
+  if (!text) return account;
+  const auto j = json::parse(*text, nullptr, false);
+  if (!j.is_object()) {
+    Log::Error("Store: the account file is not a JSON object; starting a fresh account");
+    return account;
+  }
+  account.transactions = j.value("transactions", 0);
+  for (const auto& t : j.value("pending", json::array())) {
+    if (t.is_object()) account.pending.push_back({t.value("productId", ""), t.value("transactionId", ""), t.value("receipt", "")});
+  }
+  for (const auto& id : j.value("owned", json::array())) if (id.is_string()) account.owned.insert(id.get<std::string>());
+  for (const auto& id : j.value("seeded", json::array())) if (id.is_string()) account.seeded.insert(id.get<std::string>());
+  return account;
+}
+
+Account& TheAccount() {
+  auto& s = S();
+  if (!s.account) s.account = ReadAccount();
+  return *s.account;
+}
+
+void SaveAccount() {
+  const Account& account = TheAccount();
+  json pending = json::array();
+  for (const auto& t : account.pending) {
+    pending.push_back({{"productId", t.productId}, {"transactionId", t.transactionId}, {"receipt", t.receipt}});
+  }
+  const json j{{"transactions", account.transactions},
+               {"pending", pending},
+               {"owned", account.owned},
+               {"seeded", account.seeded}};
+  std::string error;
+  if (!Storage::WriteAllTextAtomic(Purchasing::AccountFilePath(), j.dump(2), &error)) {
+    Log::Error("Store: could not write the account file: " + error);
+  }
 }
 
 // Reports to the listener; dropped when the store is reset meanwhile.
@@ -71,29 +129,54 @@ PurchaseFailureReason ToReason(PurchaseOutcome outcome) {
 bool IsOwned(const Product& p) {
   if (p.definition.type == ProductType::Consumable) return false;
   const auto owned = Sandbox::Store().owned;
-  return S().owned.count(p.definition.id) ||
+  return TheAccount().owned.count(p.definition.id) ||
          std::find(owned.begin(), owned.end(), p.definition.id) != owned.end();
 }
 
-// Gives the listener a purchase; a pending answer keeps it until confirmed.
-void Hand(Product& product) {
-  CallLog::RecordCallback("Store", "ProcessPurchase", {product.definition.id, product.transactionID});
-  const PurchaseEventArgs args{product};
-  if (S().listener->ProcessPurchase(args) == PurchaseProcessingResult::Pending) {
-    auto& pending = S().pending;
-    if (std::find(pending.begin(), pending.end(), product.definition.id) == pending.end()) {
-      pending.push_back(product.definition.id);
-    }
-  }
+// A product the account holds a purchase of, which the game did not register.
+Product Unregistered(const std::string& id) {
+  Product product;
+  product.definition.id = id;
+  return product;
 }
 
-void GiveReceipt(Product& product) {
+// A new transaction of `product` with its receipt, signed with the store's key (or, forged, with
+// another one).
+Transaction NewTransaction(const Product& product, bool forged = false) {
+  Account& account = TheAccount();
+  Transaction t;
+  t.productId = product.definition.id;
+  t.transactionId = "sandbox-transaction-" + std::to_string(++account.transactions);
+  const std::string key = Sandbox::Store().receiptKey;
+  t.receipt = SignReceipt({Purchasing::SelectedStoreName(), t.transactionId, t.productId}, forged ? key + "-forged" : key);
+  return t;
+}
+
+void Forget(const std::string& transactionId) {
+  auto& pending = TheAccount().pending;
+  const auto before = pending.size();
+  std::erase_if(pending, [&](const Transaction& t) { return t.transactionId == transactionId; });
+  if (pending.size() != before) SaveAccount();
+}
+
+// Gives the listener a purchase; a pending answer keeps it until confirmed.
+void Hand(Product& product, const Transaction& t) {
   product.hasReceipt = true;
-  product.transactionID = "sandbox-transaction-" + std::to_string(++S().transactions);
-  product.receipt = nlohmann::json{{"Store", Purchasing::SelectedStoreName()},
-                                   {"TransactionID", product.transactionID},
-                                   {"ProductId", product.definition.id}}
-                        .dump();
+  product.transactionID = t.transactionId;
+  product.receipt = t.receipt;
+  CallLog::RecordCallback("Store", "ProcessPurchase", {product.definition.id, product.transactionID});
+  const Product delivered = product;
+  const PurchaseEventArgs args{delivered};
+  if (S().listener->ProcessPurchase(args) == PurchaseProcessingResult::Complete) Forget(t.transactionId);
+}
+
+void ReportFailure(const Product& product, PurchaseFailureReason reason, const std::string& message) {
+  CallLog::RecordCallback("Store", "OnPurchaseFailed", {product.definition.id, ToString(reason)});
+  if (Sandbox::Store().failuresWithMessage) {
+    S().listener->OnPurchaseFailed(product, PurchaseFailureDescription{product.definition.id, reason, message});
+  } else {
+    S().listener->OnPurchaseFailed(product, reason);
+  }
 }
 
 void FailPurchase(const std::string& id, PurchaseFailureReason reason, const std::string& message) {
@@ -101,8 +184,7 @@ void FailPurchase(const std::string& id, PurchaseFailureReason reason, const std
     Product unknown;
     unknown.definition.id = id;
     Product* product = Find(id);
-    CallLog::RecordCallback("Store", "OnPurchaseFailed", {id, ToString(reason)});
-    S().listener->OnPurchaseFailed(product ? *product : unknown, PurchaseFailureDescription{id, reason, message});
+    ReportFailure(product ? *product : unknown, reason, message);
   });
 }
 
@@ -114,8 +196,10 @@ void Restore(const char* family, RestoreCallback done) {
     if (success) {
       for (auto& product : S().products) {
         if (!IsOwned(product)) continue;
-        if (!product.hasReceipt) GiveReceipt(product);
-        Hand(product);
+        // A restored purchase is a new transaction of an owned product; nothing to confirm.
+        Transaction t = NewTransaction(product);
+        SaveAccount();
+        Hand(product, t);
       }
     }
     CallLog::RecordCallback("Store", "RestoreTransactions", {success ? "true" : "false"});
@@ -150,6 +234,10 @@ const char* ToString(PurchaseFailureReason reason) {
 
 std::string Purchasing::SelectedStoreName() { return Sandbox::Store().storeName; }
 
+std::string Purchasing::AccountFilePath() {
+  return Storage::Combine(Storage::PersistentDataPath(), "SandboxStore.json");
+}
+
 void Purchasing::Initialize(StoreListener* listener, const StoreConfiguration& configuration) {
   std::string ids;
   for (const auto& p : configuration.products) ids += (ids.empty() ? "" : ",") + p.id;
@@ -164,16 +252,16 @@ void Purchasing::Initialize(StoreListener* listener, const StoreConfiguration& c
   const auto settings = Sandbox::Store();
   if (settings.initialize == StoreInitOutcome::Never) return;
 
+  // A registered product the catalogue does not sell is missing from the started store.
   std::vector<Product> products;
   for (const auto& definition : configuration.products) {
-    Product product;
-    product.definition = definition;
     auto it = std::find_if(settings.catalogue.begin(), settings.catalogue.end(),
                            [&](const StoreProduct& p) { return p.id == definition.id; });
-    if (it != settings.catalogue.end()) {
-      product.metadata = {it->priceText, it->price, it->currency, it->title, it->description};
-      product.availableToPurchase = it->available;
-    }
+    if (it == settings.catalogue.end()) continue;
+    Product product;
+    product.definition = definition;
+    product.metadata = {it->priceText, it->price, it->currency, it->title, it->description};
+    product.availableToPurchase = it->available;
     products.push_back(product);
   }
   const bool anyAvailable =
@@ -188,26 +276,41 @@ void Purchasing::Initialize(StoreListener* listener, const StoreConfiguration& c
       if (!anyAvailable) failure = InitializationFailureReason::NoProductsAvailable;
   }
 
-  const std::vector<std::string> pendingAtStart = settings.pendingAtStart;
-  Later(settings.initializeDelay, [failure, products, pendingAtStart] {
+  Later(settings.initializeDelay, [failure, products, withMessage = settings.failuresWithMessage] {
     auto& st = S();
     st.starting = false;
     if (failure) {
       CallLog::RecordCallback("Store", "OnInitializeFailed", {ToString(*failure)});
-      st.listener->OnInitializeFailed(*failure, std::string("Sandbox store: ") + ToString(*failure));
+      if (withMessage) {
+        st.listener->OnInitializeFailed(*failure, std::string("Sandbox store: ") + ToString(*failure));
+      } else {
+        st.listener->OnInitializeFailed(*failure);
+      }
       return;
     }
     st.initialized = true;
     st.products = products;
     CallLog::RecordCallback("Store", "OnInitialized");
     st.listener->OnInitialized(st.controller, st.extensions);
-    // Purchases the store still holds are handed over again once it has started.
-    for (const auto& id : pendingAtStart) {
-      if (Product* p = Find(id)) {
-        GiveReceipt(*p);
-        if (p->definition.type != ProductType::Consumable) st.owned.insert(id);
-        Hand(*p);
-      }
+    // Purchases made outside the app join the account's held purchases once.
+    Account& account = TheAccount();
+    for (const auto& id : Sandbox::Store().pendingAtStart) {
+      if (account.seeded.count(id)) continue;
+      account.seeded.insert(id);
+      Product* p = Find(id);
+      account.pending.push_back(NewTransaction(p ? *p : Unregistered(id)));
+      if (p && p->definition.type != ProductType::Consumable) account.owned.insert(id);
+    }
+    SaveAccount();
+    // Every purchase the store still holds is handed over again once it has started, also of products
+    // this build no longer registers.
+    const int generation = st.generation;
+    const std::vector<Transaction> held = account.pending;
+    for (const auto& t : held) {
+      if (S().generation != generation || !st.listener) return;
+      Product unregistered = Unregistered(t.productId);
+      Product* p = Find(t.productId);
+      Hand(p ? *p : unregistered, t);
     }
   });
 }
@@ -251,22 +354,38 @@ void StoreController::InitiatePurchase(const std::string& productId) {
     st.purchaseInProgress = false;
     Product* p = Find(productId);
     if (!p) return;
-    if (outcome != PurchaseOutcome::Success) {
-      const auto reason = ToReason(outcome);
-      CallLog::RecordCallback("Store", "OnPurchaseFailed", {productId, ToString(reason)});
-      st.listener->OnPurchaseFailed(*p, PurchaseFailureDescription{productId, reason, ToString(reason)});
+    const bool paid = outcome == PurchaseOutcome::Success || outcome == PurchaseOutcome::ForgedReceipt ||
+                      outcome == PurchaseOutcome::Deferred;
+    if (!paid) return ReportFailure(*p, ToReason(outcome), ToString(ToReason(outcome)));
+    // The payment is on the account before the game hears of it, so a run that dies now gets it at
+    // the next start.
+    Account& account = TheAccount();
+    const Transaction t = NewTransaction(*p, outcome == PurchaseOutcome::ForgedReceipt);
+    account.pending.push_back(t);
+    if (p->definition.type != ProductType::Consumable) account.owned.insert(productId);
+    SaveAccount();
+    if (outcome == PurchaseOutcome::Deferred) {
+      CallLog::RecordCallback("Store", "OnPurchaseDeferred", {productId});
+      st.listener->OnPurchaseDeferred(*p);
       return;
     }
-    GiveReceipt(*p);
-    if (p->definition.type != ProductType::Consumable) st.owned.insert(productId);
+    p->hasReceipt = true;
+    p->transactionID = t.transactionId;
+    p->receipt = t.receipt;
     Purchasing::OnTransactionCompleted.Invoke(*p);
-    Hand(*p);
+    Hand(*p, t);
   });
 }
 
 void StoreController::ConfirmPendingPurchase(const Product& product) {
-  CallLog::Record("Store", "ConfirmPendingPurchase", {product.definition.id});
-  std::erase(S().pending, product.definition.id);
+  CallLog::Record("Store", "ConfirmPendingPurchase", {product.definition.id, product.transactionID});
+  Forget(product.transactionID);
+}
+
+std::vector<std::string> StoreController::PendingTransactions() const {
+  std::vector<std::string> ids;
+  for (const auto& t : TheAccount().pending) ids.push_back(t.transactionId);
+  return ids;
 }
 
 void GooglePlayStoreExtensions::RestoreTransactions(RestoreCallback done) { Restore("GooglePlay", std::move(done)); }

@@ -2,7 +2,9 @@
 // The store-purchasing stand-in: the game registers its products and starts the store with a
 // listener; once started it reaches the products through the controller (look-up with localized
 // price, purchase, confirming a pending purchase) and restores through the store family's extension.
-// The sandbox ("store") holds the catalogue, the outcomes and the delays.
+// The sandbox ("store") holds the catalogue, the outcomes, the delays and the receipt key; the
+// account (paid but unconfirmed purchases, owned products) is kept in a file in the data folder, so
+// a purchase the game did not confirm is handed over again at the next start, as a real store does.
 
 #include <functional>
 #include <string>
@@ -31,8 +33,10 @@ class StoreController {
   const std::vector<Product>& All() const;
   void InitiatePurchase(const Product& product);
   void InitiatePurchase(const std::string& productId);
-  /// Ends a purchase the listener left pending.
+  /// Ends the purchase (by its transaction id) that the listener left pending.
   void ConfirmPendingPurchase(const Product& product);
+  /// The transaction ids the store still holds for the account (tests and inspection).
+  std::vector<std::string> PendingTransactions() const;
 };
 
 using RestoreCallback = std::function<void(bool success, const std::string& message)>;
@@ -60,6 +64,8 @@ class Purchasing {
   /// Starts the store; the end is reported to `listener` (which must outlive the store's use).
   static void Initialize(StoreListener* listener, const StoreConfiguration& configuration);
   static bool IsInitialized();
+  /// The file the store keeps the player's account in (held purchases, owned products).
+  static std::string AccountFilePath();
 
   /// Every purchase that went through, as a transaction observer sees it.
   static inline Event<const Product&> OnTransactionCompleted;

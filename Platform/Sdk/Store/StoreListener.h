@@ -27,6 +27,8 @@ class StoreListener {
   virtual void OnPurchaseFailed(const Product& product, const PurchaseFailureDescription& failure) {
     OnPurchaseFailed(product, failure.reason);
   }
+  /// The purchase waits for approval outside the app; it comes through ProcessPurchase at a later start.
+  virtual void OnPurchaseDeferred(const Product& product) { (void)product; }
 };
 
 }  // namespace Platform::Sdk::Store

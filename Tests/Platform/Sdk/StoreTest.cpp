@@ -6,7 +6,9 @@
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/Sandbox.h"
+#include "Platform/Sdk/Store/Receipt.h"
 #include "Platform/Sdk/Store/Store.h"
+#include "Platform/Storage/FileSystem.h"
 
 using namespace Platform;
 using namespace Platform::Sdk;
@@ -17,6 +19,7 @@ namespace {
 
 struct Listener : StoreListener {
   std::vector<std::string> seen;
+  std::vector<Product> delivered;
   StoreController* controller = nullptr;
   ExtensionProvider* extensions = nullptr;
   PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
@@ -31,23 +34,36 @@ struct Listener : StoreListener {
   }
   PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& p) override {
     seen.push_back("process:" + p.purchasedProduct.definition.id);
+    delivered.push_back(p.purchasedProduct);
     return answer;
   }
   void OnPurchaseFailed(const Product& p, PurchaseFailureReason reason) override {
     seen.push_back("failed:" + p.definition.id + ":" + ToString(reason));
   }
+  void OnPurchaseFailed(const Product& p, const PurchaseFailureDescription& failure) override {
+    seen.push_back("failedWithMessage:" + p.definition.id + ":" + ToString(failure.reason));
+  }
+  void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override {
+    seen.push_back(std::string("initFailedWithMessage:") + ToString(reason) + (message.empty() ? "" : ":said"));
+  }
+  void OnPurchaseDeferred(const Product& p) override { seen.push_back("deferred:" + p.definition.id); }
 };
 
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
+    Storage::Delete(Purchasing::AccountFilePath());
     Sandbox::Set(json{{"store",
                        {{"catalogue",
                          json::array({{{"id", "noads"}, {"price", 2.99}, {"priceText", "$2.99"}},
                                       {{"id", "gold"}, {"price", 0.99}, {"priceText", "$0.99"}},
-                                      {{"id", "gone"}, {"available", false}}})}}}});
-    config.AddProduct("noads", ProductType::NonConsumable).AddProduct("gold", ProductType::Consumable);
+                                      {{"id", "gone"}, {"available", false}}})},
+                        {"receiptKey", "test-key"}}}});
+    config.AddProduct("noads", ProductType::NonConsumable)
+        .AddProduct("gold", ProductType::Consumable)
+        .AddProduct("gone", ProductType::Consumable)
+        .AddProduct("missing", ProductType::Consumable);
   }
   void TearDown() override { Player::Reset(); }
 
@@ -68,7 +84,10 @@ TEST_F(StoreTest, StartedStoreKnowsRegisteredProductsWithLocalizedPrices) {
   EXPECT_EQ(noads->metadata.localizedPriceString, "$2.99");
   EXPECT_DOUBLE_EQ(noads->metadata.localizedPrice, 2.99);
   EXPECT_TRUE(noads->availableToPurchase);
-  EXPECT_EQ(listener.controller->WithId("gone"), nullptr) << "not registered";
+  ASSERT_NE(listener.controller->WithId("gone"), nullptr);
+  EXPECT_FALSE(listener.controller->WithId("gone")->availableToPurchase);
+  EXPECT_EQ(listener.controller->WithId("missing"), nullptr) << "registered, but the catalogue does not sell it";
+  EXPECT_EQ(listener.controller->WithId("unregistered"), nullptr);
 }
 
 TEST_F(StoreTest, StartFailuresReachTheListener) {
@@ -77,8 +96,9 @@ TEST_F(StoreTest, StartFailuresReachTheListener) {
     const char* expected;
   };
   const std::vector<Case> cases{
-      {{{"initialize", "purchasingUnavailable"}}, "initFailed:PurchasingUnavailable"},
-      {{{"catalogue", json::array()}}, "initFailed:NoProductsAvailable"},
+      {{{"initialize", "purchasingUnavailable"}}, "initFailedWithMessage:PurchasingUnavailable:said"},
+      {{{"catalogue", json::array()}}, "initFailedWithMessage:NoProductsAvailable:said"},
+      {{{"initialize", "appNotKnown"}, {"failuresWithMessage", false}}, "initFailed:AppNotKnown"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -102,9 +122,15 @@ TEST_F(StoreTest, PurchaseOutcomes) {
   Player::RunFor(2);
   listener.controller->InitiatePurchase("noads");  // owned already
   Player::RunFor(2);
-  EXPECT_EQ(listener.seen, (std::vector<std::string>{"initialized", "failed:gold:ExistingPurchasePending",
-                                                     "process:noads", "failed:gold:UserCancelled",
-                                                     "failed:noads:DuplicateTransaction"}));
+  EXPECT_EQ(listener.seen, (std::vector<std::string>{"initialized", "failedWithMessage:gold:ExistingPurchasePending",
+                                                     "process:noads", "failedWithMessage:gold:UserCancelled",
+                                                     "failedWithMessage:noads:DuplicateTransaction"}));
+  Sandbox::Patch(json{{"store", {{"failuresWithMessage", false}}}});
+  listener.controller->InitiatePurchase("gone");
+  listener.controller->InitiatePurchase("missing");
+  Player::RunFor(0.1);
+  EXPECT_EQ(std::vector<std::string>(listener.seen.end() - 2, listener.seen.end()),
+            (std::vector<std::string>{"failed:gone:ProductUnavailable", "failed:missing:ProductUnavailable"}));
   EXPECT_TRUE(listener.controller->WithId("noads")->hasReceipt);
 }
 
@@ -118,6 +144,81 @@ TEST_F(StoreTest, HeldPurchasesAreHandedOverAtStartAndRestoreBringsOwnedProducts
   EXPECT_TRUE(restored);
   EXPECT_EQ(listener.seen.back(), "process:noads");
   EXPECT_EQ(std::count(listener.seen.begin(), listener.seen.end(), "process:gold"), 1) << "consumables are not restored";
+}
+
+// A store that starts anew (the next run) over the account file of the last one.
+void Restart(Listener& fresh, const StoreConfiguration& config) {
+  Player::Reset();
+  Sandbox::Patch(json{{"store", {{"catalogue", json::array({{{"id", "noads"}}, {{"id", "gold"}}})}, {"receiptKey", "test-key"}}}});
+  Purchasing::Initialize(&fresh, config);
+  Player::RunFor(1);
+}
+
+TEST_F(StoreTest, AnUnconfirmedPurchaseComesBackAtEveryStartUntilConfirmed) {
+  listener.answer = PurchaseProcessingResult::Pending;
+  Start();
+  listener.controller->InitiatePurchase("gold");
+  Player::RunFor(2);
+  ASSERT_EQ(listener.delivered.size(), 1u);
+  const std::string transaction = listener.delivered[0].transactionID;
+
+  Listener second;
+  second.answer = PurchaseProcessingResult::Pending;
+  Restart(second, config);
+  ASSERT_EQ(second.delivered.size(), 1u);
+  EXPECT_EQ(second.delivered[0].transactionID, transaction) << "the same transaction, not a new purchase";
+  EXPECT_EQ(second.delivered[0].receipt, listener.delivered[0].receipt);
+  second.controller->ConfirmPendingPurchase(second.delivered[0]);
+  EXPECT_TRUE(second.controller->PendingTransactions().empty());
+
+  Listener third;
+  Restart(third, config);
+  EXPECT_EQ(third.seen, std::vector<std::string>{"initialized"});
+}
+
+TEST_F(StoreTest, ACompletedPurchaseIsNotHandedOverAgain) {
+  Start();
+  listener.controller->InitiatePurchase("gold");
+  Player::RunFor(2);
+  Listener next;
+  Restart(next, config);
+  EXPECT_EQ(next.seen, std::vector<std::string>{"initialized"});
+}
+
+TEST_F(StoreTest, ADeferredPurchaseArrivesAtALaterStart) {
+  Sandbox::Patch(json{{"store", {{"purchase", "pending"}}}});
+  Start();
+  listener.controller->InitiatePurchase("gold");
+  Player::RunFor(2);
+  EXPECT_EQ(listener.seen, (std::vector<std::string>{"initialized", "deferred:gold"}));
+  Listener next;
+  Restart(next, config);
+  EXPECT_EQ(next.seen, (std::vector<std::string>{"initialized", "process:gold"}));
+}
+
+TEST_F(StoreTest, ReceiptsAreSignedWithTheSandboxKey) {
+  Sandbox::Patch(json{{"store", {{"purchaseOutcomes", {{"gold", "forgedReceipt"}}}}}});
+  Start();
+  listener.controller->InitiatePurchase("noads");
+  Player::RunFor(2);
+  listener.controller->InitiatePurchase("gold");
+  Player::RunFor(2);
+  ASSERT_EQ(listener.delivered.size(), 2u);
+  std::string error;
+  const auto content = ReceiptValidator("test-key").Validate(listener.delivered[0].receipt, error);
+  ASSERT_TRUE(content) << error;
+  EXPECT_EQ(content->productId, "noads");
+  EXPECT_EQ(content->transactionId, listener.delivered[0].transactionID);
+  EXPECT_EQ(content->store, "GooglePlay");
+  EXPECT_FALSE(ReceiptValidator("other-key").Validate(listener.delivered[0].receipt, error));
+  EXPECT_FALSE(ReceiptValidator("").Validate(listener.delivered[0].receipt, error));
+  EXPECT_FALSE(ReceiptValidator("test-key").Validate(listener.delivered[1].receipt, error)) << "forged";
+
+  // A receipt edited to name another product no longer matches its signature.
+  auto edited = json::parse(listener.delivered[0].receipt);
+  edited["ProductId"] = "gold";
+  EXPECT_FALSE(ReceiptValidator("test-key").Validate(edited.dump(), error));
+  EXPECT_FALSE(ReceiptValidator("test-key").Validate("not json", error));
 }
 
 }  // namespace

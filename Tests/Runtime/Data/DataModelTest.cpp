@@ -83,7 +83,8 @@ const char* const kDefaultFile = R"({
   "IsOfferActive": false,
   "IsOfferPurchased": false,
   "DaysPassedSinceLastOffer": 0,
-  "DalgonaChallangeLevelIndex": 0
+  "DalgonaChallangeLevelIndex": 0,
+  "GrantedTransactions": {}
 })";
 
 // Runs a test in a fixed local zone, so dates have a known offset.
@@ -118,7 +119,7 @@ TEST(DataModel, FirstAccessGivesDefaultsAndReplacingLeavesKeptModelAlone) {
   EXPECT_EQ(model.LevelOrder, (IntList{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(model.AdsTime, 130.0f);
   EXPECT_TRUE(model.IsSoundOpen && model.IsVibrationOpen && model.IsAdActive && model.IsLoggerEnabled);
-  EXPECT_EQ(DataModelFields().size(), 58u);
+  EXPECT_EQ(DataModelFields().size(), 59u);
 
   auto kept = DataView::Shared();
   DataModel next;

@@ -1,7 +1,0 @@
-#include "Runtime/Game/Component/RemoveBanner/TemporaryRemoveBannerPresenter.h"
-
-namespace Vorn::Game::Component::RemoveBanner {
-
-void TemporaryRemoveBannerPresenter::Initialize() {}
-
-}  // namespace Vorn::Game::Component::RemoveBanner

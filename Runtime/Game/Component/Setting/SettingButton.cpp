@@ -1,0 +1,13 @@
+#include "Runtime/Game/Component/Setting/SettingButton.h"
+
+namespace Vorn::Game::Component::Setting {
+
+Platform::UI::Button* SettingButton::Btn() {
+  if (!_looked) {
+    _btn = gameObject()->GetComponent<Platform::UI::Button>();
+    _looked = true;
+  }
+  return _btn.get();
+}
+
+}  // namespace Vorn::Game::Component::Setting

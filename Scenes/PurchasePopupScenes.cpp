@@ -1,0 +1,169 @@
+// The purchase popup scenes. Each holds its purchase buttons (products of Resources/Products/Active)
+// and, for the gold and energy popups, the video button with its text, object and icons. The gold
+// popup offers the three gold packs, its lite twin the smallest; the energy popups offer no product
+// (the game sells no energy) and only the video button; the ticket popup offers the starter pack.
+// Every popup has a close button.
+
+#include "Scenes/PurchasePopupScenes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Runtime/Game/Component/IAPPopup/IAPPopups.h"
+#include "Runtime/Game/Scene/PopupSceneBuilder.h"
+#include "Runtime/SDK/IAP/IAPButton.h"
+#include "Runtime/Utils/VornLogger.h"
+
+namespace Vorn::Scenes {
+namespace {
+
+using Context::GameContext;
+using Platform::UI::RectTransform;
+namespace UI = Platform::UI;
+namespace IAPPopup = Game::Component::IAPPopup;
+
+struct PopupEntry {
+  GameContext type;
+  const char* scene;
+};
+
+const PopupEntry kGold{GameContext::IAPGoldPopup, "IAPGoldPopup"};
+const PopupEntry kGoldLite{GameContext::IAPGoldLitePopup, "IAPGoldLitePopup"};
+const PopupEntry kEnergy{GameContext::IAPEnergyPopup, "IAPEnergyPopup"};
+const PopupEntry kEnergyLite{GameContext::IAPEnergyLitePopup, "IAPEnergyLitePopup"};
+const PopupEntry kTicket{GameContext::IAPTicketPopup, "IAPTicketPopup"};
+
+RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
+  auto* rect = UI::CreateElement(scene, name, parent);
+  rect->SetSizeDelta(size);
+  rect->SetScreenPosition(at);
+  return rect;
+}
+
+UI::Text* Label(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
+  return Element(scene, name, parent, at, size)->gameObject()->AddComponent<UI::Text>();
+}
+
+UI::Button* ButtonAt(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
+  auto* rect = Element(scene, name, parent, at, size);
+  rect->gameObject()->AddComponent<UI::Image>();
+  return rect->gameObject()->AddComponent<UI::Button>();
+}
+
+// The product asset `name`, read now: the button asks to be bound as soon as it starts.
+std::shared_ptr<SDK::IAP::IAPProduct> ProductAsset(const std::string& name) {
+  const std::string path = "Products/Active/" + name;
+  const auto text = Platform::Resources::LoadText(path);
+  if (!text) {
+    Utils::VornLogger::LogError("No product asset " + path);
+    return nullptr;
+  }
+  try {
+    return std::make_shared<SDK::IAP::IAPProduct>(nlohmann::json::parse(*text).get<SDK::IAP::IAPProduct>());
+  } catch (const std::exception& e) {
+    Utils::VornLogger::LogError("Failed to load asset " + path + ": " + e.what());
+    return nullptr;
+  }
+}
+
+// A purchase button of the product asset `asset`, with its price text and one gold amount slot.
+void ProductButton(Platform::Scene& scene, RectTransform* parent, const std::string& asset, glm::vec2 at) {
+  auto* button = ButtonAt(scene, "ProductButton", parent, at, {700, 200});
+  auto* rect = button->gameObject()->GetComponent<RectTransform>();
+  auto* item = button->gameObject()->AddComponent<SDK::IAP::IAPButton>();
+  item->buttonTxt = Label(scene, "Price", rect, at - glm::vec2(0, 50), {600, 80});
+  item->rewardPlaces.push_back({SDK::IAP::IAPProductType::Gold, Label(scene, "GoldAmount", rect, at + glm::vec2(0, 50), {600, 80})});
+  item->product = ProductAsset(asset);
+}
+
+// The root with the popup, its scope, a panel and a close button; returns the panel.
+RectTransform* Root(Platform::Scene& scene, const PopupEntry& entry, Game::Scene::PopupSceneRoot& made) {
+  made = Game::Scene::PopupSceneBuilder::CreateRoot(scene, entry.scene, entry.type, 1);
+  auto* root = made.root->AddComponent<RectTransform>();
+  root->SetAnchors({0, 0}, {1, 1});
+  auto* panel = Element(scene, "Panel", root, {540, 960}, {1000, 1500});
+  panel->gameObject()->AddComponent<UI::Image>();
+  made.popup->closeButtons.push_back(ButtonAt(scene, "CloseButton", panel, {940, 1620}, {120, 120}));
+  return panel;
+}
+
+template <class View>
+View* VideoView(Platform::Scene& scene, RectTransform* panel, Game::Scene::PopupSceneRoot& made, bool withCount) {
+  auto* view = made.root->AddComponent<View>();
+  view->videoBtn = ButtonAt(scene, "VideoButton", panel, {540, 500}, {600, 180});
+  auto* videoRect = view->videoBtn->gameObject()->template GetComponent<RectTransform>();
+  view->vidTxt = Label(scene, "VideoText", videoRect, {540, 500}, {400, 80});
+  auto* videoObject = Element(scene, "VideoReady", videoRect, {760, 500}, {100, 100});
+  view->vidObj = videoObject->gameObject();
+  for (float x : {320.0f, 760.0f}) {
+    auto* icon = Element(scene, "TicketIcon", panel, {x, 1500}, {96, 96});
+    view->vidImgs.push_back(icon->gameObject()->AddComponent<UI::Image>());
+  }
+  view->countTxt = withCount ? Label(scene, "CountText", videoRect, {540, 430}, {400, 60}) : nullptr;
+  made.lifetimeScope->registerModules.push_back(view);
+  return view;
+}
+
+void BuildGold(Platform::Scene& scene, const PopupEntry& entry, const std::vector<std::string>& assets) {
+  Game::Scene::PopupSceneRoot made;
+  auto* panel = Root(scene, entry, made);
+  float y = 1350;
+  for (const auto& asset : assets) {
+    ProductButton(scene, panel, asset, {540, y});
+    y -= 240;
+  }
+  if (entry.type == GameContext::IAPGoldPopup) {
+    VideoView<IAPPopup::IAPGoldPopupView>(scene, panel, made, true);
+  } else {
+    VideoView<IAPPopup::IAPGoldLitePopupView>(scene, panel, made, true);
+  }
+}
+
+void BuildEnergy(Platform::Scene& scene, const PopupEntry& entry) {
+  Game::Scene::PopupSceneRoot made;
+  auto* panel = Root(scene, entry, made);
+  if (entry.type == GameContext::IAPEnergyPopup) {
+    VideoView<IAPPopup::IAPEnergyPopupView>(scene, panel, made, true);
+  } else {
+    VideoView<IAPPopup::IAPEnergyLitePopupView>(scene, panel, made, true);
+  }
+}
+
+void BuildTicket(Platform::Scene& scene) {
+  Game::Scene::PopupSceneRoot made;
+  auto* panel = Root(scene, kTicket, made);
+  ProductButton(scene, panel, "StarterPack", {540, 1100});
+  made.lifetimeScope->registerModules.push_back(made.root->AddComponent<IAPPopup::IAPTicketPopupView>());
+}
+
+}  // namespace
+
+std::vector<Game::Component::Popup::PopupScene> PurchasePopupScenes() {
+  std::vector<Game::Component::Popup::PopupScene> scenes;
+  for (const PopupEntry& entry : {kGold, kGoldLite, kEnergy, kEnergyLite, kTicket}) {
+    scenes.push_back({entry.type, entry.scene});
+  }
+  return scenes;
+}
+
+void RegisterPurchasePopupScenes() {
+  Platform::SceneManager::Register(kGold.scene, [](Platform::Scene& s) {
+    BuildGold(s, kGold, {"GoldSmall", "GoldMedium", "GoldLarge"});
+  });
+  Platform::SceneManager::Register(kGoldLite.scene, [](Platform::Scene& s) { BuildGold(s, kGoldLite, {"GoldSmall"}); });
+  Platform::SceneManager::Register(kEnergy.scene, [](Platform::Scene& s) { BuildEnergy(s, kEnergy); });
+  Platform::SceneManager::Register(kEnergyLite.scene, [](Platform::Scene& s) { BuildEnergy(s, kEnergyLite); });
+  Platform::SceneManager::Register(kTicket.scene, [](Platform::Scene& s) { BuildTicket(s); });
+}
+
+}  // namespace Vorn::Scenes
