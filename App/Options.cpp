@@ -3,69 +3,63 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <CLI/CLI.hpp>
+
+#include "Platform/Device/Device.h"
+
 namespace Vorn::App {
 
-const char* Usage() {
-  return "usage: vorn [--headless] [--data-dir DIR] [--seconds S] [--seed N] [--trace]\n"
-         "            [--autoplay win|lose] [--sandbox FILE]\n";
-}
-
-std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+ParseResult ParseOptions(int argc, const char* const* argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](const char* name) -> std::optional<std::string> {
-      if (i + 1 >= argc) {
-        error = std::string(name) + " needs a value";
-        return std::nullopt;
-      }
-      return std::string(argv[++i]);
-    };
-    if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--trace") {
-      options.trace = true;
-    } else if (arg == "--data-dir") {
-      auto v = value("--data-dir");
-      if (!v) return std::nullopt;
-      options.dataDir = *v;
-    } else if (arg == "--sandbox") {
-      auto v = value("--sandbox");
-      if (!v) return std::nullopt;
-      options.sandbox = *v;
-    } else if (arg == "--seconds") {
-      auto v = value("--seconds");
-      if (!v) return std::nullopt;
-      char* end = nullptr;
-      options.seconds = std::strtod(v->c_str(), &end);
-      if (end == v->c_str() || *end != '\0' || !std::isfinite(options.seconds) || options.seconds < 0) {
-        error = "--seconds takes a number of seconds, not '" + *v + "'";
-        return std::nullopt;
-      }
-    } else if (arg == "--seed") {
-      auto v = value("--seed");
-      if (!v) return std::nullopt;
-      char* end = nullptr;
-      const unsigned long seed = std::strtoul(v->c_str(), &end, 10);
-      if (end == v->c_str() || *end != '\0') {
-        error = "--seed takes a whole number, not '" + *v + "'";
-        return std::nullopt;
-      }
-      options.seed = static_cast<unsigned>(seed);
-    } else if (arg == "--autoplay") {
-      auto v = value("--autoplay");
-      if (!v) return std::nullopt;
-      if (*v != "win" && *v != "lose") {
-        error = "--autoplay takes win or lose, not '" + *v + "'";
-        return std::nullopt;
-      }
-      options.autoplay = *v;
-    } else {
-      error = "unknown option '" + arg + "'";
-      return std::nullopt;
-    }
+  double seconds = 0;
+  CLI::App app{"vorn: a season of mini-game levels. Opens a window when a display is there, else runs headless\n"
+               "on simulated time; after --seconds the app goes to the background and quits, as a phone does.",
+               "vorn"};
+  app.set_version_flag("--version", Platform::Device::appVersion());
+  app.add_flag("--headless", options.headless, "No window: simulated time, nothing drawn");
+  app.add_option("--data-dir", options.dataDir, "The persistent data folder holding the save file")->type_name("DIR");
+  auto* secondsOption =
+      app.add_option("--seconds", seconds, "Seconds to run (headless: simulated, default 60; window: real, default until closed)")
+          ->type_name("S")
+          ->check(CLI::Validator(
+              [](std::string& v) {
+                char* end = nullptr;
+                const double value = std::strtod(v.c_str(), &end);
+                const bool ok = end != v.c_str() && *end == '\0' && std::isfinite(value) && value >= 0;
+                return ok ? std::string() : "takes a number of seconds, not '" + v + "'";
+              },
+              ""));
+  app.add_option("--seed", options.seed, "The random seed; a headless run is deterministic for a seed")->type_name("N");
+  app.add_flag("--trace", options.trace, "One JSON line per bus publish on standard output");
+  app.add_option("--autoplay", options.autoplay, "The level bots play each level to that result")
+      ->type_name("win|lose")
+      ->check(CLI::IsMember({"win", "lose"}).name(""));
+  app.add_option("--sandbox", options.sandbox, "Settings of the outside-service stand-ins")->type_name("FILE");
+  app.add_option("--screenshot", options.screenshotDir, "Window mode: a PNG each time a level starts and a result shows")
+      ->type_name("DIR");
+
+  ParseResult result;
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    result.output = app.help();
+    return result;
+  } catch (const CLI::CallForVersion&) {
+    result.output = Platform::Device::appVersion() + "\n";
+    return result;
+  } catch (const CLI::ParseError& error) {
+    result.exitCode = 2;
+    result.output = std::string("vorn: ") + error.what() + "\nRun vorn --help for the options.\n";
+    return result;
   }
-  return options;
+  if (!secondsOption->empty()) options.seconds = seconds;
+  if (!options.screenshotDir.empty() && options.headless) {
+    result.exitCode = 2;
+    result.output = "vorn: --screenshot needs the window; it cannot be used with --headless\n";
+    return result;
+  }
+  result.options = options;
+  return result;
 }
 
 }  // namespace Vorn::App

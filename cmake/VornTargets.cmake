@@ -1,6 +1,12 @@
 # Each top folder is one library made of every source below it, so a new file needs no CMake edit.
 function(vorn_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  # A folder below with a CMakeLists.txt of its own is a library of its own.
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS "${dir}/*/CMakeLists.txt")
+  foreach(list_file ${own_lists})
+    get_filename_component(own_dir "${list_file}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
   else()

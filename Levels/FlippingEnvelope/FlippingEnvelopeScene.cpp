@@ -11,6 +11,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -77,9 +78,12 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
                                     (data.targetMaxMinZ.x + data.targetMaxMinZ.y) / 2});
   target->transform()->SetLocalScale({data.targetMaxMinX.x - data.targetMaxMinX.y, 0.02f,
                                       data.targetMaxMinZ.x - data.targetMaxMinZ.y});
+  // Drawn in the window: the opponent's envelope fills its target box; the player's is red.
+  target->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Box, glm::vec3(1), {0.35f, 0.45f, 0.85f, 1});
 
   GameObject* envelope = scene.CreateGameObject("RedEnvelope");
   envelope->transform()->SetPosition(data.envelopePosition);
+  envelope->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Box, {0.5f, 0.04f, 0.3f}, {0.85f, 0.12f, 0.12f, 1});
   GameObject* hand = scene.CreateGameObject("Hand");
   hand->transform()->SetPosition(data.handPosition);
   auto* handAnimator = hand->AddComponent<Platform::Animator>(HandAnimator(data));
@@ -87,6 +91,7 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
 
   GameObject* marker = scene.CreateGameObject("Aim");
   marker->transform()->SetPosition(data.aimPosition);
+  marker->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Cylinder, {0.15f, 0.02f, 0.15f}, {1, 0.85f, 0.1f, 1});
   auto* sweep = marker->AddComponent<AimMoveController>();
   sweep->maxMinX = data.maxMinX;
   sweep->maxMinZ = data.maxMinZ;

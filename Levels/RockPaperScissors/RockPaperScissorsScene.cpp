@@ -11,6 +11,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -90,6 +91,9 @@ void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData&
   GameObject* handEnemy = scene.CreateGameObject("HandEnemy");
   handEnemy->transform()->SetPosition(data.handEnemyPosition);
   handEnemy->transform()->SetEulerAngles({0, 180, 0});
+  // Drawn in the window as two fists facing each other.
+  handMe->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Sphere, glm::vec3(0.6f), {0.96f, 0.78f, 0.62f, 1});
+  handEnemy->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Sphere, glm::vec3(0.6f), {0.78f, 0.58f, 0.45f, 1});
   hands->handMe = handMe;
   hands->handEnemy = handEnemy;
   // The slap is heard once a bout: only the player's hand carries the event.

@@ -4,6 +4,10 @@
 #include <memory>
 #include <mutex>
 
+#include <unistd.h>
+
+#include "Platform/Log/RichText.h"
+
 namespace Platform::Log {
 namespace {
 
@@ -17,9 +21,12 @@ Sink& CurrentSink() {
   return sink;
 }
 
+// The console shows the game's colour tags as terminal colours, or plain text when it is not a terminal.
 void WriteDefault(Level level, const std::string& text) {
+  static const bool terminal = isatty(fileno(stderr)) == 1;
   const char* prefix = level == Level::Error ? "[error] " : level == Level::Warning ? "[warning] " : "[info] ";
-  std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+  const std::string shown = terminal ? RichTextToAnsi(text) : StripRichText(text);
+  std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
 }
 
 }  // namespace

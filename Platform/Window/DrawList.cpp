@@ -1,0 +1,269 @@
+#include "Platform/Window/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "Platform/Log/RichText.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/PaintableTexture.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Primitive.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/Transform.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace Platform::WindowDetail {
+namespace {
+
+// The shape an object is drawn as: its primitive, else its collider, else a unit box.
+struct Shape {
+  PrimitiveShape kind = PrimitiveShape::Box;
+  glm::vec3 size{1.0f};
+  glm::vec3 center{0.0f};
+  int axis = 1;  // capsules
+};
+
+Shape ShapeOf(const GameObject& object, const Primitive* primitive) {
+  Shape shape;
+  if (primitive) {
+    shape.kind = primitive->shape();
+    shape.size = primitive->size();
+    shape.center = primitive->center();
+    return shape;
+  }
+  if (auto* box = object.GetComponent<BoxCollider>()) {
+    shape.size = box->size();
+    shape.center = box->center();
+  } else if (auto* sphere = object.GetComponent<SphereCollider>()) {
+    shape.kind = PrimitiveShape::Sphere;
+    shape.size = glm::vec3(2 * sphere->radius());
+    shape.center = sphere->center();
+  } else if (auto* capsule = object.GetComponent<CapsuleCollider>()) {
+    shape.kind = PrimitiveShape::Capsule;
+    shape.size = glm::vec3(2 * capsule->radius(), capsule->height(), 2 * capsule->radius());
+    shape.center = capsule->center();
+    shape.axis = capsule->direction();
+  }
+  return shape;
+}
+
+Color ColorOf(const Renderer* renderer, const Primitive* primitive) {
+  const Color fallback = primitive ? primitive->color() : Color(0.7f, 0.7f, 0.7f, 1);
+  if (!renderer) return fallback;
+  MaterialPropertyBlock block;
+  renderer->GetPropertyBlock(block);
+  auto material = renderer->sharedMaterial();
+  Color color = fallback;
+  if (block.HasColor("_Color") || (material && material->HasColor("_Color"))) color = renderer->EffectiveColor("_Color");
+  if (auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) color = color * sprite->color();
+  return color;
+}
+
+// Unit shapes to world: capsules become a cylinder and two spheres along their axis.
+void AddSolids(DrawList& list, const GameObject& object, const Shape& shape, const Color& color) {
+  const glm::mat4 world = object.transform()->localToWorldMatrix();
+  const glm::mat4 placed = glm::translate(world, shape.center);
+  const std::string scene = object.scene() ? object.scene()->name() : std::string();
+  auto add = [&](Solid solid, const glm::mat4& local) { list.solids.push_back({solid, local, color, object.name(), scene}); };
+  switch (shape.kind) {
+    case PrimitiveShape::Box: add(Solid::Box, glm::scale(placed, shape.size)); break;
+    case PrimitiveShape::Sphere: add(Solid::Sphere, glm::scale(placed, shape.size)); break;
+    case PrimitiveShape::Cylinder: add(Solid::Cylinder, glm::scale(placed, shape.size)); break;
+    case PrimitiveShape::Plane: add(Solid::Plane, glm::scale(placed, glm::vec3(shape.size.x, 1, shape.size.z))); break;
+    case PrimitiveShape::Quad: add(Solid::Quad, glm::scale(placed, glm::vec3(shape.size.x, shape.size.y, 1))); break;
+    case PrimitiveShape::Capsule: {
+      // Turn local Y onto the capsule's axis.
+      glm::mat4 axis(1.0f);
+      if (shape.axis == 0) axis = glm::rotate(axis, glm::radians(-90.0f), glm::vec3(0, 0, 1));
+      if (shape.axis == 2) axis = glm::rotate(axis, glm::radians(90.0f), glm::vec3(1, 0, 0));
+      const glm::mat4 along = placed * axis;
+      const float diameter = std::max(shape.size.x, shape.size.z);
+      const float body = std::max(0.0f, shape.size.y - diameter);
+      add(Solid::Cylinder, glm::scale(along, glm::vec3(diameter, body, diameter)));
+      for (float end : {-0.5f * body, 0.5f * body}) {
+        add(Solid::Sphere, glm::scale(glm::translate(along, glm::vec3(0, end, 0)), glm::vec3(diameter)));
+      }
+      break;
+    }
+  }
+}
+
+void AddLine(DrawList& list, const LineRenderer& line) {
+  if (line.positionCount() < 2) return;
+  LineItem item;
+  const Transform* t = line.transform();
+  for (const glm::vec3& p : line.GetPositions()) item.points.push_back(line.useWorldSpace() ? p : t->TransformPoint(p));
+  if (line.loop()) item.points.push_back(item.points.front());
+  item.start = line.startColor();
+  item.end = line.endColor();
+  list.lines.push_back(std::move(item));
+}
+
+// A playing particle system as a small ring of points around its object.
+void AddParticles(DrawList& list, const ParticleSystem& particles) {
+  if (!particles.isPlaying()) return;
+  const glm::vec3 origin = particles.transform()->position();
+  const int count = 8;
+  const float turn = particles.time() * 2.0f;
+  for (int i = 0; i < count; ++i) {
+    const float angle = turn + 6.2831853f * static_cast<float>(i) / count;
+    const float radius = 0.2f + 0.1f * std::sin(particles.time() * 5 + static_cast<float>(i));
+    list.points.push_back({origin + glm::vec3(std::cos(angle), std::sin(angle), 0) * radius, Color(1, 0.9f, 0.4f, 1), 5});
+  }
+}
+
+// Marks painted on a texture, laid on the object's shape (local XZ, 0..1 across its size).
+void AddMarks(DrawList& list, const GameObject& object, const Shape& shape, const PaintableTexture& paint) {
+  const Transform* t = object.transform();
+  for (const glm::vec2& uv : paint.Marks()) {
+    const glm::vec3 local = shape.center + glm::vec3((uv.x - 0.5f) * shape.size.x, 0.5f * shape.size.y + 0.01f,
+                                                     (uv.y - 0.5f) * shape.size.z);
+    list.points.push_back({t->TransformPoint(local), Color(0.35f, 0.2f, 0.05f, 1), 3});
+  }
+}
+
+bool Live(const GameObject& object) { return !object.IsPendingDestroy() && object.activeInHierarchy(); }
+
+void GatherWorld(DrawList& list) {
+  for (Scene* scene : SceneManager::Loaded()) {
+    for (const auto& owned : scene->Objects()) {
+      const GameObject& object = *owned;
+      if (!Live(object)) continue;
+      const Renderer* solidRenderer = nullptr;
+      for (const Renderer* renderer : object.GetComponents<Renderer>()) {
+        if (!renderer->enabled()) continue;
+        if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
+          AddLine(list, *line);
+        } else if (!solidRenderer) {
+          solidRenderer = renderer;
+        }
+      }
+      for (const ParticleSystem* particles : object.GetComponents<ParticleSystem>()) {
+        if (particles->enabled()) AddParticles(list, *particles);
+      }
+      const Primitive* primitive = object.GetComponent<Primitive>();
+      if (primitive && !primitive->enabled()) primitive = nullptr;
+      // A solid collider with nothing else to show is drawn as its shape; sensors are not.
+      const Collider* collider = object.GetComponent<Collider>();
+      const bool solidCollider = collider && collider->enabled() && !collider->isTrigger();
+      if (!solidRenderer && !primitive && !solidCollider) continue;
+      const Shape shape = ShapeOf(object, primitive);
+      const Color color = ColorOf(solidRenderer, primitive);
+      if (color.a > 0.001f) AddSolids(list, object, shape, color);
+      if (auto* paint = object.GetComponent<PaintableTexture>(); paint && paint->enabled()) {
+        AddMarks(list, object, shape, *paint);
+      }
+    }
+  }
+}
+
+Color ToColor(const glm::vec4& v) { return Color(v); }
+
+void GatherElement(DrawList& list, const GameObject& object) {
+  if (!Live(object)) return;
+  if (auto* element = object.GetComponent<UI::RectTransform>()) {
+    const UI::Rect rect = ScaledScreenRect(*element);
+    if (rect.width > 0.01f && rect.height > 0.01f) {
+      for (const auto& component : object.Components()) {
+        if (!component->enabled()) continue;
+        if (auto* image = dynamic_cast<const UI::Image*>(component.get())) {
+          UI::Rect filled = rect;
+          filled.width *= image->fillAmount();
+          const Color color = ToColor(image->color()) * SpriteColor(image->sprite());
+          if (color.a > 0.001f && filled.width > 0) {
+            const std::string scene = object.scene() ? object.scene()->name() : std::string();
+            list.ui.push_back({UiRectItem{filled, color, object.name(), scene}, std::nullopt});
+          }
+        } else if (auto* text = dynamic_cast<const UI::Text*>(component.get())) {
+          std::string plain = Log::StripRichText(text->text());
+          if (!plain.empty() && text->color().a > 0.001f) {
+            const float scale = rect.height / std::max(0.01f, element->ScreenRect().height);
+            const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale)));
+            list.ui.push_back({std::nullopt, UiTextItem{rect, std::move(plain), size, ToColor(text->color()), object.name()}});
+          }
+        }
+      }
+    }
+  }
+  for (const Transform* child : object.transform()->Children()) GatherElement(list, *child->gameObject());
+}
+
+void GatherUi(DrawList& list) {
+  for (Scene* scene : SceneManager::Loaded()) {
+    for (GameObject* root : scene->GetRootGameObjects()) GatherElement(list, *root);
+  }
+}
+
+}  // namespace
+
+Camera* DrawingCamera() {
+  if (Camera* main = Camera::main()) return main;
+  auto all = Camera::allCameras();
+  return all.empty() ? nullptr : all.front();
+}
+
+glm::mat4 ViewMatrix(const Camera& camera) {
+  const Transform* t = camera.transform();
+  return glm::mat4_cast(glm::inverse(t->rotation())) * glm::translate(glm::mat4(1.0f), -t->position());
+}
+
+glm::mat4 ProjectionMatrix(const Camera& camera) {
+  const float tanHalf = std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
+  const float n = camera.nearClipPlane(), f = camera.farClipPlane();
+  glm::mat4 p(0.0f);
+  p[0][0] = 1.0f / (tanHalf * camera.aspect());
+  p[1][1] = 1.0f / tanHalf;
+  p[2][2] = (f + n) / (f - n);
+  p[2][3] = 1.0f;
+  p[3][2] = -2.0f * f * n / (f - n);
+  return p;
+}
+
+Color SpriteColor(const std::string& sprite) {
+  if (sprite.empty()) return Color::white();
+  const size_t hash = std::hash<std::string>{}(sprite);
+  auto channel = [&](int shift) { return 0.55f + 0.45f * static_cast<float>((hash >> shift) & 0xFF) / 255.0f; };
+  return {channel(0), channel(8), channel(16), 1};
+}
+
+UI::Rect ScaledScreenRect(const UI::RectTransform& element) {
+  UI::Rect rect = element.ScreenRect();
+  glm::vec2 lo = rect.min(), hi = rect.max();
+  for (const UI::RectTransform* e = &element; e; e = e->ParentRectTransform()) {
+    const glm::vec3 s = e->transform()->localScale();
+    const glm::vec2 pivot = e->ScreenPosition();
+    lo = pivot + glm::vec2(s) * (lo - pivot);
+    hi = pivot + glm::vec2(s) * (hi - pivot);
+  }
+  const glm::vec2 a = glm::min(lo, hi), b = glm::max(lo, hi);
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+DrawList Gather() {
+  DrawList list;
+  if (Camera* camera = DrawingCamera()) {
+    list.hasCamera = true;
+    list.view = ViewMatrix(*camera);
+    list.projection = ProjectionMatrix(*camera);
+    GatherWorld(list);
+  }
+  GatherUi(list);
+  return list;
+}
+
+}  // namespace Platform::WindowDetail

@@ -1,0 +1,40 @@
+#pragma once
+// Submits a DrawList to OpenGL: flat-shaded solids from the camera, lines and points, then the UI in
+// the game's screen pixels scaled to the window.
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "Platform/Window/DrawList.h"
+#include "Platform/Window/GlProgram.h"
+#include "Platform/Window/Meshes.h"
+#include "Platform/Window/TextCache.h"
+
+namespace Platform::WindowDetail {
+
+class GlDrawer {
+ public:
+  /// Builds the programs and meshes in the current context; false with a reason.
+  bool Init(const std::string& fontPath, std::string& error);
+  ~GlDrawer();
+
+  /// Draws one frame into a `drawable`-pixel framebuffer showing a `screen`-pixel game screen.
+  void Draw(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
+
+ private:
+  void DrawWorld(const DrawList& list);
+  void DrawColoredVertices(const std::vector<float>& vertices, GLenum mode);
+  void DrawUi(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
+  void UiQuad(const UI::Rect& rect, const Color& color, GLuint texture);
+
+  GlProgram solid, colored, ui;
+  std::unique_ptr<Meshes> meshes;
+  TextCache text;
+  bool hasFont = false;
+  GLuint dynamicVao = 0, dynamicVbo = 0;
+  glm::mat4 viewProjection{1.0f};
+};
+
+}  // namespace Platform::WindowDetail

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# In a window (a virtual display when there is no real one), the bots play every level of the list to
+# a result, with a screenshot at each level start and result screen; the screenshots must show the
+# level's objects and the result text. Five games run side by side, each ordering a few levels through
+# remote configuration, so the run takes a few minutes of real time.
+set -euo pipefail
+vorn="$1"
+shotcheck="$2"
+source_dir="$3"
+if [ -z "${DISPLAY:-}" ]; then
+  command -v xvfb-run >/dev/null || { echo "no display and no xvfb-run"; exit 1; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+groups=("0,1,2,3" "4,5,6,7" "8,9,10" "11,12,13" "14,15,16")
+pids=()
+for i in "${!groups[@]}"; do
+  sed -E "s/\"level_order\": \"[^\"]*\"/\"level_order\": \"${groups[$i]}\"/" "$source_dir/Resources/Sandbox.json" >"$dir/sandbox$i.json"
+  "$vorn" --autoplay win --seconds 150 --screenshot "$dir/shots$i" --data-dir "$dir/data$i" \
+    --sandbox "$dir/sandbox$i.json" >"$dir/out$i.txt" 2>"$dir/err$i.txt" &
+  pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+failed=0
+passed=0
+mkdir -p "$dir/all"
+for i in "${!groups[@]}"; do
+  cat "$dir/out$i.txt"
+  want=$(echo "${groups[$i]}" | tr ',' '\n' | wc -l)
+  starts=$(ls "$dir/shots$i" | grep -c -- '-start-.*\.png' || true)
+  results=$(ls "$dir/shots$i" | grep -cE -- '-(success|fail)-.*\.png' || true)
+  if [ "$starts" -ge "$want" ] && [ "$results" -ge "$want" ]; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: levels ${groups[$i]}: $starts level starts and $results result screens shot, want $want each"
+    tail -5 "$dir/err$i.txt"
+    failed=$((failed + 1))
+  fi
+  for f in "$dir/shots$i"/*; do cp "$f" "$dir/all/$i-$(basename "$f")"; done
+done
+[ "$status" -eq 0 ] || { echo "FAILED: a game exited with an error"; failed=$((failed + 1)); }
+"$shotcheck" "$dir/all" || failed=$((failed + 1))
+if [ -n "${VORN_KEEP_SHOTS:-}" ]; then mkdir -p "$VORN_KEEP_SHOTS" && cp "$dir/all"/* "$VORN_KEEP_SHOTS"/; fi
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
