@@ -9,6 +9,7 @@
 #include "Levels/Beyblade/BeybaldeInputManager.h"
 #include "Levels/Beyblade/BeybladeGameManager.h"
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
+#include "Levels/Dalgona/DalgonaPinClip.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
@@ -83,22 +84,6 @@ void Paint(GameObject* object, const glm::vec4& colour) {
   auto material = Platform::Material::Create(object->name());
   material->SetColor(Platform::Color(colour));
   object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
-}
-
-std::shared_ptr<const Platform::AnimatorController> PinController(const BeybladeSceneData& data) {
-  Platform::AnimatorState sweep("Sweep", data.pinSweepSeconds, true);
-  sweep.speedParameter = "Speed";
-  sweep.events = {Platform::AnimationEvent(data.pinGoodFrom, "SetCrackStatus", 1),
-                  Platform::AnimationEvent(data.pinGoodTo, "SetCrackStatus", 0)};
-  Platform::AnimatorLayer layer;
-  layer.name = "Base";
-  layer.states = {sweep};
-  Platform::AnimatorParameter speed("Speed", Platform::AnimatorParameterType::Float);
-  speed.defaultFloat = 0;  // stands until the ropes are wound
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  controller->layers = {layer};
-  controller->parameters = {speed};
-  return controller;
 }
 
 std::shared_ptr<const Platform::AnimatorController> TopController() {
@@ -193,7 +178,8 @@ void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
   UI::RectTransform* pinRect = Panel(scene, "Pin", bar, {0, 0.5f}, {0, 0}, {20, 100});
   pinRect->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
   auto* pin = pinRect->gameObject()->AddComponent<DalgonaChallange::DalgonaLevelUIPinController>();
-  pinRect->gameObject()->AddComponent<Platform::Animator>(PinController(data));
+  pinRect->gameObject()->AddComponent<Platform::Animator>(
+      DalgonaChallange::PinSweepController(data.pinSweepSeconds, data.pinGoodFrom, data.pinGoodTo, false));
 
   auto* game = scene.CreateGameObject("BeybladeGameManager")->AddComponent<BeybladeGameManager>();
   game->cam = camera->transform();

@@ -94,6 +94,13 @@ DalgonaSceneData Read(const json& root) {
   d.successLayer = Integer(root, "successLayer", w, 0, 31);
   if (d.failLayer == d.successLayer) throw DataError("data.failLayer and data.successLayer must differ");
   d.hitPointRadius = Positive(root, "hitPointRadius", w);
+  d.outlineBand = Positive(root, "outlineBand", w);
+  d.failCell = Positive(root, "failCell", w);
+  // The band must hold the hit points and leave room off the line; the cells must be finer than the band.
+  if (d.outlineBand <= d.hitPointRadius || d.outlineBand > 0.2f) {
+    throw DataError("data.outlineBand must lie above hitPointRadius and at most 0.2");
+  }
+  if (d.failCell < 0.005f || d.failCell > d.outlineBand) throw DataError("data.failCell must lie from 0.005 to outlineBand");
   d.needleHolder = Vector<3>(root, "needleHolder", w);
 
   const json& camera = Field(root, "camera", w);
@@ -136,9 +143,6 @@ DalgonaSceneData Read(const json& root) {
       }
       biscuit.points.push_back(point);
     }
-    const json& fail = Field(b, "failArea", at);
-    biscuit.failCenter = Vector<3>(fail, "center", at + ".failArea");
-    biscuit.failSize = Vector<3>(fail, "size", at + ".failArea");
     const json& pieces = List(b, "pieces", at);
     for (size_t p = 0; p < pieces.size(); ++p) {
       const std::string pa = at + ".pieces[" + std::to_string(p) + "]";
