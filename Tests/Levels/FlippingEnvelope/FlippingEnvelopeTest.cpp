@@ -118,6 +118,27 @@ TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
+TEST_F(FlippingEnvelopeTest, AHastyThrowRightAfterFixingXMisses) {
+  LevelHarness harness;
+  Load(harness);
+  TapOnce();  // start: the x sweep runs
+  const auto& box = aim->targetMaxMinX;
+  const float middle = (box.x + box.y) / 2;
+  // Fix x in the box's middle, then throw on the next frames.
+  ASSERT_TRUE(Player::RunUntil([&] { return aim->aimTransform->position().x >= middle; }, 3.0));
+  TapOnce();
+  ASSERT_TRUE(aim->IsChooseXPos());
+  TapOnce();
+  ASSERT_TRUE(aim->IsChooseZPos());
+  const glm::vec3 marker = aim->aimTransform->position();
+  EXPECT_GE(marker.x, box.y);
+  EXPECT_LE(marker.x, box.x);
+  EXPECT_FALSE(aim->IsHit(marker)) << "the z sweep starts outside the box";
+  Player::RunFor(2.0);
+  EXPECT_EQ(ui->Health(), 2);
+  EXPECT_EQ(harness.EndCount(), 0);
+}
+
 TEST_F(FlippingEnvelopeTest, ThreeMissesLose) {
   LevelHarness harness;
   Load(harness);
