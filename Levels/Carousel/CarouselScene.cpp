@@ -1,5 +1,8 @@
 #include "Levels/Carousel/CarouselScene.h"
 
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -126,6 +129,18 @@ void BuildCarouselScene(Scene& scene) {
   floor->transform()->SetLocalScale(glm::vec3(data.carouselRadius * 2.0f, 0.2f, data.carouselRadius * 2.0f));
   floor->transform()->SetLocalPosition(glm::vec3(0.0f, -0.1f, 0.0f));
   floor->AddComponent<Platform::MeshRenderer>();
+  // The edge: a ring of walls nobody can run through.
+  constexpr int kWalls = 32;
+  const float wallLength = 2.0f * glm::pi<float>() * data.edgeRadius / kWalls + 0.2f;
+  for (int i = 0; i < kWalls; ++i) {
+    const float degrees = 360.0f * static_cast<float>(i) / kWalls;
+    const float radians = glm::radians(degrees);
+    GameObject* wall = scene.CreateGameObject("Edge " + std::to_string(i), carousel->transform());
+    wall->transform()->SetLocalPosition(
+        {std::sin(radians) * data.edgeRadius, 0.5f, std::cos(radians) * data.edgeRadius});
+    wall->transform()->SetLocalEulerAngles({0.0f, degrees, 0.0f});
+    wall->AddComponent<Platform::BoxCollider>()->SetSize({wallLength, 3.0f, 0.5f});
+  }
 
   // The player: moves on this object, faces its way on the model, its group trailing behind.
   GameObject* playerObject = scene.CreateGameObject("Player");

@@ -107,6 +107,7 @@ CarouselSceneData CarouselSceneData::Parse(const std::string& text) {
   }
   ReadFloat(root, "countdownDuration", 1.0f, 599.0f, data.countdownDuration);
   ReadFloat(root, "carouselRadius", 2.0f, 100.0f, data.carouselRadius);
+  ReadFloat(root, "edgeRadius", 2.0f, 100.0f, data.edgeRadius);
 
   const json& player = Section(root, "player");
   ReadVec3(player, "start", data.playerStart);

@@ -19,6 +19,8 @@ struct CarouselSceneData {
 
   float countdownDuration = 60.0f;
   float carouselRadius = 12.0f;
+  /// Radius of the ring of walls around the ride that nobody runs through (the exits lie inside it).
+  float edgeRadius = 14.0f;
 
   glm::vec3 playerStart{0.0f, 0.0f, -3.0f};
   float playerSpeed = 6.0f;
