@@ -1,10 +1,12 @@
 #include "Levels/CircleJump/CircleJumpSceneData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "Levels/CircleJump/CircleJumpPlayer.h"
 #include "Platform/Storage/Resources.h"
 #include "Runtime/Utils/VornLogger.h"
 
@@ -62,6 +64,26 @@ std::string Text(const json& object, const std::string& key) {
   return value.get<std::string>();
 }
 
+// The first danger pauses the game 0.1 s after it warns the player. The bar must still be clear of the
+// player when that pause comes, even at the top speed, or a knock-down could end the play first and
+// the pause would then hold the result screen for ever.
+void CheckPauseClearance(const CircleJumpSceneData& d) {
+  if (d.initialSpeed > d.maxSpeed) throw DataError("initialSpeed must not exceed maxSpeed");
+  const auto degrees = [](float radians) { return radians * 180.0f / 3.14159265f; };
+  const float warnReach = std::min(1.0f, (d.dangerRadius + d.characterRadius) / (2.0f * d.circleRadius));
+  const float warnAngle = degrees(2.0f * std::asin(warnReach));  // the danger point warns this far off
+  const float step = 360.0f / static_cast<float>(d.dangerChecksPerTurn);
+  const float pauseTravel = d.maxSpeed * 360.0f / d.sweepLength * CircleJumpPlayer::kPauseDelay;
+  const float touchReach = std::min(1.0f, (d.barSize.z / 2.0f + d.characterRadius) / d.circleRadius);
+  const float touchAngle = degrees(std::asin(touchReach));
+  const float clearance = d.dangerAhead + warnAngle - step - pauseTravel;
+  if (clearance <= touchAngle) {
+    throw DataError("dangerAhead of " + std::to_string(d.dangerAhead) + " degrees leaves the bar " +
+                    std::to_string(clearance) + " degrees from the player when the first pause comes at maxSpeed " +
+                    "(it must stay above " + std::to_string(touchAngle) + ")");
+  }
+}
+
 CircleJumpSceneData Read(const json& root) {
   CircleJumpSceneData d;
   d.cameraPosition = Vector<3>(root, "cameraPosition");
@@ -92,6 +114,7 @@ CircleJumpSceneData Read(const json& root) {
   if (glm::vec2(d.maxJumpInterval) != interval || d.maxJumpInterval.x < 0 || d.maxJumpInterval.y <= d.maxJumpInterval.x) {
     throw DataError("maxJumpInterval must be two whole numbers, the second above the first");
   }
+  CheckPauseClearance(d);
   d.normalColor = Colour(root, "normalColor");
   d.dangerColor = Colour(root, "dangerColor");
   d.enemyColor = Colour(root, "enemyColor");
