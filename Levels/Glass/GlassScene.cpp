@@ -152,6 +152,11 @@ void BuildGlassScene(Scene& scene) {
   view->tutorialGO = tutorial->gameObject();
   view->timerUI = timerUI->transform();
   view->buttons = {leftButton->transform(), rightButton->transform()};
+  // The ring, the buttons and the hint start hidden (scale 0) and pop in with the opening animation.
+  for (Platform::Transform* hidden : {timerUI->transform(), leftButton->transform(), rightButton->transform(),
+                                      tutorial->transform()}) {
+    hidden->SetLocalScale(glm::vec3(0.0f));
+  }
   view->leftButton = leftButton;
   view->rightButton = rightButton;
   view->glassTimer = timer;
