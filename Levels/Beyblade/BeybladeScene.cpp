@@ -1,10 +1,6 @@
 #include "Levels/Beyblade/BeybladeScene.h"
 
-#include <cmath>
 #include <memory>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "Levels/Beyblade/BeybaldeInputManager.h"
 #include "Levels/Beyblade/BeybladeGameManager.h"
@@ -17,66 +13,32 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneManager.h"
-#include "Platform/Storage/Resources.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
-#include "Runtime/Utils/VornLogger.h"
+#include "Runtime/Game/Levels/Common/LevelDataFile.h"
 
 namespace Vorn::Game::Levels::Beyblade {
 namespace {
 
-using nlohmann::json;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
-struct DataError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-const json& Field(const json& object, const std::string& key) {
-  if (!object.is_object() || !object.contains(key)) throw DataError(key + " is missing");
-  return object.at(key);
-}
-
-float Number(const json& object, const std::string& key) {
-  const json& v = Field(object, key);
-  if (!v.is_number() || !std::isfinite(v.get<float>())) throw DataError(key + " must be a number");
-  return v.get<float>();
-}
-
-template <int N>
-glm::vec<N, float> Vector(const json& object, const std::string& key) {
-  const json& v = Field(object, key);
-  if (!v.is_array() || v.size() != N) throw DataError(key + " must be a list of " + std::to_string(N) + " numbers");
-  glm::vec<N, float> out;
-  for (int i = 0; i < N; ++i) {
-    if (!v[i].is_number()) throw DataError(key + " must hold numbers");
-    out[i] = v[i].get<float>();
-  }
-  return out;
-}
-
-BeybladeSceneData Read(const json& root) {
+BeybladeSceneData Read(const Common::DataField& root) {
   BeybladeSceneData d;
-  d.fillSpeed = Number(root, "fillSpeed");
-  if (d.fillSpeed <= 0) throw DataError("fillSpeed must be above 0");
-  const json& camera = Field(root, "camera");
-  d.camera = {Vector<3>(camera, "position"), Vector<3>(camera, "rotation")};
-  d.beyblade = Vector<3>(root, "beyblade");
-  const json& ropes = Field(root, "ropes");
-  if (!ropes.is_array() || ropes.empty()) throw DataError("ropes must be a list of at least one");
-  for (const json& r : ropes) d.ropes.push_back({Vector<3>(r, "position"), Vector<3>(r, "scale")});
-  const json& pin = Field(root, "pin");
-  d.pinSweepSeconds = Number(pin, "sweepSeconds");
-  d.pinGoodFrom = Number(pin, "goodFrom");
-  d.pinGoodTo = Number(pin, "goodTo");
-  if (d.pinSweepSeconds <= 0 || !(0 < d.pinGoodFrom && d.pinGoodFrom < d.pinGoodTo && d.pinGoodTo < 1)) {
-    throw DataError("pin needs sweepSeconds above 0 and 0 < goodFrom < goodTo < 1");
+  d.fillSpeed = root["fillSpeed"].Float(0.01f, 100.0f);
+  d.camera = {root["camera"]["position"].Vector<3>(), root["camera"]["rotation"].Vector<3>()};
+  d.beyblade = root["beyblade"].Vector<3>();
+  for (const auto& rope : root["ropes"].List(1, 32)) {
+    d.ropes.push_back({rope["position"].Vector<3>(), rope["scale"].Vector<3>(0.0f)});
   }
-  d.topColor = Vector<4>(root, "topColor");
-  d.ropeColor = Vector<4>(root, "ropeColor");
+  const DalgonaChallange::PinTiming pin = DalgonaChallange::ReadPinTiming(root["pin"]);
+  d.pinSweepSeconds = pin.sweepSeconds;
+  d.pinGoodFrom = pin.goodFrom;
+  d.pinGoodTo = pin.goodTo;
+  d.topColor = root["topColor"].Colour();
+  d.ropeColor = root["ropeColor"].Colour();
   return d;
 }
 
@@ -117,24 +79,10 @@ GameObject* Hint(Scene& scene, const std::string& name, UI::RectTransform* paren
 }  // namespace
 
 std::optional<BeybladeSceneData> BeybladeSceneData::Parse(const std::string& text) {
-  try {
-    return Read(json::parse(text));
-  } catch (const json::exception& e) {
-    Utils::VornLogger::LogError(std::string("Beyblade data is not valid JSON: ") + e.what());
-  } catch (const DataError& e) {
-    Utils::VornLogger::LogError(std::string("Beyblade data: ") + e.what());
-  }
-  return std::nullopt;
+  return Common::ParseLevelData<BeybladeSceneData>(kResource, text, Read);
 }
 
-std::optional<BeybladeSceneData> BeybladeSceneData::Load() {
-  const auto text = Platform::Resources::LoadText(kResource);
-  if (!text) {
-    Utils::VornLogger::LogError(std::string("Beyblade data file is missing: ") + kResource);
-    return std::nullopt;
-  }
-  return Parse(*text);
-}
+std::optional<BeybladeSceneData> BeybladeSceneData::Load() { return Common::LoadLevelData<BeybladeSceneData>(kResource, Read); }
 
 void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
   GameObject* camera = scene.CreateGameObject("Main Camera");

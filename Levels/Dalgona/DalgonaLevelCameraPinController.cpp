@@ -1,6 +1,7 @@
 #include "Levels/Dalgona/DalgonaLevelCameraPinController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Levels/Dalgona/DalgonaLevelEvents.h"
 #include "Platform/Input/Input.h"
@@ -175,7 +176,15 @@ void DalgonaLevelCameraPinController::OnDalgonaLevelSuccess() {
   VornBus::Publish(SoundEvents::STOP, WhichSound::CookieCarve);
   ClearPaint();
   _onAnim = true;
-  Data::DataView::Data().DalgonaChallangeLevelIndex += 1;
+  // The next win brings the next biscuit; at the int limit the count starts over at the same next
+  // biscuit rather than overflowing.
+  int& saved = Data::DataView::Data().DalgonaChallangeLevelIndex;
+  if (saved < std::numeric_limits<int>::max()) {
+    ++saved;
+  } else {
+    const int count = dalgonaLevelController ? static_cast<int>(dalgonaLevelController->levelBiscuitDatas.size()) : 0;
+    saved = DalgonaLevelController::BiscuitIndex(saved, count) + 1;
+  }
   Common::PublishLevelEnd(Events::LevelEvents::GameResult::Success, 0.0f);
 }
 

@@ -11,6 +11,17 @@ using Platform::AnimatorParameterType;
 using Platform::AnimatorState;
 using Platform::AnimatorTransition;
 
+PinTiming ReadPinTiming(const Common::DataField& pin) {
+  PinTiming timing;
+  timing.sweepSeconds = pin["sweepSeconds"].Float(0.1f, 60.0f);
+  timing.goodFrom = pin["goodFrom"].Float(0.0f, 1.0f);
+  timing.goodTo = pin["goodTo"].Float(0.0f, 1.0f);
+  if (!(0 < timing.goodFrom && timing.goodFrom < timing.goodTo && timing.goodTo < 1)) {
+    pin["goodFrom"].Fail("and goodTo must satisfy 0 < goodFrom < goodTo < 1");
+  }
+  return timing;
+}
+
 std::shared_ptr<const AnimatorController> PinSweepController(float sweepSeconds, float goodFrom, float goodTo,
                                                              bool sweepsAtStart) {
   // Standing reports "a tap fails" too: the next sweep starts outside the zone, so a stop in the zone

@@ -8,8 +8,19 @@
 #include <memory>
 
 #include "Platform/Animation/AnimatorController.h"
+#include "Runtime/Game/Levels/Common/DataField.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
+
+/// The pin's timing as a data file gives it: {"sweepSeconds", "goodFrom", "goodTo"}.
+struct PinTiming {
+  float sweepSeconds = 1;
+  float goodFrom = 0.3f;
+  float goodTo = 0.7f;
+};
+
+/// Reads and checks a pin's timing (a sweep of 0.1 to 60 s, 0 < goodFrom < goodTo < 1).
+PinTiming ReadPinTiming(const Common::DataField& pin);
 
 /// One sweep lasts `sweepSeconds` and loops; the good zone runs from `goodFrom` to `goodTo` (fractions of
 /// the sweep, 0 < goodFrom < goodTo < 1). `sweepsAtStart` sets the starting "Speed".

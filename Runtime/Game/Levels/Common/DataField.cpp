@@ -98,6 +98,10 @@ glm::vec4 DataField::Colour() const {
   return Vector<4>(0.0f, 1.0f);
 }
 
+Utils::TransformUtils::PositionRotationValues DataField::Pose() const {
+  return {(*this)["position"].Vector<3>(), (*this)["rotation"].Vector<3>()};
+}
+
 std::vector<DataField> DataField::List(std::size_t minSize, std::size_t maxSize) const {
   if (!value->is_array()) Fail("must be a list");
   const std::size_t size = value->size();

@@ -18,6 +18,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "Runtime/Utils/TransformUtils.h"
+
 namespace Vorn::Game::Levels::Common {
 
 /// A fault in a level data file; the message names the file and the field.
@@ -51,6 +53,8 @@ class DataField {
   glm::vec<N, float> Vector(float min = -kAny, float max = kAny) const;
   /// Four numbers from 0 to 1.
   glm::vec4 Colour() const;
+  /// A pose: {"position": [x, y, z], "rotation": [x, y, z] (Euler degrees)}.
+  Utils::TransformUtils::PositionRotationValues Pose() const;
   /// The entries of a list that holds from `minSize` to `maxSize` of them.
   std::vector<DataField> List(std::size_t minSize, std::size_t maxSize = std::numeric_limits<std::size_t>::max()) const;
 
