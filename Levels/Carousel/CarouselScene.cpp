@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -117,7 +118,9 @@ Transform* Slots(Scene& scene, Transform* parent, const std::vector<glm::vec3>& 
 }
 
 void BuildCarouselScene(Scene& scene) {
-  const CarouselSceneData data = CarouselSceneData::Load();
+  const std::optional<CarouselSceneData> loaded = CarouselSceneData::Load();
+  if (!loaded) return;  // the error line is written; a bad file builds no level
+  const CarouselSceneData& data = *loaded;
 
   // The level controller first, so that it is the one every other component finds.
   auto* level = scene.CreateGameObject("CarouselLevelController")->AddComponent<CarouselLevelController>();

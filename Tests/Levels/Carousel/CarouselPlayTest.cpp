@@ -132,13 +132,13 @@ TEST_F(CarouselLevelTest, TheRunnerStopsAtTheCarItReaches) {
   const glm::vec3 atCar = Hero()->transform()->position();
   harness->RunFor(2.0, [&] { bot.Update(); });
   EXPECT_LT(glm::distance(Hero()->transform()->position(), atCar), 0.05f) << "no sliding on after the car";
-  EXPECT_LT(glm::length(glm::vec2(atCar.x, atCar.z)), CarouselSceneData::Load().edgeRadius);
+  EXPECT_LT(glm::length(glm::vec2(atCar.x, atCar.z)), CarouselSceneData::Load().value().edgeRadius);
 }
 
 TEST_F(CarouselLevelTest, TheRunnerCannotLeaveTheRide) {
   Load();
   Start();
-  const float edge = CarouselSceneData::Load().edgeRadius;
+  const float edge = CarouselSceneData::Load().value().edgeRadius;
   SteerTowards(Hero(), {0.0f, -100.0f}, 8.0);  // straight for the edge and on
   const glm::vec3 at = Hero()->transform()->position();
   EXPECT_LT(glm::length(glm::vec2(at.x, at.z)), edge);
