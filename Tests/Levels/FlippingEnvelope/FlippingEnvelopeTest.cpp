@@ -271,8 +271,12 @@ TEST(FlippingEnvelopeData, ShippedFileIsAcceptedAndFaultsAreReported) {
     const char* message;
   } faults[] = {{"targetMaxMinX", "[-0.6, 0.6]", "upper bound first"},
                 {"targetMaxMinZ", "[12, 11]", "out of the z sweep"},
-                {"speed", "0", "above 0"},
-                {"hitAt", "1.5", "0..1"}};
+                {"speed", "0", "speed must lie from"},
+                {"hitAt", "1.5", "hitAt must lie from 0 to 1"},
+                // A marker that starts in the box would make a hasty tap hit.
+                {"aimPosition", "[-3, 0.02, 6]", "aimPosition must start outside the box on z"},
+                {"aimPosition", "[0, 0.02, 3]", "aimPosition must start outside the box on x"},
+                {"heartSize", "[100, true]", "heartSize[1] must be a number"}};
   for (const Fault& f : faults) {
     auto root = nlohmann::json::parse(*text);
     root[f.key] = nlohmann::json::parse(f.value);
