@@ -11,8 +11,7 @@ using Common::DataField;
 
 ClickerLevelData::Label ReadLabel(const DataField& node) {
   ClickerLevelData::Label label;
-  label.rect = node["rect"].Vector<4>();
-  if (label.rect.z <= 0 || label.rect.w <= 0) node["rect"].Fail("must have a positive width and height");
+  label.rect = node["rect"].ScreenRect();
   label.text = node["text"].Text(true);
   label.fontSize = node["fontSize"].Int(1, 1000);
   return label;

@@ -15,13 +15,6 @@ FiveStonesData::View ReadView(const DataField& node) {
   return view;
 }
 
-// A screen button: centre x, centre y, width, height in pixels. A button of no size cannot be pressed.
-glm::vec4 ReadButton(const DataField& node) {
-  const glm::vec4 rect = node.Vector<4>();
-  if (rect.z <= 0 || rect.w <= 0) node.Fail("must have a width and a height above 0");
-  return rect;
-}
-
 FiveStonesData Read(const DataField& root) {
   FiveStonesData data;
   const DataField camera = root["camera"];
@@ -72,8 +65,9 @@ FiveStonesData Read(const DataField& root) {
   const DataField ui = root["ui"];
   data.joystickRange = ui["joystickRange"].Float(0.001f, 10000.0f);
   data.moveThreshold = ui["moveThreshold"].Float(0.0f, 10000.0f);
-  data.startButton = ReadButton(ui["startButton"]);
-  data.tutorialButton = ReadButton(ui["tutorialButton"]);
+  // A button of no size could never be pressed.
+  data.startButton = ui["startButton"].ScreenRect();
+  data.tutorialButton = ui["tutorialButton"].ScreenRect();
   return data;
 }
 

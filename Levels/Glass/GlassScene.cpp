@@ -59,7 +59,9 @@ Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, Platf
 }
 
 void BuildGlassScene(Scene& scene) {
-  const GlassSceneData data = GlassSceneData::Load();
+  const std::optional<GlassSceneData> loaded = GlassSceneData::Load();
+  if (!loaded) return;  // the error line is written; a bad file builds no level
+  const GlassSceneData& data = *loaded;
 
   // The scope first, so that it is built before the rest of the level wakes.
   auto* scope = scene.CreateGameObject("GlassScope")->AddComponent<GlassScope>();

@@ -98,6 +98,13 @@ glm::vec4 DataField::Colour() const {
   return Vector<4>(0.0f, 1.0f);
 }
 
+glm::vec4 DataField::ScreenRect() const {
+  if (!value->is_array() || value->size() != 4) Fail("must be a screen rectangle [x, y, width, height]");
+  const glm::vec4 rect = Vector<4>(-100000.0f, 100000.0f);
+  if (rect.z <= 0 || rect.w <= 0) Fail("must have a width and a height above 0");
+  return rect;
+}
+
 Utils::TransformUtils::PositionRotationValues DataField::Pose() const {
   return {(*this)["position"].Vector<3>(), (*this)["rotation"].Vector<3>()};
 }

@@ -53,6 +53,9 @@ class DataField {
   glm::vec<N, float> Vector(float min = -kAny, float max = kAny) const;
   /// Four numbers from 0 to 1.
   glm::vec4 Colour() const;
+  /// A screen rectangle [centre x, centre y, width, height] in pixels, with a width and height above 0
+  /// (an element of no size could never be pressed).
+  glm::vec4 ScreenRect() const;
   /// A pose: {"position": [x, y, z], "rotation": [x, y, z] (Euler degrees)}.
   Utils::TransformUtils::PositionRotationValues Pose() const;
   /// The entries of a list that holds from `minSize` to `maxSize` of them.
