@@ -82,7 +82,9 @@ std::optional<BeybladeSceneData> BeybladeSceneData::Parse(const std::string& tex
   return Common::ParseLevelData<BeybladeSceneData>(kResource, text, Read);
 }
 
-std::optional<BeybladeSceneData> BeybladeSceneData::Load() { return Common::LoadLevelData<BeybladeSceneData>(kResource, Read); }
+std::optional<BeybladeSceneData> BeybladeSceneData::Load() {
+  return Common::LoadLevelData<BeybladeSceneData>(kResource, Read);
+}
 
 void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
   GameObject* camera = scene.CreateGameObject("Main Camera");

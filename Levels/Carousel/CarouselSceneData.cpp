@@ -68,7 +68,9 @@ CarouselSceneData Read(const DataField& root) {
 
 }  // namespace
 
-std::optional<CarouselSceneData> CarouselSceneData::Load() { return Common::LoadLevelData<CarouselSceneData>(kResource, Read); }
+std::optional<CarouselSceneData> CarouselSceneData::Load() {
+  return Common::LoadLevelData<CarouselSceneData>(kResource, Read);
+}
 
 std::optional<CarouselSceneData> CarouselSceneData::Parse(const std::string& text) {
   return Common::ParseLevelData<CarouselSceneData>(kResource, text, Read);

@@ -42,6 +42,8 @@ std::optional<ClickerLevelData> ClickerLevelData::Parse(const std::string& text)
   return Common::ParseLevelData<ClickerLevelData>(kResource, text, Read);
 }
 
-std::optional<ClickerLevelData> ClickerLevelData::Load() { return Common::LoadLevelData<ClickerLevelData>(kResource, Read); }
+std::optional<ClickerLevelData> ClickerLevelData::Load() {
+  return Common::LoadLevelData<ClickerLevelData>(kResource, Read);
+}
 
 }  // namespace Vorn::Game::Levels::Banana

@@ -28,7 +28,8 @@ std::shared_ptr<const AnimatorController> PinSweepController(float sweepSeconds,
   // leaves nothing behind that a quick tap after the restart could use.
   AnimatorState stand("Stand", 1, true);
   stand.events = {AnimationEvent(0, "SetCrackStatus", 0)};
-  stand.transitions = {AnimatorTransition("Sweep", {AnimatorCondition(AnimatorCondition::Mode::Greater, "Speed", 0.5f)})};
+  stand.transitions = {
+      AnimatorTransition("Sweep", {AnimatorCondition(AnimatorCondition::Mode::Greater, "Speed", 0.5f)})};
   AnimatorState sweep("Sweep", sweepSeconds, true);
   sweep.speedParameter = "Speed";
   sweep.events = {AnimationEvent(0, "SetCrackStatus", 0), AnimationEvent(goodFrom, "SetCrackStatus", 1),

@@ -85,6 +85,8 @@ std::optional<DalgonaSceneData> DalgonaSceneData::Parse(const std::string& text)
   return Common::ParseLevelData<DalgonaSceneData>(kResource, text, Read);
 }
 
-std::optional<DalgonaSceneData> DalgonaSceneData::Load() { return Common::LoadLevelData<DalgonaSceneData>(kResource, Read); }
+std::optional<DalgonaSceneData> DalgonaSceneData::Load() {
+  return Common::LoadLevelData<DalgonaSceneData>(kResource, Read);
+}
 
 }  // namespace Vorn::Game::Levels::DalgonaChallange

@@ -14,7 +14,9 @@ GlassSceneData Read(const DataField& root) {
   GlassSceneData data;
   // The clock shows two digits of seconds, and a clock of zero would end the play before it began.
   data.maxDuration = root["maxDuration"].Int(1, 99);
-  for (const DataField& row : root["rows"].List(1, 64)) data.rows.push_back({row["leftGlass"].Bool(), row["rightGlass"].Bool()});
+  for (const DataField& row : root["rows"].List(1, 64)) {
+    data.rows.push_back({row["leftGlass"].Bool(), row["rightGlass"].Bool()});
+  }
 
   const DataField bridge = root["bridge"];
   data.firstRowZ = bridge["firstRowZ"].Float(-100.0f, 100.0f);

@@ -7,7 +7,9 @@ namespace {
 
 using Common::DataField;
 
-MarbleWallData::Box ReadBox(const DataField& node) { return {node["center"].Vector<3>(), node["size"].Vector<3>(0.001f)}; }
+MarbleWallData::Box ReadBox(const DataField& node) {
+  return {node["center"].Vector<3>(), node["size"].Vector<3>(0.001f)};
+}
 
 MarbleWallData Read(const DataField& root) {
   MarbleWallData data;

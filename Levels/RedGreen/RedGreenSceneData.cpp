@@ -45,7 +45,9 @@ RedGreenSceneData Read(const DataField& root) {
   for (const RunnerData& runner : data.ais) ids.push_back(runner.id);
   std::sort(ids.begin(), ids.end());
   for (size_t i = 0; i < ids.size(); ++i) {
-    if (ids[i] != static_cast<int>(i) + 1) root["ais"].Fail("ids must be 1 to " + std::to_string(ids.size()) + ", each once");
+    if (ids[i] != static_cast<int>(i) + 1) {
+      root["ais"].Fail("ids must be 1 to " + std::to_string(ids.size()) + ", each once");
+    }
   }
   data.aiColor = root["aiColor"].Colour();
 

@@ -8,7 +8,9 @@ namespace {
 
 using Common::DataField;
 
-RockBowlingData::Box ReadBox(const DataField& node) { return {node["center"].Vector<3>(), node["size"].Vector<3>(0.001f)}; }
+RockBowlingData::Box ReadBox(const DataField& node) {
+  return {node["center"].Vector<3>(), node["size"].Vector<3>(0.001f)};
+}
 
 RockBowlingData Read(const DataField& root) {
   RockBowlingData data;
@@ -33,6 +35,8 @@ std::optional<RockBowlingData> RockBowlingData::Parse(const std::string& text) {
   return Common::ParseLevelData<RockBowlingData>(kResource, text, Read);
 }
 
-std::optional<RockBowlingData> RockBowlingData::Load() { return Common::LoadLevelData<RockBowlingData>(kResource, Read); }
+std::optional<RockBowlingData> RockBowlingData::Load() {
+  return Common::LoadLevelData<RockBowlingData>(kResource, Read);
+}
 
 }  // namespace Vorn::Game::Levels::RockBowling

@@ -38,6 +38,8 @@ std::optional<SampleLevelData> SampleLevelData::Parse(const std::string& text) {
   return Common::ParseLevelData<SampleLevelData>(kResource, text, Read);
 }
 
-std::optional<SampleLevelData> SampleLevelData::Load() { return Common::LoadLevelData<SampleLevelData>(kResource, Read); }
+std::optional<SampleLevelData> SampleLevelData::Load() {
+  return Common::LoadLevelData<SampleLevelData>(kResource, Read);
+}
 
 }  // namespace Vorn::Game::Levels::OstraSample

@@ -38,7 +38,9 @@ TicTacToeSceneData Read(const DataField& root) {
 
   data.playerHand = Hand(root["playerHand"]);
   data.enemyHand = Hand(root["enemyHand"]);
-  if (data.playerHand.handID == data.enemyHand.handID) root["enemyHand"]["handID"].Fail("must differ from playerHand's");
+  if (data.playerHand.handID == data.enemyHand.handID) {
+    root["enemyHand"]["handID"].Fail("must differ from playerHand's");
+  }
 
   const DataField ui = root["ui"];
   data.oButtonPosition = ui["oButtonPosition"].Vector<2>();
