@@ -17,10 +17,15 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelDataFile.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::Beyblade {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
+using Common::Paint;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
@@ -42,12 +47,6 @@ BeybladeSceneData Read(const Common::DataField& root) {
   return d;
 }
 
-void Paint(GameObject* object, const glm::vec4& colour) {
-  auto material = Platform::Material::Create(object->name());
-  material->SetColor(Platform::Color(colour));
-  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
-}
-
 std::shared_ptr<const Platform::AnimatorController> TopController() {
   Platform::AnimatorLayer layer;
   layer.name = "Base";
@@ -58,21 +57,9 @@ std::shared_ptr<const Platform::AnimatorController> TopController() {
   return controller;
 }
 
-UI::RectTransform* Panel(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
-                         glm::vec2 position, glm::vec2 size) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
 GameObject* Hint(Scene& scene, const std::string& name, UI::RectTransform* parent, const std::string& text) {
-  UI::RectTransform* rect = Panel(scene, name, parent, {0.5f, 0}, {0, 500}, {900, 140});
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(64);
-  label->SetRaycastTarget(false);
+  UI::RectTransform* rect = AnchoredElement(scene, name, parent, {0.5f, 0}, {0, 500}, {900, 140});
+  AddLabel(rect, text, 64);
   return rect->gameObject();
 }
 
@@ -123,9 +110,9 @@ void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
   GameObject* ropeTut = Hint(scene, "RopeTutorial", canvas, "Hold to wind the rope");
   GameObject* releaseTut = Hint(scene, "ReleaseTutorial", canvas, "Tap in the zone to launch");
   releaseTut->SetActive(false);
-  UI::RectTransform* bar = Panel(scene, "Bar", canvas, {0.5f, 0}, {0, 380}, {800, 80});
+  UI::RectTransform* bar = AnchoredElement(scene, "Bar", canvas, {0.5f, 0}, {0, 380}, {800, 80});
   bar->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-  UI::RectTransform* pinRect = Panel(scene, "Pin", bar, {0, 0.5f}, {0, 0}, {20, 100});
+  UI::RectTransform* pinRect = AnchoredElement(scene, "Pin", bar, {0, 0.5f}, {0, 0}, {20, 100});
   pinRect->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
   auto* pin = pinRect->gameObject()->AddComponent<DalgonaChallange::DalgonaLevelUIPinController>();
   pinRect->gameObject()->AddComponent<Platform::Animator>(

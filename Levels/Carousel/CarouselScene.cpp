@@ -26,10 +26,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::Carousel {
 namespace {
 
+using Common::AddLabel;
+using Common::ScreenElement;
 using Platform::GameObject;
 using Platform::Scene;
 using Platform::Transform;
@@ -66,10 +69,7 @@ std::shared_ptr<const Platform::AnimatorController> CarouselAnimations() {
 // A screen element centred on (x, y) of the given size, shown or hidden.
 RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size, bool shown,
                        RectTransform* parent = nullptr) {
-  RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
-  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  element->SetSizeDelta(size);
-  element->SetScreenPosition(centre);
+  RectTransform* element = ScreenElement(scene, name, glm::vec4(centre, size), parent);
   element->gameObject()->SetActive(shown);
   return element;
 }
@@ -78,10 +78,7 @@ Platform::UI::Text* Label(Scene& scene, const std::string& name, RectTransform* 
                           const std::string& text) {
   RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
   element->SetSizeDelta(size);
-  auto* label = element->gameObject()->AddComponent<Platform::UI::Text>();
-  label->SetText(text);
-  label->SetRaycastTarget(false);
-  return label;
+  return AddLabel(element, text);
 }
 
 // A model object with an animator and shirt and trousers renderers, under `parent`.

@@ -13,11 +13,14 @@
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Levels/Common/LevelEnd.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Utils/BubbleWrap.h"
 #include "Runtime/Utils/UIUtils.h"
 #include "Runtime/Utils/VibrationUtils.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
+
+using Common::Show;
 
 using Events::SoundEvents;
 using Events::VornBus;
@@ -26,12 +29,6 @@ using Platform::Input;
 using Platform::Tweening::DOLocalMove;
 using Platform::Tweening::DOLocalRotate;
 using Utils::VibrationUtils;
-
-namespace {
-void Show(const Platform::Ref<Platform::GameObject>& object, bool value) {
-  if (object) object->SetActive(value);
-}
-}  // namespace
 
 void DalgonaLevelCameraPinController::Start() {
   _penOffset = glm::vec3(0);

@@ -28,10 +28,15 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
+using Common::Paint;
 using Platform::AnimationEvent;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
@@ -86,12 +91,6 @@ std::vector<FailBox> OffOutlineBoxes(const std::vector<glm::vec3>& points, float
   return boxes;
 }
 
-void Paint(GameObject* object, const glm::vec4& colour) {
-  auto material = Platform::Material::Create(object->name());
-  material->SetColor(Platform::Color(colour));
-  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
-}
-
 std::shared_ptr<const AnimatorController> CharacterController(int index) {
   AnimatorLayer layer;
   layer.name = "Base";
@@ -103,10 +102,7 @@ std::shared_ptr<const AnimatorController> CharacterController(int index) {
 
 UI::RectTransform* Panel(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
                          glm::vec2 position, glm::vec2 size, bool active) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
+  UI::RectTransform* rect = AnchoredElement(scene, name, parent, anchor, position, size);
   rect->gameObject()->SetActive(active);
   return rect;
 }
@@ -114,11 +110,7 @@ UI::RectTransform* Panel(Scene& scene, const std::string& name, UI::RectTransfor
 UI::Text* Label(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
                 glm::vec2 position, const std::string& text, int size, bool active = true) {
   UI::RectTransform* rect = Panel(scene, name, parent, anchor, position, {900, 140}, active);
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetRaycastTarget(false);
-  return label;
+  return AddLabel(rect, text, size);
 }
 
 UI::Image* Picture(UI::RectTransform* rect, const glm::vec4& colour) {

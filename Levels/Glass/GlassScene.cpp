@@ -24,10 +24,12 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::Glass {
 namespace {
 
+using Common::ScreenElement;
 using Platform::GameObject;
 using Platform::Scene;
 using Platform::UI::RectTransform;
@@ -41,15 +43,6 @@ std::shared_ptr<const Platform::AnimatorController> PlayerAnimations() {
   base.defaultState = "Idle";
   controller->layers.push_back(base);
   return controller;
-}
-
-// A screen element centred on rect.xy with size rect.zw.
-RectTransform* Element(Scene& scene, const std::string& name, const glm::vec4& rect, RectTransform* parent = nullptr) {
-  RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
-  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  element->SetSizeDelta(glm::vec2(rect.z, rect.w));
-  element->SetScreenPosition(glm::vec2(rect.x, rect.y));
-  return element;
 }
 
 Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, Platform::Transform* parent, float seconds) {
@@ -121,7 +114,7 @@ void BuildGlassScene(Scene& scene) {
   platformController->playerController = player;
 
   // The screen: the countdown ring with its label, the two jump buttons and the tutorial hint.
-  RectTransform* timerUI = Element(scene, "Timer", data.timerRect);
+  RectTransform* timerUI = ScreenElement(scene, "Timer", data.timerRect);
   auto* ring = timerUI->gameObject()->AddComponent<Platform::UI::Image>();
   ring->SetSprite("TimerRing");
   ring->SetRaycastTarget(false);
@@ -137,14 +130,14 @@ void BuildGlassScene(Scene& scene) {
   timer->fillColors = data.fillColors;
 
   auto makeButton = [&scene](const std::string& name, const glm::vec4& rect, const std::string& sprite) {
-    RectTransform* element = Element(scene, name, rect);
+    RectTransform* element = ScreenElement(scene, name, rect);
     element->gameObject()->AddComponent<Platform::UI::Image>()->SetSprite(sprite);
     return element->gameObject()->AddComponent<Platform::UI::Button>();
   };
   auto* leftButton = makeButton("LeftJumpButton", data.leftButtonRect, "JumpLeft");
   auto* rightButton = makeButton("RightJumpButton", data.rightButtonRect, "JumpRight");
 
-  RectTransform* tutorial = Element(scene, "Tutorial", data.tutorialRect);
+  RectTransform* tutorial = ScreenElement(scene, "Tutorial", data.tutorialRect);
   auto* hand = tutorial->gameObject()->AddComponent<Platform::UI::Image>();
   hand->SetSprite("TutorialHand");
   hand->SetRaycastTarget(false);
