@@ -1,6 +1,5 @@
 #include "Runtime/Game/Levels/Common/DataField.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -74,12 +73,6 @@ long long DataField::Whole(long long min, long long max) const {
 }
 
 int DataField::Int(int min, int max) const { return static_cast<int>(Whole(min, max)); }
-
-std::size_t DataField::Count(std::size_t min, std::size_t max) const {
-  const auto top = static_cast<std::size_t>(std::numeric_limits<long long>::max());
-  return static_cast<std::size_t>(
-      Whole(static_cast<long long>(std::min(min, top)), static_cast<long long>(std::min(max, top))));
-}
 
 bool DataField::Bool() const {
   if (!value->is_boolean()) Fail("must be true or false");

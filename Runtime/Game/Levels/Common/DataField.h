@@ -43,8 +43,6 @@ class DataField {
   float Float(float min = -kAny, float max = kAny) const;
   /// A whole number from `min` to `max`; a fraction or a number beyond the type is refused.
   int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
-  /// The same for sizes and counts.
-  std::size_t Count(std::size_t min, std::size_t max) const;
   bool Bool() const;
   /// A text; an empty one only when `allowEmpty`.
   std::string Text(bool allowEmpty = false) const;
