@@ -32,6 +32,8 @@ struct BasketballSceneData {
   /// At least four: each spawn takes one of the first four.
   std::vector<glm::vec4> ballColors;
   int poolSize = 0;
+  /// The most balls a pool may hold.
+  static constexpr int kMaxPoolSize = 64;
 
   glm::vec3 hoopPosition{0};
   glm::vec3 hoopTriggerSize{1};

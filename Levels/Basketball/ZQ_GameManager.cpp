@@ -33,7 +33,19 @@ void ZQ_GameManager::Start() {
   }
 }
 
+void ZQ_GameManager::OnApplicationPause(bool paused) {
+  const double now = Platform::Time::realtimeSinceStartup();
+  if (paused && !inBackground) {
+    inBackground = true;
+    backgroundSince = now;
+  } else if (!paused && inBackground) {
+    inBackground = false;
+    clockWaitUntil += now - backgroundSince;  // the wait under way resumes where it stood
+  }
+}
+
 bool ZQ_GameManager::ClockStep() {
+  if (inBackground) return false;
   const double now = Platform::Time::realtimeSinceStartup();
   if (now + kClockSlack < clockWaitUntil) return false;
   if (clockPhase == ClockPhase::Tutorial) {

@@ -36,6 +36,9 @@ class ZQ_GameManager : public Common::LevelBehaviour {
   void SetScore();
 
   void Start() override;
+  /// The clock counts real seconds of play only: the time the app spends in the background is not
+  /// counted (on return the count goes on from where it stood).
+  void OnApplicationPause(bool paused) override;
 
  private:
   /// One frame of the clock routine; true when it has finished.
@@ -51,6 +54,8 @@ class ZQ_GameManager : public Common::LevelBehaviour {
   enum class ClockPhase { Tutorial, Counting };
   ClockPhase clockPhase = ClockPhase::Tutorial;
   double clockWaitUntil = 0;
+  bool inBackground = false;
+  double backgroundSince = 0;
 };
 
 }  // namespace Vorn::Game::Levels::ZQ::Basketball

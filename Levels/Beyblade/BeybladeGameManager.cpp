@@ -4,13 +4,10 @@
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Levels/Common/LevelEnd.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Utils/TimerUtils.h"
 
-namespace {
-void Show(const Platform::Ref<Platform::GameObject>& object, bool value) {
-  if (object) object->SetActive(value);
-}
-}  // namespace
+using Vorn::Game::Levels::Common::Show;
 
 using Vorn::Events::LevelEvents;
 using Vorn::Game::Component::Sound::WhichSound;

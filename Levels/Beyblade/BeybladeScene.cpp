@@ -1,14 +1,11 @@
 #include "Levels/Beyblade/BeybladeScene.h"
 
-#include <cmath>
 #include <memory>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "Levels/Beyblade/BeybaldeInputManager.h"
 #include "Levels/Beyblade/BeybladeGameManager.h"
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
+#include "Levels/Dalgona/DalgonaPinClip.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
@@ -16,89 +13,38 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneManager.h"
-#include "Platform/Storage/Resources.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
-#include "Runtime/Utils/VornLogger.h"
+#include "Runtime/Game/Levels/Common/LevelDataFile.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::Beyblade {
 namespace {
 
-using nlohmann::json;
+using Common::AddLabel;
+using Common::AnchoredElement;
+using Common::Paint;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
-struct DataError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-const json& Field(const json& object, const std::string& key) {
-  if (!object.is_object() || !object.contains(key)) throw DataError(key + " is missing");
-  return object.at(key);
-}
-
-float Number(const json& object, const std::string& key) {
-  const json& v = Field(object, key);
-  if (!v.is_number() || !std::isfinite(v.get<float>())) throw DataError(key + " must be a number");
-  return v.get<float>();
-}
-
-template <int N>
-glm::vec<N, float> Vector(const json& object, const std::string& key) {
-  const json& v = Field(object, key);
-  if (!v.is_array() || v.size() != N) throw DataError(key + " must be a list of " + std::to_string(N) + " numbers");
-  glm::vec<N, float> out;
-  for (int i = 0; i < N; ++i) {
-    if (!v[i].is_number()) throw DataError(key + " must hold numbers");
-    out[i] = v[i].get<float>();
-  }
-  return out;
-}
-
-BeybladeSceneData Read(const json& root) {
+BeybladeSceneData Read(const Common::DataField& root) {
   BeybladeSceneData d;
-  d.fillSpeed = Number(root, "fillSpeed");
-  if (d.fillSpeed <= 0) throw DataError("fillSpeed must be above 0");
-  const json& camera = Field(root, "camera");
-  d.camera = {Vector<3>(camera, "position"), Vector<3>(camera, "rotation")};
-  d.beyblade = Vector<3>(root, "beyblade");
-  const json& ropes = Field(root, "ropes");
-  if (!ropes.is_array() || ropes.empty()) throw DataError("ropes must be a list of at least one");
-  for (const json& r : ropes) d.ropes.push_back({Vector<3>(r, "position"), Vector<3>(r, "scale")});
-  const json& pin = Field(root, "pin");
-  d.pinSweepSeconds = Number(pin, "sweepSeconds");
-  d.pinGoodFrom = Number(pin, "goodFrom");
-  d.pinGoodTo = Number(pin, "goodTo");
-  if (d.pinSweepSeconds <= 0 || !(0 < d.pinGoodFrom && d.pinGoodFrom < d.pinGoodTo && d.pinGoodTo < 1)) {
-    throw DataError("pin needs sweepSeconds above 0 and 0 < goodFrom < goodTo < 1");
+  d.fillSpeed = root["fillSpeed"].Float(0.01f, 100.0f);
+  d.camera = {root["camera"]["position"].Vector<3>(), root["camera"]["rotation"].Vector<3>()};
+  d.beyblade = root["beyblade"].Vector<3>();
+  for (const auto& rope : root["ropes"].List(1, 32)) {
+    d.ropes.push_back({rope["position"].Vector<3>(), rope["scale"].Vector<3>(0.0f)});
   }
-  d.topColor = Vector<4>(root, "topColor");
-  d.ropeColor = Vector<4>(root, "ropeColor");
+  const DalgonaChallange::PinTiming pin = DalgonaChallange::ReadPinTiming(root["pin"]);
+  d.pinSweepSeconds = pin.sweepSeconds;
+  d.pinGoodFrom = pin.goodFrom;
+  d.pinGoodTo = pin.goodTo;
+  d.topColor = root["topColor"].Colour();
+  d.ropeColor = root["ropeColor"].Colour();
   return d;
-}
-
-void Paint(GameObject* object, const glm::vec4& colour) {
-  auto material = Platform::Material::Create(object->name());
-  material->SetColor(Platform::Color(colour));
-  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
-}
-
-std::shared_ptr<const Platform::AnimatorController> PinController(const BeybladeSceneData& data) {
-  Platform::AnimatorState sweep("Sweep", data.pinSweepSeconds, true);
-  sweep.speedParameter = "Speed";
-  sweep.events = {Platform::AnimationEvent(data.pinGoodFrom, "SetCrackStatus", 1),
-                  Platform::AnimationEvent(data.pinGoodTo, "SetCrackStatus", 0)};
-  Platform::AnimatorLayer layer;
-  layer.name = "Base";
-  layer.states = {sweep};
-  Platform::AnimatorParameter speed("Speed", Platform::AnimatorParameterType::Float);
-  speed.defaultFloat = 0;  // stands until the ropes are wound
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  controller->layers = {layer};
-  controller->parameters = {speed};
-  return controller;
 }
 
 std::shared_ptr<const Platform::AnimatorController> TopController() {
@@ -111,44 +57,20 @@ std::shared_ptr<const Platform::AnimatorController> TopController() {
   return controller;
 }
 
-UI::RectTransform* Panel(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
-                         glm::vec2 position, glm::vec2 size) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
 GameObject* Hint(Scene& scene, const std::string& name, UI::RectTransform* parent, const std::string& text) {
-  UI::RectTransform* rect = Panel(scene, name, parent, {0.5f, 0}, {0, 500}, {900, 140});
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(64);
-  label->SetRaycastTarget(false);
+  UI::RectTransform* rect = AnchoredElement(scene, name, parent, {0.5f, 0}, {0, 500}, {900, 140});
+  AddLabel(rect, text, 64);
   return rect->gameObject();
 }
 
 }  // namespace
 
 std::optional<BeybladeSceneData> BeybladeSceneData::Parse(const std::string& text) {
-  try {
-    return Read(json::parse(text));
-  } catch (const json::exception& e) {
-    Utils::VornLogger::LogError(std::string("Beyblade data is not valid JSON: ") + e.what());
-  } catch (const DataError& e) {
-    Utils::VornLogger::LogError(std::string("Beyblade data: ") + e.what());
-  }
-  return std::nullopt;
+  return Common::ParseLevelData<BeybladeSceneData>(kResource, text, Read);
 }
 
 std::optional<BeybladeSceneData> BeybladeSceneData::Load() {
-  const auto text = Platform::Resources::LoadText(kResource);
-  if (!text) {
-    Utils::VornLogger::LogError(std::string("Beyblade data file is missing: ") + kResource);
-    return std::nullopt;
-  }
-  return Parse(*text);
+  return Common::LoadLevelData<BeybladeSceneData>(kResource, Read);
 }
 
 void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
@@ -188,12 +110,13 @@ void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
   GameObject* ropeTut = Hint(scene, "RopeTutorial", canvas, "Hold to wind the rope");
   GameObject* releaseTut = Hint(scene, "ReleaseTutorial", canvas, "Tap in the zone to launch");
   releaseTut->SetActive(false);
-  UI::RectTransform* bar = Panel(scene, "Bar", canvas, {0.5f, 0}, {0, 380}, {800, 80});
+  UI::RectTransform* bar = AnchoredElement(scene, "Bar", canvas, {0.5f, 0}, {0, 380}, {800, 80});
   bar->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-  UI::RectTransform* pinRect = Panel(scene, "Pin", bar, {0, 0.5f}, {0, 0}, {20, 100});
+  UI::RectTransform* pinRect = AnchoredElement(scene, "Pin", bar, {0, 0.5f}, {0, 0}, {20, 100});
   pinRect->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
   auto* pin = pinRect->gameObject()->AddComponent<DalgonaChallange::DalgonaLevelUIPinController>();
-  pinRect->gameObject()->AddComponent<Platform::Animator>(PinController(data));
+  pinRect->gameObject()->AddComponent<Platform::Animator>(
+      DalgonaChallange::PinSweepController(data.pinSweepSeconds, data.pinGoodFrom, data.pinGoodTo, false));
 
   auto* game = scene.CreateGameObject("BeybladeGameManager")->AddComponent<BeybladeGameManager>();
   game->cam = camera->transform();

@@ -24,6 +24,27 @@ void CarouselPlayerController::Awake() {
   _animatorList.clear();
   // Unsubscribed directly on destroy (the bag).
   Bag().Subscribe(CarouselLevelEvents::LEVEL_START, this, &CarouselPlayerController::StartMovement);
+  Bag().Subscribe(CarouselLevelEvents::LEVEL_END_SUCCESS, this, &CarouselPlayerController::LevelEnded);
+  Bag().Subscribe(CarouselLevelEvents::LEVEL_END_FAIL, this, &CarouselPlayerController::LevelEnded);
+}
+
+void CarouselPlayerController::StartMovement() {
+  if (!_isOver) _isStart = true;
+}
+
+void CarouselPlayerController::LevelEnded() {
+  // Whichever way the play ended, the runner and its group stand still and take no one else.
+  _isOver = true;
+  _isStart = false;
+  _movementDir = glm::vec3(0.0f);
+  if (auto* body = _rgbd.get()) {
+    body->SetVelocity(glm::vec3(0.0f));
+    body->SetIsKinematic(true);
+  }
+  if (auto* animator = _mAnimator.get()) animator->SetBool(_movementAnimHash, false);
+  for (const auto& ref : _animatorList) {
+    if (auto* animator = ref.get()) animator->SetBool(_movementAnimHash, false);
+  }
 }
 
 Platform::Transform* CarouselPlayerController::GetTransform() {
@@ -63,6 +84,7 @@ void CarouselPlayerController::FixedUpdate() {
 }
 
 void CarouselPlayerController::Collect(CarouselExCharController& person, Platform::Collider& sensor) {
+  if (_isOver) return;
   CarouselLevelController* level = CarouselLevelController::Instance();
   sensor.SetEnabled(false);
   if (auto* animator = person.GetAnimator()) _animatorList.emplace_back(animator);
@@ -75,10 +97,11 @@ void CarouselPlayerController::Collect(CarouselExCharController& person, Platfor
 }
 
 void CarouselPlayerController::OnTriggerEnter(Platform::Collider& other) {
-  if (!other.gameObject()->CompareTag("Car") || _isEnd) return;
+  if (!other.gameObject()->CompareTag("Car") || _isEnd || _isOver) return;
   _isEnd = true;
   other.gameObject()->SetActive(false);
   SetEnabled(false);
+  if (auto* body = _rgbd.get()) body->SetVelocity(glm::vec3(0.0f));  // the runner stops at the car
   const CarouselLevelController* level = CarouselLevelController::Instance();
   const bool exact = level && _childCounter == level->selectedCharGetAmount;
   VornBus::Publish(exact ? CarouselLevelEvents::LEVEL_END_SUCCESS : CarouselLevelEvents::LEVEL_END_FAIL);

@@ -38,12 +38,17 @@ class CarouselPlayerController : public Common::LevelBehaviour {
   /// The player's colour and its shirt.
   void SetTextures(const std::shared_ptr<Platform::Texture>& texture, int id);
   int GetPlayerID() const { return _playerID; }
-  void StartMovement() { _isStart = true; }
+  /// The ride has started: steering on (never again once the play has ended).
+  void StartMovement();
+  /// Either end topic: the runner stops for good and collects no one.
+  void LevelEnded();
   /// Adds `person` (touched through `sensor`) to the player's group.
   void Collect(CarouselExCharController& person, Platform::Collider& sensor);
 
   bool IsStarted() const { return _isStart; }
   bool IsEnded() const { return _isEnd; }
+  /// True once an end topic has been published.
+  bool IsOver() const { return _isOver; }
   int CollectedCount() const { return _childCounter; }
   glm::vec3 MovementDir() const { return _movementDir; }
   void Dispose() override;
@@ -64,6 +69,7 @@ class CarouselPlayerController : public Common::LevelBehaviour {
   std::string _textureKeyHash = "_MainTex";
   bool _isStart = false;
   bool _isEnd = false;
+  bool _isOver = false;
   int _childCounter = 0;
 };
 

@@ -1,5 +1,9 @@
 #include "Levels/Carousel/CarouselScene.h"
 
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -22,10 +26,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::Carousel {
 namespace {
 
+using Common::AddLabel;
+using Common::ScreenElement;
 using Platform::GameObject;
 using Platform::Scene;
 using Platform::Transform;
@@ -62,10 +69,7 @@ std::shared_ptr<const Platform::AnimatorController> CarouselAnimations() {
 // A screen element centred on (x, y) of the given size, shown or hidden.
 RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size, bool shown,
                        RectTransform* parent = nullptr) {
-  RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
-  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  element->SetSizeDelta(size);
-  element->SetScreenPosition(centre);
+  RectTransform* element = ScreenElement(scene, name, glm::vec4(centre, size), parent);
   element->gameObject()->SetActive(shown);
   return element;
 }
@@ -74,10 +78,7 @@ Platform::UI::Text* Label(Scene& scene, const std::string& name, RectTransform* 
                           const std::string& text) {
   RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
   element->SetSizeDelta(size);
-  auto* label = element->gameObject()->AddComponent<Platform::UI::Text>();
-  label->SetText(text);
-  label->SetRaycastTarget(false);
-  return label;
+  return AddLabel(element, text);
 }
 
 // A model object with an animator and shirt and trousers renderers, under `parent`.
@@ -114,7 +115,9 @@ Transform* Slots(Scene& scene, Transform* parent, const std::vector<glm::vec3>& 
 }
 
 void BuildCarouselScene(Scene& scene) {
-  const CarouselSceneData data = CarouselSceneData::Load();
+  const std::optional<CarouselSceneData> loaded = CarouselSceneData::Load();
+  if (!loaded) return;  // the error line is written; a bad file builds no level
+  const CarouselSceneData& data = *loaded;
 
   // The level controller first, so that it is the one every other component finds.
   auto* level = scene.CreateGameObject("CarouselLevelController")->AddComponent<CarouselLevelController>();
@@ -126,6 +129,18 @@ void BuildCarouselScene(Scene& scene) {
   floor->transform()->SetLocalScale(glm::vec3(data.carouselRadius * 2.0f, 0.2f, data.carouselRadius * 2.0f));
   floor->transform()->SetLocalPosition(glm::vec3(0.0f, -0.1f, 0.0f));
   floor->AddComponent<Platform::MeshRenderer>();
+  // The edge: a ring of walls nobody can run through.
+  constexpr int kWalls = 32;
+  const float wallLength = 2.0f * glm::pi<float>() * data.edgeRadius / kWalls + 0.2f;
+  for (int i = 0; i < kWalls; ++i) {
+    const float degrees = 360.0f * static_cast<float>(i) / kWalls;
+    const float radians = glm::radians(degrees);
+    GameObject* wall = scene.CreateGameObject("Edge " + std::to_string(i), carousel->transform());
+    wall->transform()->SetLocalPosition(
+        {std::sin(radians) * data.edgeRadius, 0.5f, std::cos(radians) * data.edgeRadius});
+    wall->transform()->SetLocalEulerAngles({0.0f, degrees, 0.0f});
+    wall->AddComponent<Platform::BoxCollider>()->SetSize({wallLength, 3.0f, 0.5f});
+  }
 
   // The player: moves on this object, faces its way on the model, its group trailing behind.
   GameObject* playerObject = scene.CreateGameObject("Player");

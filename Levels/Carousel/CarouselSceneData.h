@@ -1,8 +1,8 @@
 #pragma once
-// The values the "Carousel" scene is built from, read from Resources/Levels/Carousel.json. Every value
-// is checked as it is read: one that is missing, of the wrong kind or out of range is logged as an
-// error and its default kept, so a bad file never builds a broken scene.
+// The values the "Carousel" scene is built from, read from Resources/Levels/Carousel.json and checked
+// as they are read: a bad file gives one error line and no data, so no level is built from it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,13 @@ struct CarouselSceneData {
   static constexpr const char* kResource = "Levels/Carousel";
   static constexpr int kLeaders = 4;
   static constexpr int kMaxPeople = 60;
+  /// Every fifth person has the player's colour; a target of 4 needs 20 people.
+  static constexpr int kMinPeople = 20;
 
   float countdownDuration = 60.0f;
   float carouselRadius = 12.0f;
+  /// Radius of the ring of walls around the ride that nobody runs through (the exits lie inside it).
+  float edgeRadius = 14.0f;
 
   glm::vec3 playerStart{0.0f, 0.0f, -3.0f};
   float playerSpeed = 6.0f;
@@ -50,11 +54,10 @@ struct CarouselSceneData {
   glm::vec4 clockDefault{1.0f, 1.0f, 1.0f, 1.0f};
   glm::vec4 clockWarning{1.0f, 0.0f, 0.0f, 1.0f};
 
-  /// Reads the scene's data file; a missing or unreadable file is logged and gives the defaults with
-  /// nobody on the carousel.
-  static CarouselSceneData Load();
-  /// Reads the values from JSON text, logging each bad one.
-  static CarouselSceneData Parse(const std::string& text);
+  /// Reads the scene's data file; nothing (and one error line) when it is missing or bad.
+  static std::optional<CarouselSceneData> Load();
+  /// Reads the values from JSON text; nothing (and one error line) when a value is bad.
+  static std::optional<CarouselSceneData> Parse(const std::string& text);
 };
 
 }  // namespace Vorn::Game::Levels::Carousel

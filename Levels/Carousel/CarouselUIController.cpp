@@ -6,20 +6,15 @@
 #include "Levels/Carousel/CarouselLevelEvents.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Utils/BubbleWrap.h"
 #include "Runtime/Utils/TimerUtils.h"
 
 namespace Vorn::Game::Levels::Carousel {
 
+using Common::Show;
+
 using Events::VornBus;
-
-namespace {
-
-void Show(const Platform::Ref<Platform::GameObject>& object, bool shown) {
-  if (auto* o = object.get()) o->SetActive(shown);
-}
-
-}  // namespace
 
 std::string CarouselClockText(float timeRemaining) {
   const int m = static_cast<int>(std::floor(timeRemaining / 60.0f));

@@ -42,10 +42,14 @@ void CircleJumpPlayer::TweenColor(const Platform::Color& colour, float seconds) 
       colour.ToVec4(), seconds));
 }
 
+bool CircleJumpPlayer::PlayOver() const { return _isDead || _hasWon || (gameManager && gameManager->IsEnded()); }
+
 void CircleJumpPlayer::FreezeTime(bool on) {
   TweenColor(dangerColor, 0.5f);
   if (completeTutorial) return;
   if (on) {
+    // After the end nothing pauses: the result screen waits on scaled time.
+    if (PlayOver()) return;
     if (gameManager) gameManager->SecondTutorail(true);
     // Every danger check that finds the player lands here. One pause is enough: a second wait
     // started before the first pause would fire after the player has held through it and freeze
@@ -54,7 +58,7 @@ void CircleJumpPlayer::FreezeTime(bool on) {
     pausePending = true;
     pauseTask = Bag().Add(Utils::TimerUtils::Delay(kPauseDelay).OnComplete([this] {
       pausePending = false;
-      if (completeTutorial) return;
+      if (completeTutorial || PlayOver()) return;
       isReady = true;
       Platform::Time::SetTimeScale(0);
     }));
@@ -66,7 +70,7 @@ void CircleJumpPlayer::FreezeTime(bool on) {
 }
 
 void CircleJumpPlayer::Update() {
-  if (!isReady || !Platform::Input::GetMouseButton(0) || _isJump || _isDead) return;
+  if (!isReady || !Platform::Input::GetMouseButton(0) || _isJump || PlayOver()) return;
   if (!completeTutorial) FreezeTime(false);
   Events::VornBus::Publish(Events::SoundEvents::PLAY, WhichSound::Jump);
   if (mainCollider) mainCollider->SetEnabled(false);
@@ -90,6 +94,7 @@ void CircleJumpPlayer::Die() {
 }
 
 void CircleJumpPlayer::Win() {
+  _hasWon = true;
   if (!_isDead && animator) animator->CrossFade(WinHash, 0.1f);
   Utils::VornLogger::Log("Win");
 }

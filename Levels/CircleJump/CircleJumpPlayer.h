@@ -44,6 +44,8 @@ class CircleJumpPlayer : public Common::LevelBehaviour, public Platform::Animati
 
   bool IsJump() const { return _isJump; }
   bool IsDead() const { return _isDead; }
+  /// True once the play has ended either way: no more jumps and no pause.
+  bool PlayOver() const;
 
   /// A danger point found the player (on), or the player held through the pause (off).
   void FreezeTime(bool on);
@@ -64,6 +66,7 @@ class CircleJumpPlayer : public Common::LevelBehaviour, public Platform::Animati
 
   bool _isJump = false;
   bool _isDead = false;
+  bool _hasWon = false;
   Utils::DelayTask pauseTask;
   bool pausePending = false;
 };

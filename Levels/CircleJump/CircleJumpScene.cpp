@@ -27,10 +27,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::ZQ::CircleJump {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
 using Platform::AnimatorState;
@@ -104,23 +107,6 @@ Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpScen
   b.hipsCollider = hips->AddComponent<Platform::SphereCollider>();
   b.hipsCollider->SetRadius(data.characterRadius);
   return b;
-}
-
-Platform::UI::RectTransform* Element(Scene& scene, const std::string& name, Platform::UI::RectTransform* parent,
-                                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  Platform::UI::RectTransform* rect = Platform::UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-Platform::UI::Text* Label(Platform::UI::RectTransform* rect, const std::string& text) {
-  auto* label = rect->gameObject()->AddComponent<Platform::UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(70);
-  label->SetRaycastTarget(false);
-  return label;
 }
 
 }  // namespace
@@ -207,12 +193,12 @@ void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
   Platform::UI::RectTransform* canvas = Platform::UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
-  Platform::UI::RectTransform* startRect = Element(scene, "TapToStart", canvas, {0.5f, 0.5f}, {0, 0}, {900, 1600});
+  Platform::UI::RectTransform* startRect = AnchoredElement(scene, "TapToStart", canvas, {0.5f, 0.5f}, {0, 0}, {900, 1600});
   startRect->gameObject()->AddComponent<Platform::UI::Image>();
   auto* startButton = startRect->gameObject()->AddComponent<Platform::UI::Button>();
-  Label(Element(scene, "StartLabel", startRect, {0.5f, 0.5f}, {0, 0}, {800, 160}), data.startText);
-  Platform::UI::RectTransform* hint = Element(scene, "TapToJump", canvas, {0.5f, 0}, {0, 400}, {800, 160});
-  Label(hint, data.tapToJumpText);
+  AddLabel(AnchoredElement(scene, "StartLabel", startRect, {0.5f, 0.5f}, {0, 0}, {800, 160}), data.startText, 70);
+  Platform::UI::RectTransform* hint = AnchoredElement(scene, "TapToJump", canvas, {0.5f, 0}, {0, 400}, {800, 160});
+  AddLabel(hint, data.tapToJumpText, 70);
   hint->gameObject()->SetActive(false);
 
   auto* ui = scene.CreateGameObject("UIManager")->AddComponent<CircleUIManager>();

@@ -16,23 +16,18 @@
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::Banana {
 namespace {
 
+using Common::AddLabel;
+using Common::ScreenElement;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
 UI::Text* MakeLabel(Scene& scene, const std::string& name, const ClickerLevelData::Label& values) {
-  UI::RectTransform* element = UI::CreateElement(scene, name);
-  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  element->SetSizeDelta(glm::vec2(values.rect.z, values.rect.w));
-  element->SetScreenPosition(glm::vec2(values.rect.x, values.rect.y));
-  auto* label = element->gameObject()->AddComponent<UI::Text>();
-  label->SetText(values.text);
-  label->SetFontSize(values.fontSize);
-  label->SetRaycastTarget(false);
-  return label;
+  return AddLabel(ScreenElement(scene, name, values.rect), values.text, values.fontSize);
 }
 
 void Build(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "Levels/Dalgona/DalgonaLevelCameraPinController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Levels/Dalgona/DalgonaLevelEvents.h"
 #include "Platform/Input/Input.h"
@@ -12,11 +13,14 @@
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Levels/Common/LevelEnd.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Utils/BubbleWrap.h"
 #include "Runtime/Utils/UIUtils.h"
 #include "Runtime/Utils/VibrationUtils.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
+
+using Common::Show;
 
 using Events::SoundEvents;
 using Events::VornBus;
@@ -25,12 +29,6 @@ using Platform::Input;
 using Platform::Tweening::DOLocalMove;
 using Platform::Tweening::DOLocalRotate;
 using Utils::VibrationUtils;
-
-namespace {
-void Show(const Platform::Ref<Platform::GameObject>& object, bool value) {
-  if (object) object->SetActive(value);
-}
-}  // namespace
 
 void DalgonaLevelCameraPinController::Start() {
   _penOffset = glm::vec3(0);
@@ -175,7 +173,15 @@ void DalgonaLevelCameraPinController::OnDalgonaLevelSuccess() {
   VornBus::Publish(SoundEvents::STOP, WhichSound::CookieCarve);
   ClearPaint();
   _onAnim = true;
-  Data::DataView::Data().DalgonaChallangeLevelIndex += 1;
+  // The next win brings the next biscuit; at the int limit the count starts over at the same next
+  // biscuit rather than overflowing.
+  int& saved = Data::DataView::Data().DalgonaChallangeLevelIndex;
+  if (saved < std::numeric_limits<int>::max()) {
+    ++saved;
+  } else {
+    const int count = dalgonaLevelController ? static_cast<int>(dalgonaLevelController->levelBiscuitDatas.size()) : 0;
+    saved = DalgonaLevelController::BiscuitIndex(saved, count) + 1;
+  }
   Common::PublishLevelEnd(Events::LevelEvents::GameResult::Success, 0.0f);
 }
 

@@ -8,17 +8,14 @@
 #include "Levels/Dalgona/DalgonaLevelEvents.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Utils/BubbleWrap.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
 
-using Events::VornBus;
+using Common::Show;
 
-namespace {
-void Show(const Platform::Ref<Platform::GameObject>& object, bool value) {
-  if (object) object->SetActive(value);
-}
-}  // namespace
+using Events::VornBus;
 
 void DalgonaLevelCountdownTimer::Start() {
   using T = DalgonaLevelCountdownTimer;

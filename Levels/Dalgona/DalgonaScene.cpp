@@ -1,13 +1,18 @@
 #include "Levels/Dalgona/DalgonaScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Levels/Dalgona/DalgonaLevelCameraPinController.h"
 #include "Levels/Dalgona/DalgonaLevelController.h"
 #include "Levels/Dalgona/DalgonaLevelCountdownTimer.h"
 #include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
+#include "Levels/Dalgona/DalgonaPinClip.h"
 #include "Levels/Dalgona/DalgonaSceneData.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -23,10 +28,15 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
+using Common::Paint;
 using Platform::AnimationEvent;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
@@ -38,27 +48,47 @@ using Platform::Scene;
 using Platform::Transform;
 namespace UI = Platform::UI;
 
-void Paint(GameObject* object, const glm::vec4& colour) {
-  auto material = Platform::Material::Create(object->name());
-  material->SetColor(Platform::Color(colour));
-  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+// One box of the fail area, local to the biscuit.
+struct FailBox {
+  glm::vec3 center{0};
+  glm::vec3 size{0};
+};
+
+float DistanceToOutline(glm::vec2 at, const std::vector<glm::vec3>& points) {
+  float best = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const glm::vec2 a(points[i]);
+    const glm::vec2 b(points[(i + 1) % points.size()]);  // the outline closes on itself
+    const glm::vec2 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    const float t = length2 > 0 ? std::clamp(glm::dot(at - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    best = std::min(best, glm::distance(at, a + ab * t));
+  }
+  return best;
 }
 
-// The pin's clip: one sweep along the bar, looping while "Speed" is 1; it reports the good zone.
-std::shared_ptr<const AnimatorController> PinController(const DalgonaSceneData& data) {
-  AnimatorState sweep("Sweep", data.pinSweepSeconds, true);
-  sweep.speedParameter = "Speed";
-  sweep.events = {AnimationEvent(data.pinGoodFrom, "SetCrackStatus", 1),
-                  AnimationEvent(data.pinGoodTo, "SetCrackStatus", 0)};
-  AnimatorLayer layer;
-  layer.name = "Base";
-  layer.states = {sweep};
-  AnimatorParameter speed("Speed", AnimatorParameterType::Float);
-  speed.defaultFloat = 1;
-  auto controller = std::make_shared<AnimatorController>();
-  controller->layers = {layer};
-  controller->parameters = {speed};
-  return controller;
+// Tiles the needle's whole reach with cells and keeps those farther than `band` from the outline, joining
+// neighbours along each row into one box: anywhere off the line is fail area, on every shape.
+std::vector<FailBox> OffOutlineBoxes(const std::vector<glm::vec3>& points, float band, float cell) {
+  std::vector<FailBox> boxes;
+  const float reach = DalgonaSceneData::kNeedleRange + cell;
+  const int cells = static_cast<int>(std::ceil(2 * reach / cell));
+  for (int row = 0; row < cells; ++row) {
+    const float y = -reach + (static_cast<float>(row) + 0.5f) * cell;
+    int runStart = -1;
+    for (int column = 0; column <= cells; ++column) {
+      const float x = -reach + (static_cast<float>(column) + 0.5f) * cell;
+      const bool off = column < cells && DistanceToOutline({x, y}, points) > band;
+      if (off && runStart < 0) runStart = column;
+      if (!off && runStart >= 0) {
+        const float from = -reach + static_cast<float>(runStart) * cell;
+        const float to = -reach + static_cast<float>(column) * cell;
+        boxes.push_back({{(from + to) / 2, y, 0}, {to - from, cell, 0.02f}});
+        runStart = -1;
+      }
+    }
+  }
+  return boxes;
 }
 
 std::shared_ptr<const AnimatorController> CharacterController(int index) {
@@ -72,10 +102,7 @@ std::shared_ptr<const AnimatorController> CharacterController(int index) {
 
 UI::RectTransform* Panel(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
                          glm::vec2 position, glm::vec2 size, bool active) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
+  UI::RectTransform* rect = AnchoredElement(scene, name, parent, anchor, position, size);
   rect->gameObject()->SetActive(active);
   return rect;
 }
@@ -83,11 +110,7 @@ UI::RectTransform* Panel(Scene& scene, const std::string& name, UI::RectTransfor
 UI::Text* Label(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
                 glm::vec2 position, const std::string& text, int size, bool active = true) {
   UI::RectTransform* rect = Panel(scene, name, parent, anchor, position, {900, 140}, active);
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetRaycastTarget(false);
-  return label;
+  return AddLabel(rect, text, size);
 }
 
 UI::Image* Picture(UI::RectTransform* rect, const glm::vec4& colour) {
@@ -146,9 +169,12 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
       entry.hitPointsColliders.emplace_back(collider);
     }
     GameObject* fail = scene.CreateGameObject("FailArea", biscuit->transform());
-    fail->SetLayer(failLayer);
-    fail->transform()->SetLocalPosition(b.failCenter);
-    fail->AddComponent<Platform::BoxCollider>()->SetSize(b.failSize);
+    for (const FailBox& box : OffOutlineBoxes(b.points, data.outlineBand, data.failCell)) {
+      GameObject* cell = scene.CreateGameObject("FailCells", fail->transform());
+      cell->SetLayer(failLayer);
+      cell->transform()->SetLocalPosition(box.center);
+      cell->AddComponent<Platform::BoxCollider>()->SetSize(box.size);
+    }
     for (size_t p = 0; p < b.pieces.size(); ++p) {
       const DalgonaSceneData::Piece& piece = b.pieces[p];
       GameObject* part = scene.CreateGameObject("Piece " + std::to_string(p), biscuit->transform());
@@ -216,7 +242,8 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   UI::RectTransform* pinRect = Panel(scene, "Pin", phase2, {0, 0.5f}, {0, 0}, {20, 100}, true);
   Picture(pinRect, {0.9f, 0.1f, 0.1f, 1});
   auto* pin = pinRect->gameObject()->AddComponent<DalgonaLevelUIPinController>();
-  pinRect->gameObject()->AddComponent<Platform::Animator>(PinController(data));
+  pinRect->gameObject()->AddComponent<Platform::Animator>(
+      PinSweepController(data.pinSweepSeconds, data.pinGoodFrom, data.pinGoodTo, true));
   UI::Text* tutorial1 = Label(scene, "Tutorial1", canvas, {0.5f, 0}, {0, 500}, "Tap to start", 70);
   UI::Text* tutorial2 = Label(scene, "Tutorial2", canvas, {0.5f, 0}, {0, 380}, "Drag the needle along the line", 60);
   UI::Text* tutorial3 = Label(scene, "Tutorial3", canvas, {0.5f, 0}, {0, 260}, "Stay on the line", 60, false);

@@ -1,5 +1,5 @@
 #pragma once
-// The dalgona scene's values (biscuits with their outlines, fail areas and pieces, camera poses,
+// The dalgona scene's values (biscuits with their outlines and pieces, the band around the outline, camera poses,
 // needle tuning, the pin's timing, colours), read from "Levels/Dalgona" (Resources/Levels/Dalgona.json)
 // and checked before the scene is built.
 
@@ -28,8 +28,6 @@ struct DalgonaSceneData {
     int type = 0;
     std::string name;
     std::vector<glm::vec3> points;  // the outline, in order; one hit point each
-    glm::vec3 failCenter{0};
-    glm::vec3 failSize{0};
     std::vector<Piece> pieces;
     glm::vec3 penStart{0};
     glm::vec3 cameraCut{0};
@@ -50,6 +48,10 @@ struct DalgonaSceneData {
   int failLayer = 8;
   int successLayer = 9;
   float hitPointRadius = 0.03f;
+  /// Half the width of the safe band along the outline: farther off, the needle is over the fail area.
+  float outlineBand = 0.06f;
+  /// Size of the cells that tile the fail area over the needle's reach.
+  float failCell = 0.02f;
   glm::vec3 needleHolder{0, 0, -1};
   Pose cameraInitial, cameraStart, cameraStartAnim, cameraCut, cameraCrack, cameraFail;
   glm::vec3 rightHand{0};

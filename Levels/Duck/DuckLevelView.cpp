@@ -42,11 +42,14 @@ void DuckLevelView::SetUnSubscriptions() {
 }
 
 void DuckLevelView::PlayerStartedPlaying() {
+  isPlayerStarted = true;
   if (tutorialGO) tutorialGO->SetActive(false);
 }
 
 void DuckLevelView::UIOpenAnimations() {
-  if (Platform::GameObject* tutorial = tutorialGO.get()) {
+  // A player who has already pressed needs no hint: it stays hidden for the rest of the play.
+  Platform::GameObject* tutorial = isPlayerStarted ? nullptr : tutorialGO.get();
+  if (tutorial) {
     tutorial->SetActive(true);
     tutorial->transform()->SetLocalScale(glm::vec3(0));
     Bag().Add(T::DOScale(tutorial->transform(), 1.0f, 0.3f).SetEase(Ease::OutBounce).SetDelay(0.25f));

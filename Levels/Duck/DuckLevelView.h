@@ -49,6 +49,7 @@ class DuckLevelView : public Common::LevelBehaviour {
 
  private:
   bool subscribed = false;
+  bool isPlayerStarted = false;
   Platform::Tweening::Tween fillTween;
 };
 

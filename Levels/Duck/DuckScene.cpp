@@ -24,32 +24,21 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::Duck {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
 using Platform::GameObject;
 using Platform::Scene;
 using Platform::Transform;
 namespace UI = Platform::UI;
 
-// A UI element anchored at a point of the screen (fractions), `size` pixels big.
-UI::RectTransform* Element(Scene& scene, const char* name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                           UI::RectTransform* parent = nullptr) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(offset);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
 UI::Text* Label(Scene& scene, const char* name, UI::RectTransform* parent, const std::string& text, int fontSize) {
-  UI::RectTransform* rect = Element(scene, name, {0.5f, 0.5f}, {0, 0}, parent->sizeDelta(), parent);
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetRaycastTarget(false);
-  return label;
+  UI::RectTransform* rect = AnchoredElement(scene, name, parent, {0.5f, 0.5f}, {0, 0}, parent->sizeDelta());
+  return AddLabel(rect, text, fontSize);
 }
 
 void Build(Scene& scene) {
@@ -145,15 +134,15 @@ void Build(Scene& scene) {
 
   // Screen UI: the hit bar at the top, the clock under it, the hint at the bottom. The bar and the
   // clock pop in with the opening animation.
-  UI::RectTransform* bar = Element(scene, "FillBar", {0.5f, 1.0f}, {0, -160}, {600, 60});
+  UI::RectTransform* bar = AnchoredElement(scene, "FillBar", nullptr, {0.5f, 1.0f}, {0, -160}, {600, 60});
   bar->transform()->SetLocalScale(glm::vec3(0));
-  UI::RectTransform* fill = Element(scene, "Fill", {0.5f, 0.5f}, {0, 0}, {600, 60}, bar);
+  UI::RectTransform* fill = AnchoredElement(scene, "Fill", bar, {0.5f, 0.5f}, {0, 0}, {600, 60});
   auto* fillImage = fill->gameObject()->AddComponent<UI::Image>();
   fillImage->SetFillAmount(0);
   fillImage->SetRaycastTarget(false);
   UI::Text* fillLabel = Label(scene, "FillLabel", bar, "0/" + std::to_string(data.maxClownCount), 40);
 
-  UI::RectTransform* timerRect = Element(scene, "Timer", {0.5f, 1.0f}, {0, -260}, {300, 80});
+  UI::RectTransform* timerRect = AnchoredElement(scene, "Timer", nullptr, {0.5f, 1.0f}, {0, -260}, {300, 80});
   timerRect->transform()->SetLocalScale(glm::vec3(0));
   UI::Text* timerLabel = Label(scene, "TimerLabel", timerRect, "30:00", 56);
   auto* timer = timerRect->gameObject()->AddComponent<DuckTimer>();
@@ -161,7 +150,7 @@ void Build(Scene& scene) {
   timer->timerCount = static_cast<float>(data.maxDuration);
   timer->timerLabel = timerLabel;
 
-  UI::RectTransform* tutorial = Element(scene, "TutorialHint", {0.5f, 0.0f}, {0, 360}, {700, 120});
+  UI::RectTransform* tutorial = AnchoredElement(scene, "TutorialHint", nullptr, {0.5f, 0.0f}, {0, 360}, {700, 120});
   Label(scene, "TutorialText", tutorial, "Drag to aim, release to shoot", 44);
   tutorial->gameObject()->SetActive(false);
 

@@ -6,15 +6,12 @@
 #include "Levels/FiveStones/FStoneGameManager.h"
 #include "Levels/FiveStones/FStoneJoyStick.h"
 #include "Platform/Time/Time.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Utils/TimerUtils.h"
 
 namespace Vorn::Game::Levels::FStone {
 
-namespace {
-void Show(const Platform::Ref<Platform::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-}  // namespace
+using Common::Show;
 
 void FStoneUIManager::Start() {
   if (auto* button = tapToStart.get()) {

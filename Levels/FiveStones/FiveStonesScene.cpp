@@ -26,10 +26,14 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::FStone {
 namespace {
 
+using Common::AddButton;
+using Common::AddLabel;
+using Common::ScreenElement;
 using Platform::GameObject;
 using Platform::Scene;
 using Platform::Transform;
@@ -37,31 +41,9 @@ namespace UI = Platform::UI;
 
 constexpr glm::vec4 kFullScreen{540, 960, 1080, 1920};
 
-// A UI element centred on a screen point: (centre x, centre y, width, height) in pixels.
-UI::RectTransform* Element(Scene& scene, const std::string& name, const glm::vec4& rect,
-                           UI::RectTransform* parent = nullptr) {
-  UI::RectTransform* element = UI::CreateElement(scene, name, parent);
-  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  element->SetSizeDelta(glm::vec2(rect.z, rect.w));
-  element->SetScreenPosition(glm::vec2(rect.x, rect.y));
-  return element;
-}
-
 UI::Text* Label(Scene& scene, const std::string& name, const glm::vec4& rect, UI::RectTransform* parent,
                 const std::string& text, int fontSize) {
-  auto* label = Element(scene, name, rect, parent)->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-UI::Button* MakeButton(Scene& scene, const std::string& name, const glm::vec4& rect, UI::RectTransform* parent,
-                       const std::string& text) {
-  UI::RectTransform* element = Element(scene, name, rect, parent);
-  element->gameObject()->AddComponent<UI::Image>()->SetSprite(name);
-  Label(scene, name + "Label", rect, element, text, 56);
-  return element->gameObject()->AddComponent<UI::Button>();
+  return AddLabel(ScreenElement(scene, name, rect, parent), text, fontSize);
 }
 
 Platform::VirtualCamera* MakeView(Scene& scene, const std::string& name, const FiveStonesData::View& view) {
@@ -180,13 +162,14 @@ void Build(Scene& scene) {
   hand->AddComponent<FStoneHand>()->gameLogic = logic;
 
   // Screen UI.
-  UI::RectTransform* tapToStartObject = Element(scene, "TapToStartObject", kFullScreen);
-  auto* tapToStart = MakeButton(scene, "TapToStart", data.startButton, tapToStartObject, "TAP TO START");
+  UI::RectTransform* tapToStartObject = ScreenElement(scene, "TapToStartObject", kFullScreen);
+  auto* tapToStart =
+      AddButton(scene, ScreenElement(scene, "TapToStart", data.startButton, tapToStartObject), "TAP TO START", 56);
 
-  UI::RectTransform* inGameUI = Element(scene, "InGameUI", kFullScreen);
-  UI::RectTransform* stickArea = Element(scene, "JoystickArea", kFullScreen, inGameUI);
+  UI::RectTransform* inGameUI = ScreenElement(scene, "InGameUI", kFullScreen);
+  UI::RectTransform* stickArea = ScreenElement(scene, "JoystickArea", kFullScreen, inGameUI);
   stickArea->gameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0});
-  UI::RectTransform* stickBase = Element(scene, "JoystickBase", {540, 400, 2 * data.joystickRange, 2 * data.joystickRange}, stickArea);
+  UI::RectTransform* stickBase = ScreenElement(scene, "JoystickBase", {540, 400, 2 * data.joystickRange, 2 * data.joystickRange}, stickArea);
   stickBase->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
   UI::RectTransform* stickKnob = UI::CreateElement(scene, "JoystickKnob", stickBase);
   stickKnob->SetSizeDelta(glm::vec2(data.joystickRange));
@@ -197,15 +180,16 @@ void Build(Scene& scene) {
   joyStick->handleRange = data.joystickRange;
   joyStick->SetMoveThreshold(data.moveThreshold);
 
-  UI::RectTransform* timer = Element(scene, "Timer", {540, 1760, 360, 120}, inGameUI);
+  UI::RectTransform* timer = ScreenElement(scene, "Timer", {540, 1760, 360, 120}, inGameUI);
   UI::Text* timerText = Label(scene, "TimerText", {540, 1760, 360, 120}, timer, "0:" + std::to_string(data.timerCount), 72);
   timer->gameObject()->SetActive(false);
-  UI::RectTransform* infoText = Element(scene, "InfoText", {540, 1560, 900, 140}, inGameUI);
+  UI::RectTransform* infoText = ScreenElement(scene, "InfoText", {540, 1560, 900, 140}, inGameUI);
   Label(scene, "InfoLabel", {540, 1560, 900, 140}, infoText, "Slide the hand under the falling stone", 48);
   infoText->gameObject()->SetActive(false);
-  UI::RectTransform* catchBallText = Element(scene, "CatchBallText", kFullScreen, inGameUI);
+  UI::RectTransform* catchBallText = ScreenElement(scene, "CatchBallText", kFullScreen, inGameUI);
   Label(scene, "CatchBallLabel", {540, 1200, 900, 160}, catchBallText, "CATCH THE STONE!", 72);
-  auto* swipeToPlay = MakeButton(scene, "SwipeToPlay", data.tutorialButton, catchBallText, "PLAY");
+  auto* swipeToPlay =
+      AddButton(scene, ScreenElement(scene, "SwipeToPlay", data.tutorialButton, catchBallText), "PLAY", 56);
   catchBallText->gameObject()->SetActive(false);
   inGameUI->gameObject()->SetActive(false);
 

@@ -16,10 +16,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::FlippingEnvelope {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
@@ -37,23 +40,6 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimator(const FlippingE
   layer.states = {Platform::AnimatorState("Idle", 1, true), win, lose};
   controller->layers = {layer};
   return controller;
-}
-
-UI::RectTransform* Element(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
-                           glm::vec2 position, glm::vec2 size) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-UI::Text* AddText(UI::RectTransform* rect, const std::string& text, int size) {
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetRaycastTarget(false);
-  return label;
 }
 
 }  // namespace
@@ -110,17 +96,15 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
   auto* ui = scene.CreateGameObject("FlippingEnvelopeUIManager")->AddComponent<FlippingEnvelopeUIManager>();
-  ui->tapToPlay = Element(scene, "TapToPlay", canvas, {0.5f, 0}, {0, 500}, {800, 160})->gameObject();
-  AddText(ui->tapToPlay->GetComponent<UI::RectTransform>(), data.tapText, 80);
-  ui->timerText = AddText(Element(scene, "Timer", canvas, {0.5f, 0}, {0, data.timerY}, {400, 140}),
-                          FlippingEnvelopeUIManager::FormatTime(ui->timeRemaining), 90);
+  ui->tapToPlay = AnchoredElement(scene, "TapToPlay", canvas, {0.5f, 0}, {0, 500}, {800, 160})->gameObject();
+  AddLabel(ui->tapToPlay->GetComponent<UI::RectTransform>(), data.tapText, 80);
+  ui->timerText = AddLabel(AnchoredElement(scene, "Timer", canvas, {0.5f, 0}, {0, data.timerY}, {400, 140}), FlippingEnvelopeUIManager::FormatTime(ui->timeRemaining), 90);
   ui->timerText->SetColor({1, 1, 1, 1});
   for (int i = 0; i < FlippingEnvelopeUIManager::kHearts; ++i) {
-    UI::RectTransform* heart = Element(scene, "Heart " + std::to_string(i), canvas, {0.5f, 0},
-                                       {(static_cast<float>(i) - 1) * data.heartSpacing, data.heartsY}, data.heartSize);
+    UI::RectTransform* heart = AnchoredElement(scene, "Heart " + std::to_string(i), canvas, {0.5f, 0}, {(static_cast<float>(i) - 1) * data.heartSpacing, data.heartsY}, data.heartSize);
     const char* parts[] = {"Full", "BrokenLeft", "BrokenRight"};
     for (int p = 0; p < 3; ++p) {
-      UI::RectTransform* part = Element(scene, parts[p], heart, {0.5f, 0.5f}, {0, 0}, data.heartSize);
+      UI::RectTransform* part = AnchoredElement(scene, parts[p], heart, {0.5f, 0.5f}, {0, 0}, data.heartSize);
       auto* image = part->gameObject()->AddComponent<UI::Image>();
       image->SetSprite(std::string("Heart") + parts[p]);
       image->SetRaycastTarget(false);

@@ -24,10 +24,12 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::Glass {
 namespace {
 
+using Common::ScreenElement;
 using Platform::GameObject;
 using Platform::Scene;
 using Platform::UI::RectTransform;
@@ -43,15 +45,6 @@ std::shared_ptr<const Platform::AnimatorController> PlayerAnimations() {
   return controller;
 }
 
-// A screen element centred on rect.xy with size rect.zw.
-RectTransform* Element(Scene& scene, const std::string& name, const glm::vec4& rect, RectTransform* parent = nullptr) {
-  RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
-  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  element->SetSizeDelta(glm::vec2(rect.z, rect.w));
-  element->SetScreenPosition(glm::vec2(rect.x, rect.y));
-  return element;
-}
-
 Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, Platform::Transform* parent, float seconds) {
   auto* particles = scene.CreateGameObject(name, parent)->AddComponent<Platform::ParticleSystem>();
   particles->SetDuration(seconds);
@@ -59,7 +52,9 @@ Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, Platf
 }
 
 void BuildGlassScene(Scene& scene) {
-  const GlassSceneData data = GlassSceneData::Load();
+  const std::optional<GlassSceneData> loaded = GlassSceneData::Load();
+  if (!loaded) return;  // the error line is written; a bad file builds no level
+  const GlassSceneData& data = *loaded;
 
   // The scope first, so that it is built before the rest of the level wakes.
   auto* scope = scene.CreateGameObject("GlassScope")->AddComponent<GlassScope>();
@@ -119,7 +114,7 @@ void BuildGlassScene(Scene& scene) {
   platformController->playerController = player;
 
   // The screen: the countdown ring with its label, the two jump buttons and the tutorial hint.
-  RectTransform* timerUI = Element(scene, "Timer", data.timerRect);
+  RectTransform* timerUI = ScreenElement(scene, "Timer", data.timerRect);
   auto* ring = timerUI->gameObject()->AddComponent<Platform::UI::Image>();
   ring->SetSprite("TimerRing");
   ring->SetRaycastTarget(false);
@@ -135,14 +130,14 @@ void BuildGlassScene(Scene& scene) {
   timer->fillColors = data.fillColors;
 
   auto makeButton = [&scene](const std::string& name, const glm::vec4& rect, const std::string& sprite) {
-    RectTransform* element = Element(scene, name, rect);
+    RectTransform* element = ScreenElement(scene, name, rect);
     element->gameObject()->AddComponent<Platform::UI::Image>()->SetSprite(sprite);
     return element->gameObject()->AddComponent<Platform::UI::Button>();
   };
   auto* leftButton = makeButton("LeftJumpButton", data.leftButtonRect, "JumpLeft");
   auto* rightButton = makeButton("RightJumpButton", data.rightButtonRect, "JumpRight");
 
-  RectTransform* tutorial = Element(scene, "Tutorial", data.tutorialRect);
+  RectTransform* tutorial = ScreenElement(scene, "Tutorial", data.tutorialRect);
   auto* hand = tutorial->gameObject()->AddComponent<Platform::UI::Image>();
   hand->SetSprite("TutorialHand");
   hand->SetRaycastTarget(false);
@@ -152,6 +147,11 @@ void BuildGlassScene(Scene& scene) {
   view->tutorialGO = tutorial->gameObject();
   view->timerUI = timerUI->transform();
   view->buttons = {leftButton->transform(), rightButton->transform()};
+  // The ring, the buttons and the hint start hidden (scale 0) and pop in with the opening animation.
+  for (Platform::Transform* hidden : {timerUI->transform(), leftButton->transform(), rightButton->transform(),
+                                      tutorial->transform()}) {
+    hidden->SetLocalScale(glm::vec3(0.0f));
+  }
   view->leftButton = leftButton;
   view->rightButton = rightButton;
   view->glassTimer = timer;

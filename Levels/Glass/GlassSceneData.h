@@ -1,8 +1,8 @@
 #pragma once
-// The values the "GlassBridge" scene is built from, read from Resources/Levels/GlassBridge.json.
-// Every value is checked as it is read: one that is missing, of the wrong kind or out of range is
-// logged as an error and its default kept, so a bad file never builds a broken scene.
+// The values the "GlassBridge" scene is built from, read from Resources/Levels/GlassBridge.json and
+// checked as they are read: a bad file gives one error line and no data, so no level is built from it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +36,10 @@ struct GlassSceneData {
   glm::vec4 rightButtonRect{810, 260, 420, 260};
   glm::vec4 tutorialRect{540, 700, 600, 300};
 
-  /// Reads the scene's data file; a missing or unreadable file is logged and gives the defaults with
-  /// no rows.
-  static GlassSceneData Load();
-  /// Reads the values from JSON text, logging each bad one.
-  static GlassSceneData Parse(const std::string& text);
+  /// Reads the scene's data file; nothing (and one error line) when it is missing or bad.
+  static std::optional<GlassSceneData> Load();
+  /// Reads the values from JSON text; nothing (and one error line) when a value is bad.
+  static std::optional<GlassSceneData> Parse(const std::string& text);
 
   /// World position of tile `side` (0 left, 1 right) of row `row`.
   glm::vec3 TilePosition(int row, int side) const;

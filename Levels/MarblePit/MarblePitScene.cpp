@@ -20,10 +20,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::MarblePit {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
@@ -46,21 +49,9 @@ std::shared_ptr<const Platform::AnimatorController> ThrowerAnimations() {
   return controller;
 }
 
-UI::RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                           UI::RectTransform* parent = nullptr) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(offset);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
 GameObject* Label(Scene& scene, const std::string& name, glm::vec2 offset, const std::string& text) {
-  UI::RectTransform* rect = Element(scene, name, {0.5f, 0.0f}, offset, {800, 120});
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(48);
-  label->SetRaycastTarget(false);
+  UI::RectTransform* rect = AnchoredElement(scene, name, nullptr, {0.5f, 0.0f}, offset, {800, 120});
+  AddLabel(rect, text, 48);
   return rect->gameObject();
 }
 
@@ -134,14 +125,14 @@ void Build(Scene& scene) {
 
   // Screen: the marbles left on each side at the top, the turn panel and the swipe hint at the bottom.
   auto* ui = scene.CreateGameObject("PitMarbleUIManager")->AddComponent<PitMarbleUIManager>();
-  UI::RectTransform* enemyPanel = Element(scene, "EnemyHealthPanel", {0.0f, 1.0f}, {220, -120}, {360, 100});
-  UI::RectTransform* playerPanel = Element(scene, "PlayerHealthPanel", {1.0f, 1.0f}, {-220, -120}, {360, 100});
+  UI::RectTransform* enemyPanel = AnchoredElement(scene, "EnemyHealthPanel", nullptr, {0.0f, 1.0f}, {220, -120}, {360, 100});
+  UI::RectTransform* playerPanel = AnchoredElement(scene, "PlayerHealthPanel", nullptr, {1.0f, 1.0f}, {-220, -120}, {360, 100});
   for (int i = 0; i < PitMarbleGameManager::kThrowsEach; ++i) {
     const glm::vec2 at{-110.0f + 110.0f * static_cast<float>(i), 0.0f};
-    UI::RectTransform* e = Element(scene, "EnemyIcon" + std::to_string(i), {0.5f, 0.5f}, at, {90, 90}, enemyPanel);
+    UI::RectTransform* e = AnchoredElement(scene, "EnemyIcon" + std::to_string(i), enemyPanel, {0.5f, 0.5f}, at, {90, 90});
     e->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
     ui->enemyHealth.emplace_back(e->gameObject());
-    UI::RectTransform* p = Element(scene, "PlayerIcon" + std::to_string(i), {0.5f, 0.5f}, at, {90, 90}, playerPanel);
+    UI::RectTransform* p = AnchoredElement(scene, "PlayerIcon" + std::to_string(i), playerPanel, {0.5f, 0.5f}, at, {90, 90});
     p->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
     ui->playerHealth.emplace_back(p->gameObject());
   }

@@ -4,7 +4,6 @@
 
 #include "Levels/MarblePit/PitMarbleGameManager.h"
 #include "Levels/Throwing/SwipePower.h"
-#include "Platform/Input/Input.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 
@@ -12,22 +11,11 @@ namespace Vorn::Game::Levels::MarblePit {
 
 using Throwing::SwipePower;
 
-void PitMarbleInputManager::SetCanThrow(bool value) {
-  canThrow = value;
-  pressSeen = false;
-}
-
 void PitMarbleInputManager::Update() {
-  if (!canThrow) return;
-  if (Platform::Input::GetMouseButtonDown(0)) {
-    inputStartZ = Platform::Input::mousePosition().y;
-    pressSeen = true;
-  }
-  // A release whose press came before throwing was allowed would measure from a stale height.
-  if (Platform::Input::GetMouseButtonUp(0) && pressSeen) {
-    inputEndZ = Platform::Input::mousePosition().y;
-    Throw();
-  }
+  if (!swipe.Released()) return;
+  inputStartZ = swipe.PressPoint().y;
+  inputEndZ = swipe.ReleasePoint().y;
+  Throw();
 }
 
 void PitMarbleInputManager::Throw() {

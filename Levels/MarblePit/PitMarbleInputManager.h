@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Levels/Throwing/SwipeInput.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Ref.h"
@@ -28,16 +29,15 @@ class PitMarbleInputManager : public Platform::Component {
   float rawPower = 0;
   float throwPower = 0;
 
-  bool CanThrow() const { return canThrow; }
-  void SetCanThrow(bool value);
+  bool CanThrow() const { return swipe.CanThrow(); }
+  void SetCanThrow(bool value) { swipe.SetCanThrow(value); }
 
   void Update() override;
 
  private:
   void Throw();
 
-  bool canThrow = false;
-  bool pressSeen = false;  // the swipe's press came while a throw was allowed
+  Throwing::SwipeInput swipe;
 };
 
 }  // namespace Vorn::Game::Levels::MarblePit

@@ -1,13 +1,10 @@
 #include "Levels/MarblePit/PitMarbleUIManager.h"
 
+#include "Runtime/Game/Levels/Common/LevelUI.h"
+
 namespace Vorn::Game::Levels::MarblePit {
-namespace {
 
-void Show(const Platform::Ref<Platform::GameObject>& object, bool shown) {
-  if (Platform::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-}  // namespace
+using Common::Show;
 
 void PitMarbleUIManager::CloseTutorial() { Show(tutorial, false); }
 

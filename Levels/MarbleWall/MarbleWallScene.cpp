@@ -18,10 +18,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::MarbleWall {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
@@ -43,21 +46,9 @@ std::shared_ptr<const Platform::AnimatorController> OneShot(const std::string& a
   return controller;
 }
 
-UI::RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                           UI::RectTransform* parent = nullptr) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(offset);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
 GameObject* Label(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, const std::string& text) {
-  UI::RectTransform* rect = Element(scene, name, anchor, offset, {800, 120});
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(48);
-  label->SetRaycastTarget(false);
+  UI::RectTransform* rect = AnchoredElement(scene, name, nullptr, anchor, offset, {800, 120});
+  AddLabel(rect, text, 48);
   return rect->gameObject();
 }
 
@@ -126,10 +117,10 @@ void Build(Scene& scene) {
   manager->linePlayer = Mark(scene, "LinePlayer");
 
   // Screen: the marbles left at the top, the info and the hit-the-wall text in the middle, the hint below.
-  UI::RectTransform* lives = Element(scene, "Health", {0.5f, 1.0f}, {0, -120}, {400, 100});
+  UI::RectTransform* lives = AnchoredElement(scene, "Health", nullptr, {0.5f, 1.0f}, {0, -120}, {400, 100});
   for (int i = 0; i < WallMarbleInputManager::kThrows; ++i) {
     const glm::vec2 at{-120.0f + 120.0f * static_cast<float>(i), 0.0f};
-    UI::RectTransform* icon = Element(scene, "MarbleLife" + std::to_string(i), {0.5f, 0.5f}, at, {90, 90}, lives);
+    UI::RectTransform* icon = AnchoredElement(scene, "MarbleLife" + std::to_string(i), lives, {0.5f, 0.5f}, at, {90, 90});
     icon->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
     ui->marbleLives.emplace_back(icon->gameObject());
   }

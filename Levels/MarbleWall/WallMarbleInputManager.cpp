@@ -5,7 +5,6 @@
 #include "Levels/MarbleWall/WallMarbleGameManager.h"
 #include "Levels/MarbleWall/WallMarbleUIManager.h"
 #include "Levels/Throwing/SwipePower.h"
-#include "Platform/Input/Input.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Utils/TimerUtils.h"
@@ -14,22 +13,11 @@ namespace Vorn::Game::Levels::MarbleWall {
 
 using Throwing::SwipePower;
 
-void WallMarbleInputManager::SetCanThrow(bool value) {
-  canThrow = value;
-  pressSeen = false;
-}
-
 void WallMarbleInputManager::Update() {
-  if (!canThrow || throwCounter >= kThrows) return;
-  if (Platform::Input::GetMouseButtonDown(0)) {
-    inputStartZ = Platform::Input::mousePosition().y;
-    pressSeen = true;
-  }
-  // A release whose press came before throwing was allowed would measure from a stale height.
-  if (Platform::Input::GetMouseButtonUp(0) && pressSeen) {
-    inputEndZ = Platform::Input::mousePosition().y;
-    Throw();
-  }
+  if (throwCounter >= kThrows || !swipe.Released()) return;
+  inputStartZ = swipe.PressPoint().y;
+  inputEndZ = swipe.ReleasePoint().y;
+  Throw();
 }
 
 void WallMarbleInputManager::Throw() {

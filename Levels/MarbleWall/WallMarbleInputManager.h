@@ -2,6 +2,7 @@
 // The player's swipe in the marble wall: up to three throws, each with the swipe's power and its own
 // side (left, middle, right); the next marble comes 2.1 s later, the result 2.3 s after the third.
 
+#include "Levels/Throwing/SwipeInput.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
 
@@ -28,16 +29,15 @@ class WallMarbleInputManager : public Common::LevelBehaviour {
   float throwPower = 0;
   int throwCounter = 0;
 
-  bool CanThrow() const { return canThrow; }
-  void SetCanThrow(bool value);
+  bool CanThrow() const { return swipe.CanThrow(); }
+  void SetCanThrow(bool value) { swipe.SetCanThrow(value); }
 
   void Update() override;
 
  private:
   void Throw();
 
-  bool canThrow = false;
-  bool pressSeen = false;  // the swipe's press came while a throw was allowed
+  Throwing::SwipeInput swipe;
 };
 
 }  // namespace Vorn::Game::Levels::MarbleWall

@@ -1,15 +1,11 @@
 #include "Levels/MarbleWall/WallMarbleUIManager.h"
 
 #include "Platform/Tween/TransformTweens.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::MarbleWall {
-namespace {
 
-void Show(const Platform::Ref<Platform::GameObject>& object, bool shown) {
-  if (Platform::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-}  // namespace
+using Common::Show;
 
 void WallMarbleUIManager::ShakeCam() {
   if (Platform::Transform* camera = cam.get()) {

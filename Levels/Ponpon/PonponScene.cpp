@@ -22,10 +22,13 @@
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::Ponpon {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
 using Platform::AnimatorState;
@@ -33,23 +36,6 @@ using Platform::AnimatorTransition;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
-
-// A UI element anchored at a point of the screen (fractions), `size` pixels big.
-UI::RectTransform* Element(Scene& scene, const char* name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(offset);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-UI::Text* Label(GameObject* object, const std::string& text, int fontSize) {
-  auto* label = object->AddComponent<UI::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetRaycastTarget(false);
-  return label;
-}
 
 // One layer starting in "Idle"; `states` follow it. A non-looping state goes back to "Idle" at its end
 // when `backToIdle` is set.
@@ -167,20 +153,20 @@ void Build(Scene& scene) {
   ball->gravityDirection = data.gravityDirection;
 
   // Screen UI: hits still needed at the top, the clock under it (popping in), the hint at the bottom.
-  UI::RectTransform* countRect = Element(scene, "BounceCount", {0.5f, 1.0f}, {0, -180}, {300, 160});
-  UI::Text* bounceLabel = Label(countRect->gameObject(), "5", 120);
+  UI::RectTransform* countRect = AnchoredElement(scene, "BounceCount", nullptr, {0.5f, 1.0f}, {0, -180}, {300, 160});
+  UI::Text* bounceLabel = AddLabel(countRect, "5", 120);
 
-  UI::RectTransform* timerRect = Element(scene, "Timer", {0.5f, 1.0f}, {0, -330}, {300, 80});
+  UI::RectTransform* timerRect = AnchoredElement(scene, "Timer", nullptr, {0.5f, 1.0f}, {0, -330}, {300, 80});
   timerRect->transform()->SetLocalScale(glm::vec3(0));
-  UI::Text* timerLabel = Label(timerRect->gameObject(), "30:00", 56);
+  UI::Text* timerLabel = AddLabel(timerRect, "30:00", 56);
   auto* timer = timerRect->gameObject()->AddComponent<PonponTimer>();
   timer->maxDuration = data.maxDuration;
   timer->timerCount = static_cast<float>(data.maxDuration);
   timer->timerLabel = timerLabel;
 
-  UI::RectTransform* tutorial = Element(scene, "TutorialHint", {0.5f, 0.0f}, {0, 360}, {800, 120});
+  UI::RectTransform* tutorial = AnchoredElement(scene, "TutorialHint", nullptr, {0.5f, 0.0f}, {0, 360}, {800, 120});
   tutorial->transform()->SetLocalScale(glm::vec3(0));
-  Label(tutorial->gameObject(), data.hintText, 44);
+  AddLabel(tutorial, data.hintText, 44);
 
   GameObject* success = scene.CreateGameObject("SuccessParticle");
   auto* successParticle = success->AddComponent<Platform::ParticleSystem>();

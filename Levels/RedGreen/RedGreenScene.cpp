@@ -22,10 +22,12 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::RedGreenLight {
 namespace {
 
+using Common::Paint;
 using Platform::AnimatorCondition;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
@@ -80,12 +82,6 @@ std::shared_ptr<const AnimatorController> LampController() {
 
 std::shared_ptr<const AnimatorController> StopLightController() {
   return Controller({Layer("Base", {AnimatorState("RunLight", 1, true), AnimatorState("StopLight", 1, true)})});
-}
-
-void Paint(GameObject* object, const glm::vec4& colour) {
-  auto material = Platform::Material::Create(object->name());
-  material->SetColor(Platform::Color(colour));
-  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
 }
 
 RedGreenPlayerBehaviour* CreateRunner(Scene& scene, const std::string& name, const RunnerData& data,

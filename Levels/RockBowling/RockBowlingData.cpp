@@ -1,85 +1,42 @@
 #include "Levels/RockBowling/RockBowlingData.h"
 
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
-
 #include "Levels/RockBowling/RockBowlingGameManager.h"
-#include "Platform/Storage/Resources.h"
-#include "Runtime/Utils/VornLogger.h"
+#include "Runtime/Game/Levels/Common/LevelDataFile.h"
 
 namespace Vorn::Game::Levels::RockBowling {
 namespace {
 
-using Json = nlohmann::json;
+using Common::DataField;
 
-[[noreturn]] void Fail(const std::string& what) { throw std::invalid_argument(what); }
-
-float Number(const Json& node, const std::string& what) {
-  if (!node.is_number()) Fail(what + " must be a number");
-  return node.get<float>();
+RockBowlingData::Box ReadBox(const DataField& node) {
+  return {node["center"].Vector<3>(), node["size"].Vector<3>(0.001f)};
 }
 
-glm::vec3 Vector(const Json& node, const std::string& what) {
-  if (!node.is_array() || node.size() != 3) Fail(what + " must hold 3 numbers");
-  return {Number(node[0], what), Number(node[1], what), Number(node[2], what)};
-}
-
-glm::vec3 Size(const Json& node, const std::string& what) {
-  const glm::vec3 size = Vector(node, what);
-  if (size.x <= 0 || size.y <= 0 || size.z <= 0) Fail(what + " must be above 0 on every axis");
-  return size;
-}
-
-RockBowlingData::Box ParseBox(const Json& node, const std::string& what) {
-  return {Vector(node.at("center"), what + ".center"), Size(node.at("size"), what + ".size")};
+RockBowlingData Read(const DataField& root) {
+  RockBowlingData data;
+  data.cameraPosition = root["camera"]["position"].Vector<3>();
+  data.cameraEuler = root["camera"]["euler"].Vector<3>();
+  data.ground = ReadBox(root["ground"]);
+  data.rockStart = root["rock"]["start"].Vector<3>();
+  data.rockRadius = root["rock"]["radius"].Float(0.001f, 10.0f);
+  const DataField target = root["target"];
+  data.targetSize = target["size"].Vector<3>(0.001f);
+  data.targetMass = target["mass"].Float(0.001f, 10000.0f);
+  constexpr auto kTargets = static_cast<std::size_t>(RockBowlingGameManager::kTargets);
+  for (const DataField& p : target["positions"].List(kTargets, kTargets)) data.targets.push_back(p.Vector<3>());
+  for (const DataField& g : root["gutters"].List(0, 64)) data.gutters.push_back(ReadBox(g));
+  data.throwMax = root["throwMax"].Float(3.0f, 1000.0f);  // at least the lowest power
+  return data;
 }
 
 }  // namespace
 
 std::optional<RockBowlingData> RockBowlingData::Parse(const std::string& text) {
-  const Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    Utils::VornLogger::LogError("RockBowling.json is not a JSON object.");
-    return std::nullopt;
-  }
-  try {
-    RockBowlingData data;
-    data.cameraPosition = Vector(json.at("camera").at("position"), "camera.position");
-    data.cameraEuler = Vector(json.at("camera").at("euler"), "camera.euler");
-    data.ground = ParseBox(json.at("ground"), "ground");
-    data.rockStart = Vector(json.at("rock").at("start"), "rock.start");
-    data.rockRadius = Number(json.at("rock").at("radius"), "rock.radius");
-    if (data.rockRadius <= 0) Fail("rock.radius must be above 0");
-    const Json& target = json.at("target");
-    data.targetSize = Size(target.at("size"), "target.size");
-    data.targetMass = Number(target.at("mass"), "target.mass");
-    if (data.targetMass <= 0) Fail("target.mass must be above 0");
-    const Json& positions = target.at("positions");
-    if (!positions.is_array()) Fail("target.positions must be a list");
-    for (const Json& p : positions) data.targets.push_back(Vector(p, "target.positions[]"));
-    if (data.targets.size() != static_cast<size_t>(RockBowlingGameManager::kTargets)) {
-      Fail("target.positions must hold " + std::to_string(RockBowlingGameManager::kTargets) + " positions");
-    }
-    const Json& gutters = json.at("gutters");
-    if (!gutters.is_array()) Fail("gutters must be a list");
-    for (const Json& g : gutters) data.gutters.push_back(ParseBox(g, "gutters[]"));
-    data.throwMax = Number(json.at("throwMax"), "throwMax");
-    if (data.throwMax < 3) Fail("throwMax must be at least the lowest power, 3");
-    return data;
-  } catch (const std::exception& e) {
-    Utils::VornLogger::LogError(std::string("RockBowling.json: ") + e.what());
-    return std::nullopt;
-  }
+  return Common::ParseLevelData<RockBowlingData>(kResource, text, Read);
 }
 
 std::optional<RockBowlingData> RockBowlingData::Load() {
-  const std::optional<std::string> text = Platform::Resources::LoadText(kResource);
-  if (!text) {
-    Utils::VornLogger::LogError(std::string("The rock bowling data file ") + kResource + " is missing.");
-    return std::nullopt;
-  }
-  return Parse(*text);
+  return Common::LoadLevelData<RockBowlingData>(kResource, Read);
 }
 
 }  // namespace Vorn::Game::Levels::RockBowling

@@ -5,7 +5,6 @@
 #include "Levels/RockBowling/RockBowlingGameManager.h"
 #include "Levels/RockBowling/RockBowlingUIManager.h"
 #include "Levels/Throwing/SwipePower.h"
-#include "Platform/Input/Input.h"
 #include "Platform/Scene/GameObject.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
@@ -15,23 +14,12 @@ namespace Vorn::Game::Levels::RockBowling {
 
 using Throwing::SwipePower;
 
-void RockBowlingInputManager::SetCanThrow(bool value) {
-  canThrow = value;
-  pressSeen = false;
-}
-
 void RockBowlingInputManager::Update() {
   RockBowlingGameManager* manager = gameManager.get();
-  if (!canThrow || (manager && manager->gameFinished)) return;
-  if (Platform::Input::GetMouseButtonDown(0)) {
-    inputStart = Platform::Input::mousePosition();
-    pressSeen = true;
-  }
-  // A release whose press came before throwing was allowed would measure from a stale point.
-  if (Platform::Input::GetMouseButtonUp(0) && pressSeen) {
-    inputEnd = Platform::Input::mousePosition();
-    Throw();
-  }
+  if ((manager && manager->gameFinished) || !swipe.Released()) return;
+  inputStart = glm::vec3(swipe.PressPoint(), 0);
+  inputEnd = glm::vec3(swipe.ReleasePoint(), 0);
+  Throw();
 }
 
 void RockBowlingInputManager::Throw() {

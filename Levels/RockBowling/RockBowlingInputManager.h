@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "Levels/RockBowling/RockBowlingThrow.h"
+#include "Levels/Throwing/SwipeInput.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -39,8 +40,8 @@ class RockBowlingInputManager : public Common::LevelBehaviour {
   glm::vec3 rawPower{0};
   glm::vec3 throwPower{0};
 
-  bool CanThrow() const { return canThrow; }
-  void SetCanThrow(bool value);
+  bool CanThrow() const { return swipe.CanThrow(); }
+  void SetCanThrow(bool value) { swipe.SetCanThrow(value); }
   int ThrowCounter() const { return throwCounter; }
 
   void Update() override;
@@ -49,8 +50,7 @@ class RockBowlingInputManager : public Common::LevelBehaviour {
   void Throw();
   void NextRock();
 
-  bool canThrow = false;
-  bool pressSeen = false;  // the swipe's press came while a throw was allowed
+  Throwing::SwipeInput swipe;
   int throwCounter = 0;
 };
 

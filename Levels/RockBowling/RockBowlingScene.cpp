@@ -21,10 +21,13 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::RockBowling {
 namespace {
 
+using Common::AddLabel;
+using Common::AnchoredElement;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
@@ -40,15 +43,6 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimations() {
   base.defaultState = "Idle";
   controller->layers.push_back(base);
   return controller;
-}
-
-UI::RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                           UI::RectTransform* parent = nullptr) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(offset);
-  rect->SetSizeDelta(size);
-  return rect;
 }
 
 GameObject* Box(Scene& scene, const std::string& name, const RockBowlingData::Box& box, bool trigger) {
@@ -117,18 +111,15 @@ void Build(Scene& scene) {
 
   // Screen: the rocks left at the top, the swipe hint at the bottom.
   auto* ui = scene.CreateGameObject("RockBowlingUIManager")->AddComponent<RockBowlingUIManager>();
-  UI::RectTransform* panel = Element(scene, "RockIcons", {0.5f, 1.0f}, {0, -120}, {600, 100});
+  UI::RectTransform* panel = AnchoredElement(scene, "RockIcons", nullptr, {0.5f, 1.0f}, {0, -120}, {600, 100});
   for (int i = 0; i < RockBowlingGameManager::kRocks; ++i) {
     const glm::vec2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
-    UI::RectTransform* icon = Element(scene, "RockIcon" + std::to_string(i), {0.5f, 0.5f}, at, {90, 90}, panel);
+    UI::RectTransform* icon = AnchoredElement(scene, "RockIcon" + std::to_string(i), panel, {0.5f, 0.5f}, at, {90, 90});
     icon->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
     ui->health.emplace_back(icon->gameObject());
   }
-  UI::RectTransform* hint = Element(scene, "Tutorial", {0.5f, 0.0f}, {0, 360}, {800, 120});
-  auto* hintText = hint->gameObject()->AddComponent<UI::Text>();
-  hintText->SetText("Swipe up to throw");
-  hintText->SetFontSize(48);
-  hintText->SetRaycastTarget(false);
+  UI::RectTransform* hint = AnchoredElement(scene, "Tutorial", nullptr, {0.5f, 0.0f}, {0, 360}, {800, 120});
+  AddLabel(hint, "Swipe up to throw", 48);
   ui->tutorial = hint->gameObject();
   input->uiManager = ui;
 

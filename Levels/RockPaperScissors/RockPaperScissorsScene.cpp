@@ -17,10 +17,12 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::RockPaper {
 namespace {
 
+using Common::AnchoredElement;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
@@ -40,26 +42,16 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimator(const RockPaper
   return controller;
 }
 
-UI::RectTransform* Element(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
-                           glm::vec2 position, glm::vec2 size) {
-  UI::RectTransform* rect = UI::CreateElement(scene, name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
 // A row of three hearts; each heart holds its full picture (child 0) and the two halves of a broken
 // one (children 1 and 2, hidden).
 std::vector<Platform::Ref<GameObject>> Hearts(Scene& scene, const std::string& name, UI::RectTransform* canvas,
                                               float y, const RockPaperScissorsSceneData& data) {
   std::vector<Platform::Ref<GameObject>> hearts;
   for (int i = 0; i < RPSUIManager::kHearts; ++i) {
-    UI::RectTransform* heart = Element(scene, name + " " + std::to_string(i), canvas, {0.5f, 0},
-                                       {(static_cast<float>(i) - 1) * data.heartSpacing, y}, data.heartSize);
+    UI::RectTransform* heart = AnchoredElement(scene, name + " " + std::to_string(i), canvas, {0.5f, 0}, {(static_cast<float>(i) - 1) * data.heartSpacing, y}, data.heartSize);
     const char* parts[] = {"Full", "BrokenLeft", "BrokenRight"};
     for (int p = 0; p < 3; ++p) {
-      UI::RectTransform* part = Element(scene, parts[p], heart, {0.5f, 0.5f}, {0, 0}, data.heartSize);
+      UI::RectTransform* part = AnchoredElement(scene, parts[p], heart, {0.5f, 0.5f}, {0, 0}, data.heartSize);
       auto* image = part->gameObject()->AddComponent<UI::Image>();
       image->SetSprite(std::string("Heart") + parts[p]);
       image->SetRaycastTarget(false);
@@ -104,11 +96,9 @@ void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData&
   UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
-  UI::RectTransform* buttons = Element(scene, "Buttons", canvas, {0.5f, 0}, {0, data.buttonsY},
-                                       {3 * data.buttonSpacing, data.buttonSize.y});
+  UI::RectTransform* buttons = AnchoredElement(scene, "Buttons", canvas, {0.5f, 0}, {0, data.buttonsY}, {3 * data.buttonSpacing, data.buttonSize.y});
   auto makeButton = [&](const std::string& name, int column) {
-    UI::RectTransform* rect = Element(scene, name, buttons, {0.5f, 0.5f},
-                                      {static_cast<float>(column - 1) * data.buttonSpacing, 0}, data.buttonSize);
+    UI::RectTransform* rect = AnchoredElement(scene, name, buttons, {0.5f, 0.5f}, {static_cast<float>(column - 1) * data.buttonSpacing, 0}, data.buttonSize);
     rect->gameObject()->AddComponent<UI::Image>()->SetSprite(name);
     return rect->gameObject()->AddComponent<UI::Button>();
   };

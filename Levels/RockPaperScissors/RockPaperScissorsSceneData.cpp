@@ -1,73 +1,28 @@
 #include "Levels/RockPaperScissors/RockPaperScissorsSceneData.h"
 
-#include <cmath>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
-
-#include "Platform/Storage/Resources.h"
-#include "Runtime/Utils/VornLogger.h"
+#include "Runtime/Game/Levels/Common/LevelDataFile.h"
 
 namespace Vorn::Game::Levels::RockPaper {
 namespace {
 
-using nlohmann::json;
+using Common::DataField;
 
-struct DataError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-const json& Field(const json& object, const std::string& key) {
-  if (!object.is_object() || !object.contains(key)) throw DataError(key + " is missing");
-  return object.at(key);
-}
-
-float Number(const json& object, const std::string& key) {
-  const json& value = Field(object, key);
-  if (!value.is_number()) throw DataError(key + " must be a number");
-  const float number = value.get<float>();
-  if (!std::isfinite(number)) throw DataError(key + " must be finite");
-  return number;
-}
-
-float Positive(const json& object, const std::string& key) {
-  const float number = Number(object, key);
-  if (number <= 0) throw DataError(key + " must be above 0");
-  return number;
-}
-
-template <int N>
-glm::vec<N, float> Vector(const json& object, const std::string& key) {
-  const json& value = Field(object, key);
-  if (!value.is_array() || value.size() != N) {
-    throw DataError(key + " must be a list of " + std::to_string(N) + " numbers");
-  }
-  glm::vec<N, float> v;
-  for (int i = 0; i < N; ++i) {
-    if (!value[i].is_number()) throw DataError(key + " must be a list of " + std::to_string(N) + " numbers");
-    v[i] = value[i].get<float>();
-  }
-  return v;
-}
-
-RockPaperScissorsSceneData Read(const json& root) {
+RockPaperScissorsSceneData Read(const DataField& root) {
   RockPaperScissorsSceneData data;
-  data.cameraPosition = Vector<3>(root, "cameraPosition");
-  data.cameraEuler = Vector<3>(root, "cameraEuler");
-  data.handMePosition = Vector<3>(root, "handMePosition");
-  data.handEnemyPosition = Vector<3>(root, "handEnemyPosition");
-  data.shakeSeconds = Positive(root, "shakeSeconds");
-  data.handShakeAt = Number(root, "handShakeAt");
-  if (data.handShakeAt < 0 || data.handShakeAt > 1) throw DataError("handShakeAt must lie in 0..1");
-  data.buttonsY = Number(root, "buttonsY");
-  data.buttonSpacing = Positive(root, "buttonSpacing");
-  data.buttonSize = Vector<2>(root, "buttonSize");
-  if (data.buttonSize.x <= 0 || data.buttonSize.y <= 0) throw DataError("buttonSize must be above 0");
-  if (data.buttonSpacing < data.buttonSize.x) throw DataError("buttonSpacing must keep the buttons apart");
-  data.meHeartsY = Number(root, "meHeartsY");
-  data.enemyHeartsY = Number(root, "enemyHeartsY");
-  data.heartSpacing = Positive(root, "heartSpacing");
-  data.heartSize = Vector<2>(root, "heartSize");
+  data.cameraPosition = root["cameraPosition"].Vector<3>();
+  data.cameraEuler = root["cameraEuler"].Vector<3>();
+  data.handMePosition = root["handMePosition"].Vector<3>();
+  data.handEnemyPosition = root["handEnemyPosition"].Vector<3>();
+  data.shakeSeconds = root["shakeSeconds"].Float(0.01f, 60.0f);
+  data.handShakeAt = root["handShakeAt"].Float(0.0f, 1.0f);
+  data.buttonsY = root["buttonsY"].Float();
+  data.buttonSpacing = root["buttonSpacing"].Float(0.001f, 10000.0f);
+  data.buttonSize = root["buttonSize"].Vector<2>(0.001f);
+  if (data.buttonSpacing < data.buttonSize.x) root["buttonSpacing"].Fail("must keep the buttons apart");
+  data.meHeartsY = root["meHeartsY"].Float();
+  data.enemyHeartsY = root["enemyHeartsY"].Float();
+  data.heartSpacing = root["heartSpacing"].Float(0.001f, 10000.0f);
+  data.heartSize = root["heartSize"].Vector<2>(0.001f);
   return data;
 }
 
@@ -75,32 +30,11 @@ RockPaperScissorsSceneData Read(const json& root) {
 
 std::optional<RockPaperScissorsSceneData> ParseRockPaperScissorsSceneData(const std::string& text,
                                                                           std::string& error) {
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    error = "not valid JSON";
-    return std::nullopt;
-  }
-  try {
-    return Read(root);
-  } catch (const DataError& fault) {
-    error = fault.what();
-  } catch (const json::exception& fault) {
-    error = fault.what();
-  }
-  return std::nullopt;
+  return Common::ParseLevelData<RockPaperScissorsSceneData>(kRockPaperScissorsDataPath, text, Read, error);
 }
 
 std::optional<RockPaperScissorsSceneData> LoadRockPaperScissorsSceneData() {
-  const std::optional<std::string> text = Platform::Resources::LoadText(kRockPaperScissorsDataPath);
-  if (!text) {
-    Utils::VornLogger::LogError(std::string("Rock-paper-scissors: data file ") + kRockPaperScissorsDataPath +
-                                " not found");
-    return std::nullopt;
-  }
-  std::string error;
-  auto data = ParseRockPaperScissorsSceneData(*text, error);
-  if (!data) Utils::VornLogger::LogError(std::string("Rock-paper-scissors: ") + kRockPaperScissorsDataPath + ": " + error);
-  return data;
+  return Common::LoadLevelData<RockPaperScissorsSceneData>(kRockPaperScissorsDataPath, Read);
 }
 
 }  // namespace Vorn::Game::Levels::RockPaper

@@ -14,33 +14,15 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
 
 namespace Vorn::Game::Levels::OstraSample {
 namespace {
 
+using Common::AddButton;
+using Common::ScreenElement;
 using Platform::Scene;
 using Platform::UI::RectTransform;
-
-// A screen element centred on rect.xy with size rect.zw.
-RectTransform* Element(Scene& scene, const std::string& name, const glm::vec4& rect, RectTransform* parent = nullptr) {
-  RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
-  element->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  element->SetSizeDelta(glm::vec2(rect.z, rect.w));
-  element->SetScreenPosition(glm::vec2(rect.x, rect.y));
-  return element;
-}
-
-Platform::UI::Button* MakeButton(Scene& scene, const std::string& name, const glm::vec4& rect, const std::string& text) {
-  RectTransform* element = Element(scene, name, rect);
-  element->gameObject()->AddComponent<Platform::UI::Image>()->SetSprite(name);
-  auto* button = element->gameObject()->AddComponent<Platform::UI::Button>();
-  RectTransform* labelElement = Platform::UI::CreateElement(scene, name + "Label", element);
-  labelElement->SetSizeDelta(glm::vec2(rect.z, rect.w));
-  auto* label = labelElement->gameObject()->AddComponent<Platform::UI::Text>();
-  label->SetText(text);
-  label->SetRaycastTarget(false);
-  return button;
-}
 
 void Build(Scene& scene) {
   const std::optional<SampleLevelData> loaded = SampleLevelData::Load();
@@ -55,9 +37,9 @@ void Build(Scene& scene) {
   cameraObject->SetTag("MainCamera");
   cameraObject->AddComponent<Platform::Camera>();
 
-  auto* successBtn = MakeButton(scene, "SuccessButton", data.successButton, "Success");
-  auto* failBtn = MakeButton(scene, "FailButton", data.failButton, "Fail");
-  RectTransform* sliderElement = Element(scene, "Slider", data.slider);
+  auto* successBtn = AddButton(scene, ScreenElement(scene, "SuccessButton", data.successButton), "Success");
+  auto* failBtn = AddButton(scene, ScreenElement(scene, "FailButton", data.failButton), "Fail");
+  RectTransform* sliderElement = ScreenElement(scene, "Slider", data.slider);
   sliderElement->gameObject()->AddComponent<Platform::UI::Image>()->SetSprite("SliderBackground");
   auto* slider = sliderElement->gameObject()->AddComponent<Platform::UI::Slider>();
   slider->SetRange(data.sliderRange.x, data.sliderRange.y);

@@ -22,10 +22,12 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::ZQ::XOX {
 namespace {
 
+using Common::Paint;
 using Platform::AnimationEvent;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
@@ -51,12 +53,6 @@ std::shared_ptr<const AnimatorController> HandController(const TicTacToeHandData
   auto controller = std::make_shared<AnimatorController>();
   controller->layers = {layer};
   return controller;
-}
-
-void Paint(GameObject* object, const glm::vec4& colour) {
-  auto material = Platform::Material::Create(object->name());
-  material->SetColor(Platform::Color(colour));
-  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
 }
 
 GameObject* Marker(Scene& scene, const std::string& name, const glm::vec3& position, const glm::vec3& euler = {}) {

@@ -21,10 +21,12 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::TugOfWar {
 namespace {
 
+using Common::Paint;
 using Platform::GameObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
@@ -37,12 +39,6 @@ std::shared_ptr<const Platform::AnimatorController> PullerController() {
                   Platform::AnimatorState("PullRight", 0.8f, true), Platform::AnimatorState("WinnerFall", 1.2f)};
   controller->layers = {layer};
   return controller;
-}
-
-void Paint(GameObject* object, const glm::vec4& colour) {
-  auto material = Platform::Material::Create(object->name());
-  material->SetColor(Platform::Color(colour));
-  object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
 }
 
 void AddBoxes(Scene& scene, const std::string& name, const std::vector<FieldBox>& boxes, int layer) {

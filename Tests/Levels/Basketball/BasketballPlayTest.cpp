@@ -4,6 +4,7 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Time/Clock.h"
 #include "Tests/Levels/Basketball/BasketballFixture.h"
 #include "Tools/Autoplay/BasketballBot.h"
 
@@ -90,6 +91,24 @@ TEST_F(BasketballFixture, TheClockCountsRealSecondsAtATimeScaleOfZero) {
   ASSERT_TRUE(harness.RunUntilEnd(30));
   EXPECT_NEAR(Platform::Time::realtimeSinceStartup() - startTime, 32.0, 0.05);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+}
+
+TEST_F(BasketballFixture, TimeInTheBackgroundIsNotCounted) {
+  LevelHarness harness;
+  Load(harness);
+  Player::RunFor(3.5);  // 29 at 2 s, 28 at 3 s
+  ASSERT_EQ(manager->CurrentTime(), 28);
+  Player::SetPaused(true);
+  Player::RunFor(0.5);  // a frame or two may still run on the way out
+  Platform::Clock::Advance(600.0);
+  Player::SetPaused(false);
+  Player::RunFor(0.3);
+  EXPECT_EQ(manager->CurrentTime(), 28) << "the absence was counted";
+  Player::RunFor(0.4);  // the second under way at the pause ends 1 s of play after it began
+  EXPECT_EQ(manager->CurrentTime(), 27);
+  EXPECT_EQ(harness.EndCount(), 0);
+  Player::RunFor(2.0);
+  EXPECT_EQ(manager->CurrentTime(), 25);
 }
 
 TEST_F(BasketballFixture, ABasketWhileTheClockShowsZeroStillCounts) {

@@ -182,6 +182,10 @@ TEST(BasketballDataTest, FaultyDataIsRefusedWithItsReason) {
   const Case cases[] = {
       {"three colours", [](nlohmann::json& j) { j["ball"]["colors"].erase(0); }, "ball.colors"},
       {"empty pool", [](nlohmann::json& j) { j["pool"]["size"] = 0; }, "pool.size"},
+      {"pool filling memory", [](nlohmann::json& j) { j["pool"]["size"] = 100000000; }, "pool.size"},
+      {"pool size wrapping to 8", [](nlohmann::json& j) { j["pool"]["size"] = 4294967304LL; }, "pool.size"},
+      {"clock wrapping to 15", [](nlohmann::json& j) { j["totalTime"] = 4294967311LL; }, "totalTime"},
+      {"a bool for the target", [](nlohmann::json& j) { j["targetScore"] = true; }, "targetScore"},
       {"no target", [](nlohmann::json& j) { j["targetScore"] = 0; }, "targetScore"},
       {"no clock", [](nlohmann::json& j) { j.erase("totalTime"); }, "totalTime"},
       {"minY above maxY", [](nlohmann::json& j) { j["ball"]["minY"] = 3; }, "minY"},

@@ -5,6 +5,7 @@
 #include "Levels/Beyblade/BeybaldeInputManager.h"
 #include "Levels/Beyblade/BeybladeGameManager.h"
 #include "Levels/Beyblade/BeybladeScene.h"
+#include "Platform/Animation/Animator.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
@@ -148,6 +149,48 @@ TEST_F(BeybladeTest, TheLaunchNeedsAReleaseAfterTheLastRopeAndThenANewPress) {
   harness.RunFor(1.0);
   EXPECT_EQ(harness.EndCount(), 1);
 }
+
+// Where in the pin's sweep the launching press lands, as a fraction of the good zone's bounds: 0 is the
+// sweep's start, 1 its end. The result follows the pin alone, so a hasty or blind press fails.
+struct LaunchCase {
+  const char* name;
+  float (*at)(float goodFrom, float goodTo);
+  bool inZone;
+};
+
+class BeybladeLaunchTest : public BeybladeTest, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(BeybladeLaunchTest, TheLaunchSucceedsOnlyWithThePinInItsZone) {
+  const auto data = Vorn::Game::Levels::Beyblade::BeybladeSceneData::Load();
+  ASSERT_TRUE(data.has_value());
+  LevelHarness harness;
+  Load(harness);
+  Platform::Pointer::Press({540, 960});
+  ASSERT_TRUE(Player::RunUntil([&] { return input->inputLock; }, 5.0));
+  Platform::Pointer::Release();
+  ASSERT_TRUE(Player::RunUntil([&] { return input->canInput2; }, 1.0));
+  auto* pin = game->barControl->gameObject()->GetComponent<Platform::Animator>();
+  ASSERT_NE(pin, nullptr);
+  // Skip the first pass so the press lands in a later sweep, then wait for the asked spot.
+  const float target = 1.0f + GetParam().at(data->pinGoodFrom, data->pinGoodTo);
+  const bool hasty = GetParam().at(data->pinGoodFrom, data->pinGoodTo) <= 0.0f;
+  if (!hasty) {
+    ASSERT_TRUE(Player::RunUntil([&] { return pin->GetCurrentAnimatorStateInfo(0).normalizedTime >= target; }, 5.0));
+  }
+  EXPECT_EQ(game->barControl->cookieCrackStatus, !GetParam().inZone) << "the pin tells whether a tap fails";
+  Platform::Pointer::Press({540, 960});
+  ASSERT_TRUE(harness.RunUntilEnd(3.0));
+  EXPECT_EQ(harness.End()->result,
+            GetParam().inZone ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, BeybladeLaunchTest,
+    ::testing::Values(LaunchCase{"AtOnce", [](float, float) { return 0.0f; }, false},
+                      LaunchCase{"BeforeTheZone", [](float from, float) { return from / 2; }, false},
+                      LaunchCase{"InTheZone", [](float from, float to) { return (from + to) / 2; }, true},
+                      LaunchCase{"AfterTheZone", [](float, float to) { return (to + 1) / 2; }, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BeybladeTest, UnloadingDuringTheLaunchSendsNoEnd) {
   LevelHarness harness;

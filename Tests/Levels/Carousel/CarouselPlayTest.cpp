@@ -1,5 +1,7 @@
 // The carousel played through the level framework with its bot and the pointer: both results, the
 // clock running out, and a teardown mid-play.
+#include "Levels/Carousel/CarouselSceneData.h"
+#include "Platform/Time/Time.h"
 #include "Tests/Levels/Carousel/CarouselFixture.h"
 
 namespace CarouselTest {
@@ -73,6 +75,74 @@ TEST_F(CarouselLevelTest, TheClockRunsOutIntoOneFail) {
   EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_END_FAIL.key), 1);
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+}
+
+// Holds the joystick towards `goal` (world x, z) for `seconds`, as the bot steers.
+void SteerTowards(CarouselPlayerController* hero, glm::vec2 goal, double seconds) {
+  const glm::vec2 base{540.0f, 600.0f};
+  Platform::Pointer::Press(base);
+  Player::Step();
+  const double end = Platform::Time::time() + seconds;
+  while (Platform::Time::time() < end) {
+    const glm::vec3 at = hero->transform()->position();
+    glm::vec2 way = goal - glm::vec2(at.x, at.z);
+    if (glm::length(way) > 1e-3f) way = glm::normalize(way);
+    Platform::Pointer::MoveTo(base + way * 200.0f);
+    Player::Step();
+  }
+  Platform::Pointer::Release();
+  Player::Step();
+}
+
+// The nearest free person of the player's colour.
+glm::vec2 NearestOwnColour(const CarouselLevelController* level, const CarouselPlayerController* hero) {
+  glm::vec2 best{0.0f};
+  float bestDistance = 1e9f;
+  const glm::vec3 from = hero->transform()->position();
+  for (const auto& ref : level->exCharControllers) {
+    const CarouselExCharController* person = ref.get();
+    if (!person || person->GetIsLeaderGroup() || person->IsOnGroup() || person->textureID != hero->GetPlayerID()) continue;
+    const glm::vec3 at = person->transform()->position();
+    if (glm::distance(at, from) < bestDistance) {
+      bestDistance = glm::distance(at, from);
+      best = {at.x, at.z};
+    }
+  }
+  return best;
+}
+
+TEST_F(CarouselLevelTest, AfterTheClockRunsOutTheRunnerStandsAndCollectsNoOne) {
+  Load();
+  Start();
+  ASSERT_TRUE(Player::RunUntil([&] { return Published(CarouselLevelEvents::LEVEL_END_FAIL.key) > 0; }, 61.0));
+  const glm::vec3 stoodAt = Hero()->transform()->position();
+  const int counted = Published(CarouselLevelEvents::COUNTER_UPDATE.key);
+  SteerTowards(Hero(), NearestOwnColour(Level(), Hero()), 4.0);
+  EXPECT_LT(glm::distance(Hero()->transform()->position(), stoodAt), 0.01f);
+  EXPECT_EQ(Hero()->CollectedCount(), 0);
+  EXPECT_EQ(Published(CarouselLevelEvents::COUNTER_UPDATE.key), counted);
+  ASSERT_EQ(harness->EndCount(), 1);
+}
+
+TEST_F(CarouselLevelTest, TheRunnerStopsAtTheCarItReaches) {
+  Load();
+  CarouselBot bot(true);
+  ASSERT_TRUE(harness->RunUntilEnd(60.0, [&] { bot.Update(); }));
+  ASSERT_TRUE(Hero()->IsEnded());
+  const glm::vec3 atCar = Hero()->transform()->position();
+  harness->RunFor(2.0, [&] { bot.Update(); });
+  EXPECT_LT(glm::distance(Hero()->transform()->position(), atCar), 0.05f) << "no sliding on after the car";
+  EXPECT_LT(glm::length(glm::vec2(atCar.x, atCar.z)), CarouselSceneData::Load().value().edgeRadius);
+}
+
+TEST_F(CarouselLevelTest, TheRunnerCannotLeaveTheRide) {
+  Load();
+  Start();
+  const float edge = CarouselSceneData::Load().value().edgeRadius;
+  SteerTowards(Hero(), {0.0f, -100.0f}, 8.0);  // straight for the edge and on
+  const glm::vec3 at = Hero()->transform()->position();
+  EXPECT_LT(glm::length(glm::vec2(at.x, at.z)), edge);
+  EXPECT_GT(glm::length(glm::vec2(at.x, at.z)), edge - 2.0f) << "it ran all the way to the edge";
 }
 
 TEST_F(CarouselLevelTest, ALateCarAfterTheClockDoesNotEndTheLevelAgain) {

@@ -1,12 +1,16 @@
 // The carousel's rules checked on the loaded scene: the colours dealt at the start, the counter, the
 // camera's start on any press, the leaders' hunt and their cars, and the data checks.
+#include <functional>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "Levels/Carousel/CarouselHitController.h"
 #include "Levels/Carousel/CarouselSceneData.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Storage/Resources.h"
 #include "Platform/Tween/Tweens.h"
 #include "Tests/Levels/Carousel/CarouselFixture.h"
 
@@ -192,29 +196,46 @@ TEST_F(CarouselLevelTest, APersonTouchedTwiceInOneStepIsCollectedOnce) {
   EXPECT_EQ(Published(CarouselLevelEvents::COUNTER_UPDATE.key), 1);
 }
 
-TEST(CarouselSceneDataTest, TheShippedFileReadsCleanAndBadValuesAreLoggedAndKept) {
+// Keeps the first `count` entries of a list.
+void Keep(nlohmann::json& list, int count) { list.erase(list.begin() + count, list.end()); }
+
+TEST(CarouselSceneDataTest, TheShippedFileReadsCleanAndABadFileIsOneErrorAndNoData) {
   {
     Log::Capture log;
-    const CarouselSceneData data = CarouselSceneData::Load();
+    const auto data = CarouselSceneData::Load();
+    ASSERT_TRUE(data);
     EXPECT_EQ(log.Count(Log::Level::Error), 0);
-    EXPECT_EQ(data.people.size(), 25u);
-    EXPECT_EQ(data.exits.size(), 6u);
-    EXPECT_FLOAT_EQ(data.countdownDuration, 60.0f);
+    EXPECT_EQ(data->people.size(), 25u);
+    EXPECT_EQ(data->exits.size(), 6u);
+    EXPECT_FLOAT_EQ(data->countdownDuration, 60.0f);
   }
-  Log::Capture log;
-  const CarouselSceneData data = CarouselSceneData::Parse(R"({
-    "countdownDuration": -5,
-    "player": {"start": [0, 0], "slots": []},
-    "people": {"positions": [[0, 0, 0], [1, 0, 1]]},
-    "exits": {"points": [[0, 0, 13], [13, 0, 0], [0, 0, -13], [-13, 0, 0]]},
-    "textures": ["A", "B", "C", "D"]
-  })");
-  EXPECT_GE(log.Count(Log::Level::Error), 6);
-  EXPECT_FLOAT_EQ(data.countdownDuration, 60.0f);
-  EXPECT_TRUE(data.people.empty());  // too few to play: nobody, never a half list
-  EXPECT_TRUE(data.exits.empty());   // four cars could all go to the leaders
-  EXPECT_EQ(data.textures.size(), 5u);
-  EXPECT_EQ(data.playerSlots.size(), 1u);
+  const auto text = Platform::Resources::LoadText(CarouselSceneData::kResource);
+  ASSERT_TRUE(text);
+  struct Fault {
+    const char* field;
+    std::function<void(nlohmann::json&)> change;
+  };
+  const Fault faults[] = {
+      {"countdownDuration", [](nlohmann::json& j) { j["countdownDuration"] = -5; }},
+      {"player.start", [](nlohmann::json& j) { j["player"]["start"] = {0, 0}; }},
+      {"player.slots", [](nlohmann::json& j) { j["player"]["slots"] = nlohmann::json::array(); }},
+      // Nineteen people give the player's colour three: a target of 4 could never be met.
+      {"people.positions", [](nlohmann::json& j) { Keep(j["people"]["positions"], 19); }},
+      {"people.positions", [](nlohmann::json& j) { Keep(j["people"]["positions"], 5); }},
+      {"exits.points", [](nlohmann::json& j) { Keep(j["exits"]["points"], 4); }},  // the leaders take them all
+      {"exits.points[0]", [](nlohmann::json& j) { j["exits"]["points"][0] = {0, 0, 14.2}; }},  // through the edge
+      {"textures", [](nlohmann::json& j) { j["textures"].erase(0); }},
+      {"textures[2]", [](nlohmann::json& j) { j["textures"][2] = ""; }},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.field);
+    nlohmann::json j = nlohmann::json::parse(*text);
+    f.change(j);
+    Log::Capture log;
+    EXPECT_FALSE(CarouselSceneData::Parse(j.dump()));
+    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+    EXPECT_EQ(log.Count(Log::Level::Error, f.field), 1);
+  }
 }
 
 TEST(CarouselClockTest, TheClockReadsMinutesAndTwoDigitSeconds) {

@@ -250,6 +250,42 @@ TEST_F(CircleJumpTest, AFallAfterTheWinAddsNoSecondResult) {
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
 }
 
+TEST_F(CircleJumpTest, HoldingAfterTheWinJumpsNoMore) {
+  LevelHarness harness;
+  Load(harness);
+  CircleJumpBot bot(true);
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  ASSERT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  Player::RunUntil([&] { return !player->IsJump(); }, 2.0);
+  const size_t before = harness.Records().size();
+  Platform::Pointer::Press({540, 960});
+  Player::RunFor(2.0);
+  Platform::Pointer::Release();
+  EXPECT_FALSE(player->IsJump());
+  for (size_t i = before; i < harness.Records().size(); ++i) {
+    const auto& r = harness.Records()[i];
+    EXPECT_FALSE(r.key == "sound_events.play" && r.description == "22") << "a jump after the win";
+  }
+}
+
+TEST_F(CircleJumpRivalTest, AKnockDownBeforeThePauseLeavesTimeRunning) {
+  // Values the data check refuses, built straight into the scene: the bar reaches the player within
+  // the 0.1 s between the first warning and the pause.
+  LevelHarness harness;
+  LoadVariant(harness, [](CircleJumpSceneData& d) {
+    d.dangerAhead = 2;
+    d.initialSpeed = d.maxSpeed = 40;
+  });
+  auto* ui = SceneManager::FindObjectOfType<CircleUIManager>();
+  Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
+  ASSERT_TRUE(harness.RunUntilEnd(10));
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  for (int i = 0; i < 30; ++i) {
+    Player::Step();
+    ASSERT_EQ(Platform::Time::timeScale(), 1.0f) << "paused after the end";
+  }
+}
+
 TEST(CircleJumpDataTest, TheShippedDataParsesAndFaultsAreNamed) {
   const auto text = Platform::Resources::LoadText(kCircleJumpDataPath);
   ASSERT_TRUE(text);
@@ -263,7 +299,9 @@ TEST(CircleJumpDataTest, TheShippedDataParsesAndFaultsAreNamed) {
     nlohmann::json value;
   };
   const Case cases[] = {{"maxJumpInterval", {2, 2}}, {"maxJumpInterval", {1.5, 3}}, {"dangerRadius", 0},
-                        {"dangerChecksPerTurn", 2.5}, {"normalColor", {1, 1, 2, 1}}, {"barSize", {1, 0, 1}}};
+                        {"dangerChecksPerTurn", 2.5}, {"normalColor", {1, 1, 2, 1}}, {"barSize", {1, 0, 1}},
+                        // A bar that could knock the player down before the first pause comes.
+                        {"dangerAhead", 2}, {"maxSpeed", 60}, {"initialSpeed", 25}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     nlohmann::json j = nlohmann::json::parse(*text);

@@ -1,4 +1,6 @@
 // Whole dalgona plays by the bot, the saved biscuit index, and tearing the level down mid-play.
+#include <limits>
+
 #include "Platform/Log/Log.h"
 #include "Platform/Render/PaintableTexture.h"
 #include "Tests/Levels/Dalgona/DalgonaFixture.h"
@@ -43,6 +45,22 @@ TEST_P(DalgonaWinTest, WinningBotCutsTheOutlineCracksEveryPieceAndSucceedsOnce) 
 
 // Every biscuit of the data file can be finished.
 INSTANTIATE_TEST_SUITE_P(Biscuits, DalgonaWinTest, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(DalgonaTest, AWinAtTheSavedIndexLimitBringsTheNextBiscuitWithoutOverflow) {
+  constexpr int kLimit = std::numeric_limits<int>::max();
+  Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex = kLimit;
+  LevelHarness harness;
+  Load(harness);
+  const int count = static_cast<int>(level->levelBiscuitDatas.size());
+  const int played = level->_currentLevelIndex;
+  EXPECT_EQ(played, kLimit % count);
+  DalgonaBot bot(true);
+  ASSERT_TRUE(harness.RunUntilEnd(60, [&] { bot.Update(); }));
+  ASSERT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  const int next = Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex;
+  EXPECT_GE(next, 0);
+  EXPECT_EQ(DalgonaLevelController::BiscuitIndex(next, count), (played + 1) % count);
+}
 
 TEST_F(DalgonaTest, LosingBotPushesTheNeedleOffTheBiscuitAndFailsOnceAfterTheCameraMove) {
   LevelHarness harness;

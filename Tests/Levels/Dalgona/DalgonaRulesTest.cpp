@@ -1,5 +1,6 @@
 // The dalgona level's timing rules: the clock and its display, the fail-area timer, the first tap,
 // the cracking phase, and the faults the level guards against.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -147,24 +148,98 @@ TEST_F(DalgonaTest, CuttingTheLastPointStopsTheClockAndTheFillBarForTheRestOfThe
   EXPECT_TRUE(control->_isPhase2);
 }
 
-TEST_F(DalgonaTest, AnEarlyCrackIsGoodAndATapWhileTheHandMovesIsIgnored) {
+TEST_F(DalgonaTest, AHastyCrackFailsAndATapWhileTheHandMovesIsIgnored) {
   LevelHarness harness;
   Load(harness);
   DalgonaBot bot(true);
   CarveEverything(bot);
-  ASSERT_FALSE(pin->cookieCrackStatus) << "the pin starts in no zone";
+  EXPECT_TRUE(pin->cookieCrackStatus) << "the cracking phase opens with the pin outside its zone";
 
-  Platform::Pointer::Tap({540, 960});
+  Platform::Pointer::Tap({540, 960});  // as soon as taps count
   Player::Step();
   Player::Step();
   ASSERT_TRUE(control->_onAnim);
   Platform::Pointer::Tap({540, 960});  // the hand is still on its way
-  ASSERT_TRUE(Player::RunUntil([&] { return !control->_onAnim; }, 2.0));
+  ASSERT_TRUE(harness.RunUntilEnd(3.0));
   EXPECT_EQ(level->crackCounter, 1);
   EXPECT_EQ(Count(harness, "sound_events.play", kCookieBreak), 1);
+  EXPECT_EQ(Count(harness, "dalgona_level.set_level_failed"), 1);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+}
+
+TEST_F(DalgonaTest, AfterAGoodCrackThePinStartsOverOutsideItsZone) {
+  LevelHarness harness;
+  Load(harness);
+  DalgonaBot bot(true);
+  CarveEverything(bot);
+  ASSERT_TRUE(Player::RunUntil([&] { return !pin->cookieCrackStatus; }, 3.0));
+  Platform::Pointer::Tap({540, 960});
+  ASSERT_TRUE(Player::RunUntil([&] { return control->_onAnim; }, 0.5));
+  ASSERT_TRUE(Player::RunUntil([&] { return !control->_onAnim; }, 2.0));
   EXPECT_EQ(Count(harness, "dalgona_level.set_level_to_resume_phase2"), 1);
   EXPECT_FALSE(timer->tutorial4->activeSelf());
+  EXPECT_TRUE(pin->cookieCrackStatus) << "the stop in the zone is not kept for the next tap";
+
+  Platform::Pointer::Tap({540, 960});  // at once after the resume
+  ASSERT_TRUE(harness.RunUntilEnd(3.0));
+  EXPECT_EQ(level->crackCounter, 2);
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
 }
+
+// Where the needle rests off the line: the spot nearest the biscuit's centre and the one farthest from it
+// (inside the safe radius) among those well clear of the outline.
+glm::vec2 OffOutlineSpot(const std::vector<glm::vec3>& outline, float radius, bool nearCentre) {
+  const auto distance = [&](glm::vec2 at) {
+    float best = 1e9f;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const glm::vec2 a(outline[i]);
+      const glm::vec2 ab = glm::vec2(outline[(i + 1) % outline.size()]) - a;
+      const float t = std::clamp(glm::dot(at - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+      best = std::min(best, glm::distance(at, a + ab * t));
+    }
+    return best;
+  };
+  glm::vec2 chosen{0};
+  float chosenLength = nearCentre ? 1e9f : -1.0f;
+  for (float x = -radius; x <= radius; x += 0.01f) {
+    for (float y = -radius; y <= radius; y += 0.01f) {
+      const glm::vec2 at{x, y};
+      const float length = glm::length(at);
+      if (length > radius || distance(at) < 0.12f) continue;
+      if (nearCentre ? length < chosenLength : length > chosenLength) {
+        chosen = at;
+        chosenLength = length;
+      }
+    }
+  }
+  return chosen;
+}
+
+struct OffLineCase {
+  int biscuit;
+  bool nearCentre;
+};
+
+class DalgonaOffLineTest : public DalgonaTest, public ::testing::WithParamInterface<OffLineCase> {};
+
+TEST_P(DalgonaOffLineTest, ANeedleLeftOffTheOutlineLosesOnEveryBiscuit) {
+  Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex = GetParam().biscuit;
+  LevelHarness harness;
+  Load(harness);
+  StartCarving();
+  const auto& outline = level->currentBiscuitLevel.lineRendPositions;
+  const glm::vec2 spot = OffOutlineSpot(outline, control->maxNeedleMoveRadius - 0.07f, GetParam().nearCentre);
+  HoldNeedleAt(spot, 0.6);
+  ASSERT_TRUE(harness.RunUntilEnd(control->failTimeAmount + 2.0));
+  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_GT(control->_nonCutTimer, control->failTimeAmount) << "lost to the fail area, not the distance test";
+  EXPECT_LT(control->dist, control->maxNeedleMoveRadius);
+}
+
+INSTANTIATE_TEST_SUITE_P(Biscuits, DalgonaOffLineTest,
+                         ::testing::Values(OffLineCase{0, true}, OffLineCase{0, false}, OffLineCase{1, true},
+                                           OffLineCase{1, false}, OffLineCase{2, true}, OffLineCase{2, false},
+                                           OffLineCase{3, true}, OffLineCase{3, false}));
 
 TEST_F(DalgonaTest, AFailedCrackStillBreaksThePieceThenRunsTheFailSequence) {
   LevelHarness harness;

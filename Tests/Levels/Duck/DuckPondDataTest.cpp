@@ -38,14 +38,21 @@ TEST(DuckPondDataTest, ABrokenFileIsRefusedWithItsFaultNamed) {
     std::function<void(Json&)> breakIt;
   };
   const Case cases[] = {
-      {"at least two clowns", [](Json& j) { j["clowns"] = Json::array({j["clowns"][0]}); }},
-      {"at least four offsets", [](Json& j) { j["ball"]["variantOffsets"].erase(3); }},
-      {"clowns[].start", [](Json& j) { j["clowns"][0]["start"] = Json::array({1, 2}); }},
-      {"interpolationDivider must not be 0", [](Json& j) { j["aim"]["interpolationDivider"] = 0; }},
-      {"movementType", [](Json& j) { j["aim"]["movementType"] = "XW"; }},
-      {"lower to a higher end", [](Json& j) { j["aim"]["xRange"] = Json::array({900, 100}); }},
-      {"maxDuration", [](Json& j) { j["countdown"]["maxDuration"] = 0; }},
-      {"cannon", [](Json& j) { j.erase("cannon"); }},
+      {"clowns must hold from 2", [](Json& j) { j["clowns"] = Json::array({j["clowns"][0]}); }},
+      {"ball.variantOffsets must hold from 4", [](Json& j) { j["ball"]["variantOffsets"].erase(3); }},
+      {"clowns[0].start", [](Json& j) { j["clowns"][0]["start"] = Json::array({1, 2}); }},
+      {"aim.interpolationDivider", [](Json& j) { j["aim"]["interpolationDivider"] = 0; }},
+      {"aim.movementType", [](Json& j) { j["aim"]["movementType"] = "XW"; }},
+      {"aim.xRange must run from a lower to a higher end", [](Json& j) { j["aim"]["xRange"] = Json::array({900, 100}); }},
+      {"countdown.maxDuration", [](Json& j) { j["countdown"]["maxDuration"] = 0; }},
+      {"cannon is missing", [](Json& j) { j.erase("cannon"); }},
+      // Values that load but leave nothing to play.
+      {"camera.fieldOfView", [](Json& j) { j["camera"]["fieldOfView"] = 0; }},
+      {"clownColliderSize[1]", [](Json& j) { j["clownColliderSize"][1] = 0; }},
+      {"clownColliderSize[0]", [](Json& j) { j["clownColliderSize"][0] = -1; }},
+      {"ball.radius", [](Json& j) { j["ball"]["radius"] = 0; }},
+      {"cannon.muzzleLength", [](Json& j) { j["cannon"]["muzzleLength"] = -0.5; }},
+      {"maxClownCount", [](Json& j) { j["maxClownCount"] = 4294967311LL; }},
   };
   for (const Case& c : cases) {
     Json broken = shipped;
@@ -57,7 +64,7 @@ TEST(DuckPondDataTest, ABrokenFileIsRefusedWithItsFaultNamed) {
 
   Log::Capture log;
   EXPECT_FALSE(DuckPondData::Parse("not json"));
-  EXPECT_EQ(log.Count(Log::Level::Error, "DuckPond.json"), 1);
+  EXPECT_EQ(log.Count(Log::Level::Error, DuckPondData::kResource), 1);
 }
 
 }  // namespace

@@ -191,6 +191,17 @@ TEST_F(DuckPondTest, APressBeforeTheScreenOpensStillStartsTheClock) {
   EXPECT_EQ(Count(harness, "duck_events.player_started"), 1);
 }
 
+TEST_F(DuckPondTest, APressBeforeTheScreenOpensKeepsTheHintAway) {
+  LevelHarness harness;
+  Load(harness);
+  Platform::Pointer::Tap(Aim());
+  Player::RunFor(0.1);
+  ASSERT_EQ(Count(harness, "duck_events.player_started"), 1);
+  Player::RunFor(1.5);  // past the opening animation
+  EXPECT_FALSE(view->tutorialGO->activeSelf()) << "the hint came back after the first press";
+  EXPECT_TRUE(timer->isCountDownOn);
+}
+
 TEST_F(DuckPondTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
   LevelHarness harness;
   Load(harness);

@@ -35,25 +35,30 @@ TEST(FiveStonesData, TheShippedFileLoads) {
 TEST(FiveStonesData, BrokenValuesAreRefused) {
   const std::string text = *Platform::Resources::LoadText(FiveStonesData::kResource);
   struct Case {
-    const char* what;
-    nlohmann::json::json_pointer path;
+    const char* field;  // what the error line names
+    const char* path;
     nlohmann::json value;
   } cases[] = {
-      {"fewer spots than marbles", nlohmann::json::json_pointer("/marbles/count"), 7},
-      {"a single marble", nlohmann::json::json_pointer("/marbles/count"), 1},
-      {"borders the wrong way", nlohmann::json::json_pointer("/xBorders"), {1.0, -1.0}},
-      {"a rising stone", nlohmann::json::json_pointer("/marbles/ySpeed"), 0.5},
-      {"a floor layer past 31", nlohmann::json::json_pointer("/floor/layer"), 40},
-      {"an ease not ending at 1", nlohmann::json::json_pointer("/releaseEase"), {{0, 0}, {0.5, 1}}},
-      {"no clock", nlohmann::json::json_pointer("/timerCount"), 0},
-      {"a spot of two numbers", nlohmann::json::json_pointer("/marbles/spots/0"), {1.0, 2.0}},
+      {"marbles.spots", "/marbles/count", 7},  // fewer spots than marbles
+      {"marbles.count", "/marbles/count", 1},
+      {"xBorders", "/xBorders", {1.0, -1.0}},
+      {"marbles.ySpeed", "/marbles/ySpeed", 0.5},  // a rising stone
+      {"floor.layer", "/floor/layer", 40},
+      {"releaseEase", "/releaseEase", {{0, 0}, {0.5, 1}}},  // not ending at 1
+      {"timerCount", "/timerCount", 0},
+      {"marbles.spots[0]", "/marbles/spots/0", {1.0, 2.0}},
+      {"ui.startButton", "/ui/startButton", {540, 700, 0, 200}},  // a start button nobody can press
+      {"ui.startButton", "/ui/startButton", {540, 700, 600, 0}},
+      {"ui.tutorialButton", "/ui/tutorialButton/2", -10},
+      {"timerCount", "/timerCount", 4294967326LL},  // would wrap to 30
   };
   for (const Case& c : cases) {
     nlohmann::json json = nlohmann::json::parse(text);
-    json[c.path] = c.value;
+    json[nlohmann::json::json_pointer(c.path)] = c.value;
     Log::Capture log;
-    EXPECT_FALSE(FiveStonesData::Parse(json.dump())) << c.what;
-    EXPECT_EQ(log.Count(Log::Level::Error), 1) << c.what;
+    EXPECT_FALSE(FiveStonesData::Parse(json.dump())) << c.path;
+    EXPECT_EQ(log.Count(Log::Level::Error), 1) << c.path;
+    EXPECT_EQ(log.Count(Log::Level::Error, c.field), 1) << c.path;
   }
   Log::Capture log;
   EXPECT_FALSE(FiveStonesData::Parse("[1, 2]"));

@@ -118,6 +118,27 @@ TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
+TEST_F(FlippingEnvelopeTest, AHastyThrowRightAfterFixingXMisses) {
+  LevelHarness harness;
+  Load(harness);
+  TapOnce();  // start: the x sweep runs
+  const auto& box = aim->targetMaxMinX;
+  const float middle = (box.x + box.y) / 2;
+  // Fix x in the box's middle, then throw on the next frames.
+  ASSERT_TRUE(Player::RunUntil([&] { return aim->aimTransform->position().x >= middle; }, 3.0));
+  TapOnce();
+  ASSERT_TRUE(aim->IsChooseXPos());
+  TapOnce();
+  ASSERT_TRUE(aim->IsChooseZPos());
+  const glm::vec3 marker = aim->aimTransform->position();
+  EXPECT_GE(marker.x, box.y);
+  EXPECT_LE(marker.x, box.x);
+  EXPECT_FALSE(aim->IsHit(marker)) << "the z sweep starts outside the box";
+  Player::RunFor(2.0);
+  EXPECT_EQ(ui->Health(), 2);
+  EXPECT_EQ(harness.EndCount(), 0);
+}
+
 TEST_F(FlippingEnvelopeTest, ThreeMissesLose) {
   LevelHarness harness;
   Load(harness);
@@ -250,8 +271,12 @@ TEST(FlippingEnvelopeData, ShippedFileIsAcceptedAndFaultsAreReported) {
     const char* message;
   } faults[] = {{"targetMaxMinX", "[-0.6, 0.6]", "upper bound first"},
                 {"targetMaxMinZ", "[12, 11]", "out of the z sweep"},
-                {"speed", "0", "above 0"},
-                {"hitAt", "1.5", "0..1"}};
+                {"speed", "0", "speed must lie from"},
+                {"hitAt", "1.5", "hitAt must lie from 0 to 1"},
+                // A marker that starts in the box would make a hasty tap hit.
+                {"aimPosition", "[-3, 0.02, 6]", "aimPosition must start outside the box on z"},
+                {"aimPosition", "[0, 0.02, 3]", "aimPosition must start outside the box on x"},
+                {"heartSize", "[100, true]", "heartSize[1] must be a number"}};
   for (const Fault& f : faults) {
     auto root = nlohmann::json::parse(*text);
     root[f.key] = nlohmann::json::parse(f.value);

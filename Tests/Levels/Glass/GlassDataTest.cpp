@@ -24,7 +24,9 @@ json ShippedData() {
 
 TEST(GlassSceneDataTest, ShippedFileReadsCleanAndCanBeWonInItsClock) {
   Platform::Log::Capture log;
-  const GlassSceneData data = GlassSceneData::Load();
+  const auto loaded = GlassSceneData::Load();
+  ASSERT_TRUE(loaded);
+  const GlassSceneData& data = *loaded;
   EXPECT_EQ(log.Count(Platform::Log::Level::Error), 0);
   EXPECT_EQ(data.maxDuration, 15);
   ASSERT_FALSE(data.rows.empty());
@@ -32,40 +34,39 @@ TEST(GlassSceneDataTest, ShippedFileReadsCleanAndCanBeWonInItsClock) {
   EXPECT_LT(static_cast<float>(data.rows.size()) * 1.0f, static_cast<float>(data.maxDuration));
 }
 
-TEST(GlassSceneDataTest, BadValuesAreLoggedAndTheirDefaultsKept) {
+TEST(GlassSceneDataTest, ABadValueIsOneErrorLineNamingItAndNoData) {
   struct Case {
-    const char* name;
+    const char* field;
     std::function<void(json&)> spoil;
-    std::function<bool(const GlassSceneData&)> kept;
   };
-  const GlassSceneData defaults;
   const Case cases[] = {
-      {"zero clock", [](json& j) { j["maxDuration"] = 0; }, [&](const GlassSceneData& d) { return d.maxDuration == defaults.maxDuration; }},
-      {"negative clock", [](json& j) { j["maxDuration"] = -3; }, [&](const GlassSceneData& d) { return d.maxDuration == defaults.maxDuration; }},
-      {"clock too long to show", [](json& j) { j["maxDuration"] = 120; }, [&](const GlassSceneData& d) { return d.maxDuration == defaults.maxDuration; }},
-      {"clock not a number", [](json& j) { j["maxDuration"] = "15"; }, [&](const GlassSceneData& d) { return d.maxDuration == defaults.maxDuration; }},
-      {"rows not a list", [](json& j) { j["rows"] = 3; }, [](const GlassSceneData& d) { return d.rows.empty(); }},
-      {"no rows", [](json& j) { j["rows"] = json::array(); }, [](const GlassSceneData& d) { return d.rows.empty(); }},
-      {"row without its right tile", [](json& j) { j["rows"][2].erase("rightGlass"); }, [](const GlassSceneData& d) { return d.rows.size() == 2; }},
-      {"row not an object", [](json& j) { j["rows"][1] = true; }, [](const GlassSceneData& d) { return d.rows.size() == 1; }},
-      {"rows on top of each other", [](json& j) { j["bridge"]["rowSpacing"] = 0; }, [&](const GlassSceneData& d) { return d.rowSpacing == defaults.rowSpacing; }},
-      {"colour out of range", [](json& j) { j["tileColors"]["glow"] = {2, 0, 0, 1}; }, [&](const GlassSceneData& d) { return d.glowColor == defaults.glowColor; }},
-      {"two ring colours", [](json& j) { j["fillColors"].erase(2); }, [&](const GlassSceneData& d) { return d.fillColors == defaults.fillColors; }},
-      {"button without a size", [](json& j) { j["ui"]["leftButton"] = {100, 100, 0, 0}; }, [&](const GlassSceneData& d) { return d.leftButtonRect == defaults.leftButtonRect; }},
+      {"maxDuration", [](json& j) { j["maxDuration"] = 0; }},     // the play would end before it began
+      {"maxDuration", [](json& j) { j["maxDuration"] = -3; }},
+      {"maxDuration", [](json& j) { j["maxDuration"] = 120; }},   // too long for two digits
+      {"maxDuration", [](json& j) { j["maxDuration"] = "15"; }},
+      {"maxDuration", [](json& j) { j["maxDuration"] = 4294967311LL; }},  // would wrap to 15
+      {"rows", [](json& j) { j["rows"] = 3; }},
+      {"rows", [](json& j) { j["rows"] = json::array(); }},
+      {"rows[2].rightGlass", [](json& j) { j["rows"][2].erase("rightGlass"); }},
+      {"rows[1]", [](json& j) { j["rows"][1] = true; }},
+      {"rows[0].leftGlass", [](json& j) { j["rows"][0]["leftGlass"] = 1; }},  // a number is no bool
+      {"bridge.rowSpacing", [](json& j) { j["bridge"]["rowSpacing"] = 0; }},
+      {"tileColors.glow[0]", [](json& j) { j["tileColors"]["glow"] = {2, 0, 0, 1}; }},
+      {"fillColors", [](json& j) { j["fillColors"].erase(2); }},
+      {"ui.leftButton", [](json& j) { j["ui"]["leftButton"] = {100, 100, 0, 0}; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.field);
     json data = ShippedData();
     c.spoil(data);
     Platform::Log::Capture log;
-    const GlassSceneData read = GlassSceneData::Parse(data.dump());
-    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "GlassBridge data"), 1);
-    EXPECT_TRUE(c.kept(read));
+    EXPECT_FALSE(GlassSceneData::Parse(data.dump()));
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error), 1);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, std::string("Levels/GlassBridge: ") + c.field), 1);
   }
   Platform::Log::Capture log;
-  const GlassSceneData none = GlassSceneData::Parse("not json");
-  EXPECT_TRUE(log.Contains("not a JSON object"));
-  EXPECT_TRUE(none.rows.empty());
+  EXPECT_FALSE(GlassSceneData::Parse("not json"));
+  EXPECT_TRUE(log.Contains("not valid JSON"));
 }
 
 // A bridge built by hand with bad counts: an odd tile, too few data rows, or no data at all.

@@ -79,8 +79,10 @@ class GlassLevelTest : public ::testing::Test {
     return Platform::UI::ScreenCenterOf(left ? View()->leftButton.get() : View()->rightButton.get());
   }
 
-  /// Taps a jump button; the click lands on the second frame.
+  /// Taps a jump button once it is shown (it pops in after the start); the click lands on the second frame.
   static void Tap(bool left) {
+    Platform::Transform* button = (left ? View()->leftButton : View()->rightButton)->transform();
+    Player::RunUntil([button] { return button->localScale().x >= 0.999f; }, 2.0);
     Platform::Pointer::Tap(ButtonCentre(left));
     Player::Step();
     Player::Step();

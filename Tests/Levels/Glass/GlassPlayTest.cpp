@@ -70,10 +70,27 @@ TEST_F(GlassLevelTest, FirstJumpStartsTheClockHidesTheHintAndMovesTheCamera) {
   EXPECT_EQ(Published(GlassLevelEvents::PLAYER_STARTED.key), 1);
 }
 
+TEST_F(GlassLevelTest, TheRingButtonsAndHintStartHiddenAndTakeNoTapUntilTheyPopIn) {
+  Load();
+  const std::vector<Platform::Transform*> shown = {View()->timerUI.get(), View()->buttons[0].get(),
+                                                   View()->buttons[1].get(), View()->tutorialGO->transform()};
+  for (Platform::Transform* t : shown) EXPECT_EQ(t->localScale(), glm::vec3(0.0f)) << t->name();
+  Player::RunFor(0.2);
+  for (Platform::Transform* t : shown) EXPECT_EQ(t->localScale(), glm::vec3(0.0f)) << t->name() << " flashed";
+  Platform::Pointer::Tap(ButtonCentre(L));  // on a button not shown yet
+  Player::Step();
+  Player::Step();
+  EXPECT_EQ(Published(GlassLevelEvents::PLAYER_STARTED.key), 0);
+  Player::RunFor(1.5);
+  for (Platform::Transform* t : shown) EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4f) << t->name();
+  Tap(L);
+  EXPECT_EQ(Published(GlassLevelEvents::PLAYER_STARTED.key), 1);
+}
+
 // The hint: holding tiles light up a second after the start; the first jump fades every tile back to
 // normal. A first jump inside that second must not let the glow come on afterwards.
 TEST_F(GlassLevelTest, FirstJumpEndsTheGlowWhenEverItComes) {
-  for (double jumpAt : {0.3, 0.9, 1.6}) {
+  for (double jumpAt : {0.3, 0.9, 1.6}) {  // an early jump waits for its button (in by 0.9 s)
     SCOPED_TRACE("first jump at " + std::to_string(jumpAt) + " s");
     SetUp();
     Load();

@@ -54,6 +54,23 @@ TEST_F(PonponBounceTest, FiveKicksInARowWinWithASmile) {
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
+TEST_F(PonponBounceTest, OneDragUnderTheBallThenNoInputDoesNotWin) {
+  Load();
+  PonponBot bot(true);
+  // Follow the ball until the first kick, then keep the pointer held and still.
+  ASSERT_TRUE(Player::RunUntil(
+      [&] {
+        bot.Update();
+        return Count(*harness, "ponpon_events.player_hit_ball") > 0;
+      },
+      10.0));
+  const float legAt = player->dragObjectTransform->position().x;
+  ASSERT_TRUE(harness->RunUntilEnd(31.0));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_NEAR(player->dragObjectTransform->position().x, legAt, 0.1f) << "the leg stood still";
+  EXPECT_GE(Count(*harness, "ponpon_events.ball_hit_ground"), 1) << "the ball drifted off the still leg";
+}
+
 TEST_F(PonponBounceTest, TheClockRunningOutLosesOnceWithASadDance) {
   Load();
   PonponBot bot(false);

@@ -53,7 +53,9 @@ TEST(PonponDataTest, BrokenFilesAreRefusedWithTheFaultNamed) {
       {"/ball/maxVelocityY", "fast", "ball.maxVelocityY"},
       {"/countdown/maxDuration", 0, "countdown.maxDuration"},
       {"/countdown/maxDuration", 29.5, "countdown.maxDuration"},
-      {"/ground/size", {20, 0, 4}, "ground.size"},
+      {"/ground/size", {20, 0, 4}, "ground.size[1]"},
+      {"/ball/useGravity", 1, "ball.useGravity"},  // a number is no bool
+      {"/countdown/maxDuration", 4294967326LL, "countdown.maxDuration"},  // would wrap to 30
   };
   const nlohmann::json shipped = Shipped();
   ASSERT_TRUE(shipped.is_object());
@@ -72,7 +74,7 @@ TEST(PonponDataTest, BrokenFilesAreRefusedWithTheFaultNamed) {
   }
   Log::Capture log;
   EXPECT_FALSE(PonponData::Parse("{ not json"));
-  EXPECT_EQ(log.Count(Log::Level::Error, "PonponBounce.json"), 1);
+  EXPECT_EQ(log.Count(Log::Level::Error, PonponData::kResource), 1);
 }
 
 }  // namespace

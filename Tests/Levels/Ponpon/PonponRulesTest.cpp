@@ -95,6 +95,7 @@ TEST_F(PonponRulesTest, TheReBounceWindowCountsOneHitPerWindow) {
     ASSERT_TRUE(Player::RunUntil([&] { return ball->isFallState; }, 2.0));
     ball->Body()->SetVelocity(glm::vec3(0.0f));
     ball->jumpForce = 10.0f;  // small enough for the cap to leave it alone
+    ball->Body()->SetDrag(0.0f);  // the push alone moves the ball
     Kick();
     Player::RunFor(c.gap);
     Kick();

@@ -52,21 +52,23 @@ TEST_P(RedGreenDataFault, IsReportedWithWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, RedGreenDataFault,
     ::testing::Values(
-        Fault{"SevenRunners", [](json& j) { j["ais"].erase(7); }, "at least 8"},
+        Fault{"SevenRunners", [](json& j) { j["ais"].erase(7); }, "ais must hold from 8"},
         Fault{"RepeatedId", [](json& j) { j["ais"][7]["id"] = 3; }, "each once"},
         Fault{"PlayerIdAmongComputers", [](json& j) { j["ais"][0]["id"] = 0; }, "each once"},
-        Fault{"EmptyShootList", [](json& j) { j["shootList"] = json::array(); }, "at least one entry"},
+        Fault{"EmptyShootList", [](json& j) { j["shootList"] = json::array(); }, "shootList must hold from 1"},
         Fault{"ShootIdNotANumber", [](json& j) { j["shootList"][0][0] = "two"; }, "shootList[0][0]"},
-        Fault{"ShortOffset", [](json& j) { j["aiPosByPlayerBased"][1] = {1, 0}; }, "list of 3 numbers"},
-        Fault{"StandingPlayer", [](json& j) { j["player"]["moveSpeed"] = 0; }, "player.moveSpeed must be above 0"},
+        Fault{"ShortOffset", [](json& j) { j["aiPosByPlayerBased"][1] = {1, 0}; }, "aiPosByPlayerBased[1] must be a list of 3"},
+        Fault{"StandingPlayer", [](json& j) { j["player"]["moveSpeed"] = 0; }, "player.moveSpeed must lie from"},
         Fault{"NoDoll", [](json& j) { j.erase("doll"); }, "doll is missing"},
-        Fault{"ColourOutOfRange", [](json& j) { j["aiColor"][0] = 2; }, "0..1"}),
+        Fault{"ColourOutOfRange", [](json& j) { j["aiColor"][0] = 2; }, "aiColor[0] must lie from 0 to 1"},
+        Fault{"IdBeyondAnInt", [](json& j) { j["ais"][0]["id"] = 4294967297LL; }, "ais[0].id must lie"},
+        Fault{"BoolForASpeed", [](json& j) { j["ais"][2]["moveSpeed"] = true; }, "ais[2].moveSpeed must be a number"}),
     [](const ::testing::TestParamInfo<Fault>& p) { return std::string(p.param.name); });
 
 TEST(RedGreenData, TextThatIsNotJsonIsReported) {
   std::string error;
   EXPECT_FALSE(ParseRedGreenSceneData("{ \"ais\": [", error).has_value());
-  EXPECT_EQ(error, "not valid JSON");
+  EXPECT_EQ(error, std::string(kRedGreenDataPath) + ": the file is not valid JSON");
 }
 
 // The registered scene, given a faulty data file, logs it and builds no level.
@@ -89,7 +91,7 @@ TEST_F(RedGreenTest, FaultyDataFileBuildsNoLevelAndSaysWhy) {
 
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->Objects().empty());
-  EXPECT_EQ(log.Count(Platform::Log::Level::Error, "at least 8"), 1);
+  EXPECT_EQ(log.Count(Platform::Log::Level::Error, "ais must hold from 8"), 1);
   EXPECT_TRUE(Lights().empty());
 }
 

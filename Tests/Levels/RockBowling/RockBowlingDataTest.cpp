@@ -36,7 +36,8 @@ TEST(RockBowlingDataTest, ABrokenFileIsRefusedWithItsFaultNamed) {
   const Case cases[] = {
       {"target.positions", [](Json& j) { j["target"]["positions"].push_back(Json::array({0, 1, 2})); }},
       {"target.mass", [](Json& j) { j["target"]["mass"] = 0; }},
-      {"gutters[].size", [](Json& j) { j["gutters"][0]["size"] = Json::array({1, -1, 1}); }},
+      {"gutters[0].size[1]", [](Json& j) { j["gutters"][0]["size"] = Json::array({1, -1, 1}); }},
+      {"target.mass", [](Json& j) { j["target"]["mass"] = true; }},  // a bool is no number
       {"rock.radius", [](Json& j) { j["rock"]["radius"] = "big"; }},
   };
   for (const Case& c : cases) {

@@ -1,8 +1,10 @@
 // The throwing levels' shared swipe-to-power rule and scripted flight.
 #include <gtest/gtest.h>
 
+#include "Levels/Throwing/SwipeInput.h"
 #include "Levels/Throwing/SwipePower.h"
 #include "Levels/Throwing/ThrowFlight.h"
+#include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Time/Time.h"
 
@@ -90,6 +92,50 @@ TEST(ThrowFlightTest, AFlightLastsAThirdOfASecondUpAndHalfASecondDown) {
   }
   EXPECT_NEAR(rise * step, 1.0f / 3.0f, step);
   EXPECT_NEAR(fall * step, 0.5f, step);
+}
+
+// The swipe as the three throwing input managers read it, frame by frame, from the pointer.
+TEST(SwipeInputTest, OnlyASwipePressedWhileThrowingIsAllowedEndsInAThrow) {
+  Platform::Player::Reset();
+  SwipeInput swipe;
+  int releases = 0;
+  const auto step = [&] {
+    Platform::Player::Step();
+    releases += swipe.Released();
+  };
+  // Pressed before throwing was allowed: the release is not a swipe.
+  Platform::Pointer::Press({500, 300});
+  step();
+  swipe.SetCanThrow(true);
+  Platform::Pointer::Release();
+  step();
+  EXPECT_EQ(releases, 0);
+  // A whole swipe while allowed: its two ends.
+  Platform::Pointer::Press({500, 300});
+  step();
+  Platform::Pointer::MoveTo({520, 900});
+  step();
+  Platform::Pointer::Release();
+  step();
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(swipe.PressPoint(), glm::vec2(500, 300));
+  EXPECT_EQ(swipe.ReleasePoint(), glm::vec2(520, 900));
+  // Stopped in the middle of a swipe and allowed again: the old press is forgotten.
+  Platform::Pointer::Press({500, 300});
+  step();
+  swipe.SetCanThrow(false);
+  step();
+  swipe.SetCanThrow(true);
+  Platform::Pointer::Release();
+  step();
+  EXPECT_EQ(releases, 1);
+  // Not allowed at all: nothing.
+  swipe.SetCanThrow(false);
+  Platform::Pointer::Tap({500, 300});
+  step();
+  step();
+  EXPECT_EQ(releases, 1);
+  Platform::Player::Reset();
 }
 
 }  // namespace

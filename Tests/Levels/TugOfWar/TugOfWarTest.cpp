@@ -326,11 +326,12 @@ TEST_P(TugOfWarDataFault, IsReportedWithWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, TugOfWarDataFault,
-    ::testing::Values(Fault{"TwoCameraViews", "/camPosList", R"([{"CamPos":[0,0,0],"CamRot":[0,0,0]}])", "exactly 3"},
+    ::testing::Values(Fault{"TwoCameraViews", "/camPosList", R"([{"CamPos":[0,0,0],"CamRot":[0,0,0]}])", "camPosList must be a list of 3"},
                       Fault{"ZoneRangeOutsideBar", "/bar/targetBarMinMaxPos", "[-500, 0]", "inside the bar"},
-                      Fault{"NoFinishLine", "/finishLines", "[]", "at least one box"},
+                      Fault{"NoFinishLine", "/finishLines", "[]", "finishLines must hold from 1"},
                       Fault{"SameLayers", "/camLayer", "8", "must differ"},
-                      Fault{"NoDrain", "/bar/reduceAmount", "0", "above 0"}),
+                      Fault{"NoDrain", "/bar/reduceAmount", "0", "bar.reduceAmount must lie from"},
+                      Fault{"MembersWrapping", "/teams/members", "4294967300", "teams.members must lie from 1 to 10"}),
     [](const ::testing::TestParamInfo<Fault>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -73,6 +73,36 @@ TEST_F(EventSystemTest, HitTestPicksTheTopmostActiveRaycastTarget) {
   EXPECT_EQ(EventSystem::Raycast({500, 500}), nullptr);
 }
 
+TEST_F(EventSystemTest, HitTestsHonourTheDrawnScale) {
+  auto* back = Make<Image>("Back", {500, 500}, {400, 400});
+  auto* button = Make<Button>("Button", {500, 500}, {200, 100});
+  struct Case {
+    glm::vec3 scale;
+    glm::vec2 point;
+    bool hitsButton;
+  };
+  const Case cases[] = {
+      {glm::vec3(1), {590, 500}, true},       // inside the full rect
+      {glm::vec3(0), {500, 500}, false},      // hidden at scale 0, even at its centre
+      {{0, 1, 1}, {500, 500}, false},         // flat on one axis
+      {glm::vec3(0.5f), {540, 500}, true},    // half size about the centre pivot
+      {glm::vec3(0.5f), {590, 500}, false},   // outside the half-size rect
+  };
+  for (const Case& c : cases) {
+    button->transform()->SetLocalScale(c.scale);
+    EXPECT_EQ(EventSystem::Raycast(c.point) == button->gameObject()->GetComponent<Image>(), c.hitsButton)
+        << c.scale.x << " at " << c.point.x;
+  }
+  // A parent at scale 0 hides its children from taps too.
+  button->transform()->SetLocalScale(glm::vec3(1));
+  Make<Image>("Child", {500, 500}, {50, 50}, button->gameObject()->GetComponent<RectTransform>());
+  button->transform()->SetLocalScale(glm::vec3(0));
+  EXPECT_EQ(EventSystem::Raycast({500, 500}), back->gameObject()->GetComponent<Image>());
+  const int clicks = Clicks(button);
+  TapOn({500, 500});
+  EXPECT_EQ(*counters[clicks], 0) << "a button at scale 0 was clicked";
+}
+
 TEST_F(EventSystemTest, PressAndReleaseOnAButtonClickItOnce) {
   auto* button = Make<Button>("Button", {300, 300}, {200, 100});
   auto* label = CreateElement("Label", button->gameObject()->GetComponent<RectTransform>());
