@@ -117,6 +117,7 @@ TEST_F(DataServiceTest, LoadTable) {
       {"float overflow", R"({"AdsTime": 1e999})", false},
       {"truncated", goodText.substr(0, goodText.size() / 2), false},
       {"empty", "", false},
+      {"deeply nested", R"({"LevelOrder": )" + std::string(100000, '[') + std::string(100000, ']') + "}", false},
   };
   for (const auto& c : cases) {
     SetUp();
