@@ -93,5 +93,6 @@ int main(int argc, char** argv) {
   Platform::Player::SetFocus(false);
   Platform::Player::SetPaused(true);
   Platform::Player::Quit();
+  Platform::Player::Shutdown();
   return 0;
 }

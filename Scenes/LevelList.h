@@ -1,13 +1,10 @@
 #pragma once
-// The editor's level list, read from Resources/Levels/LevelList.json.
+// The editor's level list, as the scene builders use it.
 
-#include <vector>
-
-#include "Runtime/Game/Level/LevelData.h"
+#include "Runtime/Game/Level/LevelList.h"
 
 namespace Vorn::Scenes {
 
-/// The levels in editor order; an unreadable list is an error line and an empty list.
-std::vector<Game::Level::LevelData> LoadLevelList();
+using Game::Level::LoadLevelList;
 
 }  // namespace Vorn::Scenes

@@ -1,12 +1,16 @@
 // Linked into every test program: the persistent data folder is a fresh temporary folder of this
 // process, so tests never write into the user's data folder and parallel test processes never share
-// files. It is removed when the process ends.
+// files. It is removed when the process ends. After the last test, the scenes the tests left are torn
+// down before the program's statics go.
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "Platform/Loop/Player.h"
 #include "Platform/Storage/FileSystem.h"
 
 namespace {
@@ -27,5 +31,14 @@ struct TestDataFolder {
 };
 
 const TestDataFolder folder;
+
+// After the last test, what the tests left loaded is torn down while the whole program still exists.
+class ShutdownAfterTheTests : public ::testing::Environment {
+ public:
+  void TearDown() override { Platform::Player::Shutdown(); }
+};
+
+[[maybe_unused]] const ::testing::Environment* const shutdown =
+    ::testing::AddGlobalTestEnvironment(new ShutdownAfterTheTests);
 
 }  // namespace

@@ -23,7 +23,8 @@ void ClickerManager::BananaClicked(Platform::GameObject* bananaObj) {
   const auto found = banaDict.find(bananaObj);
   Banana* banana = found == banaDict.end() ? nullptr : found->second.get();
   if (!banana) {
-    ClickerLog("no banana on " + (bananaObj ? bananaObj->name() : std::string("nothing")) + "; the click is not counted");
+    // The object may be gone already (a click on a banana destroyed mid-play): it is not read.
+    ClickerLog("no banana on the clicked object; the click is not counted");
     return;
   }
   banana->BananaClicked();

@@ -18,6 +18,15 @@ struct Queue {
 
 std::map<LoopStage, Queue>& Queues() {
   static std::map<LoopStage, Queue> queues;
+  // The waits of a reset loop never run again: release them (and what they hold) with the reset.
+  static const bool releasedOnReset = [] {
+    Player::AddResetHandler([] {
+      auto dropped = std::move(queues);
+      queues.clear();
+    });
+    return true;
+  }();
+  (void)releasedOnReset;
   return queues;
 }
 

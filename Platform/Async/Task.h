@@ -70,13 +70,16 @@ class Task {
   /// Continuations run in the order they were attached.
   void ContinueWith(std::function<void(const Task&)> continuation) const {
     if (!state || !continuation) return;
-    Task self = *this;
-    auto run = [self, continuation] { continuation(self); };
-    if (state->status == TaskStatus::Pending) {
-      state->continuations.push_back(std::move(run));
-    } else {
-      run();
+    if (state->status != TaskStatus::Pending) {
+      continuation(*this);
+      return;
     }
+    // The stored continuation must not own the task it is stored in: a task that never ends (its wait
+    // dropped by a reset, its source gone) would then keep itself alive for good.
+    std::weak_ptr<detail::TaskState<T>> weak = state;
+    state->continuations.push_back([weak, continuation] {
+      if (auto alive = weak.lock()) continuation(Task(std::move(alive)));
+    });
   }
 
  private:

@@ -201,6 +201,8 @@ void Player::Reset() {
   for (const auto& handler : ResetHandlers()) Fence(handler);
 }
 
+void Player::Shutdown() { Reset(); }
+
 void Player::AddResetHandler(std::function<void()> action) { ResetHandlers().push_back(std::move(action)); }
 
 }  // namespace Platform

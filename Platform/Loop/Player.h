@@ -51,6 +51,10 @@ class Player {
 
   /// Back to a fresh process: scenes destroyed, hooks and queues cleared, time and clocks reset.
   static void Reset();
+  /// The last call before the program leaves main: every scene is destroyed (its components unsubscribe
+  /// while the bus and the other process-wide state still exist), pending waits end and the loop's
+  /// state is cleared. A program that leaves without it keeps its scenes to the end, untouched.
+  static void Shutdown();
   /// Registers `action` to run at the end of every Reset, so modules with process-wide state (the SDK
   /// stand-ins) start fresh too. Reset handlers survive Reset.
   static void AddResetHandler(std::function<void()> action);

@@ -25,8 +25,11 @@ struct State {
   std::vector<std::function<void(Scene&)>> loadedListeners;
 };
 
+// Never destroyed: scenes must be torn down by Player::Shutdown while everything their components
+// reach still exists, never during static destruction, where the game's own statics (the bus) may
+// already be gone.
 State& S() {
-  static State s;
+  static State& s = *new State;
   return s;
 }
 

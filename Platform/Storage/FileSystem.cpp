@@ -1,6 +1,7 @@
 #include "Platform/Storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,35 @@ void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
 }
 
+StorageHooks& Hooks() {
+  static StorageHooks hooks;
+  return hooks;
+}
+
+int Sync(int fd, const std::string& path) {
+  if (Hooks().sync) return Hooks().sync(fd, path);
+  return ::fsync(fd);
+}
+
+// Flushes the folder that holds `path`, so a rename into it survives a power cut.
+bool SyncFolder(const std::string& path, std::string* error) {
+  std::string folder = fs::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, "Could not open the folder " + folder + ": " + std::strerror(errno));
+    return false;
+  }
+  const bool synced = Sync(fd, folder) == 0;
+  const int syncErrno = errno;
+  ::close(fd);
+  if (!synced) {
+    SetError(error, "Could not flush the folder " + folder + ": " + std::strerror(syncErrno));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string PersistentDataPath() {
@@ -48,6 +78,10 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::string> ReadAllText(const std::string& path, std::string* error) {
+  if (Hooks().readError) {
+    SetError(error, "Could not read " + path + ": " + *Hooks().readError);
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     SetError(error, "Could not open " + path + ": " + std::strerror(errno));
@@ -77,11 +111,20 @@ bool WriteAllText(const std::string& path, const std::string& text, std::string*
   return true;
 }
 
-bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string* error) {
+bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string* error, FileMode mode) {
   const std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const mode_t bits = mode == FileMode::OwnerOnly ? 0600 : 0644;
+  // A temporary left by an earlier cut may have other permissions: start from a new file.
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, bits);
   if (fd < 0) {
     SetError(error, "Could not open " + temp + " for writing: " + std::strerror(errno));
+    return false;
+  }
+  if (::fchmod(fd, bits) != 0) {  // exactly these bits, whatever the umask
+    SetError(error, "Could not set the permissions of " + temp + ": " + std::strerror(errno));
+    ::close(fd);
+    ::unlink(temp.c_str());
     return false;
   }
   const char* data = text.data();
@@ -98,8 +141,12 @@ bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::s
     data += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    SetError(error, "Could not flush " + temp + ": " + std::strerror(errno));
+  // The descriptor is closed whether or not the flush worked.
+  const bool synced = Sync(fd, temp) == 0;
+  const int syncErrno = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!synced || !closed) {
+    SetError(error, "Could not flush " + temp + ": " + std::strerror(synced ? errno : syncErrno));
     ::unlink(temp.c_str());
     return false;
   }
@@ -108,8 +155,10 @@ bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::s
     ::unlink(temp.c_str());
     return false;
   }
-  return true;
+  return SyncFolder(path, error);
 }
+
+void SetHooksForTests(StorageHooks hooks) { Hooks() = std::move(hooks); }
 
 bool Delete(const std::string& path, std::string* error) {
   std::error_code ec;

@@ -12,6 +12,17 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 using Vorn::Game::Component::Countdown::CountdownData;
 
+// The deepest nesting a save file holds is 3 (the root, the countdown map, one countdown); a little
+// room is left for fields to come.
+constexpr int kMaxSaveFileDepth = 8;
+struct TooDeep {};
+
+std::string ShortText(std::string text) {
+  constexpr std::size_t kMax = 200;
+  if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+  return text;
+}
+
 // ---- writing ----
 
 OrderedJson ToJson(int value, int) { return value; }
@@ -77,11 +88,37 @@ bool Fail(std::string& error, std::string text) {
   return false;
 }
 
+// A bad value in an error line: its kind, and a number itself (always short); never a whole value,
+// which may be huge, deeply nested or a secret.
+std::string Describe(const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return j.get<bool>() ? "true" : "false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+      return "the number " + j.dump();
+    case Json::value_t::string:
+      return "a text";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "a value of another kind";
+  }
+}
+
+// The largest magnitude that still rounds to a finite float: the float limit plus half its last step.
+constexpr double kFloatRoundingLimit = 340282356779733661637539395458142568448.0;  // 2^128 - 2^103
+
 bool ReadValue(const Json& j, int& out, std::string& error) {
   if (j.is_number_unsigned()) {
     const auto v = j.get<std::uint64_t>();
     if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-      return Fail(error, "integer out of range: " + j.dump());
+      return Fail(error, "integer out of range: " + Describe(j));
     }
     out = static_cast<int>(v);
     return true;
@@ -89,26 +126,27 @@ bool ReadValue(const Json& j, int& out, std::string& error) {
   if (j.is_number_integer()) {
     const auto v = j.get<std::int64_t>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-      return Fail(error, "integer out of range: " + j.dump());
+      return Fail(error, "integer out of range: " + Describe(j));
     }
     out = static_cast<int>(v);
     return true;
   }
-  return Fail(error, "expected an integer, got " + j.dump());
+  return Fail(error, "expected an integer, got " + Describe(j));
 }
 
 bool ReadValue(const Json& j, float& out, std::string& error) {
-  if (!j.is_number()) return Fail(error, "expected a number, got " + j.dump());
+  if (!j.is_number()) return Fail(error, "expected a number, got " + Describe(j));
   const double v = j.get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-    return Fail(error, "number out of range: " + j.dump());
+  // The writer's shortest form of the float limit (3.4028235e+38) lies just above it as a double.
+  if (!std::isfinite(v) || std::fabs(v) >= kFloatRoundingLimit) {
+    return Fail(error, "number out of range: " + Describe(j));
   }
   out = static_cast<float>(v);
   return true;
 }
 
 bool ReadValue(const Json& j, bool& out, std::string& error) {
-  if (!j.is_boolean()) return Fail(error, "expected true or false, got " + j.dump());
+  if (!j.is_boolean()) return Fail(error, "expected true or false, got " + Describe(j));
   out = j.get<bool>();
   return true;
 }
@@ -118,13 +156,13 @@ bool ReadValue(const Json& j, std::string& out, std::string& error) {
     out.clear();
     return true;
   }
-  if (!j.is_string()) return Fail(error, "expected a text, got " + j.dump());
+  if (!j.is_string()) return Fail(error, "expected a text, got " + Describe(j));
   out = j.get<std::string>();
   return true;
 }
 
 bool ReadValue(const Json& j, IntList& out, std::string& error) {
-  if (!j.is_array()) return Fail(error, "expected an array, got " + j.dump());
+  if (!j.is_array()) return Fail(error, "expected an array, got " + Describe(j));
   IntList values;
   for (const auto& element : j) {
     int v = 0;
@@ -147,12 +185,12 @@ bool ReadKey(const std::string& text, std::string& out) {
 }
 
 bool ReadValue(const Json& j, CountdownData& out, std::string& error) {
-  if (!j.is_object()) return Fail(error, "expected a countdown object, got " + j.dump());
+  if (!j.is_object()) return Fail(error, "expected a countdown object, got " + Describe(j));
   CountdownData data;
   if (const auto it = j.find("firstEnterTime"); it != j.end()) {
-    if (!it->is_string()) return Fail(error, "expected a date text, got " + it->dump());
+    if (!it->is_string()) return Fail(error, "expected a date text, got " + Describe(*it));
     const auto date = ParseDateTime(it->get<std::string>());
-    if (!date) return Fail(error, "not a date: " + it->dump());
+    if (!date) return Fail(error, "not a date text");
     data.firstEnterTime = *date;
   }
   if (const auto it = j.find("isActive"); it != j.end()) {
@@ -164,11 +202,11 @@ bool ReadValue(const Json& j, CountdownData& out, std::string& error) {
 
 template <class Key, class Value>
 bool ReadValue(const Json& j, std::map<Key, Value>& out, std::string& error) {
-  if (!j.is_object()) return Fail(error, "expected an object, got " + j.dump());
+  if (!j.is_object()) return Fail(error, "expected an object, got " + Describe(j));
   std::map<Key, Value> values;
   for (const auto& [text, element] : j.items()) {
     Key key{};
-    if (!ReadKey(text, key)) return Fail(error, "not an integer key: \"" + text + "\"");
+    if (!ReadKey(text, key)) return Fail(error, "not an integer key: " + Describe(Json(text)));
     Value value{};
     if (!ReadValue(element, value, error)) return false;
     values[key] = std::move(value);
@@ -183,7 +221,7 @@ template <FieldStorage Storage, class T>
 bool ReadFromFile(const Json& j, T& out, std::string& error) {
   if constexpr (Storage == FieldStorage::Secret) {
     if (j.is_null() || j.is_string()) return true;
-    return Fail(error, "expected a text or null, got " + j.dump());
+    return Fail(error, "expected a text or null, got " + Describe(j));
   } else {
     return ReadValue(j, out, error);
   }
@@ -215,9 +253,16 @@ std::string WriteDataModel(const DataModel& model) {
 bool ReadDataModel(std::string_view text, DataModel& out, std::string& error) {
   Json root;
   try {
-    root = Json::parse(text.begin(), text.end());
+    // The parser itself does not recurse, but nesting deeper than the file's own is refused at once.
+    root = Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t, Json&) {
+      if (depth > kMaxSaveFileDepth) throw TooDeep{};
+      return true;
+    });
+  } catch (const TooDeep&) {
+    return Fail(error, "values nested deeper than " + std::to_string(kMaxSaveFileDepth) + " levels");
   } catch (const Json::exception& e) {
-    return Fail(error, e.what());
+    // The parser's message quotes the last token read, which may be a whole huge text.
+    return Fail(error, ShortText(e.what()));
   }
   if (!root.is_object()) return Fail(error, "the save file is not a JSON object");
 

@@ -7,6 +7,7 @@
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataView.h"
+#include "Runtime/Data/RemoteSecrets.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Data {
@@ -89,7 +90,10 @@ void DataService::FinishLoad(const std::weak_ptr<LoadState>& weak, bool readOk, 
   if (!readOk) {
     LogError("Error reading file: " + readError);
     LogError("Failed to read file: " + readError);
-    SetFileAside(*state);
+    // The file may be whole: a read that failed says nothing about it, so it stays where it is, and
+    // no save of this run replaces it with a model that is not the player's.
+    state->saveBlocked = true;
+    LogError("The save file stays as it is; saving is off until the next launch.");
     EndLoad(*state, false);
     return;
   }
@@ -107,13 +111,20 @@ void DataService::FinishLoad(const std::weak_ptr<LoadState>& weak, bool readOk, 
 
 void DataService::EndLoad(LoadState& state, bool ok) {
   state.phase = LoadState::Phase::Ended;
+  // Remote values of the secret fields outlive the run even though the save file holds none.
+  RemoteSecrets::ApplyTo(DataView::Data());
   if (auto callback = _loadCallback) callback(ok);
 }
 
-// A file the load could not take is moved aside once, so the next save does not replace it.
+// A file the load could not take is moved aside, so the next save does not replace it. Only the first
+// one is kept: that is the player's own file, and a later unreadable file never replaces it.
 void DataService::SetFileAside(LoadState& state) {
   const std::string& path = FilePath();
   if (!Storage::Exists(path)) return;
+  if (Storage::Exists(BadFilePath())) {
+    LogError("An unreadable save file was set aside earlier at " + BadFilePath() + "; it is kept as it is.");
+    return;
+  }
   std::string error;
   if (Storage::Move(path, BadFilePath(), &error)) {
     LogError("Moved the unreadable save file aside to " + BadFilePath());

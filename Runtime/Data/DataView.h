@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Runtime/Data/DataModel.h"
+#include "Runtime/Extensions/FieldUtils.h"
 
 namespace Vorn::Data {
 
@@ -26,3 +27,9 @@ class DataView {
 };
 
 }  // namespace Vorn::Data
+
+/// FieldUtils::GetFieldName(VORN_FIELD(DataModel, name)) reads the field from the one game state.
+template <>
+struct Vorn::Extensions::FieldSource<Vorn::Data::DataModel> {
+  static const Vorn::Data::DataModel& Get() { return Vorn::Data::DataView::Data(); }
+};

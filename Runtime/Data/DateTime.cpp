@@ -48,16 +48,29 @@ DateTime MinDateTime() {
       date::sys_days{date::year{1} / date::January / 1}.time_since_epoch())};
 }
 
+DateTime MaxDateTime() {
+  return DateTime{std::chrono::duration_cast<Ticks>(
+                      date::sys_days{date::year{10000} / date::January / 1}.time_since_epoch()) -
+                  Ticks{1}};
+}
+
 DateTime Now() { return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now()); }
 
 std::string FormatDateTime(DateTime value) {
-  if (value == MinDateTime()) return std::string(kMinText);
+  if (value <= MinDateTime()) return std::string(kMinText);
+  if (value > MaxDateTime()) value = MaxDateTime();
   const auto utcSeconds = std::chrono::floor<seconds>(value);
   const std::int64_t fraction = (value - utcSeconds).count();
-  const seconds offset = LocalOffset(std::chrono::sys_seconds{utcSeconds.time_since_epoch()});
+  seconds offset = LocalOffset(std::chrono::sys_seconds{utcSeconds.time_since_epoch()});
+  auto day = std::chrono::floor<date::days>(utcSeconds + offset);
+  date::year_month_day ymd{date::sys_days{day.time_since_epoch()}};
+  if (ymd.year() < date::year{1} || ymd.year() > date::year{9999}) {
+    // Local time has left the calendar at one of its ends: universal time is still inside it.
+    offset = seconds{0};
+    day = std::chrono::floor<date::days>(utcSeconds);
+    ymd = date::year_month_day{date::sys_days{day.time_since_epoch()}};
+  }
   const auto local = utcSeconds + offset;
-  const auto day = std::chrono::floor<date::days>(local);
-  const date::year_month_day ymd{date::sys_days{day.time_since_epoch()}};
   const date::hh_mm_ss<seconds> time{std::chrono::duration_cast<seconds>(local - day)};
 
   std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(ymd.year()),

@@ -32,7 +32,8 @@ struct AdEvents {
 
   class OnAdDisplayFailed : public AdBaseClass {
    public:
-    explicit OnAdDisplayFailed(std::shared_ptr<const Platform::Sdk::Ads::AdInfo> adInfo, std::string context = "",
+    explicit OnAdDisplayFailed(std::shared_ptr<const Platform::Sdk::Ads::AdInfo> adInfo,
+                               std::optional<std::string> context = std::string(),
                                std::string reward = "",
                                std::shared_ptr<const Platform::Sdk::Ads::ErrorInfo> errorInfo = nullptr)
         : AdBaseClass(std::move(adInfo), std::move(context), std::move(reward)), errorInfo_(std::move(errorInfo)) {}

@@ -6,6 +6,7 @@
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Async/CompletionSource.h"
 #include "Platform/Async/Delay.h"
+#include "Platform/Async/Forget.h"
 #include "Runtime/Utils/TimerUtils.h"
 #include "Runtime/Utils/VornLogger.h"
 
@@ -111,7 +112,14 @@ DelayTask DelayTask::NextFrame(FrameStage stage, TimeKind kind) const { return T
 DelayTask DelayTask::OnComplete(std::function<void()> action) const {
   if (!state) return *this;
   state->completionSource.task().ContinueWith([action](const Task<>& signal) {
-    if (signal.IsSucceeded() && action) action();
+    if (!signal.IsSucceeded() || !action) return;
+    // Fenced here too: on a timer that has already completed the action runs inside this call, and
+    // its error must neither reach the caller nor stop the actions attached after it.
+    try {
+      action();
+    } catch (...) {
+      Platform::Async::LogException(std::current_exception());
+    }
   });
   return *this;
 }

@@ -10,6 +10,7 @@ namespace Vorn::Utils {
 namespace {
 
 int Channel(float value) {
+  if (std::isnan(value)) return 0;  // clamp would pass NaN through, and its int is undefined
   const float scaled = std::nearbyint(value * 255.0f);  // the default rounding: halves to even
   return static_cast<int>(std::clamp(scaled, 0.0f, 255.0f));
 }

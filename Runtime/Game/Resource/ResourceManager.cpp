@@ -5,6 +5,7 @@
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/ResourceEvents.h"
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Utils/SaturatingMath.h"
 
 namespace Vorn::Game::Resource {
 
@@ -16,7 +17,7 @@ void ResourceManager::SetGold(int value) {
   data.GoldCount = value;
   auto change = std::make_shared<Events::ResourceEvents::OnChange>();
   change->Type = ResourceType::Gold;
-  change->ChangeAmount = value - old;
+  change->ChangeAmount = Utils::SaturatingAdd(value, -static_cast<long long>(old));
   change->Balance = data.GoldCount;
   change->WaitForSend = change->ChangeAmount > 0;
   Events::VornBus::Publish(change);

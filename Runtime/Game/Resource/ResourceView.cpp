@@ -1,12 +1,15 @@
 #include "Runtime/Game/Resource/ResourceView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Resource/ResourceManager.h"
 #include "Runtime/Game/Resource/ResourcePresenter.h"
+#include "Runtime/Utils/SaturatingMath.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Game::Resource {
@@ -84,7 +87,7 @@ void ResourceView::SetTextView(ResourceType type, int amount, const std::string&
   }
   auto& shownAmounts = IntSourceFormattedStr();
   auto& shownTexts = StringSourceFormattedStr();
-  if (isChange) amount = shownAmounts[type] + changeAmount;
+  if (isChange) amount = Utils::SaturatingAdd(shownAmounts[type], changeAmount);
   shownAmounts[type] = amount;
   shownTexts[type] = prefix + std::to_string(amount) + suffix;
 
@@ -104,7 +107,14 @@ void ResourceView::OnResourceChange(const std::shared_ptr<ResourceEvents::OnChan
 
 void ResourceView::OnUpdateView(const std::shared_ptr<ResourceEvents::OnUpdateView>& message) {
   if (!HasSource(message->Type) || message->Type == ResourceType::XP || message->Type == ResourceType::Energy) return;
-  SetTextView(message->Type, -1, "", "", true, Resources().at(message->Type).anims, message->ChangeAmount);
+  int change = message->ChangeAmount;
+  if (message->Type == ResourceType::Gold) {
+    // A spend made while coins were flying already set the counter to the balance, which holds
+    // those coins: a landing never takes the counter past the balance.
+    const long long room = static_cast<long long>(ResourceManager::Gold()) - IntSourceFormattedStr()[ResourceType::Gold];
+    change = static_cast<int>(std::clamp<long long>(room, 0, std::max(change, 0)));
+  }
+  SetTextView(message->Type, -1, "", "", true, Resources().at(message->Type).anims, change);
 }
 
 void ResourceView::OnGetOne(const std::shared_ptr<ResourceEvents::OnGetOne>& message) {

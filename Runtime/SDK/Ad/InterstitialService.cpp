@@ -96,7 +96,7 @@ void InterstitialService::OnLoaded() { _interstitialRetryAttempt = 0; }
 
 void InterstitialService::OnLoadFailed() { OnIntersititialFailCallback(1); }
 
-std::string InterstitialService::Context() const { return _suffixContext.value_or(""); }
+std::optional<std::string> InterstitialService::Context() const { return _suffixContext; }
 
 void InterstitialService::OnDisplayed(const AdInfo& ad) {
   VornBus::Publish(std::make_shared<AdEvents::OnAdDisplayed>(Share(ad), Context(), _reward));

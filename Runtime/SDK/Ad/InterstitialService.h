@@ -48,7 +48,7 @@ class InterstitialService : public IInterstitialService, public Platform::DI::ID
   void AfterClose();
   /// Runs and drops the waiting answer, if any.
   void AnswerPending();
-  std::string Context() const;
+  std::optional<std::string> Context() const;
 
   int _interstitialRetryAttempt = 0;
   std::string _interstitialUnitId;

@@ -94,7 +94,7 @@ void RewardedService::OnLoaded() { _rewardedRetryAttempt = 0; }
 
 void RewardedService::OnLoadFailed() { OnRewardedFailCallback(1); }
 
-std::string RewardedService::Context() const { return _suffixContext.value_or(""); }
+std::optional<std::string> RewardedService::Context() const { return _suffixContext; }
 
 void RewardedService::OnClicked(const AdInfo& ad) {
   VornBus::Publish(std::make_shared<AdEvents::OnAdClicked>(Share(ad), Context(), _reward));

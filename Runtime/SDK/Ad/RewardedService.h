@@ -52,7 +52,7 @@ class RewardedService : public IRewardedService, public Platform::DI::IDisposabl
   void OnHidden(const Platform::Sdk::Ads::AdInfo& ad);
   void OnRevenuePaid(const Platform::Sdk::Ads::AdInfo& ad);
   void AfterClose();
-  std::string Context() const;
+  std::optional<std::string> Context() const;
 
   std::shared_ptr<IInterstitialService> _interstitialService;
   std::string _rewardedUnitId;

@@ -122,7 +122,13 @@ void AmplituteService::SendAd(const char* eventName, const Events::AdBaseClass& 
                               const std::string* reason) {
   if (!CanSend()) return;
   std::string context = Context::VornContext::CurrentContext();
-  if (!message.Context().empty()) context += "_" + message.Context();
+  // An unset context adds the separator alone; empty text adds nothing.
+  const auto& suffix = message.Context();
+  if (!suffix) {
+    context += "_";
+  } else if (!suffix->empty()) {
+    context += "_" + *suffix;
+  }
   const Platform::Sdk::Ads::AdInfo empty;
   const Platform::Sdk::Ads::AdInfo& ad = message.AdInfo() ? *message.AdInfo() : empty;
   ordered_json parameters;

@@ -12,9 +12,13 @@
 #include "Platform/Sdk/RemoteConfig/EventAnalytics.h"
 #include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataView.h"
+#include "Runtime/Data/RemoteSecrets.h"
 #include "Runtime/Events/FirebaseEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/SDK/Firebase/FirebaseSettings.h"
+#include "Runtime/SDK/Firebase/RemoteValueCheck.h"
+#include "Runtime/Utils/TimerUtils.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::SDK::Firebase {
@@ -53,15 +57,27 @@ auto FirebaseService::WhileAlive(F f) {
   };
 }
 
-FirebaseService::FirebaseService(std::shared_ptr<FirebaseView> view) : firebaseView(std::move(view)) {}
+FirebaseService::FirebaseService(std::shared_ptr<FirebaseView> view)
+    : FirebaseService(std::move(view), FirebaseSettings::Get().StartTimeoutSeconds) {}
+
+FirebaseService::FirebaseService(std::shared_ptr<FirebaseView> view, double timeoutSeconds)
+    : firebaseView(std::move(view)), startTimeoutSeconds(timeoutSeconds) {}
 
 FirebaseService::FirebaseService(Platform::DI::Resolver& resolver)
     : FirebaseService(resolver.Resolve<FirebaseView>()) {}
 
-FirebaseService::~FirebaseService() { Unsubscribe(); }
+FirebaseService::~FirebaseService() {
+  startTimeout.Dispose();
+  Unsubscribe();
+}
 
 void FirebaseService::Initialize(std::function<void(bool)> loadCallback) {
   _loadCallback = std::move(loadCallback);
+  // A service that never answers must not hold the start-up for good; unscaled, so a paused game
+  // still gets past it.
+  startTimeout = Utils::TimerUtils::Delay(static_cast<float>(startTimeoutSeconds), Utils::FrameStage::FrameUpdate,
+                                          Utils::TimeKind::UnscaledTime)
+                     .OnComplete(WhileAlive([this] { OnStartTimedOut(); }));
   _defaultValues = firebaseView ? firebaseView->DefaultValues() : FirebaseView::Table{};
   try {
     RC::Dependencies::CheckAndFix(WhileAlive(
@@ -155,6 +171,12 @@ std::optional<nlohmann::json> FirebaseService::ReadRemoteValue(const RC::ConfigV
   return std::nullopt;
 }
 
+void FirebaseService::OnStartTimedOut() {
+  if (!_loadCallback) return;
+  VornLogger::LogWarning("Remote configuration did not answer in time; the start-up goes on with the saved values.");
+  Report(false);
+}
+
 void FirebaseService::ApplyAndReport() {
   const std::map<std::string, RC::ConfigValue> values = RC::Config::AllValues();
   Data::DataModel& data = Data::DataView::Data();
@@ -162,14 +184,25 @@ void FirebaseService::ApplyAndReport() {
     const auto found = values.find(key);
     if (found == values.end()) continue;
     const std::optional<nlohmann::json> read = ReadRemoteValue(found->second, entry.fieldType);
-    std::string error;
     // Null means "nothing to write" (a blank list, a type not read from remote).
-    const bool ok = read && (read->is_null() || Data::SetFieldByName(data, entry.fieldName, *read, &error));
-    if (!ok) {
-      // The value itself may be a secret: name the key only.
+    if (read && read->is_null()) continue;
+    // The value itself may be a secret: the lines name the key and the field only.
+    if (read) {
+      if (const auto why = CheckRemoteValue(entry.fieldName, *read)) {
+        VornLogger::LogError("Remote value of \"" + key + "\" is out of range for field " + entry.fieldName + " (" +
+                             *why + "); the saved value is kept");
+        Report(false);
+        return;
+      }
+    }
+    if (!read || !Data::SetFieldByName(data, entry.fieldName, *read)) {
       VornLogger::LogError("Remote value of \"" + key + "\" does not fit field " + entry.fieldName);
       Report(false);
       return;
+    }
+    const Data::FieldInfo* field = Data::FindDataModelField(entry.fieldName);
+    if (field && field->storage == Data::FieldStorage::Secret) {
+      Data::RemoteSecrets::Store(entry.fieldName, read->get<std::string>());
     }
   }
   VornLogger::Log("Remote Data received");
@@ -178,6 +211,7 @@ void FirebaseService::ApplyAndReport() {
 }
 
 void FirebaseService::Report(bool ok) {
+  startTimeout.Dispose();
   auto callback = std::exchange(_loadCallback, nullptr);
   if (callback) callback(ok);
 }

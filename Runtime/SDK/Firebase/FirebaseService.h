@@ -18,6 +18,7 @@
 #include "Runtime/Events/ResourceEvents.h"
 #include "Runtime/SDK/Firebase/FirebaseView.h"
 #include "Runtime/SDK/Firebase/IFirebaseService.h"
+#include "Runtime/Utils/DelayTask.h"
 
 namespace Vorn::SDK::Firebase {
 
@@ -27,6 +28,8 @@ class FirebaseService : public IFirebaseService {
   static inline const char* kAdPlatform = "vorn_mediation";
 
   explicit FirebaseService(std::shared_ptr<FirebaseView> firebaseView);
+  /// As above, waiting `startTimeoutSeconds` (unscaled) for the answer instead of the setting.
+  FirebaseService(std::shared_ptr<FirebaseView> firebaseView, double startTimeoutSeconds);
   /// The root container's way in: takes the view from `resolver`.
   explicit FirebaseService(Platform::DI::Resolver& resolver);
   ~FirebaseService() override;
@@ -34,7 +37,8 @@ class FirebaseService : public IFirebaseService {
   FirebaseService& operator=(const FirebaseService&) = delete;
 
   /// Checks the SDK, fetches, applies the values; `loadCallback` runs once on the main thread, true only
-  /// when every returned value was written.
+  /// when every returned value was written. When no answer came within the start time-out it runs
+  /// with false; an answer after that is still applied, once, without a second call.
   void Initialize(std::function<void(bool)> loadCallback) override;
 
   /// True once a fetch succeeded: from then on events are sent.
@@ -50,6 +54,7 @@ class FirebaseService : public IFirebaseService {
                              Platform::Sdk::DependencyStatus status);
   void OnFetched(const Platform::Sdk::RemoteConfig::TaskOutcome& outcome);
   void ApplyAndReport();
+  void OnStartTimedOut();
   void Report(bool ok);
   void Subscribe();
   void Unsubscribe();
@@ -68,6 +73,8 @@ class FirebaseService : public IFirebaseService {
   bool _isInitialized = false;
   FirebaseView::Table _defaultValues;
   std::function<void(bool)> _loadCallback;
+  double startTimeoutSeconds;
+  Utils::DelayTask startTimeout;
   bool subscribed = false;
   std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

@@ -10,9 +10,13 @@
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Game/Localization/LocalizatorService.h"
 #include "Runtime/Utils/ArrayUtils.h"
+#include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::SDK::Notification {
 namespace {
+
+// The longest period between two reminders the saved state may ask for: thirty days.
+constexpr int kMaxPeriodHours = 24 * 30;
 
 using Platform::Sdk::Native::AuthorizationStatus;
 using Platform::Sdk::Native::Notifications;
@@ -109,12 +113,22 @@ void LocalNotiService::ScheduleReminders() {
   const Clock::time_point localNow = now + LocalOffset(now);
   const auto sinceMidnight = localNow - std::chrono::floor<std::chrono::days>(localNow);
   const int hour = static_cast<int>(std::chrono::floor<hours>(sinceMidnight).count());
-  const int targetHour = data.NotiTargetHour;
-  const int everyHours = data.NotiCheckEveryHour;
+  // Both come from the save file: an hour outside the day, or a period of 0 (all seven at one moment)
+  // or one so long the sums overflow, falls back to the defaults.
+  const Data::DataModel defaults;
+  const bool hourOk = data.NotiTargetHour >= 0 && data.NotiTargetHour <= 23;
+  const bool periodOk = data.NotiCheckEveryHour >= 1 && data.NotiCheckEveryHour <= kMaxPeriodHours;
+  if (!hourOk || !periodOk) {
+    Utils::VornLogger::LogWarning("Reminder hours out of range in the saved state; the defaults are used.");
+  }
+  const int targetHour = hourOk ? data.NotiTargetHour : defaults.NotiTargetHour;
+  const int everyHours = periodOk ? data.NotiCheckEveryHour : defaults.NotiCheckEveryHour;
   const int skip = targetHour - hour < 2 ? 1 : 0;
 
   for (int i = 0; i < kReminderCount; ++i) {
-    const Clock::time_point shifted = localNow + hours{(i + skip) * everyHours + targetHour - hour} + seconds{2};
+    // Cut to the hour first, then two seconds past it: from hh:59:59 the reminder still falls on the
+    // target hour, not an hour later.
+    const Clock::time_point shifted = localNow + hours{(i + skip) * everyHours + targetHour - hour};
     const Clock::time_point localAt = std::chrono::floor<hours>(shifted) + seconds{2};
     const double interval = std::chrono::duration<double>(FromLocal(localAt) - now).count();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -156,6 +157,26 @@ TEST_F(AsyncTest, ForgottenTaskErrorsAreLogged) {
   source.TrySetException(std::make_exception_ptr(std::runtime_error("lost")));
   EXPECT_EQ(log.Count(Log::Level::Error), 1);
   EXPECT_TRUE(log.Contains("lost"));
+}
+
+// A task that never ends (nobody will complete it, or a reset dropped its wait) is released with the
+// last outside reference: its continuations, and what they hold, go with it.
+TEST_F(AsyncTest, APendingTaskNobodyHoldsIsReleasedWithItsContinuations) {
+  auto held = std::make_shared<int>(0);
+  {
+    CompletionSource<> source;
+    source.task().ContinueWith([held](const Task<>&) {});
+    source.task().ContinueWith([held](const Task<>&) {});
+  }
+  EXPECT_EQ(held.use_count(), 1);
+
+  {
+    CancellationSource cancel;
+    Delay(100, LoopStage::Update, TimeSource::Scaled, cancel.Token()).ContinueWith([held](const Task<>&) {});
+    Player::Step();
+  }
+  Player::Reset();
+  EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace

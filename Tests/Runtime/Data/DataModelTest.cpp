@@ -2,9 +2,13 @@
 
 #include <date/date.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataView.h"
@@ -297,6 +301,132 @@ TEST(DateText, FormatsAndParsesLocalTimesWithOffsets) {
   }
   const DateTime now = Now();
   EXPECT_EQ(ParseDateTime(FormatDateTime(now)), now);
+}
+
+// Everything the model can hold is written as a text the reader takes back, and read back as the same
+// model (a non-finite float and a date outside the calendar come back as the nearest value the file
+// holds). Each case is checked in zones at both ends of the offsets, where local dates leave the calendar.
+TEST(SaveFile, ExtremeValuesOfEveryFieldTypeRoundTrip) {
+  using Limits = std::numeric_limits<int>;
+  using F = std::numeric_limits<float>;
+  const DateTime earliest = MinDateTime();
+  const DateTime latest = MaxDateTime();
+  auto allInts = [](int value) {
+    return [value](DataModel& m) {
+      for (const auto& field : DataModelFields()) {
+        if (field.type == FieldType::Int) {
+          ASSERT_TRUE(SetFieldByName(m, field.name, value)) << field.name;
+        }
+      }
+    };
+  };
+  auto countdownsAt = [](std::vector<DateTime> dates) {
+    return [dates](DataModel& m) {
+      for (size_t i = 0; i < dates.size(); ++i) m.countdowns["k" + std::to_string(i)] = {dates[i], i % 2 == 0};
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(DataModel&)> change;
+    std::function<void(DataModel&)> expected;  // how the read model differs from the written one
+  };
+  const std::string huge(1 << 20, 'x');
+  const Case cases[] = {
+      {"ints at the top", allInts(Limits::max()), {}},
+      {"ints at the bottom", allInts(Limits::min()), {}},
+      {"float limit", [](DataModel& m) { m.AdsTime = F::max(); }, {}},
+      {"negative float limit", [](DataModel& m) { m.AdsTime = -F::max(); }, {}},
+      {"just below the float limit", [](DataModel& m) { m.AdsTime = std::nextafter(F::max(), 0.0f); }, {}},
+      {"smallest normal float", [](DataModel& m) { m.AdsTime = F::min(); }, {}},
+      {"smallest denormal", [](DataModel& m) { m.AdsTime = F::denorm_min(); }, {}},
+      {"negative denormal", [](DataModel& m) { m.AdsTime = -F::denorm_min(); }, {}},
+      {"negative zero", [](DataModel& m) { m.AdsTime = -0.0f; }, {}},
+      {"a tenth", [](DataModel& m) { m.AdsTime = 0.1f; }, {}},
+      {"not a number", [](DataModel& m) { m.AdsTime = F::quiet_NaN(); }, [](DataModel& m) { m.AdsTime = 130.0f; }},
+      {"infinity", [](DataModel& m) { m.AdsTime = F::infinity(); }, [](DataModel& m) { m.AdsTime = 130.0f; }},
+      {"minus infinity", [](DataModel& m) { m.AdsTime = -F::infinity(); }, [](DataModel& m) { m.AdsTime = 130.0f; }},
+      {"dates at both ends", countdownsAt({earliest, earliest + Ticks{1}, earliest + std::chrono::hours{13},
+                                           latest, latest - Ticks{1}, latest - std::chrono::hours{13}}),
+       {}},
+      {"dates beyond the calendar", countdownsAt({earliest - Ticks{1}, DateTime{Ticks{std::numeric_limits<std::int64_t>::min() / 2}},
+                                                  latest + Ticks{1}, DateTime::max(), DateTime::min()}),
+       countdownsAt({earliest, earliest, latest, latest, earliest})},
+      {"empty and huge texts",
+       [&](DataModel& m) {
+         m.DiscordLink = "";
+         m.PrivacyPolicy = huge;
+         m.TiktokLink = std::string("quote\" \\ tab\t nul") + '\0' + " \x01 \u00e9 \U0001F600";
+       },
+       {}},
+      {"long lists", [](DataModel& m) { m.LevelOrder.assign(100000, Limits::min()); m.LevelOrder.back() = Limits::max(); }, {}},
+      {"empty list", [](DataModel& m) { m.LevelOrder.clear(); }, [](DataModel& m) { m.LevelOrder = DataModel{}.LevelOrder; }},
+      {"maps with odd keys",
+       [](DataModel& m) {
+         m.LevelStates = {{Limits::min(), true}, {-1, false}, {0, true}, {Limits::max(), false}};
+         for (const std::string& key : {std::string(), std::string("\""), std::string("\\"), std::string("\n\t"),
+                                       std::string("a\0b", 3), std::string("\u00e9\U0001F600"), std::string(4096, 'k')}) {
+           m.Products[key] = key.size() % 2 == 0;
+           m.countdowns[key] = {MinDateTime(), true};
+         }
+       },
+       {}},
+  };
+  for (const char* zone : {"<+14>-14", "<-12>12", "UTC0"}) {
+    LocalZone local(zone);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " in " + zone);
+      DataModel model;
+      c.change(model);
+      DataModel expected = model;
+      if (c.expected) c.expected(expected);
+      const std::string text = WriteDataModel(model);
+      DataModel read;
+      std::string error;
+      ASSERT_TRUE(ReadDataModel(text, read, error)) << error;
+      if (std::signbit(model.AdsTime) && model.AdsTime == 0.0f) {
+        EXPECT_TRUE(std::signbit(read.AdsTime));
+      }
+      EXPECT_TRUE(read == expected);
+      EXPECT_EQ(WriteDataModel(read), WriteDataModel(expected));
+    }
+  }
+}
+
+// A bad value is described by its kind, never printed whole: a deep or huge value must neither crash
+// the reader nor make a huge error line.
+TEST(SaveFile, DeepAndHugeBadValuesAreRefusedWithAShortError) {
+  const std::string deep = R"({"LevelOrder": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string hugeText(200000, 'a');
+  const std::string hugeList = [] {
+    std::string list = "[";
+    for (int i = 0; i < 40000; ++i) list += "[1],";
+    return list + "[1]]";
+  }();
+  const std::string cases[] = {
+      deep,
+      R"({"countdowns": {"k": )" + std::string(50, '{') + std::string(50, '}') + "}}",
+      R"({"CurrentLevel": ")" + hugeText + R"("})",
+      R"({"IsAdActive": )" + hugeList + "}",
+      R"({"LevelOrder": )" + hugeList + "}",
+      R"({"Products": {"k": ")" + hugeText + R"("}})",
+      R"({"PrivacyPolicy": ")" + hugeText + "\x01" + R"("})",  // a parse error right after a huge text
+      R"({"LevelStates": {")" + hugeText + R"(": true}})",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
+    DataModel model;
+    model.GoldCount = 5;
+    std::string error;
+    EXPECT_FALSE(ReadDataModel(text, model, error));
+    EXPECT_EQ(model.GoldCount, 5);
+    EXPECT_FALSE(error.empty());
+    EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+  }
+  // Values the writer writes are never nested that deep.
+  DataModel model;
+  model.countdowns["k"] = {};
+  std::string error;
+  EXPECT_TRUE(ReadDataModel(WriteDataModel(model), model, error)) << error;
 }
 
 }  // namespace

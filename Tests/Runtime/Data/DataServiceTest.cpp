@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -16,6 +19,8 @@
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Data/DataService.h"
 #include "Runtime/Data/DataView.h"
+#include "Runtime/Data/RemoteSecrets.h"
+#include "Runtime/Data/SecretSettings.h"
 
 namespace Vorn::Data {
 namespace {
@@ -52,7 +57,10 @@ class DataServiceTest : public ::testing::Test {
     DataView::Clear();
   }
 
-  void TearDown() override { DataView::Clear(); }
+  void TearDown() override {
+    Storage::SetHooksForTests({});
+    DataView::Clear();
+  }
 
   // Starts the load and lets it run to its end; returns every answer the callback got.
   std::vector<bool> Load(DataService& service) {
@@ -109,6 +117,7 @@ TEST_F(DataServiceTest, LoadTable) {
       {"float overflow", R"({"AdsTime": 1e999})", false},
       {"truncated", goodText.substr(0, goodText.size() / 2), false},
       {"empty", "", false},
+      {"deeply nested", R"({"LevelOrder": )" + std::string(100000, '[') + std::string(100000, ']') + "}", false},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -245,6 +254,110 @@ TEST_F(DataServiceTest, SavedFileHoldsNoSecrets) {
     ASSERT_FALSE(secret.empty());
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
   }
+}
+
+TEST_F(DataServiceTest, OnlyTheFirstUnreadableFileIsSetAside) {
+  ASSERT_TRUE(Storage::WriteAllText(path, "the player's own file, damaged"));
+  {
+    DataService first;
+    EXPECT_EQ(Load(first), std::vector<bool>{false});
+  }
+  // The next launch finds another unreadable file: the first copy stays as it was.
+  ASSERT_TRUE(Storage::WriteAllText(path, "a second bad file"));
+  Platform::Log::Capture log;
+  DataService second;
+  EXPECT_EQ(Load(second), std::vector<bool>{false});
+  EXPECT_EQ(ReadFile(badPath), "the player's own file, damaged");
+  EXPECT_EQ(log.Count(Platform::Log::Level::Error, "set aside earlier"), 1);
+  second.OnClose();
+  DataModel saved;
+  std::string error;
+  EXPECT_TRUE(ReadDataModel(ReadFile(path), saved, error)) << error;
+  EXPECT_EQ(ReadFile(badPath), "the player's own file, damaged");
+}
+
+TEST_F(DataServiceTest, AReadErrorLeavesTheFileInPlaceAndNeverOverwritesIt) {
+  DataModel player;
+  player.GoldCount = 900;
+  const std::string text = WriteDataModel(player);
+  ASSERT_TRUE(Storage::WriteAllText(path, text));
+  Storage::SetHooksForTests({.sync = {}, .readError = "Input/output error"});
+  Platform::Log::Capture log;
+  DataService service;
+  EXPECT_EQ(Load(service), std::vector<bool>{false});
+  EXPECT_EQ(log.Count(Platform::Log::Level::Error, "Error reading file: "), 1);
+  EXPECT_FALSE(Storage::Exists(badPath));
+  service.OnClose();
+  service.FocusData(true);
+  service.OnClose();
+  Storage::SetHooksForTests({});
+  EXPECT_EQ(ReadFile(path), text);
+}
+
+// The two analytics keys never enter the save file, yet their remote values reach the next run.
+TEST_F(DataServiceTest, RemoteValuesOfTheSecretFieldsCarryOverInAnOwnerOnlyFile) {
+  {
+    DataService first;
+    ASSERT_EQ(Load(first), std::vector<bool>{true});
+    EXPECT_EQ(DataView::Data().AmplituteApiKey, SecretSettings::Get().AmplituteApiKey);
+    DataView::Data().AmplituteApiKey = "";
+    ASSERT_TRUE(RemoteSecrets::Store("AmplituteApiKey", ""));
+    DataView::Data().AmplituteSecretKey = "remote-secret";
+    ASSERT_TRUE(RemoteSecrets::Store("AmplituteSecretKey", "remote-secret"));
+    first.OnClose();
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(RemoteSecrets::FilePath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(ReadFile(path).find("remote-secret"), std::string::npos);
+
+  DataView::Clear();
+  DataService next;
+  ASSERT_EQ(Load(next), std::vector<bool>{true});
+  EXPECT_EQ(DataView::Data().AmplituteApiKey, "");
+  EXPECT_EQ(DataView::Data().AmplituteSecretKey, "remote-secret");
+  EXPECT_EQ(DataView::Data().CheatPassword, SecretSettings::Get().CheatPassword);
+
+  Platform::Log::Capture log;
+  EXPECT_FALSE(RemoteSecrets::Store("GoldCount", "1"));
+  EXPECT_EQ(log.Count(Platform::Log::Level::Error), 1);
+}
+
+int OpenDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+TEST_F(DataServiceTest, AFailedFlushClosesItsFileAndKeepsTheOldOne) {
+  ASSERT_TRUE(Storage::WriteAllTextAtomic(path, "old"));
+  Storage::SetHooksForTests({.sync = [](int, const std::string&) {
+    errno = EIO;
+    return -1;
+  }, .readError = std::nullopt});
+  const int before = OpenDescriptors();
+  for (int i = 0; i < 3; ++i) {
+    std::string error;
+    EXPECT_FALSE(Storage::WriteAllTextAtomic(path, "new", &error));
+    EXPECT_NE(error.find("Could not flush"), std::string::npos) << error;
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
+  Storage::SetHooksForTests({});
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_FALSE(Storage::Exists(path + ".tmp"));
+}
+
+TEST_F(DataServiceTest, ASaveFlushesTheFileThenItsFolder) {
+  std::vector<std::string> synced;
+  Storage::SetHooksForTests({.sync = [&](int fd, const std::string& what) {
+    synced.push_back(what);
+    return ::fsync(fd);
+  }, .readError = std::nullopt});
+  DataService service;
+  ASSERT_EQ(Load(service), std::vector<bool>{true});
+  synced.clear();
+  service.OnClose();
+  EXPECT_EQ(synced, (std::vector<std::string>{path + ".tmp", fs::path(path).parent_path().string()}));
 }
 
 }  // namespace

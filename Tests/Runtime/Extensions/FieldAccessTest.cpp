@@ -6,8 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Runtime/Data/DataView.h"
 #include "Runtime/Extensions/FieldInfoExtensions.h"
 #include "Runtime/Extensions/FieldUtils.h"
+#include "Runtime/SDK/Firebase/FirebaseView.h"
 
 using Vorn::Extensions::FieldInfoExtensions;
 using Vorn::Extensions::FieldUtils;
@@ -56,6 +58,30 @@ TEST(FieldAccessTest, AFieldIsReadWithItsNameValueAndType) {
   const auto policy = FieldUtils::GetFieldName(VORN_FIELD(Settings, PrivacyPolicy), other);
   EXPECT_EQ(policy.fieldName, "PrivacyPolicy");
   EXPECT_EQ(policy.value, "p");
+}
+
+// The one-argument form reads the game state itself, and the remote-configuration key table is built
+// from it: every entry names a real field and carries its current value.
+TEST(FieldAccessTest, TheGameStateFieldsAreReadFromTheOneModel) {
+  using Vorn::Data::DataModel;
+  using Vorn::Data::DataView;
+  DataView::Clear();
+  DataView::Data().AdsTime = 77.5f;
+  DataView::Data().LevelOrder = {3, 1};
+  const auto ads = FieldUtils::GetFieldName(VORN_FIELD(DataModel, AdsTime));
+  EXPECT_EQ(ads.fieldName, "AdsTime");
+  EXPECT_EQ(ads.value, 77.5f);
+  EXPECT_EQ(FieldUtils::GetFieldName(VORN_FIELD(DataModel, LevelOrder)).value, (std::vector<int>{3, 1}));
+
+  const auto table = Vorn::SDK::Firebase::FirebaseView().DefaultValues();
+  ASSERT_EQ(table.size(), 8u);
+  for (const auto& [key, entry] : table) {
+    EXPECT_NE(Vorn::Data::FindDataModelField(entry.fieldName), nullptr) << key;
+  }
+  EXPECT_EQ(table[0].second.value, 77.5);
+  EXPECT_EQ(table[5].second.fieldName, "LevelOrder");
+  EXPECT_EQ(table[5].second.value, nlohmann::json::array({3, 1}));
+  DataView::Clear();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,23 @@ TEST_F(TimerTest, AThrowingActionIsLoggedAndTheOthersStillRun) {
   Player::Step();
   EXPECT_TRUE(after);
   EXPECT_EQ(log.Count(Log::Level::Error, "action failed"), 1);
+}
+
+// On a timer that has already completed the actions run inside OnComplete: a throwing one is still
+// fenced there, and the actions chained after it run.
+TEST_F(TimerTest, AThrowingActionOnACompletedTimerIsLoggedAndTheRestRun) {
+  auto timer = TimerUtils::Delay(0);
+  Player::RunFor(0.1);
+  ASSERT_TRUE(timer.completionSource().IsSucceeded());
+  Log::Capture log;
+  std::vector<std::string> calls;
+  EXPECT_NO_THROW(timer.OnComplete([] { throw std::runtime_error("late action failed"); })
+                      .OnComplete([&] { calls.push_back("after"); })
+                      .OnComplete<int>([&](int) { throw 42; }, 1)
+                      .OnComplete([&] { calls.push_back("last"); }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"after", "last"}));
+  EXPECT_EQ(log.Count(Log::Level::Error, "late action failed"), 1);
+  EXPECT_EQ(log.Count(Log::Level::Error), 2);
 }
 
 TEST_F(TimerTest, DisposeWhileRunningCancelsAndLogsOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +83,10 @@ TEST_F(VornLoggerTest, NothingIsWrittenWhileLoggingIsOff) {
 TEST_F(VornLoggerTest, ColourChannelsRoundHalvesToEvenAndClamp) {
   EXPECT_EQ(VornLogger::ColorHex(2.5f / 255.0f, 3.5f / 255.0f, 0.5f, 1), "020480FF");
   EXPECT_EQ(VornLogger::ColorHex(-0.2f, 1.7f, 10.0f / 255.0f, 0), "00FF0A00");
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(VornLogger::ColorHex(nan, 1, nan, nan), "00FF0000");
+  EXPECT_EQ(VornLogger::ColorHex(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 0, 1),
+            "FF0000FF");
 }
 
 TEST_F(VornLoggerTest, ALineFromAWorkerIsGatedAndWrittenOnTheMainThread) {

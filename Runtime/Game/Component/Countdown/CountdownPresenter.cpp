@@ -25,7 +25,7 @@ CountdownPresenter::CountdownPresenter(Platform::DI::Resolver& resolver)
     : CountdownPresenter(resolver.Resolve<CountdownService>()) {}
 
 CountdownPresenter::~CountdownPresenter() {
-  viewSubscriptions.Dispose();
+  for (auto& [key, subscription] : viewSubscriptions) subscription.Dispose();
   if (!subscribed) return;
   VornBus::Unsubscribe(CountdownEvents::ON_ADD, this, &CountdownPresenter::OnAdd);
   VornBus::Unsubscribe(CountdownEvents::START_COUNTDOWN, this, &CountdownPresenter::OnStart);
@@ -52,8 +52,9 @@ void CountdownPresenter::OnAdd(std::tuple<std::string, TimeSpan> payload) {
   auto& records = Data::DataView::Data().countdowns;
   if (!records.contains(key)) records.emplace(key, CountdownData{});
   slot->SetKey(key);
-  viewSubscriptions.Add(slot->RemainingTime().Subscribe(
-      [this](const KeyedTime& value) { UpdateView(value.first, value.second); }));
+  auto& subscription = viewSubscriptions[key];
+  subscription.Dispose();
+  subscription = slot->RemainingTime().Subscribe([this](const KeyedTime& value) { UpdateView(value.first, value.second); });
 }
 
 void CountdownPresenter::OnStart(std::tuple<std::string, TimeSpan> payload) {

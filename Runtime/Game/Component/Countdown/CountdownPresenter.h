@@ -2,6 +2,7 @@
 // Serves the keyed countdowns over the bus: adds, starts and stops them on request, keeps their start
 // times in the saved state and publishes the remaining time with its display text every second.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -50,7 +51,8 @@ class CountdownPresenter : public Platform::DI::IDisposable {
   static constexpr const char* SECOND_SUFFIX_LONG = "seconds";
 
   std::shared_ptr<CountdownService> countdownService;
-  Platform::Rx::CompositeDisposable viewSubscriptions;
+  /// The view's subscription of each key: a second add replaces the first, so a change is announced once.
+  std::map<std::string, Platform::Rx::Disposable> viewSubscriptions;
   bool subscribed = false;
 };
 

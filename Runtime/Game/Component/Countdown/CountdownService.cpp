@@ -20,9 +20,14 @@ Data::DateTime CountdownService::Now() {
   return std::chrono::time_point_cast<Data::Ticks>(Platform::Clock::Now());
 }
 
+// Time since `firstEnterTime`; a start in the future (the device clock was set back) counts as just now.
+TimeSpan CountdownService::Elapsed(Data::DateTime firstEnterTime) {
+  return std::max(Now() - firstEnterTime, TimeSpan::zero());
+}
+
 int CountdownService::CalculateIntervalCount(Data::DateTime firstEnterTime, TimeSpan intervalDuration) {
   if (intervalDuration <= TimeSpan::zero()) return 0;
-  const float elapsed = std::chrono::duration<float>(Now() - firstEnterTime).count();
+  const float elapsed = std::chrono::duration<float>(Elapsed(firstEnterTime)).count();
   const float total = std::chrono::duration<float>(intervalDuration).count();
   const float intervals = std::floor(elapsed / total);
   // A start time of the smallest date lies far enough back to overflow an int.
@@ -34,7 +39,7 @@ int CountdownService::CalculateIntervalCount(Data::DateTime firstEnterTime, Time
 std::pair<TimeSpan, int> CountdownService::CalculateRemaningTimeAndIntervalCount(Data::DateTime firstEnterTime,
                                                                                  TimeSpan totalDuration) {
   if (totalDuration <= TimeSpan::zero()) return {TimeSpan::zero(), 0};
-  const TimeSpan elapsed = Now() - firstEnterTime;
+  const TimeSpan elapsed = Elapsed(firstEnterTime);
   const int intervals = CalculateIntervalCount(firstEnterTime, totalDuration);
   TimeSpan remaining = totalDuration - (elapsed - totalDuration * static_cast<std::int64_t>(intervals));
   if (remaining < TimeSpan::zero()) remaining = TimeSpan::zero();
@@ -42,7 +47,7 @@ std::pair<TimeSpan, int> CountdownService::CalculateRemaningTimeAndIntervalCount
 }
 
 TimeSpan CountdownService::CalculateRemainingTime(Data::DateTime firstEnterTime, TimeSpan totalDuration) {
-  const TimeSpan remaining = totalDuration - (Now() - firstEnterTime);
+  const TimeSpan remaining = totalDuration - Elapsed(firstEnterTime);
   return std::max(remaining, TimeSpan::zero());
 }
 

@@ -34,6 +34,8 @@ class CountdownService {
   static int CalculateGainedAmount(Data::DateTime firstEnterTime, Events::TimeSpan intervalDuration,
                                    int amountPerInterval, int currentAmount, int maxAmount);
 
+  /// Time since `firstEnterTime`, never below zero (a clock set back makes a start lie ahead).
+  static Events::TimeSpan Elapsed(Data::DateTime firstEnterTime);
   /// The wall clock now, as the saved start times hold it.
   static Data::DateTime Now();
 };

@@ -1,5 +1,10 @@
 #include "Runtime/Game/Component/Drag/DragMovement.h"
 
+#include <cmath>
+#include <string>
+
+#include "Runtime/Utils/VornLogger.h"
+
 #include <algorithm>
 
 #include "Platform/Input/Input.h"
@@ -27,9 +32,11 @@ DragMovement::DragMovement(Platform::Transform* dragObject, float _xMin, float _
       xMax(_xMax),
       yMin(_yMin),
       yMax(_yMax),
-      interpolationDivider(_interpolationDivider),
+      interpolationDivider(1.0f),
       interpolationSpeed(_interpolitionSpeed),
-      movementType(_myMovementType) {}
+      movementType(_myMovementType) {
+  SetDivider(_interpolationDivider);
+}
 
 DragMovement::DragMovement(Platform::Transform* dragObject, float _xMin, float _xMax, float _yMin, float _yMax,
                            float _interpolationDivider, float _interpolitionSpeed, MovementType _myMovementType,
@@ -101,8 +108,20 @@ void DragMovement::MyFixedUpdate() {
 }
 
 void DragMovement::UpdateInterpolation(float divider, float speed) {
-  interpolationDivider = divider;
+  SetDivider(divider);
   interpolationSpeed = speed;
+}
+
+void DragMovement::SetDivider(float divider) {
+  if (divider > 0.0f && std::isfinite(divider)) {
+    interpolationDivider = divider;
+    dividerRefused = false;
+    return;
+  }
+  if (!dividerRefused) {
+    Utils::VornLogger::LogError("A drag divider must be above 0; keeping " + std::to_string(interpolationDivider));
+  }
+  dividerRefused = true;
 }
 
 void DragMovement::UpdateRanges(float _xMin, float _xMax, float _yMin, float _yMax) {

@@ -33,6 +33,8 @@ class DragMovement {
   /// The physics step: follows the target while a drag is in progress.
   void MyFixedUpdate();
 
+  /// Replaces the divider and the speed. A divider of 0 or less (or not a number) would put the object
+  /// at NaN or mirror the drag: it is refused with an error line and the last good one kept.
   void UpdateInterpolation(float divider, float speed);
   void UpdateRanges(float _xMin, float _xMax, float _yMin, float _yMax);
 
@@ -66,6 +68,10 @@ class DragMovement {
   glm::vec3 inputStartPos{0.0f};
   glm::vec3 objectNextPos{0.0f};
   bool isInputDown = false;
+
+ private:
+  void SetDivider(float divider);
+  bool dividerRefused = false;  // so a value refused every frame is logged once
 };
 
 }  // namespace Vorn::Game::Component::Drag

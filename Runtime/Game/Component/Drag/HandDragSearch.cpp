@@ -51,8 +51,15 @@ void HandDragSearch::FixedUpdate() {
   SetSearchFlag(drag->isInputDown);
 }
 
+// One search runs at a time, for the object it started on: others under the hand wait until it is left.
+bool HandDragSearch::IsSearched(const Platform::Collider& other) const {
+  const SearchObject* searched = searchObject.get();
+  return searched != nullptr && other.gameObject()->GetComponent<SearchObject>() == searched;
+}
+
 void HandDragSearch::OnTriggerEnter(Platform::Collider& other) {
   if (!IsTarget(other) || fillCompleted || !drag || !drag->isInputDown) return;
+  if (searchObject && !IsSearched(other)) return;
   isDetected = true;
   searchObject = other.gameObject()->GetComponent<SearchObject>();
   if (auto* found = searchObject.get()) found->ActivateOutline();
@@ -60,7 +67,7 @@ void HandDragSearch::OnTriggerEnter(Platform::Collider& other) {
 }
 
 void HandDragSearch::OnTriggerStay(Platform::Collider& other) {
-  if (!IsTarget(other) || fillCompleted || !isDetected || !searchObject) return;
+  if (!IsTarget(other) || fillCompleted || !isDetected || !IsSearched(other)) return;
   Utils::VibrationUtils::VibrateSeries(Utils::VibrationUtils::VibrationType::Medium, 0.3f);
   if (auto* bar = fillBarUI.get()) bar->FillImage(fillTimer);
   fillTimer = std::clamp(fillTimer + Platform::Time::fixedDeltaTime() * fillSpeed, 0.0f, 1.0f);
@@ -68,10 +75,11 @@ void HandDragSearch::OnTriggerStay(Platform::Collider& other) {
 }
 
 void HandDragSearch::OnTriggerExit(Platform::Collider& other) {
-  if (!IsTarget(other) || fillCompleted || !searchObject) return;
+  if (!IsTarget(other) || fillCompleted || !IsSearched(other)) return;
   searchObject->DeActivateOutline();
   if (auto* bar = fillBarUI.get()) bar->SetActive(false);
   fillTimer = 0;
+  searchObject = nullptr;  // free for the next object the hand enters
 }
 
 void HandDragSearch::CompleteSearch() {

@@ -59,6 +59,7 @@ class HandDragSearch : public Platform::Component {
   void OnDestroy() override;
 
  private:
+  bool IsSearched(const Platform::Collider& other) const;
   void CompleteSearch();
   void SetSearchFlag(bool value);
 

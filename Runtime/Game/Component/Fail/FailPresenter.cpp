@@ -15,6 +15,7 @@
 #include "Runtime/Game/Component/Result/ResultScreenFlow.h"
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Utils/TimerUtils.h"
+#include "Runtime/Utils/SaturatingMath.h"
 
 namespace Vorn::Game::Component::Fail {
 
@@ -60,7 +61,7 @@ void FailPresenter::OnLevelEnd(const std::shared_ptr<LevelEvents::OnLevelEnd>& m
   auto& data = Data::DataView::Data();
   _passedLevelIndex = data.CurrentLevel;
   data.LevelStates[data.CurrentLevel] = false;
-  data.CurrentLevel += 1;
+  data.CurrentLevel = Utils::SaturatingAdd(data.CurrentLevel, 1);
 
   SetShown(failView.replayBtn, false);
   SetShown(failView.nextBtn, false);
@@ -103,7 +104,8 @@ void FailPresenter::OnReplayAnswer(const SDK::Ad::RewardedResponse& response) {
     VornBus::Publish(Events::IGEvents::SEND_INGAME_NOTI, std::string("TRY AGAIN"));
     return;
   }
-  Data::DataView::Data().CurrentLevel -= 1;
+  auto& level = Data::DataView::Data().CurrentLevel;
+  level = Utils::SaturatingAdd(level, -1);
   VornBus::Publish(Events::PopupEvents::HIDE_POPUP, GameContext::Fail);
   VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
 }

@@ -1,5 +1,7 @@
 #include "Runtime/Game/Component/Focuser/ElementCopy.h"
 
+#include <vector>
+
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Button.h"
@@ -48,18 +50,31 @@ void CopyParts(const GameObject& from, GameObject& to) {
   }
 }
 
-Transform* CopyTree(const GameObject& from, Platform::Scene& scene, Transform* parent) {
-  GameObject* to = scene.CreateGameObject(from.name(), parent);
-  CopyParts(from, *to);
-  for (Transform* child : from.transform()->Children()) CopyTree(*child->gameObject(), scene, to->transform());
-  to->SetActive(from.activeSelf());
+// The element as it is before anything is copied: the copy may be made inside the element itself (its
+// own copy layer), so walking the live tree would meet the copy and copy it again, without end.
+struct Snapshot {
+  const GameObject* object;
+  std::vector<Snapshot> children;
+};
+
+Snapshot Take(const GameObject& from) {
+  Snapshot snapshot{&from, {}};
+  for (Transform* child : from.transform()->Children()) snapshot.children.push_back(Take(*child->gameObject()));
+  return snapshot;
+}
+
+Transform* CopyTree(const Snapshot& from, Platform::Scene& scene, Transform* parent) {
+  GameObject* to = scene.CreateGameObject(from.object->name(), parent);
+  CopyParts(*from.object, *to);
+  for (const Snapshot& child : from.children) CopyTree(child, scene, to->transform());
+  to->SetActive(from.object->activeSelf());
   return to->transform();
 }
 
 }  // namespace
 
 Transform* CopyElement(const Transform& element, Transform& parent) {
-  return CopyTree(*element.gameObject(), *parent.gameObject()->scene(), &parent);
+  return CopyTree(Take(*element.gameObject()), *parent.gameObject()->scene(), &parent);
 }
 
 }  // namespace Vorn::Game::Component::Focuser

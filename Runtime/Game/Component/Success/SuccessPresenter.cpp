@@ -17,6 +17,7 @@
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/Resource/ResourceManager.h"
 #include "Runtime/Utils/TimerUtils.h"
+#include "Runtime/Utils/SaturatingMath.h"
 
 namespace Vorn::Game::Component::Success {
 
@@ -80,13 +81,13 @@ void SuccessPresenter::OnLevelEnd(const std::shared_ptr<LevelEvents::OnLevelEnd>
   _willAddGoldCount = data.SuccessGoldReward;
   _passedLevelIndex = data.CurrentLevel;
   data.LevelStates[data.CurrentLevel] = true;
-  data.CurrentLevel += 1;
+  data.CurrentLevel = Utils::SaturatingAdd(data.CurrentLevel, 1);
 
   SetShown(successView.multiplyBtn, false);
   SetShown(successView.nextBtn, false);
 
-  ResourceManager::SetGold(ResourceManager::Gold() + _willAddGoldCount);
-  SetText(successView.goldMulTxt, _willAddGoldCount * _multiplier);
+  ResourceManager::SetGold(Utils::SaturatingAdd(ResourceManager::Gold(), _willAddGoldCount));
+  SetText(successView.goldMulTxt, Utils::SaturatingMultiply(_willAddGoldCount, _multiplier));
   SetText(successView.nextGoldTxt, _willAddGoldCount);
 
   ResultScreenFlow::OpenAfterDelay(delay, GameContext::Success, _passedLevelIndex, [this] { OnLevelUnloaded(); },
@@ -154,7 +155,8 @@ void SuccessPresenter::OnMultiplyAnswer(const SDK::Ad::RewardedResponse& respons
     _isReady = true;
     return;
   }
-  ResourceManager::SetGold(ResourceManager::Gold() + _willAddGoldCount * (_multiplier - 1));
+  ResourceManager::SetGold(Utils::SaturatingAdd(ResourceManager::Gold(),
+                                                Utils::SaturatingMultiply(_willAddGoldCount, _multiplier - 1LL)));
   Quit();
 }
 

@@ -151,6 +151,30 @@ TEST_F(CountdownTest, ResumeOnAnIntervalBoundaryCountsTheIntervalsAndRunsAFullOn
   EXPECT_TRUE(Record(kKey).isActive);
 }
 
+// The device clock was set back after the start: the start lies ahead, which counts as just started.
+TEST_F(CountdownTest, ResumeAfterTheClockWasSetBackRunsTheWholeDuration) {
+  SaveActive(kKey, -3h);
+  Add(kKey);
+  Start(kKey, 4h);
+  EXPECT_TRUE(stops.empty());
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.back(), (Change{kKey, 4h, "4 hours"}));
+  EXPECT_TRUE(Playing(kKey));
+}
+
+TEST_F(CountdownTest, AKeyAddedTwiceAnnouncesEachChangeOnce) {
+  Add(kKey);
+  Add(kKey);
+  Start(kKey, 3s);
+  Player::RunFor(5);
+  EXPECT_EQ(changes, (std::vector<Change>{{kKey, 0s, "Ended."},
+                                          {kKey, 3s, "3 seconds"},
+                                          {kKey, 2s, "2 seconds"},
+                                          {kKey, 1s, "1 seconds"},
+                                          {kKey, 0s, "Ended."}}));
+  EXPECT_EQ(stops, (std::vector<Stop>{{kKey, 0, true}}));
+}
+
 TEST_F(CountdownTest, StopRequestEndsTheRunWithoutStopNotice) {
   Add(kKey);
   Start(kKey, 10s);
@@ -271,6 +295,12 @@ TEST_F(CountdownCalculationTest, RemainingTimeAndIntervals) {
   EXPECT_EQ(CountdownService::CalculateRemainingTime(Ago(1h), 4h), TimeSpan(3h));
   EXPECT_EQ(CountdownService::CalculateRemainingTime(Ago(5h), 4h), TimeSpan::zero());
   EXPECT_EQ(CountdownService::CalculateIntervalCount(Ago(9h), 4h), 2);
+
+  // A start ahead of now (the clock was set back): nothing has passed yet.
+  EXPECT_EQ(CountdownService::CalculateRemaningTimeAndIntervalCount(Ago(-1h), 4h), std::make_pair(TimeSpan(4h), 0));
+  EXPECT_EQ(CountdownService::CalculateRemaningTimeAndIntervalCount(Ago(-9h), 4h), std::make_pair(TimeSpan(4h), 0));
+  EXPECT_EQ(CountdownService::CalculateRemainingTime(Ago(-1h), 4h), TimeSpan(4h));
+  EXPECT_EQ(CountdownService::CalculateIntervalCount(Ago(-9h), 4h), 0);
 }
 
 TEST_F(CountdownCalculationTest, GainedAmountIsCappedAtTheMaximum) {

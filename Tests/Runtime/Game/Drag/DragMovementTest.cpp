@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <glm/glm.hpp>
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Input/Pointer.h"
+#include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Physics.h"
@@ -175,6 +179,74 @@ TEST_F(DragMovementTest, HandSearchFillsWhileHeldOverAMarkedObjectAndRevealsIt) 
   Player::RunFor(1.0);
   EXPECT_FALSE(outline->enabled());
   EXPECT_NEAR(glm::distance(item->transform()->position(), found->position()), 0.0f, 1e-4f);
+}
+
+TEST_F(DragMovementTest, ADividerOfZeroOrLessIsRefusedAndTheLastGoodOneKept) {
+  for (const float bad : {0.0f, -10.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(bad);
+    target->SetLocalPosition(kStart);
+    Platform::Log::Capture log;
+    DragMovement drag(target, -10, 10, -10, 10, bad, 5, Type::XY);
+    EXPECT_EQ(drag.interpolationDivider, 1.0f);
+    drag.UpdateInterpolation(10, 5);
+    drag.UpdateInterpolation(bad, 6);
+    drag.UpdateInterpolation(bad, 6);  // refused every frame, logged once
+    EXPECT_EQ(drag.interpolationDivider, 10.0f);
+    EXPECT_EQ(drag.interpolationSpeed, 6.0f);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, "drag divider"), 2);
+    PressAndDrag(drag, 30, 20);
+    drag.MyFixedUpdate();
+    EXPECT_FALSE(std::isnan(target->localPosition().x));
+    EXPECT_NEAR(drag.objectNextPos.x, kStart.x + 3, 1e-5f);
+    Pointer::Release();
+    Frame(drag);
+  }
+}
+
+// Two marked objects under the hand: only the one the search started on fills the bar, and leaving
+// the other changes nothing.
+TEST_F(DragMovementTest, HandSearchFollowsOnlyTheObjectItStartedOn) {
+  auto* handObject = Platform::SceneManager::CreateGameObject("Hand");
+  auto* search = handObject->AddComponent<HandDragSearch>();
+  search->dragMovementData.dragObject = target;
+  search->dragMovementData.interpolationDivider = 100;
+  search->fillSpeed = 2;
+  struct Item {
+    Platform::BoxCollider* collider;
+    SearchObject* object;
+  };
+  auto makeItem = [](const char* name) {
+    auto* item = Platform::SceneManager::CreateGameObject(name);
+    item->SetTag("Mal");
+    return Item{item->AddComponent<Platform::BoxCollider>(), item->AddComponent<SearchObject>()};
+  };
+  const Item first = makeItem("First");
+  const Item second = makeItem("Second");
+
+  search->StartHand({0, 0, 0});
+  Pointer::Press({100, 100});
+  Player::Step();
+  search->OnTriggerEnter(*first.collider);
+  search->OnTriggerEnter(*second.collider);
+  EXPECT_EQ(search->searchObject.get(), first.object);
+  for (int i = 0; i < 10; ++i) {
+    search->OnTriggerStay(*first.collider);
+    search->OnTriggerStay(*second.collider);
+  }
+  EXPECT_NEAR(search->fillTimer, 10 * Platform::Time::fixedDeltaTime() * 2, 1e-5f);
+  search->OnTriggerExit(*second.collider);
+  EXPECT_GT(search->fillTimer, 0.0f);
+  EXPECT_EQ(search->searchObject.get(), first.object);
+
+  // Once the first is left, the next object entered is searched from 0.
+  search->OnTriggerExit(*first.collider);
+  EXPECT_EQ(search->fillTimer, 0.0f);
+  search->OnTriggerEnter(*second.collider);
+  EXPECT_EQ(search->searchObject.get(), second.object);
+  search->OnTriggerStay(*first.collider);
+  EXPECT_EQ(search->fillTimer, 0.0f);
+  search->OnTriggerStay(*second.collider);
+  EXPECT_GT(search->fillTimer, 0.0f);
 }
 
 }  // namespace

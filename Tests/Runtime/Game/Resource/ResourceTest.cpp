@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -205,6 +207,36 @@ TEST_F(ResourceTest, SpendWhileCoinsWaitKeepsTheCounterOnTheBalance) {
   Player::RunFor(3);
   EXPECT_TRUE(landed.empty());
   EXPECT_EQ(shown, ResourceManager::Gold());
+}
+
+// The pile is emptied by a spend; coins already in the air land on a counter that the spend set to the
+// balance, which holds them: the counter still ends on the balance.
+TEST_F(ResourceTest, SpendWhileCoinsFlyEndsTheCounterOnTheBalance) {
+  DataView::Data().GoldCount = 100;
+  BuildScreen();
+  ResourceManager::SetGold(250);
+  Player::RunFor(0.2);
+  ASSERT_LT(LandedTotal(), 150);
+  ResourceManager::SetGold(200);
+  EXPECT_EQ(shown, 200);
+  Player::RunFor(3);
+  EXPECT_EQ(LandedTotal(), 150);
+  EXPECT_EQ(shown, 200);
+  // Later gains still count in full.
+  ResourceManager::SetGold(230);
+  Player::RunFor(3);
+  EXPECT_EQ(shown, 230);
+}
+
+TEST_F(ResourceTest, ABalanceNearTheLimitNeverWraps) {
+  const int top = std::numeric_limits<int>::max();
+  DataView::Data().GoldCount = -5;
+  ResourceManager::SetGold(top);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].ChangeAmount, top);
+  EXPECT_EQ(changes[0].Balance, top);
+  ResourceManager::SetGold(std::numeric_limits<int>::min());
+  EXPECT_EQ(changes[1].ChangeAmount, std::numeric_limits<int>::min());
 }
 
 TEST_F(ResourceTest, RequestedFlightsCallBackWithTheirAmount) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,6 +322,32 @@ TEST_P(AdAnswer, ReplayReloadsTheLevelOnlyWhenWatched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Watched, AdAnswer, ::testing::Bool());
+
+// A win or loss at the int limit keeps the level index and the balance there instead of wrapping them
+// to large negative numbers that would be saved.
+TEST_F(ResultScreenTest, CountersAtTheLimitNeverWrap) {
+  const int top = std::numeric_limits<int>::max();
+  for (const auto result : {LevelEvents::GameResult::Success, LevelEvents::GameResult::Fail}) {
+    SCOPED_TRACE(result == LevelEvents::GameResult::Success ? "win" : "loss");
+    TearDown();
+    SetUp();
+    auto& data = DataView::Data();
+    data.CurrentLevel = top;
+    data.GoldCount = top - 10;
+    EndLevel(result);
+    EXPECT_EQ(data.CurrentLevel, top);
+    EXPECT_EQ(data.LevelStates.at(top), result == LevelEvents::GameResult::Success);
+    EXPECT_EQ(data.GoldCount, result == LevelEvents::GameResult::Success ? top : top - 10);
+    EXPECT_GE(data.GoldCount, 0);
+  }
+  TearDown();
+  SetUp();
+  DataView::Data().SuccessGoldReward = top;
+  DataView::Data().GoldCount = 1;
+  EndLevel(LevelEvents::GameResult::Success);
+  EXPECT_EQ(DataView::Data().GoldCount, top);
+  EXPECT_EQ(success->goldMulTxt->text(), std::to_string(top));
+}
 
 TEST_F(ResultScreenTest, NoSurvivorLostTakesNoCountdownStep) {
   success->surviveRange = -10;  // every draw is below zero

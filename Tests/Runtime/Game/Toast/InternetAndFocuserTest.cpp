@@ -16,6 +16,7 @@
 #include "Runtime/Events/FocuserEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Extensions/ButtonExtensions.h"
+#include "Runtime/Game/Component/Focuser/ElementCopy.h"
 #include "Runtime/Game/Component/Focuser/FocuserPresenter.h"
 #include "Runtime/Game/Component/Focuser/FocuserView.h"
 #include "Runtime/Game/Component/Internet/InternetCheckerView.h"
@@ -126,6 +127,23 @@ TEST_F(ShellWidgetTest, TheFocuserShowsOneClickableCopyAndRemovesItOnUnfocus) {
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(here->childCount(), 0);
   EXPECT_TRUE(element->gameObject()->activeSelf());
+}
+
+// The copy layer lies inside the element it copies: the copy is made from the element as it was.
+TEST_F(ShellWidgetTest, AnElementHoldingItsOwnCopyLayerIsCopiedOnce) {
+  using namespace Vorn::Game::Component::Focuser;
+  Platform::UI::RectTransform* canvas = Platform::UI::CreateElement("Canvas");
+  Platform::Scene& scene = *canvas->gameObject()->scene();
+  Platform::UI::RectTransform* element = Platform::UI::CreateElement(scene, "Panel", canvas);
+  Platform::UI::CreateElement(scene, "Label", element)->gameObject()->AddComponent<Platform::UI::Text>()->SetText("A");
+  Platform::Transform* layer = Platform::UI::CreateElement(scene, "CopyLayer", element)->transform();
+
+  Platform::Transform* copy = CopyElement(*element->transform(), *layer);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(layer->childCount(), 1);
+  ASSERT_EQ(copy->childCount(), 2);
+  EXPECT_EQ(copy->GetChild(0)->gameObject()->GetComponent<Platform::UI::Text>()->text(), "A");
+  EXPECT_EQ(copy->GetChild(1)->childCount(), 0) << "the layer was empty when the copy began";
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ class AdsFixture : public ::testing::Test {
   template <class T>
   void Record(const std::string& name) {
     VornBus::Subscribe<T>(HandlerId::Unique(), [this, name](const std::shared_ptr<T>& m) {
-      messages.push_back(name + "|" + m->Context() + "|" + m->Reward() + "|" + (m->AdInfo() ? m->AdInfo()->adUnitId : ""));
+      messages.push_back(name + "|" + m->Context().value_or("(unset)") + "|" + m->Reward() + "|" + (m->AdInfo() ? m->AdInfo()->adUnitId : ""));
     });
   }
 };

@@ -170,7 +170,7 @@ TEST_F(AdsFixture, InterstitialRequestWhilePendingIsAnsweredAtOnce) {
   EXPECT_EQ(second->count, 1);
   EXPECT_EQ(third->count, 1);
   EXPECT_EQ(SdkCalls("Interstitial.Show"), 1);
-  EXPECT_NE(std::find(messages.begin(), messages.end(), "Hidden||level_end|" + kInterUnit), messages.end());
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "Hidden|(unset)|level_end|" + kInterUnit), messages.end());
 }
 
 TEST_F(AdsFixture, RewardedRequestWhilePendingIsAnsweredAtOnce) {

@@ -24,8 +24,8 @@ TEST_F(AdsFixture, ReportsBecomeMessagesWithTheRequestsContextAndTag) {
   messages.clear();
   AskInterstitial("level_end", std::nullopt);
   Player::RunFor(10);
-  EXPECT_EQ(messages, (Strings{"Displayed||level_end|" + kInterUnit, "RevenuePaid||level_end|" + kInterUnit,
-                               "Hidden||level_end|" + kInterUnit}));
+  EXPECT_EQ(messages, (Strings{"Displayed|(unset)|level_end|" + kInterUnit, "RevenuePaid|(unset)|level_end|" + kInterUnit,
+                               "Hidden|(unset)|level_end|" + kInterUnit}));
 
   messages.clear();
   AskRewarded("multiply", std::string());

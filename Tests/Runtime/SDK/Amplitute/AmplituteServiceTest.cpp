@@ -204,9 +204,10 @@ TEST_F(AmplituteServiceTest, AdEventsCarryContextRecordAndExtras) {
   Publish(AdEvents::OnAdReceivedReward(Ad(), "", ""));
   Publish(AdEvents::OnAdDisplayFailed(Ad(), "x", "multiply", error));
   Publish(AdEvents::OnAdDisplayFailed(Ad(), "", ""));
+  Publish(AdEvents::OnAdDisplayed(Ad(), std::nullopt, "level_end"));  // a request that set no context
 
   const auto events = Events();
-  ASSERT_EQ(events.size(), 7U);
+  ASSERT_EQ(events.size(), 8U);
   const ordered_json base = {{"provider", "placement-9"}, {"reward", "unit-42"}, {"ad_type", "REWARDED"},
                              {"ad_unit_id", "unit-42"}};
   auto expected = [&base](const std::string& context) {
@@ -235,6 +236,7 @@ TEST_F(AmplituteServiceTest, AdEventsCarryContextRecordAndExtras) {
   EXPECT_EQ(events[5].value, failed);
   EXPECT_EQ(events[6].name, "AdFail");
   EXPECT_EQ(events[6].value, expected("in_level"));  // no error record: no reason
+  EXPECT_EQ(events[7].value, expected("in_level_")) << "unset is not empty";
 }
 
 TEST_F(AmplituteServiceTest, UserPropertiesFromConversionDataAndPurchases) {

@@ -17,7 +17,11 @@
 #include "Platform/Sdk/RemoteConfig/EventAnalytics.h"
 #include "Platform/Sdk/RemoteConfig/RemoteConfig.h"
 #include "Platform/Sdk/Sandbox.h"
+#include "Platform/Storage/FileSystem.h"
+#include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
+#include "Runtime/Data/RemoteSecrets.h"
+#include "Runtime/SDK/Firebase/FirebaseSettings.h"
 #include "Runtime/Events/FirebaseEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -298,6 +302,119 @@ TEST_F(FirebaseFixture, ADestroyedServiceIgnoresLateAnswers) {
   EXPECT_EQ(answers, 0);
   PublishAll();
   EXPECT_TRUE(EventNames().empty());
+}
+
+// Remote configuration that never answers must not hold the start-up: after the time-out (unscaled,
+// so a paused game gets past it) the answer is false, and a late answer is applied once, answering
+// nothing more.
+TEST_F(FirebaseFixture, AStartThatNeverAnswersTimesOutAndALateAnswerIsAppliedOnce) {
+  struct Case {
+    const char* name;
+    json server;
+  };
+  const Case cases[] = {
+      {"the dependency check is late", {{"dependencyDelay", 30.0}, {"values", {{"balloon_show_level", "7"}}}}},
+      {"the fetch is late", {{"fetchDelay", 30.0}, {"values", {{"balloon_show_level", "7"}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    answers = 0;
+    flag.reset();
+    Server(c.server);
+    Platform::Time::SetTimeScale(0);
+    Platform::Log::Capture log;
+    service = std::make_shared<FirebaseService>(std::make_shared<FirebaseView>(), 4.0);
+    service->Initialize([this](bool ok) {
+      ++answers;
+      flag = ok;
+    });
+    Platform::Player::RunFor(3.5);
+    EXPECT_EQ(answers, 0);
+    Platform::Player::RunFor(1.0);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(flag, false);
+    EXPECT_EQ(log.Count(Level::Warning, "did not answer in time"), 1);
+    EXPECT_EQ(Data().BalloonShowLevel, 0);
+
+    int published = 0;
+    VornBus::Subscribe(Vorn::Events::FirebaseEvents::ON_REMOTECONFIG_COMPLETE, Vorn::Events::HandlerId::Unique(),
+                       [&](auto&) { ++published; });
+    Platform::Player::RunFor(40);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Data().BalloonShowLevel, 7);
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(Platform::Sdk::CallLog::Count("RemoteConfig", "FetchAsync"), 1);
+    Platform::Time::SetTimeScale(1);
+  }
+}
+
+TEST_F(FirebaseFixture, TheStartTimeOutIsASetting) {
+  EXPECT_DOUBLE_EQ(FirebaseSettings::Get().StartTimeoutSeconds, 10.0);
+  FirebaseSettings read;
+  std::string error;
+  EXPECT_TRUE(FirebaseSettings::FromJson(R"({"StartTimeoutSeconds": 2.5})", read, error));
+  EXPECT_DOUBLE_EQ(read.StartTimeoutSeconds, 2.5);
+  for (const char* bad : {"[]", R"({"StartTimeoutSeconds": "2"})", R"({"StartTimeoutSeconds": -1})"}) {
+    FirebaseSettings kept;
+    EXPECT_FALSE(FirebaseSettings::FromJson(bad, kept, error)) << bad;
+    EXPECT_DOUBLE_EQ(kept.StartTimeoutSeconds, 10.0) << bad;
+  }
+}
+
+// A value of the right type but out of range is refused like an unfit one: it is logged by key and
+// field, never by value, the saved value stays, and the keys after it are not applied.
+TEST_F(FirebaseFixture, OutOfRangeRemoteValuesKeepTheSavedValues) {
+  struct Case {
+    std::string key;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"ads_time", "-1"},
+      {"ads_starts_from", "-2"},
+      {"balloon_show_level", "-5"},
+      {"level_order", "0,1,999"},
+      {"level_order", "-1"},
+      {"privacy_policy", "https://" + std::string(3000, 'p')},
+      {"amplitute_api_key", std::string(300, 'k')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + "=" + c.value.substr(0, 20));
+    SetUp();
+    answers = 0;
+    flag.reset();
+    Data().AdsTime = 60;
+    Data().BalloonShowLevel = 3;
+    const Vorn::Data::DataModel before = Data();
+    Platform::Log::Capture log;
+    Server({{"values", {{c.key, c.value}, {"is_logger_enabled", "false"}}}});
+    EXPECT_EQ(Start(), false);
+    EXPECT_TRUE(Data() == before);
+    EXPECT_EQ(log.Count(Level::Error, "\"" + c.key + "\" is out of range"), 1);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(c.value), std::string::npos) << line.text;
+  }
+  // The edges themselves are accepted.
+  SetUp();
+  Server({{"values", {{"ads_time", "0"}, {"ads_starts_from", "-1"}, {"balloon_show_level", "0"}, {"level_order", "9,0"}}}});
+  EXPECT_EQ(Start(), true);
+  EXPECT_EQ(Data().AdsTime, 0.0f);
+  EXPECT_EQ(Data().LevelOrder, (std::vector<int>{9, 0}));
+}
+
+// An empty analytics key from remote configuration switches analytics off, and must stay off in the
+// next run although the save file never holds the key.
+TEST_F(FirebaseFixture, RemoteSecretValuesAreKeptForTheNextRunOutsideTheSaveFile) {
+  Platform::Storage::Delete(Vorn::Data::RemoteSecrets::FilePath());
+  Server({{"values", {{"amplitute_api_key", ""}, {"amplitute_secret_key", "from-remote"}}}});
+  Platform::Log::Capture log;
+  ASSERT_EQ(Start(), true);
+  Vorn::Data::DataModel next;
+  EXPECT_NE(next.AmplituteApiKey, "");
+  Vorn::Data::RemoteSecrets::ApplyTo(next);
+  EXPECT_EQ(next.AmplituteApiKey, "");
+  EXPECT_EQ(next.AmplituteSecretKey, "from-remote");
+  EXPECT_FALSE(log.Contains("from-remote"));
+  Platform::Storage::Delete(Vorn::Data::RemoteSecrets::FilePath());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <limits>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,8 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"EveryTwelveHours", 17, 30, 0, milliseconds{0}, 19, 12, 5402},
         TimeCase{"OtherTargetHour", 5, 59, 0, milliseconds{0}, 8, 24, 7262},
         TimeCase{"FractionRoundsUp", 17, 30, 0, milliseconds{400}, 19, 24, 5402},
-        TimeCase{"FractionRoundsDown", 17, 30, 0, milliseconds{600}, 19, 24, 5401}),
+        TimeCase{"FractionRoundsDown", 17, 30, 0, milliseconds{600}, 19, 24, 5401},
+        TimeCase{"EndedOneSecondBeforeTheHour", 10, 59, 59, milliseconds{0}, 19, 24, 28803},
+        TimeCase{"EndedOneSecondBeforeTheHourTwelveHourly", 16, 59, 59, milliseconds{0}, 19, 12, 7203}),
     [](const auto& param) { return param.param.name; });
+
+// The hours come from the save file: values out of range use the defaults, 19 o'clock every 24 hours.
+TEST_F(ReminderFixture, ReminderHoursOutOfRangeUseTheDefaults) {
+  const std::pair<int, int> cases[] = {{19, 0},  {19, -24}, {19, std::numeric_limits<int>::max()},
+                                       {24, 24}, {-1, 24},  {std::numeric_limits<int>::min(), 24}};
+  for (const auto& [target, every] : cases) {
+    SCOPED_TRACE(std::to_string(target) + " every " + std::to_string(every));
+    TearDown();
+    SetUp();
+    auto& data = Vorn::Data::DataView::Data();
+    data.NotiTargetHour = target;
+    data.NotiCheckEveryHour = every;
+    SetLocalNow(2026, 5, 12, 17, 30, 0);
+    Make().Dispose();
+    const auto pending = Notifications::Pending();
+    ASSERT_EQ(pending.size(), 7u);
+    for (size_t i = 0; i < pending.size(); ++i) {
+      EXPECT_EQ(pending[i].trigger.seconds, 5402 + static_cast<long long>(i) * 24 * 3600) << i;
+    }
+  }
+}
 
 TEST_F(ReminderFixture, KeepsTheTargetHourAcrossADaylightSavingChange) {
   UseZone("CET-1CEST,M3.5.0,M10.5.0/3");  // summer time from the last Sunday of March, 29 March 2026

@@ -1,14 +1,14 @@
-#include "Scenes/LevelList.h"
+#include "Runtime/Game/Level/LevelList.h"
 
 #include <nlohmann/json.hpp>
 
 #include "Platform/Storage/Resources.h"
 #include "Runtime/Utils/VornLogger.h"
 
-namespace Vorn::Scenes {
+namespace Vorn::Game::Level {
 
-std::vector<Game::Level::LevelData> LoadLevelList() {
-  std::vector<Game::Level::LevelData> levels;
+std::vector<LevelData> LoadLevelList() {
+  std::vector<LevelData> levels;
   const auto text = Platform::Resources::LoadText("Levels/LevelList");
   if (!text) {
     Utils::VornLogger::LogError("The level list Levels/LevelList is missing.");
@@ -17,7 +17,7 @@ std::vector<Game::Level::LevelData> LoadLevelList() {
   try {
     const auto json = nlohmann::json::parse(*text);
     for (const auto& entry : json.at("levels")) {
-      Game::Level::LevelData level;
+      LevelData level;
       level.index = entry.at("index").get<int>();
       level.sceneName = entry.at("sceneName").get<std::string>();
       levels.push_back(level);
@@ -29,4 +29,4 @@ std::vector<Game::Level::LevelData> LoadLevelList() {
   return levels;
 }
 
-}  // namespace Vorn::Scenes
+}  // namespace Vorn::Game::Level

@@ -1,0 +1,8 @@
+# -DVORN_SANITIZE=ON builds everything with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer; any finding stops the program, so a test that trips one fails.
+option(VORN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VORN_SANITIZE)
+  set(vorn_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${vorn_sanitize_flags})
+  add_link_options(${vorn_sanitize_flags})
+endif()
