@@ -1,6 +1,6 @@
 // "GameScene": the level framework with its transition, the shell's screens (gold counter and coin
-// flights, success and fail popups, toasts, the no-internet panel, the focuser) and, last, the
-// game container that registers them and starts the level loop.
+// flights, success and fail popups, toasts, the no-internet panel, the focuser), their localized
+// texts and, last, the game container that registers them and starts the level loop.
 
 #include <memory>
 
@@ -26,6 +26,7 @@
 #include "Runtime/Game/ResourceSender/ResourcePooling.h"
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
 #include "Runtime/Game/UIInstaller.h"
+#include "Scenes/GameSceneTexts.h"
 #include "Scenes/LevelList.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
@@ -187,6 +188,10 @@ void BuildGameScene(Platform::Scene& scene) {
   focuser->hereParentTra = Element(scene, "FocusCopies", focusPanel, {540, 960}, {1080, 1920})->transform();
   focusPanel->gameObject()->SetActive(false);
 
+  auto* texts = BuildGameSceneTexts(scene, {successRect, success->multiplyBtn.get(), success->nextBtn.get(), failRect,
+                                            fail->replayBtn.get(), fail->nextBtn.get(), noInternet,
+                                            focuser->okBtn.get()});
+
   auto* temporary = scene.CreateGameObject("TemporaryShell")->AddComponent<TemporaryShellModule>();
 
   // Created last, so every view above exists when the container registers them.
@@ -195,7 +200,7 @@ void BuildGameScene(Platform::Scene& scene) {
   levelInstaller->registerModules = {levelView};
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
   uiInstaller->registerModules = {popupView, senderView, resourceView, toastView, internet, focuser,
-                                  success,   fail,       temporary};
+                                  success,   fail,       texts,         temporary};
   auto* installer = root->AddComponent<Game::GameInstaller>();
   installer->levelInstaller = levelInstaller;
   installer->uiInstaller = uiInstaller;

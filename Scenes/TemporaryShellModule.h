@@ -1,6 +1,6 @@
 #pragma once
-// Registers the shell presenters whose own views come later (languages, main menu, purchases,
-// remove-banner strip) with their temporary implementations, so the UI initializer can start them.
+// Registers the shell presenters whose own views come later (main menu, purchases, remove-banner
+// strip) with their temporary implementations, so the UI initializer can start them.
 
 #include "Runtime/Game/RegisterModule.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// A plain UI text: the string, its colour and font size.
+// A plain UI text: the string, its colour, font size and whether rich-text tags in it are read as
+// markup.
 
 #include <string>
 #include <utility>
@@ -16,10 +17,13 @@ class Text : public Graphic {
   void SetText(std::string value) { content = std::move(value); }
   int fontSize() const { return size; }
   void SetFontSize(int value) { size = value; }
+  bool richText() const { return rich; }
+  void SetRichText(bool value) { rich = value; }
 
  private:
   std::string content;
   int size = 14;
+  bool rich = true;
 };
 
 }  // namespace Platform::UI

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Game/Localization/TemporaryLocalizatorService.h"
 #include "Runtime/SDK/IAP/TemporaryIAPService.h"
 
 namespace {
@@ -20,11 +19,9 @@ struct StartCase {
 
 // The start-up chain moves on from each service's callback, so each one must answer exactly once.
 TEST(TemporaryServices, EachStartAnswersExactlyOnceAtOnce) {
-  auto localizator = std::make_shared<Vorn::Game::Localization::TemporaryLocalizatorService>();
   auto iap = std::make_shared<Vorn::SDK::IAP::TemporaryIAPService>();
 
   const std::vector<StartCase> cases = {
-      {"localization", [&](auto callback) { localizator->Initialize(std::move(callback)); }, true},
       {"purchases", [&](auto callback) { iap->Initialize(std::move(callback)); }, false},
   };
 
