@@ -51,7 +51,7 @@ LocalizatorView* BuildGameSceneTexts(Platform::Scene& scene, const GameSceneText
 
   Add(view, "FailTitle", AddText(scene, "Title", places.failPopup, 90, &title), Ids::LevelFailed);
   Add(view, "ReplayCaption", AddText(scene, "Caption", RectOf(places.replayButton), 56), Ids::Replay);
-  Add(view, "FailNextCaption", AddText(scene, "Caption", RectOf(places.failNextButton), 44), Ids::SkipLevel);
+  Add(view, "FailNextCaption", AddText(scene, "Caption", RectOf(places.failNextButton), 44), Ids::Continue);
 
   Add(view, "NoInternetTitle", AddText(scene, "Title", places.noInternetPanel, 70, &title), Ids::NoInternet);
   Add(view, "NoInternetMessage", AddText(scene, "Message", places.noInternetPanel, 44, &message),

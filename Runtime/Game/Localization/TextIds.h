@@ -16,7 +16,7 @@ inline constexpr int NoThanks = 103;
 inline constexpr int Reward = 104;
 inline constexpr int LevelFailed = 110;
 inline constexpr int Replay = 111;
-inline constexpr int SkipLevel = 112;
+inline constexpr int Continue = 112;
 
 // No-internet panel and focuser.
 inline constexpr int NoInternet = 120;
@@ -54,7 +54,7 @@ inline constexpr int LastReminderBody = 763;
 
 /// Every id above, reminders included.
 inline constexpr std::array kAll = {
-    LanguageName, LevelCompleted, Survivors, ClaimMultiplied, NoThanks, Reward, LevelFailed, Replay, SkipLevel,
+    LanguageName, LevelCompleted, Survivors, ClaimMultiplied, NoThanks, Reward, LevelFailed, Replay, Continue,
     NoInternet, CheckConnection, Ok, Settings, Sound, Vibration, PrivacyPolicy, RestorePurchases, Loading,
     RemoveAds, WatchAd, Gold, Energy, Tickets, Free, Owned, NotEnoughGold,
     PurchaseSucceeded, AlreadyOwned, RestoreSucceeded, RestoreFailed, PurchaseFailed,
