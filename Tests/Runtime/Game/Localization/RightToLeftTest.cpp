@@ -47,6 +47,7 @@ TEST(HebrewSupportTest, OrdersEachRunKeepingTagsSpacesAndNumbers) {
       {"one word", "שלום", "םולש"},
       {"two words keep their space", "שלום עולם", "םלוע םולש"},
       {"a number is not turned around", "שלב 12", "12 בלש"},
+      {"brackets still open towards the text", "(שלום)", "(םולש)"},
       {"a single word with tags keeps them whole", "<color=#FF0000>שלום</color>", "<color=#FF0000>םולש</color>"},
       {"a tag word appears once between runs", "שלום <color=red>עולם</color> טוב", "םולש <color=red>םלוע</color> בוט"},
       {"a sprite stays in front", "<sprite=3> שלום", "<sprite=3> םולש"},
