@@ -62,6 +62,7 @@ class LocalizatorServiceTest : public ::testing::Test {
   }
   void TearDown() override {
     service.reset();
+    for (const auto& read : reads) read.TrySetCanceled();  // a read left pending would keep its continuation
     VornBus::ResetForTests();
     LocalizatorService::ResetTableForTests();
     Platform::Device::Reset();
