@@ -117,14 +117,14 @@ void LocalizatorService::StartLoad(std::function<void(bool)> callback) {
   } catch (...) {
     read = Platform::Async::Task<std::string>::FromException(std::current_exception());
   }
-  read.ContinueWith([this, alive, language, generation, callback = std::move(callback)](const auto& ended) {
+  read.ContinueWith([this, alive, resource, language, generation, callback = std::move(callback)](const auto& ended) {
     if (alive.expired()) return;
-    FinishLoad(ended, language, generation, callback);
+    FinishLoad(ended, resource, language, generation, callback);
   });
 }
 
-void LocalizatorService::FinishLoad(const Platform::Async::Task<std::string>& read, int language, int generation,
-                                    const std::function<void(bool)>& callback) {
+void LocalizatorService::FinishLoad(const Platform::Async::Task<std::string>& read, const std::string& resource,
+                                    int language, int generation, const std::function<void(bool)>& callback) {
   auto report = [&callback](bool loaded) {
     if (callback) callback(loaded);
   };
@@ -141,7 +141,13 @@ void LocalizatorService::FinishLoad(const Platform::Async::Task<std::string>& re
       report(false);
       return;
     }
-    Current() = BuildTable(Parse(text), language);
+    LocalizationDataArray record;
+    try {
+      record = Parse(text);
+    } catch (const std::exception& e) {
+      throw std::runtime_error("Localization/" + resource + ": " + e.what());
+    }
+    Current() = BuildTable(record, language);
     VornLogger::Log("Localization data fetched!");
   } catch (...) {
     VornLogger::LogError("Failed to read file: " + ErrorText(std::current_exception()));

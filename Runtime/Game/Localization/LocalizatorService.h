@@ -74,8 +74,8 @@ class LocalizatorService : public ILocalizatorService, public Platform::DI::IDis
   /// The resource of the language to load; `language` gets the index whose table it is.
   std::string ChooseResource(int& language);
   void StartLoad(std::function<void(bool)> callback);
-  void FinishLoad(const Platform::Async::Task<std::string>& read, int language, int generation,
-                  const std::function<void(bool)>& callback);
+  void FinishLoad(const Platform::Async::Task<std::string>& read, const std::string& resource, int language,
+                  int generation, const std::function<void(bool)>& callback);
 
   Reader _reader;
   int _languageIndex = 0;

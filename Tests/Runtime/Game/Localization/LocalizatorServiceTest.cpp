@@ -163,10 +163,11 @@ TEST_F(LocalizatorServiceTest, AFailedReloadAnswersFalseAndKeepsTheTable) {
   const std::vector<FailureCase> cases = {
       {"missing resource", true, "", "Failed to read file: JSON file not found in Resources/Localization: 00English"},
       {"empty text", false, "", "Localization file not found."},
-      {"not JSON", false, "{\"localizationEntries\": [", "Failed to read file: "},
+      {"not JSON", false, "{\"localizationEntries\": [", "Failed to read file: Localization/00English: "},
       {"no entry list", false, R"({"entries": [{"id": 0, "value": "x"}]})", "Failed to read file: "},
       {"empty entry list", false, R"({"localizationEntries": []})", "Failed to read file: "},
-      {"entry without id", false, R"({"localizationEntries": [{"value": "x"}]})", "Failed to read file: "},
+      {"entry without id", false, R"({"localizationEntries": [{"value": "x"}]})",
+       "Failed to read file: Localization/00English: entry 0 has no integer \"id\""},
       {"value that is no text", false, R"({"localizationEntries": [{"id": 0, "value": 3}]})", "Failed to read file: "},
   };
   for (const FailureCase& c : cases) {
