@@ -1,6 +1,6 @@
 #pragma once
-// A text placed in the 3D scene (a sign, a label over an object): its string and whether rich-text
-// tags in it are read as markup.
+// A text placed in the 3D scene (a sign, a label over an object): its string and whether its tags
+// are read as rich text (off until switched on), as a UI text has.
 
 #include <string>
 #include <utility>
@@ -13,12 +13,12 @@ class WorldText : public Component {
  public:
   const std::string& text() const { return content; }
   void SetText(std::string value) { content = std::move(value); }
-  bool richText() const { return rich; }
-  void SetRichText(bool value) { rich = value; }
+  bool supportRichText() const { return richText; }
+  void SetSupportRichText(bool value) { richText = value; }
 
  private:
   std::string content;
-  bool rich = true;
+  bool richText = false;
 };
 
 }  // namespace Platform

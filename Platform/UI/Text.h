@@ -1,6 +1,6 @@
 #pragma once
-// A plain UI text: the string, its colour, font size and whether rich-text tags in it are read as
-// markup.
+// A UI text: the string, its colour and font size, and whether its tags are read as rich text (off
+// until switched on).
 
 #include <string>
 #include <utility>
@@ -17,13 +17,13 @@ class Text : public Graphic {
   void SetText(std::string value) { content = std::move(value); }
   int fontSize() const { return size; }
   void SetFontSize(int value) { size = value; }
-  bool richText() const { return rich; }
-  void SetRichText(bool value) { rich = value; }
+  bool supportRichText() const { return richText; }
+  void SetSupportRichText(bool value) { richText = value; }
 
  private:
   std::string content;
   int size = 14;
-  bool rich = true;
+  bool richText = false;
 };
 
 }  // namespace Platform::UI

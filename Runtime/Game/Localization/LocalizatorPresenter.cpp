@@ -23,13 +23,13 @@ void LocalizatorPresenter::Initialize() {
 void LocalizatorPresenter::SetAllTextboxes() {
   for (const LocalizedUiText& entry : localizatorView->uiTextEntries) {
     if (Platform::UI::Text* text = entry.textHolder.get()) {
-      text->SetRichText(true);
+      text->SetSupportRichText(true);
       text->SetText(LocalizatorService::Localize(entry.id));
     }
   }
   for (const LocalizedWorldText& entry : localizatorView->worldTextEntries) {
     if (Platform::WorldText* text = entry.textHolder.get()) {
-      text->SetRichText(true);
+      text->SetSupportRichText(true);
       text->SetText(LocalizatorService::Localize(entry.id));
     }
   }

@@ -42,8 +42,8 @@ class LocalizatorPresenterTest : public ::testing::Test {
     button = Platform::SceneManager::CreateGameObject("Caption")->AddComponent<Platform::UI::Text>();
     gone = Platform::SceneManager::CreateGameObject("Gone")->AddComponent<Platform::UI::Text>();
     sign = Platform::SceneManager::CreateGameObject("Sign")->AddComponent<Platform::WorldText>();
-    title->SetRichText(false);
-    sign->SetRichText(false);
+    title->SetSupportRichText(false);
+    sign->SetSupportRichText(false);
     view->uiTextEntries = {{"Title", title, 1}, {"Gone", gone, 2}, {"Caption", button, 2}, {"Empty", nullptr, 1}};
     view->worldTextEntries = {{sign, 3, ""}};
   }
@@ -78,8 +78,8 @@ TEST_F(LocalizatorPresenterTest, TheStartUpChangeFillsEveryTextWhenThePresenterS
   EXPECT_EQ(title->text(), "LEVEL");
   EXPECT_EQ(button->text(), "NEXT");
   EXPECT_EQ(sign->text(), "EXIT");
-  EXPECT_TRUE(title->richText());
-  EXPECT_TRUE(sign->richText());
+  EXPECT_TRUE(title->supportRichText());
+  EXPECT_TRUE(sign->supportRichText());
 }
 
 TEST_F(LocalizatorPresenterTest, AReloadRefillsTheTextsAndADisposedPresenterNoLongerListens) {
