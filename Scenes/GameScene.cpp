@@ -1,6 +1,6 @@
 // "GameScene": the level framework with its transition, the shell's screens (gold counter and coin
-// flights, success and fail popups, toasts, the no-internet panel, the focuser), their localized
-// texts and, last, the game container that registers them and starts the level loop.
+// flights, success and fail popups, toasts, the no-internet panel, the focuser) and, last, the
+// game container that registers them and starts the level loop.
 
 #include <memory>
 
