@@ -26,8 +26,8 @@
 #include "Runtime/Game/ResourceSender/ResourcePooling.h"
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
 #include "Runtime/Game/UIInstaller.h"
-#include "Scenes/GameSceneTexts.h"
 #include "Scenes/LevelList.h"
+#include "Scenes/GameSceneTexts.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/TemporaryShellModule.h"
 
@@ -200,10 +200,11 @@ void BuildGameScene(Platform::Scene& scene) {
   levelInstaller->registerModules = {levelView};
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
   uiInstaller->registerModules = {popupView, senderView, resourceView, toastView, internet, focuser,
-                                  success,   fail,       texts,         temporary};
+                                  success,   fail,       temporary};
   auto* installer = root->AddComponent<Game::GameInstaller>();
   installer->levelInstaller = levelInstaller;
   installer->uiInstaller = uiInstaller;
+  uiInstaller->registerModules.push_back(texts);  // the localized texts and their presenter
 }
 
 }  // namespace Vorn::Scenes
