@@ -125,8 +125,8 @@ void LocalizatorService::StartLoad(std::function<void(bool)> callback) {
 
 void LocalizatorService::FinishLoad(const Platform::Async::Task<std::string>& read, const std::string& resource,
                                     int language, int generation, const std::function<void(bool)>& callback) {
-  auto report = [&callback](bool loaded) {
-    if (callback) callback(loaded);
+  auto report = [&callback](bool ok) {
+    if (callback) callback(ok);
   };
   if (generation != _loadGeneration) {
     // A later request started while this one was reading: its language is the one asked for last.
@@ -134,28 +134,28 @@ void LocalizatorService::FinishLoad(const Platform::Async::Task<std::string>& re
     report(false);
     return;
   }
+  bool loaded = false;
   try {
     const std::string& text = read.Result();
     if (text.empty()) {
       VornLogger::LogError("Localization file not found.");
-      report(false);
-      return;
+    } else {
+      LocalizationDataArray record;
+      try {
+        record = Parse(text);
+      } catch (const std::exception& e) {
+        throw std::runtime_error("Localization/" + resource + ": " + e.what());
+      }
+      Current() = BuildTable(record, language);
+      VornLogger::Log("Localization data fetched!");
+      loaded = true;
     }
-    LocalizationDataArray record;
-    try {
-      record = Parse(text);
-    } catch (const std::exception& e) {
-      throw std::runtime_error("Localization/" + resource + ": " + e.what());
-    }
-    Current() = BuildTable(record, language);
-    VornLogger::Log("Localization data fetched!");
   } catch (...) {
     VornLogger::LogError("Failed to read file: " + ErrorText(std::current_exception()));
-    report(false);
-    return;
   }
-  report(true);
-  VornBus::Publish(LocalizatorEvents::ON_CHANGE);
+  // Answered outside the read's error handling, so a throwing caller is not answered twice.
+  report(loaded);
+  if (loaded) VornBus::Publish(LocalizatorEvents::ON_CHANGE);
 }
 
 LocalizatorService::LocalizationDataArray LocalizatorService::Parse(const std::string& text) {
