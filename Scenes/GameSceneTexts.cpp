@@ -1,6 +1,5 @@
 #include "Scenes/GameSceneTexts.h"
 
-#include "Platform/UI/Text.h"
 #include "Runtime/Game/Localization/TextIds.h"
 
 namespace Vorn::Scenes {
@@ -28,11 +27,13 @@ UI::Text* AddText(Platform::Scene& scene, const char* name, UI::RectTransform* p
 
 UI::RectTransform* RectOf(UI::Button* button) { return button->gameObject()->GetComponent<UI::RectTransform>(); }
 
-void Add(LocalizatorView* view, const char* name, UI::Text* text, int id) {
-  view->uiTextEntries.push_back({name, text, id});
-}
+void Add(LocalizatorView* view, const char* name, UI::Text* text, int id) { AddLocalizedText(*view, name, text, id); }
 
 }  // namespace
+
+void AddLocalizedText(LocalizatorView& view, const char* name, UI::Text* text, int id) {
+  view.uiTextEntries.push_back({name, text, id});
+}
 
 LocalizatorView* BuildGameSceneTexts(Platform::Scene& scene, const GameSceneTextPlaces& places) {
   auto* view = scene.CreateGameObject("LocalizedTexts")->AddComponent<LocalizatorView>();

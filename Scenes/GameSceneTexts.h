@@ -5,6 +5,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
 #include "Runtime/Game/Localization/LocalizatorView.h"
 
 namespace Vorn::Scenes {
@@ -23,5 +24,9 @@ struct GameSceneTextPlaces {
 
 /// Creates the texts in their places and a LocalizatorView listing each with its text id.
 Game::Localization::LocalizatorView* BuildGameSceneTexts(Platform::Scene& scene, const GameSceneTextPlaces& places);
+
+/// Lists one more screen text of the game scene under `view`, filled with the text of `id` (an id of
+/// Runtime/Game/Localization/TextIds.h) whenever a language has loaded.
+void AddLocalizedText(Game::Localization::LocalizatorView& view, const char* name, Platform::UI::Text* text, int id);
 
 }  // namespace Vorn::Scenes
