@@ -30,11 +30,11 @@
 #include "Runtime/SDK/IAP/IAPView.h"
 #include "Scenes/LeaguePage.h"
 #include "Scenes/LevelList.h"
+#include "Scenes/GameSceneTexts.h"
 #include "Scenes/MainMenuBuilder.h"
 #include "Scenes/PurchasePopupScenes.h"
 #include "Scenes/SceneElements.h"
 #include "Scenes/SceneNames.h"
-#include "Scenes/TemporaryShellModule.h"
 #ifdef VORN_DEV_PANEL
 #include "DevPanel/Scene/CheatPanelScene.h"
 #endif
@@ -170,7 +170,10 @@ void BuildGameScene(Platform::Scene& scene) {
 
   auto* purchases = scene.CreateGameObject("Purchases")->AddComponent<SDK::IAP::IAPView>();
 
-  auto* temporary = scene.CreateGameObject("TemporaryShell")->AddComponent<TemporaryShellModule>();
+  auto* texts = BuildGameSceneTexts(scene, {successRect, success->multiplyBtn.get(), success->nextBtn.get(), failRect,
+                                            fail->replayBtn.get(), fail->nextBtn.get(), noInternet,
+                                            focuser->okBtn.get()});
+
 #ifdef VORN_DEV_PANEL
   // Developer builds only: the panel registers its presenter, which starts with the container.
   auto* cheatPanel = BuildCheatPanel(scene, canvas);
@@ -181,14 +184,15 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* levelInstaller = root->AddComponent<Game::Level::LevelInstaller>();
   levelInstaller->registerModules = {levelView};
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();
-  uiInstaller->registerModules = {popupView, senderView, resourceView, menu,    settings,  removeBanner, toastView,
-                                  internet,  focuser,    success,      fail,    purchases, temporary};
+  uiInstaller->registerModules = {popupView, senderView, resourceView, menu, settings,  removeBanner,
+                                  toastView, internet,   focuser,      success, fail, purchases};
 #ifdef VORN_DEV_PANEL
   uiInstaller->registerModules.push_back(cheatPanel);
 #endif
   auto* installer = root->AddComponent<Game::GameInstaller>();
   installer->levelInstaller = levelInstaller;
   installer->uiInstaller = uiInstaller;
+  uiInstaller->registerModules.push_back(texts);  // the localized texts and their presenter
 }
 
 }  // namespace Vorn::Scenes

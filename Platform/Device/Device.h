@@ -15,6 +15,8 @@ class Device {
   static Reachability internetReachability();
   /// Installed system language as its English name ("English", "Arabic", ...).
   static std::string systemLanguage();
+  /// The installed interface language as its three-letter ISO 639-2 code ("eng", "rus", ...).
+  static std::string interfaceLanguageCode();
   /// Opens a web address (recorded; nothing is opened headless).
   static void OpenURL(const std::string& url);
   static std::string lastOpenedURL();
@@ -23,6 +25,7 @@ class Device {
   static void SetAppVersion(const std::string& value);
   static void SetInternetReachability(Reachability value);
   static void SetSystemLanguage(const std::string& value);
+  static void SetInterfaceLanguageCode(const std::string& value);
   static void Reset();
 };
 

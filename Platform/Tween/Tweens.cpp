@@ -18,7 +18,9 @@ struct Engine {
 };
 
 Engine& E() {
-  static Engine engine;
+  // Never destroyed: the player's hook that owns the guard below may outlive any static of this file
+  // at exit, and its guard still reaches the engine then.
+  static Engine& engine = *new Engine;
   return engine;
 }
 

@@ -21,7 +21,7 @@
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Runtime/Game/Localization/TemporaryLocalizatorService.h"
+#include "Runtime/Game/Localization/LocalizatorService.h"
 #include "Tools/Autoplay/LevelHarness.h"
 #include "Tools/Autoplay/SampleBot.h"
 
@@ -53,7 +53,7 @@ class SampleLevelTest : public ::testing::Test {
     Vorn::Context::VornContext::ResetForTests();
     // The game container the level scope is a child of: it holds the language service.
     Platform::DI::ContainerBuilder builder;
-    builder.Register<Vorn::Game::Localization::ILocalizatorService, Vorn::Game::Localization::TemporaryLocalizatorService>(
+    builder.Register<Vorn::Game::Localization::ILocalizatorService, Vorn::Game::Localization::LocalizatorService>(
         Platform::DI::Lifetime::Singleton);
     game = builder.Build();
     Vorn::Game::Levels::Common::LevelScope::SetParentScope(game);

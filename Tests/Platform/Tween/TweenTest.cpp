@@ -278,3 +278,22 @@ TEST_F(TweenTest, DefaultEaseAndResetDropsTweens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fresh process (not a fork of this one) whose player exists before its first tween, as in the
+// app; the tween is still running when the process ends.
+TEST(TweenExitTest, ATweenRunningWhenTheProcessEndsLetsItExitCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Player::Reset();
+        Transform* mover = SceneManager::CreateGameObject("Mover")->transform();
+        DOMove(mover, {1, 2, 3}, 10.0f);
+        Player::Step();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

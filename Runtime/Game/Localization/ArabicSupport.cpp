@@ -1,0 +1,12 @@
+#include "Runtime/Game/Localization/ArabicSupport.h"
+
+#include "Platform/Text/RightToLeft.h"
+#include "Runtime/Game/Localization/RightToLeftRuns.h"
+
+namespace Vorn::Game::Localization {
+
+std::string ArabicSupport::Fix(const std::string& str) {
+  return FixRightToLeftRuns(str, &Platform::Text::ShapeArabicLine);
+}
+
+}  // namespace Vorn::Game::Localization

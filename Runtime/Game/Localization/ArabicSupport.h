@@ -1,0 +1,16 @@
+#pragma once
+// Display fix of Arabic texts: each run between rich-text tags is shaped into joined letter forms and
+// put into right-to-left display order; the tags stay in place.
+
+#include <string>
+
+namespace Vorn::Game::Localization {
+
+class ArabicSupport {
+ public:
+  ArabicSupport() = delete;
+  /// `str` (typing order) in display order with shaped letters.
+  static std::string Fix(const std::string& str);
+};
+
+}  // namespace Vorn::Game::Localization
