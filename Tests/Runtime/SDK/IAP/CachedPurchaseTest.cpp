@@ -1,3 +1,7 @@
+#include "Platform/Scene/GameObject.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/RectTransform.h"
+#include "Runtime/SDK/IAP/IAPButton.h"
 #include "Tests/Runtime/SDK/IAP/IAPFixture.h"
 
 namespace IAPTest {
@@ -5,6 +9,17 @@ namespace {
 
 class CachedPurchase : public IAPFixture {
  protected:
+  /// A button of `productId` in the scene, bound when it starts.
+  IAPButton* AddButton(const std::string& productId) {
+    auto* rect = Platform::UI::CreateElement("Button " + productId);
+    rect->gameObject()->AddComponent<Platform::UI::Button>();
+    auto* button = rect->gameObject()->AddComponent<IAPButton>();
+    button->product = Product(productId);
+    button->buttonTxt = rect->gameObject()->AddComponent<Platform::UI::Text>();
+    Platform::Player::Step();
+    return button;
+  }
+
   /// Three gold packs bought while no presenter listens.
   void BuyThreeUnheard() {
     Start(false);

@@ -17,17 +17,12 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/Sandbox.h"
-#include "Platform/Scene/GameObject.h"
 #include "Platform/Sdk/Store/Store.h"
 #include "Platform/Storage/FileSystem.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/RectTransform.h"
-#include "Platform/UI/Text.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/IAPEvents.h"
 #include "Runtime/Events/IGEvents.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/SDK/IAP/IAPButton.h"
 #include "Runtime/SDK/IAP/IAPPresenter.h"
 #include "Runtime/SDK/IAP/IAPService.h"
 #include "Runtime/SDK/IAP/IAPSettings.h"
@@ -99,17 +94,6 @@ class IAPFixture : public ::testing::Test {
   std::shared_ptr<IAPProduct> Product(const std::string& productId) const {
     const ProductInfoResponse* response = service ? service->Response(productId) : nullptr;
     return response ? response->product : nullptr;
-  }
-
-  /// A button of `productId` in the scene, bound when it starts.
-  IAPButton* AddButton(const std::string& productId) {
-    auto* rect = Platform::UI::CreateElement("Button " + productId);
-    rect->gameObject()->AddComponent<Platform::UI::Button>();
-    auto* button = rect->gameObject()->AddComponent<IAPButton>();
-    button->product = Product(productId);
-    button->buttonTxt = rect->gameObject()->AddComponent<Platform::UI::Text>();
-    Platform::Player::Step();
-    return button;
   }
 
   /// A new run: what the last successful save wrote is what the game reads at its start.
