@@ -6,11 +6,11 @@
 // The settings popup shares popup level 0 with the result screens: like them it is a panel, and panels
 // replace each other on the context stack, so one waits for the other to close (a level that ends while
 // the settings are open shows its result once they close). The no-ads strip runs along the bottom
-// edge; its presenter shows it only during play.
+// edge; its presenter shows it only during play. The strip and the menu's remove-ads offer both sell
+// the no-ads product asset (Resources/Products/Active/NoAds.json).
 
 #include "Scenes/MainMenuBuilder.h"
 
-#include <memory>
 #include <string>
 
 #include "Platform/Animation/Animator.h"
@@ -21,7 +21,8 @@
 #include "Runtime/Game/Component/RoadmapMini/RoadmapMiniItem.h"
 #include "Runtime/Game/Component/Setting/SettingButton.h"
 #include "Runtime/Game/GlobalValues.h"
-#include "Runtime/SDK/IAP/IAPProduct.h"
+#include "Runtime/SDK/IAP/IAPButton.h"
+#include "Scenes/ProductAssets.h"
 #include "Scenes/SceneElements.h"
 
 namespace Vorn::Scenes {
@@ -106,9 +107,14 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
       Controller({Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("change", 0.3f)}));
   view->goldBadgeTxt = Caption(scene, "GoldBadgeText", badge, {190, 1840}, {200, 70}, "0");
 
-  auto* offer = Element(scene, "RemoveAdsOffer", root, {70, 1750}, {100, 100});
-  offer->gameObject()->AddComponent<UI::Image>()->SetSprite("no_ads_offer");
-  Caption(scene, "RemoveAdsText", offer, {70, 1750}, {100, 100}, "NO ADS");
+  // The remove-ads offer is a purchase button of the no-ads product: its price under the caption.
+  auto* offer = Widget<UI::Button>(scene, "RemoveAdsOffer", root, {70, 1750}, {100, 100});
+  offer->gameObject()->GetComponent<UI::Image>()->SetSprite("no_ads_offer");
+  auto* offerRect = offer->gameObject()->GetComponent<RectTransform>();
+  Caption(scene, "RemoveAdsText", offerRect, {70, 1770}, {100, 50}, "NO ADS");
+  auto* offerButton = offer->gameObject()->AddComponent<SDK::IAP::IAPButton>();
+  offerButton->product = ProductAsset(NoAdsProductAsset);
+  offerButton->buttonTxt = Caption(scene, "RemoveAdsPrice", offerRect, {70, 1725}, {100, 40}, "");
   view->removeAdsObj = offer->gameObject();
 
   view->settingBtn = Widget<UI::Button>(scene, "SettingsButton", root, {1010, 1750}, {100, 100});
@@ -164,11 +170,7 @@ Game::Component::RemoveBanner::RemoveBannerView* BuildRemoveBanner(Platform::Sce
   view->closeBtn = Widget<UI::Button>(scene, "RemoveAdsButton", strip, {900, 60}, {280, 100});
   Caption(scene, "RemoveBannerText", strip, {900, 60}, {280, 100}, "REMOVE ADS");
 
-  auto product = std::make_shared<SDK::IAP::IAPProduct>();
-  product->productId = NoAdsProductId;
-  product->productType = SDK::IAP::StoreProductType::NonConsumable;
-  product->rewards.push_back({SDK::IAP::IAPProductType::NoAds, 1});
-  view->removeAdsProduct = product;
+  view->removeAdsProduct = ProductAsset(NoAdsProductAsset);
   strip->gameObject()->SetActive(false);
   return view;
 }

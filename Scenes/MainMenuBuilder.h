@@ -9,9 +9,6 @@
 
 namespace Vorn::Scenes {
 
-/// The store id of the product the no-ads strip sells.
-inline constexpr const char* NoAdsProductId = "com.vorn.noads";
-
 /// The menu along the top of `canvas`, with the balloon's area below it.
 Game::UI::Menus::MainMenu::MainMenuView* BuildMainMenu(Platform::Scene& scene, Platform::UI::RectTransform* canvas);
 /// The settings popup (SettingsPanel, popup level 0) under `popups`, the game scene's popup view.

@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/SceneManager.h"
-#include "Platform/Storage/Resources.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -22,7 +19,7 @@
 #include "Runtime/Game/Component/IAPPopup/IAPPopups.h"
 #include "Runtime/Game/Scene/PopupSceneBuilder.h"
 #include "Runtime/SDK/IAP/IAPButton.h"
-#include "Runtime/Utils/VornLogger.h"
+#include "Scenes/ProductAssets.h"
 
 namespace Vorn::Scenes {
 namespace {
@@ -58,22 +55,6 @@ UI::Button* ButtonAt(Platform::Scene& scene, const char* name, RectTransform* pa
   auto* rect = Element(scene, name, parent, at, size);
   rect->gameObject()->AddComponent<UI::Image>();
   return rect->gameObject()->AddComponent<UI::Button>();
-}
-
-// The product asset `name`, read now: the button asks to be bound as soon as it starts.
-std::shared_ptr<SDK::IAP::IAPProduct> ProductAsset(const std::string& name) {
-  const std::string path = "Products/Active/" + name;
-  const auto text = Platform::Resources::LoadText(path);
-  if (!text) {
-    Utils::VornLogger::LogError("No product asset " + path);
-    return nullptr;
-  }
-  try {
-    return std::make_shared<SDK::IAP::IAPProduct>(nlohmann::json::parse(*text).get<SDK::IAP::IAPProduct>());
-  } catch (const std::exception& e) {
-    Utils::VornLogger::LogError("Failed to load asset " + path + ": " + e.what());
-    return nullptr;
-  }
 }
 
 // A purchase button of the product asset `asset`, with its price text and one gold amount slot.

@@ -25,6 +25,7 @@
 #include "Runtime/Game/Component/Success/SuccessView.h"
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/UI/Menus/MainMenu/MainMenuView.h"
+#include "Runtime/SDK/IAP/IAPButton.h"
 #include "Tests/Game/GameHarness.h"
 
 namespace VornTest {
@@ -364,6 +365,37 @@ TEST_F(MainMenuTest, TheNoAdsStripShowsOnlyDuringPlayUntilAdsAreBoughtAlsoAfterA
   ASSERT_TRUE(strip);
   EXPECT_FALSE(Active(strip->obj));
   EXPECT_FALSE(Active(menu->removeAdsObj));
+}
+
+TEST_F(MainMenuTest, TheMenusRemoveAdsOfferBuysNoAdsAtTheStoreAndStaysOwnedAfterARestart) {
+  Start();
+  auto* strip = SceneManager::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  ASSERT_TRUE(strip && strip->removeAdsProduct);
+  auto* offer = menu->removeAdsObj->GetComponent<Vorn::SDK::IAP::IAPButton>();
+  ASSERT_TRUE(offer && offer->Product());
+  // The offer and the strip sell the same product, the no-ads asset, which takes the ads away for good.
+  EXPECT_EQ(offer->Product()->productId, strip->removeAdsProduct->productId);
+  EXPECT_FALSE(strip->removeAdsProduct->IsConsumable());
+  EXPECT_TRUE(offer->IsInitialized());
+  EXPECT_EQ(offer->buttonTxt->text(), "$2.99");  // the store's price of it
+
+  Press(offer->Button());
+  ASSERT_TRUE(RunUntil([] { return !DataView::Data().IsAdActive; }, 10));
+  EXPECT_TRUE(offer->IsOwned());
+  EXPECT_FALSE(Active(menu->removeAdsObj));
+  EXPECT_FALSE(Active(strip->obj));
+
+  SaveOnPause();
+  Restart();
+  ASSERT_TRUE(InLevel());
+  Find();
+  offer = menu->removeAdsObj->GetComponent<Vorn::SDK::IAP::IAPButton>();
+  ASSERT_TRUE(offer);
+  EXPECT_TRUE(offer->IsOwned());
+  EXPECT_FALSE(Active(menu->removeAdsObj));
+  strip = SceneManager::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  ASSERT_TRUE(strip);
+  EXPECT_FALSE(Active(strip->obj));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(PurchasePopupTest, TheGoldPopupShowsItsPacksAndVideoRewardBuysAndGoesWith
   Open(GameContext::IAPGoldPopup, "IAPGoldPopup");
   auto* view = Platform::SceneManager::FindObjectOfType<IAPPopup::IAPGoldPopupView>();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->countTxt->text(), "100");
+  EXPECT_EQ(view->GoldCountTxt()->text(), "100");
   EXPECT_TRUE(VornBus::HasSubscriber<ButtonEvents::OnVidAmountChange>());
 
   const auto buttons = Buttons("IAPGoldPopup");

@@ -241,10 +241,11 @@ Store::PurchaseProcessingResult IAPService::ProcessPurchase(const Store::Purchas
     return saved ? Store::PurchaseProcessingResult::Complete : Store::PurchaseProcessingResult::Pending;
   }
   // No presenter heard it: kept for the next bind, and for the presenter when it starts listening.
-  response._cachedTransactions.push_back({transactionId, price});
+  response._cachedTransactions.push_back({transactionId});
   response.SetTransaction();
   if (!VornBus::HasSubscriber<IAPEvents::OnGiveCachedReward>()) {
-    VornBus::Publish(std::make_shared<IAPEvents::OnGiveCachedReward>(id, price, response.product, false, transactionId));
+    VornBus::Publish(
+        std::make_shared<IAPEvents::OnGiveCachedReward>(id, response.price, response.product, false, transactionId));
   }
   return Store::PurchaseProcessingResult::Pending;
 }

@@ -26,7 +26,7 @@ void ProductInfoResponse::Init(bool owned, const PurchaseLedger& ledger) {
   for (const CachedPurchase& purchase : cached) {
     if (ledger.IsGranted(purchase.transactionId)) continue;
     Events::VornBus::Publish(std::make_shared<Events::IAPEvents::OnGiveCachedReward>(
-        product->productId, purchase.price, product, false, purchase.transactionId));
+        product->productId, price, product, false, purchase.transactionId));
   }
 }
 

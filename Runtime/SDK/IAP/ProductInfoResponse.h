@@ -15,10 +15,9 @@
 
 namespace Vorn::SDK::IAP {
 
-/// A store purchase waiting for its grant.
+/// A store purchase waiting for its grant. It is handed over with the response's price text.
 struct CachedPurchase {
   std::string transactionId;
-  std::string price;
 };
 
 class ProductInfoResponse {

@@ -40,6 +40,19 @@ class IAPVideoPopupViewOf final : public IAPVideoPopupView {
 
   IAPVideoKind Kind() const override { return K; }
 
+  /// The gold popups' count text: the video gold reward, written at start.
+  const Platform::Ref<Platform::UI::Text>& GoldCountTxt() const
+    requires(K == IAPVideoKind::Gold)
+  {
+    return countTxt;
+  }
+  /// The energy popups' count text, which nothing writes.
+  const Platform::Ref<Platform::UI::Text>& EnergyCountTxt() const
+    requires(K == IAPVideoKind::Energy)
+  {
+    return countTxt;
+  }
+
   void Register(Platform::DI::ContainerBuilder& builder) override {
     builder.RegisterComponent(*this);
     builder.RegisterEntryPoint<Presenter>(Platform::DI::Lifetime::Singleton, [](Platform::DI::Resolver& r) {

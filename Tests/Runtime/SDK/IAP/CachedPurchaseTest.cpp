@@ -58,6 +58,11 @@ TEST_F(CachedPurchase, PurchasesNoPresenterHeardArePaidOnceEachWhicheverWayComes
     }
     EXPECT_EQ(Data().GoldCount, 3000);
     EXPECT_EQ(Data().GrantedTransactions.size(), 3u);
+    ASSERT_FALSE(handedOver.empty());
+    for (const auto& cached : handedOver) {
+      EXPECT_EQ(cached->Price(), "$0.99") << "handed over with the price its buttons show";
+      EXPECT_FALSE(cached->DontSentAnalytics());
+    }
     EXPECT_TRUE(StorePending().empty()) << "each confirmed after its save";
     ASSERT_EQ(pendingAtSave.size(), 3u);
     for (std::size_t i = 0; i < pendingAtSave.size(); ++i) EXPECT_EQ(pendingAtSave[i].size(), 3 - i);

@@ -52,6 +52,7 @@ class IAPFixture : public ::testing::Test {
     Fresh();
     toasts.clear();
     purchases.clear();
+    handedOver.clear();
     noAdsPublished = 0;
     saveFails = saveWritesThenFails = false;
     saves = 0;
@@ -105,6 +106,7 @@ class IAPFixture : public ::testing::Test {
 
   std::vector<std::string> toasts;
   std::vector<std::shared_ptr<IAPEvents::OnPurchased>> purchases;  // every OnPurchased published
+  std::vector<std::shared_ptr<IAPEvents::OnGiveCachedReward>> handedOver;  // every cached hand-over
   int noAdsPublished = 0;
   std::vector<bool> answers;
 
@@ -140,6 +142,7 @@ class IAPFixture : public ::testing::Test {
 
   void Record(const PublishRecord& r) {
     const std::string purchased = "IAPEvents::OnPurchased";
+    const std::string cached = "IAPEvents::OnGiveCachedReward";
     if (r.key == Vorn::Events::IGEvents::SEND_INGAME_NOTI.key) {
       toasts.push_back(std::any_cast<std::string>(*r.payload));
     } else if (r.key == IAPEvents::ON_NOADS_PURCHASED.key) {
@@ -147,6 +150,9 @@ class IAPFixture : public ::testing::Test {
     } else if (r.key.size() >= purchased.size() &&
                r.key.compare(r.key.size() - purchased.size(), purchased.size(), purchased) == 0) {
       purchases.push_back(std::any_cast<std::shared_ptr<IAPEvents::OnPurchased>>(*r.payload));
+    } else if (r.key.size() >= cached.size() &&
+               r.key.compare(r.key.size() - cached.size(), cached.size(), cached) == 0) {
+      handedOver.push_back(std::any_cast<std::shared_ptr<IAPEvents::OnGiveCachedReward>>(*r.payload));
     }
   }
 };
