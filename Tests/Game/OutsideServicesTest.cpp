@@ -24,6 +24,7 @@
 #include "Platform/Time/Time.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/AppsflyerEvents.h"
+#include "Runtime/SDK/Facebook/FacebookService.h"
 #include "Runtime/SDK/VornConfig.h"
 #include "Tests/Game/GameHarness.h"
 
@@ -243,6 +244,17 @@ TEST_F(OutsideServicesTest, AFailedSocialStartIsLoggedAndActivatesNothing) {
   EXPECT_TRUE(log.Contains("Failed to Initialize the Facebook SDK"));
   EXPECT_EQ(Methods("Social"), (std::vector<std::string>{"Init"}));
   EXPECT_TRUE(RunUntil([this] { return !Only({"level load"}).empty(); }, 20));
+}
+
+TEST_F(OutsideServicesTest, AStartWithTheSocialSdkReadyActivatesAtOnceWithoutInitializingAgain) {
+  LaunchUntilConversionReport();
+  ASSERT_TRUE(SocialSdk::IsInitialized());
+  CallLog::Clear();
+
+  Vorn::SDK::Facebook::FacebookService().Initialize();
+  EXPECT_EQ(Methods("Social"), (std::vector<std::string>{"ActivateApp", "SetAdvertiserTrackingEnabled"}));
+  EXPECT_EQ(SocialSdk::ActivationCount(), 2);
+  EXPECT_TRUE(SocialSdk::AdvertiserTrackingEnabled());
 }
 
 }  // namespace
