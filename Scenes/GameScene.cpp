@@ -3,7 +3,10 @@
 // the no-internet panel, the focuser) and, last, the game container that registers them and starts the
 // level loop.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/SceneManager.h"
@@ -26,6 +29,7 @@
 #include "Runtime/Game/ResourceSender/EffectPooling.h"
 #include "Runtime/Game/ResourceSender/ResourcePooling.h"
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
+#include "Runtime/Game/Localization/TextIds.h"
 #include "Runtime/Game/UIInstaller.h"
 #include "Runtime/SDK/IAP/IAPView.h"
 #include "Scenes/LeaguePage.h"
@@ -97,6 +101,29 @@ Game::ResourceSender::ResourceSenderView* BuildCoinFlights(Platform::Scene& scen
   view->effectPooling = effects;
   view->sendSize = 10;
   return view;
+}
+
+// The captions of the main menu, the settings popup and the no-ads strip take their texts from the
+// language table, found by the names their builders give them.
+void BindMenuCaptions(Game::Localization::LocalizatorView& texts, RectTransform* canvas) {
+  namespace Ids = Game::Localization::TextIds;
+  const std::pair<const char*, int> captions[] = {
+      {"SettingsTitle", Ids::Settings},          {"SoundText", Ids::Sound},     {"VibrationText", Ids::Vibration},
+      {"PrivacyText", Ids::PrivacyPolicy},       {"RestoreText", Ids::RestorePurchases},
+      {"RemoveAdsText", Ids::RemoveAds},         {"RemoveBannerText", Ids::RemoveAds}};
+  std::function<UI::Text*(Platform::Transform*, const std::string&)> find = [&](Platform::Transform* at,
+                                                                                  const std::string& name) -> UI::Text* {
+    if (at->gameObject()->name() == name) {
+      if (auto* text = at->gameObject()->GetComponent<UI::Text>()) return text;
+    }
+    for (Platform::Transform* child : at->Children()) {
+      if (auto* text = find(child, name)) return text;
+    }
+    return nullptr;
+  };
+  for (const auto& [name, id] : captions) {
+    if (UI::Text* text = find(canvas->transform(), name)) AddLocalizedText(texts, name, text, id);
+  }
 }
 
 }  // namespace
@@ -178,6 +205,8 @@ void BuildGameScene(Platform::Scene& scene) {
   // Developer builds only: the panel registers its presenter, which starts with the container.
   auto* cheatPanel = BuildCheatPanel(scene, canvas);
 #endif
+
+  BindMenuCaptions(*texts, canvas);
 
   // Created last, so every view above exists when the container registers them.
   auto* root = scene.CreateGameObject("GameInstaller");

@@ -120,6 +120,12 @@ TEST_F(LocalizedTextsTest, AReloadRequestRefillsTheScreensTexts) {
   EXPECT_EQ(Shows(TextIds::LevelCompleted), spanish.at(TextIds::LevelCompleted));
   EXPECT_EQ(Shows(TextIds::Replay), spanish.at(TextIds::Replay));
   EXPECT_EQ(Shows(TextIds::NoInternet), spanish.at(TextIds::NoInternet));
+  // The menu's, the settings popup's and the no-ads strip's captions follow the language too.
+  for (int id : {TextIds::Settings, TextIds::Sound, TextIds::Vibration, TextIds::PrivacyPolicy,
+                 TextIds::RestorePurchases, TextIds::RemoveAds}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Shows(id), spanish.at(id));
+  }
 }
 
 }  // namespace
