@@ -152,6 +152,7 @@ TEST_P(ConversionDataTest, PassesOnTheThreeKeysAndRefusesWhatIsNotAnObject) {
 }
 
 const std::string kLong = "{\"af_status\":\"" + std::string(20000, 'x') + "\"}";
+const std::string kNested = "{\"campaign\":" + std::string(15, '[') + std::string(15, ']') + "}";
 const std::string kDeep = "{\"campaign\":" + std::string(3000, '[') + std::string(3000, ']') + "}";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"af_status", "Organic"}}, false},
         ConversionCase{"NonTextValuesAsJson", json{{"af_status", 3}, {"campaign", json{{"id", true}}}},
                        {{"af_status", "3"}, {"campaign", "{\"id\":true}"}}, false},
-        ConversionCase{"DeepValueWithinTheLimit", json(kDeep),
-                       {{"campaign", std::string(3000, '[') + std::string(3000, ']')}}, false},
+        ConversionCase{"NestedValueWithinTheLimit", json(kNested),
+                       {{"campaign", std::string(15, '[') + std::string(15, ']')}}, false},
+        ConversionCase{"ValueNestedTooDeep", json(kDeep), {}, true},
         ConversionCase{"MalformedText", json("{\"af_status\": \"Organic\""), {}, true},
         ConversionCase{"Array", json::array({"af_status", "Organic"}), {}, true},
         ConversionCase{"Null", json(nullptr), {}, true},

@@ -1,8 +1,9 @@
 #include "Runtime/SDK/Appsflyer/ConversionData.h"
 
 #include <exception>
+#include <string>
 
-#include "Platform/Sdk/Attribution/Attribution.h"
+#include <nlohmann/json.hpp>
 
 namespace Vorn::SDK::Appsflyer {
 
@@ -14,8 +15,12 @@ std::vector<ConversionData::Entry> ConversionData::Read(const std::string& text,
     return {};
   }
   std::vector<Entry> entries;
+  struct TooDeep {};
   try {
-    const nlohmann::json map = Platform::Sdk::Attribution::Tracker::ParseJson(text);
+    nlohmann::json map = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxDepth) throw TooDeep{};
+      return true;
+    });
     if (!map.is_object()) {
       error = "conversion data is not a JSON object";
       return {};
@@ -25,6 +30,9 @@ std::vector<ConversionData::Entry> ConversionData::Read(const std::string& text,
       if (it == map.end() || it->is_null()) continue;
       entries.emplace_back(key, it->is_string() ? it->get<std::string>() : it->dump());
     }
+  } catch (const TooDeep&) {
+    error = "conversion data nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return {};
   } catch (const std::exception& e) {
     error = std::string("conversion data cannot be read: ") + e.what();
     return {};

@@ -19,6 +19,9 @@ class ConversionData {
   static constexpr std::array<const char*, 3> kKeys = {"media_source", "af_status", "campaign"};
   /// Real conversion data is a few hundred bytes; a longer text is refused unread.
   static constexpr std::size_t kMaxTextSize = 16 * 1024;
+  /// Real data is a flat object; values nested deeper are refused, since writing them back out as text
+  /// recurses once a level.
+  static constexpr int kMaxDepth = 16;
 
   using Entry = std::pair<std::string, std::string>;
 
