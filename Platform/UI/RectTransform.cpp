@@ -32,6 +32,19 @@ Rect RectTransform::ScreenRect() const {
   return {corner.x, corner.y, size.x, size.y};
 }
 
+Rect RectTransform::DrawnScreenRect() const {
+  const Rect laid = ScreenRect();
+  glm::vec2 lo = laid.min(), hi = laid.max();
+  for (const RectTransform* e = this; e; e = e->ParentRectTransform()) {
+    const glm::vec2 scale = glm::vec2(e->transform()->localScale());
+    const glm::vec2 pivot = e->ScreenPosition();
+    lo = pivot + scale * (lo - pivot);
+    hi = pivot + scale * (hi - pivot);
+  }
+  const glm::vec2 a = glm::min(lo, hi), b = glm::max(lo, hi);
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
 glm::vec2 RectTransform::ScreenPosition() const { return AnchorPoint(ParentRect()) + anchored; }
 
 void RectTransform::SetScreenPosition(glm::vec2 screenPoint) { anchored = screenPoint - AnchorPoint(ParentRect()); }
@@ -49,7 +62,7 @@ RectTransform* CreateElement(std::string name, RectTransform* parent) {
 glm::vec2 ScreenCenterOf(const Component* widget) {
   if (!widget) return {0, 0};
   const auto* rect = widget->gameObject()->GetComponent<RectTransform>();
-  return rect ? rect->ScreenRect().center() : glm::vec2(0, 0);
+  return rect ? rect->DrawnScreenRect().center() : glm::vec2(0, 0);
 }
 
 }  // namespace Platform::UI

@@ -40,6 +40,9 @@ class RectTransform : public Component {
   Rect ParentRect() const;
   /// This element's rectangle on the screen.
   Rect ScreenRect() const;
+  /// The rectangle as drawn: ScreenRect with the scales of this element and its ancestors applied about
+  /// their pivots (an element at scale 0 has no area).
+  Rect DrawnScreenRect() const;
   /// The pivot's screen point.
   glm::vec2 ScreenPosition() const;
   /// Moves the element so that its pivot lands on `screenPoint`.
@@ -63,7 +66,7 @@ RectTransform* CreateElement(Scene& scene, std::string name, RectTransform* pare
 /// The same in the parent's scene, or the active scene for a top element.
 RectTransform* CreateElement(std::string name, RectTransform* parent = nullptr);
 
-/// The screen centre of a widget's rectangle: where a test or bot presses it. A component on an
+/// The screen centre of a widget's rectangle as drawn: where a test or bot presses it. A component on an
 /// object without a RectTransform gives the origin.
 glm::vec2 ScreenCenterOf(const Component* widget);
 

@@ -177,7 +177,7 @@ Color ToColor(const glm::vec4& v) { return Color(v); }
 void GatherElement(DrawList& list, const GameObject& object) {
   if (!Live(object)) return;
   if (auto* element = object.GetComponent<UI::RectTransform>()) {
-    const UI::Rect rect = ScaledScreenRect(*element);
+    const UI::Rect rect = element->DrawnScreenRect();
     if (rect.width > 0.01f && rect.height > 0.01f) {
       for (const auto& component : object.Components()) {
         if (!component->enabled()) continue;
@@ -239,19 +239,6 @@ Color SpriteColor(const std::string& sprite) {
   const size_t hash = std::hash<std::string>{}(sprite);
   auto channel = [&](int shift) { return 0.55f + 0.45f * static_cast<float>((hash >> shift) & 0xFF) / 255.0f; };
   return {channel(0), channel(8), channel(16), 1};
-}
-
-UI::Rect ScaledScreenRect(const UI::RectTransform& element) {
-  UI::Rect rect = element.ScreenRect();
-  glm::vec2 lo = rect.min(), hi = rect.max();
-  for (const UI::RectTransform* e = &element; e; e = e->ParentRectTransform()) {
-    const glm::vec3 s = e->transform()->localScale();
-    const glm::vec2 pivot = e->ScreenPosition();
-    lo = pivot + glm::vec2(s) * (lo - pivot);
-    hi = pivot + glm::vec2(s) * (hi - pivot);
-  }
-  const glm::vec2 a = glm::min(lo, hi), b = glm::max(lo, hi);
-  return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 DrawList Gather() {

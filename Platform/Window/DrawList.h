@@ -18,10 +18,6 @@ namespace Platform {
 class Camera;
 }
 
-namespace Platform::UI {
-class RectTransform;
-}
-
 namespace Platform::WindowDetail {
 
 enum class Solid { Box, Sphere, Cylinder, Plane, Quad };
@@ -89,7 +85,5 @@ DrawList Gather();
 /// The colour a sprite is drawn in: white for none, else a light colour of its own, fixed by its name.
 Color SpriteColor(const std::string& sprite);
 
-/// A UI element's screen rectangle with the scales of it and its ancestors applied about their pivots.
-UI::Rect ScaledScreenRect(const UI::RectTransform& element);
 
 }  // namespace Platform::WindowDetail

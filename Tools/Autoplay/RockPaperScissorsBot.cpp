@@ -3,7 +3,9 @@
 #include "Levels/RockPaperScissors/RPSGameManager.h"
 #include "Levels/RockPaperScissors/RPSUIManager.h"
 #include "Platform/Input/Pointer.h"
+#include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/Transform.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Vorn::Autoplay {
@@ -17,6 +19,9 @@ void RockPaperScissorsBot::Update() {
   auto* game = Platform::SceneManager::FindObjectOfType<RPSGameManager>();
   auto* ui = Platform::SceneManager::FindObjectOfType<RPSUIManager>();
   if (!game || !ui || !game->CanIPlay()) return;
+  // The buttons grow back after each bout: tap once they are shown whole, where they are drawn.
+  const Platform::GameObject* holder = ui->buttonsParent.get();
+  if (!holder || holder->transform()->localScale().x < 0.999f) return;
   Platform::UI::Button* buttons[] = {ui->rockButton.get(), ui->paperButton.get(), ui->scissorsButton.get()};
   // The hoped-for result only shifts where the cycle starts: the draw alone decides the bouts.
   Platform::UI::Button* button = buttons[(choices + (win ? 0 : 1)) % 3];
