@@ -39,7 +39,7 @@ rows = []
 
 def row(figure, goal_text, goal, measured_text, measured):
     ratio = "-" if goal is None or measured is None else f"{measured / goal:.2f}"
-    rows.append((figure, goal_text, measured_text if measured is not None else "failed", ratio))
+    rows.append((figure, goal_text, measured_text if measured_text is not None else "failed", ratio))
 
 
 def main(folder):
@@ -70,7 +70,7 @@ def main(folder):
             row(f"{level} in game, p99 frame", "<= 1%", FRAME_US * 0.01, frame(g["p99_us"]), g["p99_us"])
             row(f"{level} in game, worst frame", "<= 1 ms", 1000.0, frame(g["max_us"]), g["max_us"])
         else:
-            row(f"{level} in game", "", None, "not played", None)
+            row(f"{level} in game", "", None, "not in the order played", None)
         h = get(f"Harness/{level}")
         row(f"{level} alone (harness), mean frame", "<= 0.25%", FRAME_US * 0.0025,
             frame(h["mean_us"]) if h else None, h["mean_us"] if h else None)
