@@ -1,6 +1,8 @@
 #include "Platform/Loop/Player.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Platform/Async/MainThread.h"
@@ -9,6 +11,7 @@
 #include "Platform/Log/Fence.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
+#include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/Time/TimeState.h"
@@ -55,24 +58,43 @@ void RunHooks(LoopStage stage) {
   }
 }
 
-std::vector<Component*> LiveComponents() {
-  std::vector<Component*> list;
+using ComponentList = std::vector<Ref<Component>>;
+
+// The enabled components of the active objects of every loaded scene, in scene, object and component
+// order; made again only when the scenes have changed since it was made.
+struct LiveList {
+  std::uint64_t madeAt = 0;
+  std::shared_ptr<const ComponentList> list;
+};
+
+LiveList& Live() {
+  static LiveList live;
+  return live;
+}
+
+std::shared_ptr<const ComponentList> LiveComponents() {
+  LiveList& live = Live();
+  if (live.list && live.madeAt == SceneGeneration::Current()) return live.list;
+  auto list = std::make_shared<ComponentList>();
   for (Scene* scene : SceneManager::Loaded()) {
     for (const auto& object : scene->Objects()) {
       if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
       for (const auto& c : object->Components()) {
-        if (c->enabled()) list.push_back(c.get());
+        if (c->enabled()) list->emplace_back(c.get());
       }
     }
   }
-  return list;
+  live.list = std::move(list);
+  live.madeAt = SceneGeneration::Current();
+  return live.list;
 }
 
+// Calls `call` on each live component. The list is the one of the moment the pass starts (a component
+// added during the pass waits for the next); one removed, disabled or deactivated meanwhile is skipped.
 template <class F>
 void ForEachComponent(F&& call) {
-  auto list = LiveComponents();
-  std::vector<Ref<Component>> refs(list.begin(), list.end());
-  for (auto& ref : refs) {
+  const std::shared_ptr<const ComponentList> list = LiveComponents();
+  for (const auto& ref : *list) {
     Component* c = ref.get();
     if (c && c->isActiveAndEnabled()) Fence([&] { call(*c); });
   }
@@ -195,6 +217,7 @@ bool Player::IsQuitting() { return S().quitting; }
 void Player::Reset() {
   SceneManager::UnloadAll();
   S() = State{};
+  Live() = LiveList{};
   MainThread::Clear();
   TimeState::Reset();
   Clock::Reset();

@@ -7,6 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
 namespace {
@@ -114,6 +115,7 @@ void Transform::Detach() {
   auto& siblings = parentTransform->children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parentTransform = nullptr;
+  SceneGeneration::Changed();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -125,6 +127,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Detach();
   parentTransform = newParent;
   if (newParent) newParent->children.push_back(this);
+  SceneGeneration::Changed();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

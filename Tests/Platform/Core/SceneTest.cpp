@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,64 @@ TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
   EXPECT_EQ(probe->updates, 1);
   parent->SetActive(true);
   EXPECT_EQ(Calls().back(), "c.OnEnable");
+}
+
+// Counts its updates into a number that outlives it.
+class Counted : public Component {
+ public:
+  explicit Counted(int* c) : count(c) {}
+  void Update() override { ++*count; }
+  int* count;
+};
+
+// The loop keeps its list of live components and each object's active state between frames; every
+// kind of change to the scene must show in the very next frame.
+TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* parent, GameObject* child, Counted* counted)> change;
+    bool childActive;  // right after the change
+    int updatesAfter;  // after one more frame (there was 1)
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](GameObject*, GameObject*, Counted*) {}, true, 2},
+      {"parent deactivated", [](GameObject* p, GameObject*, Counted*) { p->SetActive(false); }, false, 1},
+      {"child deactivated", [](GameObject*, GameObject* c, Counted*) { c->SetActive(false); }, false, 1},
+      {"component disabled", [](GameObject*, GameObject*, Counted* counted) { counted->SetEnabled(false); }, true, 1},
+      {"moved under an inactive object", [](GameObject*, GameObject* c, Counted*) {
+         GameObject* off = SceneManager::CreateGameObject("Off");
+         off->SetActive(false);
+         c->transform()->SetParent(off->transform());
+       }, false, 1},
+      {"moved out from under an inactive parent", [](GameObject* p, GameObject* c, Counted*) {
+         p->SetActive(false);
+         c->transform()->SetParent(nullptr);
+       }, true, 2},
+      {"parent destroyed", [](GameObject* p, GameObject*, Counted*) { p->Destroy(); }, true, 1},
+      {"component destroyed", [](GameObject*, GameObject* c, Counted* counted) { c->DestroyComponent(counted); }, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    int updates = 0;
+    auto* parent = SceneManager::CreateGameObject("P");
+    auto* child = SceneManager::CreateGameObject("C", parent->transform());
+    child->AddComponent<Counted>(&updates);
+    Player::Step();
+    ASSERT_EQ(updates, 1);
+    c.change(parent, child, child->GetComponent<Counted>());
+    EXPECT_EQ(child->activeInHierarchy(), c.childActive);
+    Player::Step();
+    EXPECT_EQ(updates, c.updatesAfter);
+  }
+  // A component added between frames is live from the next frame on.
+  Player::Reset();
+  int late = 0;
+  auto* object = SceneManager::CreateGameObject("O");
+  Player::Step();
+  object->AddComponent<Counted>(&late);
+  Player::Step();
+  EXPECT_EQ(late, 1);
 }
 
 TEST_F(SceneTest, FixedStepsFollowScaledTime) {
