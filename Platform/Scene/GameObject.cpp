@@ -20,6 +20,11 @@ GameObject::~GameObject() {
   while (!components.empty()) components.pop_back();
 }
 
+void GameObject::SetTag(std::string value) {
+  objectTag = std::move(value);
+  SceneGeneration::Changed();  // lookups by tag are kept between changes
+}
+
 bool GameObject::activeInHierarchy() const {
   const std::uint64_t now = SceneGeneration::Current();
   if (activeInTreeAt != now) {

@@ -23,7 +23,7 @@ class GameObject : public Object {
   const std::string& name() const { return objectName; }
   void SetName(std::string value) { objectName = std::move(value); }
   const std::string& tag() const { return objectTag; }
-  void SetTag(std::string value) { objectTag = std::move(value); }
+  void SetTag(std::string value);
   bool CompareTag(const std::string& value) const { return objectTag == value; }
   int layer() const { return objectLayer; }
   void SetLayer(int value) { objectLayer = value; }
