@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
+#include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Time/Time.h"
 
 namespace Platform {
@@ -214,8 +217,19 @@ struct PhysicsWorld::Impl {
     overlapping.clear();
   }
 
-  // Matches the Bullet objects to what is live in the scenes.
+  // What Reconcile last matched the world to: nothing it reads has changed while these hold.
+  struct Matched {
+    std::uint64_t scene = 0, scales = 0, physics = 0;
+    bool operator==(const Matched&) const = default;
+  };
+  std::optional<Matched> matched;
+
+  // Matches the Bullet objects to what is live in the scenes; a step in which nothing they are built
+  // from has changed (the usual case) skips it.
   void Reconcile() {
+    const Matched now{SceneGeneration::Current(), SceneGeneration::scales, SceneGeneration::physics};
+    if (matched == now) return;
+    matched = now;
     for (auto& b : bodies) {
       GameObject* g = b->ref ? b->rb->gameObject() : nullptr;
       b->live = g && g->activeInHierarchy() && !g->IsPendingDestroy();
@@ -641,11 +655,18 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *world;
 }
 
+namespace {
+// The world is made while the program loads, so the first collider of a run does not pay for making
+// it (a few milliseconds) inside a frame.
+[[maybe_unused]] const bool worldMadeAtLoad = (PhysicsWorld::Get(), true);
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Register(Collider* collider) {
   if (collider->entry) return;
+  SceneGeneration::PhysicsChanged();
   auto e = std::make_unique<ColliderEntry>();
   e->collider = collider;
   e->ref = Ref<Collider>(collider);
@@ -656,6 +677,7 @@ void PhysicsWorld::Register(Collider* collider) {
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
+  SceneGeneration::PhysicsChanged();
   auto& list = impl->colliders;
   auto it = std::find_if(list.begin(), list.end(), [collider](const auto& e) { return e->collider == collider; });
   if (it == list.end()) return;
@@ -667,6 +689,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
 
 void PhysicsWorld::Register(Rigidbody* body) {
   if (body->entry) return;
+  SceneGeneration::PhysicsChanged();
   auto e = std::make_unique<BodyEntry>();
   e->rb = body;
   e->ref = Ref<Rigidbody>(body);
@@ -677,6 +700,7 @@ void PhysicsWorld::Register(Rigidbody* body) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody* body) {
+  SceneGeneration::PhysicsChanged();
   auto& list = impl->bodies;
   auto it = std::find_if(list.begin(), list.end(), [body](const auto& e) { return e->rb == body; });
   if (it == list.end()) return;

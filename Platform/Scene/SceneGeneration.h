@@ -14,4 +14,13 @@ inline std::uint64_t current = 1;
 inline std::uint64_t Current() { return current; }
 inline void Changed() { ++current; }
 
+// Scale changes, counted apart (they change nothing the loop walks, but the physics shapes).
+inline std::uint64_t scales = 0;
+inline void ScaleChanged() { ++scales; }
+
+// Changes to what the physics world builds from: shapes, triggers, masses, kinematic flags,
+// colliders and bodies registered or gone.
+inline std::uint64_t physics = 0;
+inline void PhysicsChanged() { ++physics; }
+
 }  // namespace Platform::SceneGeneration

@@ -133,6 +133,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(worldRot);
     const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1);
     localScl = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+    SceneGeneration::ScaleChanged();
   }
   gameObject()->ApplyActiveChange(wasActive);
 }

@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
 
@@ -22,7 +23,10 @@ class Transform : public Component {
   glm::quat localRotation() const { return localRot; }
   void SetLocalRotation(const glm::quat& value) { localRot = glm::normalize(value); }
   glm::vec3 localScale() const { return localScl; }
-  void SetLocalScale(const glm::vec3& value) { localScl = value; }
+  void SetLocalScale(const glm::vec3& value) {
+    localScl = value;
+    SceneGeneration::ScaleChanged();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
