@@ -60,7 +60,8 @@ void HarnessPlay(benchmark::State& state, const std::string& scene, const BotFac
 // The whole game played by the autoplayer for kGameSeconds, once for every benchmark of this family.
 struct GameRun {
   std::map<std::string, FrameStats> levels;
-  FrameStats all;
+  FrameStats all;         // every frame of level play
+  FrameStats everything;  // every frame of the run, loading included
 };
 
 const GameRun& PlayWholeGame() {
@@ -79,6 +80,7 @@ const GameRun& PlayWholeGame() {
         if (IsLoaded(scene)) before = scene;
       }
       const double took = VornBench::TimedStep();
+      result.everything.Add(took);
       if (!before.empty() && IsLoaded(before)) {
         result.levels[before].Add(took);
         result.all.Add(took);
@@ -106,6 +108,11 @@ void InGameAllLevels(benchmark::State& state) {
   PlayWholeGame().all.Report(state);
 }
 
+void InGameEveryFrame(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(PlayWholeGame());
+  PlayWholeGame().everything.Report(state);
+}
+
 const bool registered = [] {
   for (const auto& [scene, factory] : Autoplayer::AllBots()) {
     benchmark::RegisterBenchmark(("Harness/" + scene).c_str(), [scene = scene, factory = factory](benchmark::State& s) {
@@ -118,6 +125,7 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("Game/AllLevels", InGameAllLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Game/EveryFrame", InGameEveryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -77,6 +77,9 @@ def main(folder):
     g = get("Game/AllLevels")
     if g:
         row("all levels in game, worst frame", "<= 1 ms", 1000.0, frame(g["max_us"]), g["max_us"])
+    g = get("Game/EveryFrame")
+    if g:
+        row("whole run (loading included), worst frame", "<= 1 ms", 1000.0, frame(g["max_us"]), g["max_us"])
 
     # Red-green field.
     for n in (50, 100, 456, 1000):
