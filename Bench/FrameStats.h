@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -54,11 +54,20 @@ class FrameStats {
   std::vector<double> frames;
 };
 
-/// Runs one frame and returns how long it took, in microseconds.
+/// The processor time this thread has used, in microseconds.
+inline double ThreadMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+/// Runs one frame and returns the main thread's processor time for it, in microseconds. Headless
+/// frames wait for the worker's jobs (a save's fsync among them), which a device runs beside its
+/// frames, and a shared machine preempts; neither is the frame's cost, so neither is counted.
 inline double TimedStep() {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMicroseconds();
   Platform::Player::Step();
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  return ThreadMicroseconds() - start;
 }
 
 /// A temporary data folder for this process, emptied by every FreshProcess.

@@ -1,6 +1,7 @@
-// The cost of a level's frames, each level played by its bot: through the level harness (the level
-// alone), and inside the whole game (shell, popups and services around it, the autoplayer going from
-// level to level). Frames that build or unload a level's scene are loading, not play, and are left out.
+// The cost of a level's frames (the main thread's processor time), each level played by its bot:
+// through the level harness (the level alone), and inside the whole game (shell, popups and services
+// around it, the autoplayer going from level to level). Frames that build or unload a level's scene are
+// loading, not play, and are left out of the per-level figures.
 
 #include <benchmark/benchmark.h>
 

@@ -46,8 +46,9 @@ struct State {
 };
 
 State& S() {
-  static State s;
-  return s;
+  // Never destroyed: scenes torn down at exit still remove their hooks here.
+  static State* s = new State();
+  return *s;
 }
 
 std::vector<std::function<void()>>& ResetHandlers() {
@@ -82,8 +83,8 @@ struct LiveList {
 };
 
 LiveList& Live() {
-  static LiveList live;
-  return live;
+  static LiveList* live = new LiveList();  // never destroyed, as the state above
+  return *live;
 }
 
 std::shared_ptr<const ComponentList> LiveComponents() {
