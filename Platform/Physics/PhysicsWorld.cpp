@@ -90,6 +90,7 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> fixed;  // a solid collider without a body, in the dynamics world
   BodyEntry* body = nullptr;                 // the body whose compound holds this shape
   BodyEntry* desiredBody = nullptr;
+  Rigidbody* attached = nullptr;             // the collider's rigidbody, as of the last Reconcile
 };
 
 struct BodyEntry {
@@ -152,7 +153,7 @@ struct PhysicsWorld::Impl {
   static Side SideOf(ColliderEntry* e) {
     Side s;
     s.collider = Ref<Collider>(e->collider);
-    Rigidbody* rb = e->collider->attachedRigidbody();
+    Rigidbody* rb = e->attached;
     s.body = Ref<Rigidbody>(rb);
     if (rb && rb->entry) s.velocity = rb->entry->stepVelocity;
     return s;
@@ -239,8 +240,9 @@ struct PhysicsWorld::Impl {
     for (auto& c : colliders) {
       c->live = c->ref && c->collider->isActiveAndEnabled();
       c->desiredBody = nullptr;
+      c->attached = c->live ? c->collider->attachedRigidbody() : nullptr;
       if (c->live && !c->collider->isTrigger()) {
-        Rigidbody* rb = c->collider->attachedRigidbody();
+        Rigidbody* rb = c->attached;
         if (rb && rb->entry && rb->entry->live) {
           c->desiredBody = rb->entry;
           wanted[rb->entry].push_back(c.get());
@@ -553,9 +555,9 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, Contact> now;
     for (auto& c : colliders) {
       if (!c->live || !c->query || !c->collider->isTrigger()) continue;
-      Rigidbody* mine = c->collider->attachedRigidbody();
+      Rigidbody* mine = c->attached;
       for (ColliderEntry* o : Overlaps(*c->query, ~0, true)) {
-        Rigidbody* theirs = o->collider->attachedRigidbody();
+        Rigidbody* theirs = o->attached;
         if (!mine && !theirs) continue;  // two static colliders never meet
         if (mine && mine == theirs) continue;
         ColliderEntry* a = c.get();

@@ -49,11 +49,24 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRot); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRot = Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRot = Euler(degrees);
+  PoseChanged();
+}
+
+void Transform::PoseChanged() {
+  if (!hasMatrix && !hasRotation && !hasScale) return;
+  hasMatrix = hasRotation = hasScale = false;
+  for (Transform* child : children) child->PoseChanged();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1), localScl);
-  return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+  if (!hasMatrix) {
+    glm::mat4 local = glm::translate(glm::mat4(1), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1), localScl);
+    keptMatrix = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    hasMatrix = true;
+  }
+  return keptMatrix;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -64,21 +77,31 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
   localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+  PoseChanged();
 }
 
 glm::quat Transform::rotation() const {
-  return parentTransform ? parentTransform->rotation() * localRot : localRot;
+  if (!hasRotation) {
+    keptRotation = parentTransform ? parentTransform->rotation() * localRot : localRot;
+    hasRotation = true;
+  }
+  return keptRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
   localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * world : world);
+  PoseChanged();
 }
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
-  return parentTransform ? parentTransform->lossyScale() * localScl : localScl;
+  if (!hasScale) {
+    keptScale = parentTransform ? parentTransform->lossyScale() * localScl : localScl;
+    hasScale = true;
+  }
+  return keptScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -97,6 +120,7 @@ void Transform::Rotate(const glm::vec3& degrees, bool local) {
   const glm::quat q = Euler(degrees);
   if (local) {
     localRot = glm::normalize(localRot * q);
+    PoseChanged();
   } else {
     SetRotation(q * rotation());
   }
@@ -115,6 +139,7 @@ void Transform::Detach() {
   auto& siblings = parentTransform->children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parentTransform = nullptr;
+  PoseChanged();
   SceneGeneration::Changed();
 }
 
@@ -127,6 +152,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Detach();
   parentTransform = newParent;
   if (newParent) newParent->children.push_back(this);
+  PoseChanged();
   SceneGeneration::Changed();
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -134,6 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1);
     localScl = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
     SceneGeneration::ScaleChanged();
+    PoseChanged();
   }
   gameObject()->ApplyActiveChange(wasActive);
 }

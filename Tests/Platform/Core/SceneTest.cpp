@@ -166,6 +166,55 @@ TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
   EXPECT_EQ(late, 1);
 }
 
+// World poses are kept between reads; after any change above a transform, it reads the same pose as
+// an identical hierarchy built fresh with the final values.
+TEST_F(SceneTest, KeptWorldPoseFollowsEveryChangeAbove) {
+  struct Chain {
+    GameObject* top;
+    GameObject* middle;
+    GameObject* leaf;
+  };
+  auto make = [] {
+    Chain c{SceneManager::CreateGameObject("Top"), nullptr, nullptr};
+    c.middle = SceneManager::CreateGameObject("Middle", c.top->transform());
+    c.leaf = SceneManager::CreateGameObject("Leaf", c.middle->transform());
+    c.middle->transform()->SetLocalPosition({1, 2, 3});
+    c.leaf->transform()->SetLocalPosition({0, 0, 2});
+    return c;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const Chain&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"top moved", [](const Chain& c) { c.top->transform()->SetPosition({5, 0, 0}); }},
+      {"top turned", [](const Chain& c) { c.top->transform()->Rotate({0, 90, 0}); }},
+      {"top scaled", [](const Chain& c) { c.top->transform()->SetLocalScale({2, 2, 2}); }},
+      {"middle turned in world", [](const Chain& c) { c.middle->transform()->SetEulerAngles({30, 0, 0}); }},
+      {"middle local angles", [](const Chain& c) { c.middle->transform()->SetLocalEulerAngles({0, 0, 45}); }},
+      {"middle moved out", [](const Chain& c) { c.middle->transform()->SetParent(nullptr, false); }},
+      {"leaf moved up", [](const Chain& c) { c.leaf->transform()->SetParent(c.top->transform(), false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    Chain kept = make();
+    // Read everything once so that it is kept, then change.
+    (void)kept.leaf->transform()->position();
+    (void)kept.leaf->transform()->rotation();
+    (void)kept.leaf->transform()->lossyScale();
+    c.change(kept);
+    Chain fresh = make();
+    c.change(fresh);
+    const Transform* a = kept.leaf->transform();
+    const Transform* b = fresh.leaf->transform();
+    EXPECT_EQ(a->position(), b->position());
+    EXPECT_EQ(a->rotation(), b->rotation());
+    EXPECT_EQ(a->lossyScale(), b->lossyScale());
+    EXPECT_EQ(a->TransformPoint({1, 1, 1}), b->TransformPoint({1, 1, 1}));
+  }
+}
+
 TEST_F(SceneTest, FixedStepsFollowScaledTime) {
   auto* probe = SceneManager::CreateGameObject("X")->AddComponent<Probe>("x");
   Player::RunFor(1.0);
