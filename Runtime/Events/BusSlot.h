@@ -47,15 +47,18 @@ struct Channel {
 // Marks a delivery under way on a channel; the last one to end settles the list.
 class Delivering {
  public:
-  explicit Delivering(Channel& c) : channel(c) { ++channel.delivering; }
+  // Deliveries nest strictly, so each puts back the count it found (a store, not a read-modify-write).
+  explicit Delivering(Channel& c) : channel(c), outer(c.delivering) { channel.delivering = outer + 1; }
   ~Delivering() {
-    if (--channel.delivering == 0 && channel.unsettled) channel.Settle();
+    channel.delivering = outer;
+    if (outer == 0 && channel.unsettled) channel.Settle();
   }
   Delivering(const Delivering&) = delete;
   Delivering& operator=(const Delivering&) = delete;
 
  private:
   Channel& channel;
+  const int outer;
 };
 
 // A publish kept for the next subscriber: a boxed copy of its value, and how to find the value in it.
