@@ -19,6 +19,8 @@ namespace {
 struct Registry {
   std::vector<Ref<Animator>> animators;
   Player::HookId hook = 0;
+  bool advancing = false;  // while AdvanceAll walks the list, a leaving animator only empties its entry
+  bool left = false;       // an entry was emptied during AdvanceAll
 };
 
 Registry& R() {
@@ -26,13 +28,30 @@ Registry& R() {
   return *r;
 }
 
+void DropLeft() {
+  auto& list = R().animators;
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Animator>& r) { return !r; }), list.end());
+  if (list.empty() && R().hook != 0) {
+    Player::RemoveHook(R().hook);
+    R().hook = 0;
+  }
+}
+
+// Advances the animators registered when it starts (one added meanwhile waits for the next frame).
 void AdvanceAll() {
-  const auto snapshot = R().animators;
-  for (const auto& ref : snapshot) {
-    Animator* a = ref.get();
+  Registry& r = R();
+  const std::size_t count = r.animators.size();
+  r.advancing = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    Animator* a = r.animators[i].get();
     if (!a || !a->isActiveAndEnabled()) continue;
     const float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Fence([&] { a->Advance(dt * a->speed()); });
+  }
+  r.advancing = false;
+  if (r.left) {
+    r.left = false;
+    DropLeft();
   }
 }
 
@@ -390,12 +409,13 @@ void Animator::Awake() {
 }
 
 void Animator::OnDestroy() {
-  auto& list = R().animators;
-  list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Animator>& r) { return !r || r.get() == this; }),
-             list.end());
-  if (list.empty() && R().hook != 0) {
-    Player::RemoveHook(R().hook);
-    R().hook = 0;
+  for (auto& ref : R().animators) {
+    if (ref.get() == this) ref = nullptr;
+  }
+  if (R().advancing) {
+    R().left = true;
+  } else {
+    DropLeft();
   }
 }
 

@@ -2,21 +2,26 @@
 
 #include <utility>
 
+#include "Platform/Log/RecentRecords.h"
+
 namespace Platform {
 namespace {
 
-std::vector<AudioEntry>& Store() {
-  static std::vector<AudioEntry> entries;
+// The most recent entries only, so a long run does not grow.
+RecentRecords<AudioEntry>& Recent() {
+  static RecentRecords<AudioEntry> entries(1024);
   return entries;
 }
+
+const std::vector<AudioEntry>& Store() { return Recent().Items(); }
 
 }  // namespace
 
 const std::vector<AudioEntry>& AudioLog::Entries() { return Store(); }
 
-void AudioLog::Record(AudioEntry entry) { Store().push_back(std::move(entry)); }
+void AudioLog::Record(AudioEntry entry) { Recent().Add(std::move(entry)); }
 
-void AudioLog::Clear() { Store().clear(); }
+void AudioLog::Clear() { Recent().Clear(); }
 
 std::vector<AudioEntry> AudioLog::Of(AudioAction action, const std::string& clip) {
   std::vector<AudioEntry> found;

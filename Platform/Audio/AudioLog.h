@@ -1,6 +1,7 @@
 #pragma once
 // What the audio sources were asked to do, in order, so tests can read what sounded. Nothing is
-// played for real; every Play, PlayOneShot, Stop, Pause, UnPause and natural end is written here.
+// played for real; every Play, PlayOneShot, Stop, Pause, UnPause and natural end is written here
+// (the most recent thousand or so are kept).
 
 #include <string>
 #include <vector>

@@ -1,19 +1,21 @@
 #include "Platform/Device/Haptics.h"
 
+#include "Platform/Log/RecentRecords.h"
 #include "Platform/Time/Time.h"
 
 namespace Platform {
 namespace {
 
-std::vector<Haptics::Pulse>& Pulses() {
-  static std::vector<Haptics::Pulse> pulses;
+// The most recent pulses only, so a long run does not grow.
+RecentRecords<Haptics::Pulse>& Pulses() {
+  static RecentRecords<Haptics::Pulse> pulses(1024);
   return pulses;
 }
 
 }  // namespace
 
-void Haptics::Play(HapticType type) { Pulses().push_back({type, Time::realtimeSinceStartup()}); }
-const std::vector<Haptics::Pulse>& Haptics::Played() { return Pulses(); }
-void Haptics::Clear() { Pulses().clear(); }
+void Haptics::Play(HapticType type) { Pulses().Add({type, Time::realtimeSinceStartup()}); }
+const std::vector<Haptics::Pulse>& Haptics::Played() { return Pulses().Items(); }
+void Haptics::Clear() { Pulses().Clear(); }
 
 }  // namespace Platform

@@ -1,6 +1,10 @@
 #include "Platform/Loop/Player.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Platform/Async/MainThread.h"
@@ -9,6 +13,7 @@
 #include "Platform/Log/Fence.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
+#include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/Time/TimeState.h"
@@ -21,10 +26,18 @@ struct Hook {
   LoopStage stage;
   int order;
   std::function<void()> action;
+  bool removed = false;
 };
 
+using HookPtr = std::shared_ptr<Hook>;
+constexpr std::size_t kStages = static_cast<std::size_t>(LoopStage::Quit) + 1;
+
 struct State {
-  std::vector<Hook> hooks;
+  // Per stage, in running order (order, then registration).
+  std::array<std::vector<HookPtr>, kStages> hooks;
+  // The hooks due in each RunHooks under way (one per nesting depth), kept to reuse their memory.
+  std::deque<std::vector<HookPtr>> due;
+  std::size_t depth = 0;
   int nextId = 1;
   float frameDelta = 1.0f / 60.0f;
   double fixedAccumulator = 0;
@@ -33,8 +46,9 @@ struct State {
 };
 
 State& S() {
-  static State s;
-  return s;
+  // Never destroyed: scenes torn down at exit still remove their hooks here.
+  static State* s = new State();
+  return *s;
 }
 
 std::vector<std::function<void()>>& ResetHandlers() {
@@ -43,38 +57,65 @@ std::vector<std::function<void()>>& ResetHandlers() {
 }
 
 void RunHooks(LoopStage stage) {
-  std::vector<Hook> due;
-  for (const auto& h : S().hooks) {
-    if (h.stage == stage) due.push_back(h);
-  }
-  std::stable_sort(due.begin(), due.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
-  for (const auto& h : due) {
+  State& s = S();
+  const auto& hooks = s.hooks[static_cast<std::size_t>(stage)];
+  if (hooks.empty()) return;
+  if (s.due.size() <= s.depth) s.due.resize(s.depth + 1);
+  // The hooks registered now (a hook added meanwhile waits for the next run of its stage).
+  std::vector<HookPtr>& due = s.due[s.depth];
+  due.assign(hooks.begin(), hooks.end());
+  ++s.depth;
+  for (const HookPtr& h : due) {
     // A hook removed by an earlier one this frame does not run.
-    bool live = std::any_of(S().hooks.begin(), S().hooks.end(), [&](const Hook& x) { return x.id == h.id; });
-    if (live) Fence(h.action);
+    if (!h->removed) Fence(h->action);
   }
+  --s.depth;
+  S().due[S().depth].clear();
 }
 
-std::vector<Component*> LiveComponents() {
-  std::vector<Component*> list;
+using ComponentList = std::vector<Ref<Component>>;
+
+// The enabled components of the active objects of every loaded scene, in scene, object and component
+// order; made again only when the scenes have changed since it was made.
+struct LiveList {
+  std::uint64_t madeAt = 0;
+  std::shared_ptr<const ComponentList> list;
+};
+
+LiveList& Live() {
+  static LiveList* live = new LiveList();  // never destroyed, as the state above
+  return *live;
+}
+
+std::shared_ptr<const ComponentList> LiveComponents() {
+  LiveList& live = Live();
+  if (live.list && live.madeAt == SceneGeneration::Current()) return live.list;
+  auto list = std::make_shared<ComponentList>();
   for (Scene* scene : SceneManager::Loaded()) {
     for (const auto& object : scene->Objects()) {
       if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
-      for (const auto& c : object->Components()) {
-        if (c->enabled()) list.push_back(c.get());
+      // The transform (always first) has no callbacks.
+      for (std::size_t i = 1; i < object->Components().size(); ++i) {
+        Component* c = object->Components()[i].get();
+        if (c->enabled()) list->emplace_back(c);
       }
     }
   }
-  return list;
+  live.list = std::move(list);
+  live.madeAt = SceneGeneration::Current();
+  return live.list;
 }
 
+// Calls `call` on each live component. The list is the one of the moment the pass starts (a component
+// added during the pass waits for the next); one removed, disabled or deactivated meanwhile is skipped.
+// While the scenes have not changed since the list was made, every entry is known to be live.
 template <class F>
 void ForEachComponent(F&& call) {
-  auto list = LiveComponents();
-  std::vector<Ref<Component>> refs(list.begin(), list.end());
-  for (auto& ref : refs) {
-    Component* c = ref.get();
-    if (c && c->isActiveAndEnabled()) Fence([&] { call(*c); });
+  const std::shared_ptr<const ComponentList> list = LiveComponents();
+  const std::uint64_t madeAt = Live().madeAt;
+  for (const auto& ref : *list) {
+    Component* c = SceneGeneration::Current() == madeAt ? ref.Unchecked() : ref.get();
+    if (c && (SceneGeneration::Current() == madeAt || c->isActiveAndEnabled())) Fence([&] { call(*c); });
   }
 }
 
@@ -82,13 +123,20 @@ void ForEachComponent(F&& call) {
 
 Player::HookId Player::AddHook(LoopStage stage, std::function<void()> action, int order) {
   const HookId id = S().nextId++;
-  S().hooks.push_back({id, stage, order, std::move(action)});
+  auto& hooks = S().hooks[static_cast<std::size_t>(stage)];
+  auto at = std::upper_bound(hooks.begin(), hooks.end(), order, [](int o, const HookPtr& h) { return o < h->order; });
+  hooks.insert(at, std::make_shared<Hook>(Hook{id, stage, order, std::move(action)}));
   return id;
 }
 
 void Player::RemoveHook(HookId id) {
-  auto& hooks = S().hooks;
-  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+  for (auto& hooks : S().hooks) {
+    auto it = std::find_if(hooks.begin(), hooks.end(), [id](const HookPtr& h) { return h->id == id; });
+    if (it == hooks.end()) continue;
+    (*it)->removed = true;
+    hooks.erase(it);
+    return;
+  }
 }
 
 float Player::frameDelta() { return S().frameDelta; }
@@ -195,6 +243,7 @@ bool Player::IsQuitting() { return S().quitting; }
 void Player::Reset() {
   SceneManager::UnloadAll();
   S() = State{};
+  Live() = LiveList{};
   MainThread::Clear();
   TimeState::Reset();
   Clock::Reset();

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 class btCollisionShape;
 
@@ -40,7 +41,10 @@ class Collider : public Component {
 
  protected:
   Collider() = default;
-  void ShapeChanged() { ++version; }
+  void ShapeChanged() {
+    ++version;
+    SceneGeneration::PhysicsChanged();
+  }
 
  private:
   friend class PhysicsWorld;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
+#include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Time/Time.h"
 
 namespace Platform {
@@ -87,6 +90,7 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> fixed;  // a solid collider without a body, in the dynamics world
   BodyEntry* body = nullptr;                 // the body whose compound holds this shape
   BodyEntry* desiredBody = nullptr;
+  Rigidbody* attached = nullptr;             // the collider's rigidbody, as of the last Reconcile
 };
 
 struct BodyEntry {
@@ -149,7 +153,7 @@ struct PhysicsWorld::Impl {
   static Side SideOf(ColliderEntry* e) {
     Side s;
     s.collider = Ref<Collider>(e->collider);
-    Rigidbody* rb = e->collider->attachedRigidbody();
+    Rigidbody* rb = e->attached;
     s.body = Ref<Rigidbody>(rb);
     if (rb && rb->entry) s.velocity = rb->entry->stepVelocity;
     return s;
@@ -214,8 +218,19 @@ struct PhysicsWorld::Impl {
     overlapping.clear();
   }
 
-  // Matches the Bullet objects to what is live in the scenes.
+  // What Reconcile last matched the world to: nothing it reads has changed while these hold.
+  struct Matched {
+    std::uint64_t scene = 0, scales = 0, physics = 0;
+    bool operator==(const Matched&) const = default;
+  };
+  std::optional<Matched> matched;
+
+  // Matches the Bullet objects to what is live in the scenes; a step in which nothing they are built
+  // from has changed (the usual case) skips it.
   void Reconcile() {
+    const Matched now{SceneGeneration::Current(), SceneGeneration::scales, SceneGeneration::physics};
+    if (matched == now) return;
+    matched = now;
     for (auto& b : bodies) {
       GameObject* g = b->ref ? b->rb->gameObject() : nullptr;
       b->live = g && g->activeInHierarchy() && !g->IsPendingDestroy();
@@ -225,8 +240,9 @@ struct PhysicsWorld::Impl {
     for (auto& c : colliders) {
       c->live = c->ref && c->collider->isActiveAndEnabled();
       c->desiredBody = nullptr;
+      c->attached = c->live ? c->collider->attachedRigidbody() : nullptr;
       if (c->live && !c->collider->isTrigger()) {
-        Rigidbody* rb = c->collider->attachedRigidbody();
+        Rigidbody* rb = c->attached;
         if (rb && rb->entry && rb->entry->live) {
           c->desiredBody = rb->entry;
           wanted[rb->entry].push_back(c.get());
@@ -539,9 +555,9 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, Contact> now;
     for (auto& c : colliders) {
       if (!c->live || !c->query || !c->collider->isTrigger()) continue;
-      Rigidbody* mine = c->collider->attachedRigidbody();
+      Rigidbody* mine = c->attached;
       for (ColliderEntry* o : Overlaps(*c->query, ~0, true)) {
-        Rigidbody* theirs = o->collider->attachedRigidbody();
+        Rigidbody* theirs = o->attached;
         if (!mine && !theirs) continue;  // two static colliders never meet
         if (mine && mine == theirs) continue;
         ColliderEntry* a = c.get();
@@ -641,11 +657,18 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *world;
 }
 
+namespace {
+// The world is made while the program loads, so the first collider of a run does not pay for making
+// it (a few milliseconds) inside a frame.
+[[maybe_unused]] const bool worldMadeAtLoad = (PhysicsWorld::Get(), true);
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Register(Collider* collider) {
   if (collider->entry) return;
+  SceneGeneration::PhysicsChanged();
   auto e = std::make_unique<ColliderEntry>();
   e->collider = collider;
   e->ref = Ref<Collider>(collider);
@@ -656,6 +679,7 @@ void PhysicsWorld::Register(Collider* collider) {
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
+  SceneGeneration::PhysicsChanged();
   auto& list = impl->colliders;
   auto it = std::find_if(list.begin(), list.end(), [collider](const auto& e) { return e->collider == collider; });
   if (it == list.end()) return;
@@ -667,6 +691,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
 
 void PhysicsWorld::Register(Rigidbody* body) {
   if (body->entry) return;
+  SceneGeneration::PhysicsChanged();
   auto e = std::make_unique<BodyEntry>();
   e->rb = body;
   e->ref = Ref<Rigidbody>(body);
@@ -677,6 +702,7 @@ void PhysicsWorld::Register(Rigidbody* body) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody* body) {
+  SceneGeneration::PhysicsChanged();
   auto& list = impl->bodies;
   auto it = std::find_if(list.begin(), list.end(), [body](const auto& e) { return e->rb == body; });
   if (it == list.end()) return;

@@ -4,12 +4,19 @@
 
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
 
-void Rigidbody::SetMass(float value) { bodyMass = std::max(1e-7f, value); }
+void Rigidbody::SetMass(float value) {
+  bodyMass = std::max(1e-7f, value);
+  SceneGeneration::PhysicsChanged();
+}
 
-void Rigidbody::SetIsKinematic(bool value) { kinematic = value; }
+void Rigidbody::SetIsKinematic(bool value) {
+  kinematic = value;
+  SceneGeneration::PhysicsChanged();
+}
 
 void Rigidbody::SetFreezeRotation(bool value) {
   auto bits = static_cast<std::uint32_t>(frozen);

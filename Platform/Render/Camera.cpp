@@ -7,6 +7,7 @@
 
 #include "Platform/Input/Screen.h"
 #include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/ActiveComponents.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Transform.h"
 
@@ -16,13 +17,8 @@ namespace {
 
 template <class F>
 void ForEachLiveCamera(F&& visit) {
-  for (Scene* scene : SceneManager::Loaded()) {
-    for (const auto& object : scene->Objects()) {
-      if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
-      for (Camera* camera : object->GetComponents<Camera>()) {
-        if (camera->enabled() && !visit(*object, camera)) return;
-      }
-    }
+  for (Camera* camera : ActiveComponentsOf<Camera>()) {
+    if (camera->enabled() && !visit(*camera->gameObject(), camera)) return;
   }
 }
 

@@ -45,16 +45,10 @@ void VirtualCamera::OnEnable() { activation = ++ActivationCounter(); }
 
 VirtualCamera* VirtualCamera::Live() {
   VirtualCamera* best = nullptr;
-  for (Scene* scene : SceneManager::Loaded()) {
-    for (const auto& object : scene->Objects()) {
-      if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
-      for (VirtualCamera* v : object->GetComponents<VirtualCamera>()) {
-        if (!v->enabled()) continue;
-        if (!best || v->priority > best->priority ||
-            (v->priority == best->priority && v->activation > best->activation)) {
-          best = v;
-        }
-      }
+  for (VirtualCamera* v : ActiveComponentsOf<VirtualCamera>()) {
+    if (!v->enabled()) continue;
+    if (!best || v->priority > best->priority || (v->priority == best->priority && v->activation > best->activation)) {
+      best = v;
     }
   }
   return best;

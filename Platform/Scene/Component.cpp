@@ -3,6 +3,7 @@
 #include "Platform/Log/Fence.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
 
@@ -20,6 +21,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
   if (isEnabled == value) return;
   isEnabled = value;
+  SceneGeneration::Changed();
   if (!owner || !owner->activeInHierarchy() || (owner->scene() && owner->scene()->IsBuilding())) return;
   if (value && !enabledCalled) {
     if (!awoken) {

@@ -4,6 +4,7 @@
 
 #include "Platform/Log/Fence.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
 
@@ -19,17 +20,26 @@ GameObject::~GameObject() {
   while (!components.empty()) components.pop_back();
 }
 
+void GameObject::SetTag(std::string value) {
+  objectTag = std::move(value);
+  SceneGeneration::Changed();  // lookups by tag are kept between changes
+}
+
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = ownTransform; t; t = t->parent()) {
-    if (!t->gameObject()->active) return false;
+  const std::uint64_t now = SceneGeneration::Current();
+  if (activeInTreeAt != now) {
+    const Transform* parent = ownTransform->parent();
+    activeInTree = active && (!parent || parent->gameObject()->activeInHierarchy());
+    activeInTreeAt = now;
   }
-  return true;
+  return activeInTree;
 }
 
 void GameObject::SetActive(bool value) {
   if (active == value) return;
   const bool wasActive = activeInHierarchy();
   active = value;
+  SceneGeneration::Changed();
   ApplyActiveChange(wasActive);
 }
 
@@ -63,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner = this;
   components.push_back(std::move(component));
+  SceneGeneration::Changed();
   if (ownerScene && ownerScene->IsBuilding()) return;
   if (!activeInHierarchy()) return;
   c->awoken = true;
@@ -76,6 +87,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::Destroy() {
   if (pendingDestroy) return;
   pendingDestroy = true;
+  SceneGeneration::Changed();
+  if (ownerScene) ownerScene->anyPendingDestroy = true;
   for (Transform* child : ownTransform->Children()) child->gameObject()->Destroy();
 }
 
@@ -93,6 +106,7 @@ void GameObject::DestroyComponent(Component* component) {
   if (it == components.end()) return;
   std::unique_ptr<Component> doomed = std::move(*it);
   components.erase(it);
+  SceneGeneration::Changed();
 }
 
 void GameObject::CallDisableAndDestroy() {

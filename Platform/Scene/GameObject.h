@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, a layer, an active flag, a transform and a list of components.
 // Owned by its scene; everyone else holds Ref<GameObject>.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,7 +23,7 @@ class GameObject : public Object {
   const std::string& name() const { return objectName; }
   void SetName(std::string value) { objectName = std::move(value); }
   const std::string& tag() const { return objectTag; }
-  void SetTag(std::string value) { objectTag = std::move(value); }
+  void SetTag(std::string value);
   bool CompareTag(const std::string& value) const { return objectTag == value; }
   int layer() const { return objectLayer; }
   void SetLayer(int value) { objectLayer = value; }
@@ -32,6 +33,7 @@ class GameObject : public Object {
   Scene* scene() const { return ownerScene; }
 
   bool activeSelf() const { return active; }
+  /// Active itself and every parent up the chain (kept between changes to the scenes).
   bool activeInHierarchy() const;
   /// Activates or deactivates this object; OnEnable/OnDisable run for every component whose
   /// effective state changes, children included.
@@ -96,6 +98,8 @@ class GameObject : public Object {
   int objectLayer = 0;
   bool active = true;
   bool pendingDestroy = false;
+  mutable bool activeInTree = true;
+  mutable std::uint64_t activeInTreeAt = 0;  // the scene generation activeInTree was worked out at
   Scene* ownerScene = nullptr;
   Transform* ownTransform = nullptr;
   std::vector<std::unique_ptr<Component>> components;

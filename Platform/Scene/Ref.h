@@ -35,6 +35,9 @@ class Ref {
   }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
+  /// The object without the liveness check, for a caller that knows it is alive.
+  T* Unchecked() const { return ptr; }
+
   /// The address it was made from, alive or not (for hashing and diagnostics only).
   const void* Address() const { return ptr; }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "Platform/Scene/SceneGeneration.h"
+
 namespace Platform {
 
 Scene::~Scene() { DestroyAll(); }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
   objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), this)));
+  SceneGeneration::Changed();
   GameObject* object = objects.back().get();
   if (parent) object->transform()->SetParent(parent, false);
   return object;
@@ -33,10 +36,15 @@ void Scene::MoveGameObject(GameObject* object, Scene& target) {
     target.objects.push_back(std::move(*it));
     objects.erase(it);
     m->ownerScene = &target;
+    if (m->IsPendingDestroy()) target.anyPendingDestroy = true;
   }
+  SceneGeneration::Changed();
 }
 
 void Scene::FlushDestroyed() {
+  // Marking sets the flag, so a frame that destroyed nothing does not walk the objects.
+  if (!anyPendingDestroy) return;
+  anyPendingDestroy = false;
   bool any = false;
   for (const auto& o : objects) any = any || o->IsPendingDestroy();
   if (!any) return;
@@ -51,12 +59,14 @@ void Scene::FlushDestroyed() {
   for (auto& o : objects) (o->IsPendingDestroy() ? drop : keep).push_back(std::move(o));
   objects = std::move(keep);
   drop.clear();
+  SceneGeneration::Changed();
   // Destroying may have marked more objects (OnDestroy of one destroying another).
   FlushDestroyed();
 }
 
 void Scene::DestroyAll() {
   for (const auto& o : objects) o->pendingDestroy = true;
+  anyPendingDestroy = true;
   FlushDestroyed();
   loaded = false;
 }

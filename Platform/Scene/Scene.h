@@ -55,6 +55,8 @@ class Scene {
   bool loaded = false;
   bool building = false;
   std::vector<std::unique_ptr<GameObject>> objects;
+  bool anyPendingDestroy = false;  // set when an object of this scene is marked for destruction
+  friend class GameObject;
 };
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 
 #include "Platform/Log/Fence.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
 namespace {
@@ -38,6 +39,7 @@ Scene* Kept() {
     if (s->name() == kKeptScene) return s.get();
   }
   S().scenes.push_back(std::make_unique<Scene>(kKeptScene));
+  SceneGeneration::Changed();
   S().scenes.back()->MarkLoaded(true);
   return S().scenes.back().get();
 }
@@ -48,6 +50,7 @@ void Remove(Scene* scene) {
   if (it == all.end()) return;
   std::unique_ptr<Scene> owned = std::move(*it);
   all.erase(it);
+  SceneGeneration::Changed();
   if (S().active == scene) {
     S().active = nullptr;
     for (auto& s : all) {
@@ -78,6 +81,7 @@ void SceneManager::Unregister(const std::string& name) { S().builders.erase(name
 
 Scene* SceneManager::Build(const std::string& name) {
   S().scenes.push_back(std::make_unique<Scene>(name));
+  SceneGeneration::Changed();
   Scene* scene = S().scenes.back().get();
   if (!S().active) S().active = scene;
   scene->BeginBuild();
@@ -175,6 +179,7 @@ GameObject* SceneManager::CreateGameObject(std::string name, Transform* parent) 
   if (parent) return parent->gameObject()->scene()->CreateGameObject(std::move(name), parent);
   if (!S().active) {
     S().scenes.push_back(std::make_unique<Scene>("Untitled"));
+    SceneGeneration::Changed();
     S().scenes.back()->MarkLoaded(true);
     S().active = S().scenes.back().get();
   }

@@ -14,6 +14,9 @@ namespace Platform {
 
 enum class LoadSceneMode { Single, Additive };
 
+template <class T>
+const std::vector<T*>& ActiveComponentsOf();  // Platform/Scene/ActiveComponents.h
+
 class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
@@ -46,14 +49,10 @@ class SceneManager {
   /// Creates an object in the active scene.
   static GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
 
-  /// The first active component of type T in the loaded scenes.
+  /// The first active component of type T in the loaded scenes (through the registry of components
+  /// by type, kept between changes to the scenes; with `includeInactive`, by a walk of the scenes).
   template <class T>
-  static T* FindObjectOfType(bool includeInactive = false) {
-    for (Scene* s : Loaded()) {
-      if (auto* t = s->FindObjectOfType<T>(includeInactive)) return t;
-    }
-    return nullptr;
-  }
+  static T* FindObjectOfType(bool includeInactive = false);
 
   /// Fires after a scene's objects are built and awake (load order).
   static void OnSceneLoaded(std::function<void(Scene&)> listener);
@@ -67,5 +66,23 @@ class SceneManager {
  private:
   static Scene* Build(const std::string& name);
 };
+
+}  // namespace Platform
+
+#include "Platform/Scene/ActiveComponents.h"
+
+namespace Platform {
+
+template <class T>
+T* SceneManager::FindObjectOfType(bool includeInactive) {
+  if (!includeInactive) {
+    const auto& found = ActiveComponentsOf<T>();
+    return found.empty() ? nullptr : found.front();
+  }
+  for (Scene* s : Loaded()) {
+    if (auto* t = s->FindObjectOfType<T>(true)) return t;
+  }
+  return nullptr;
+}
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
 namespace {
@@ -48,11 +49,24 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRot); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRot = Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRot = Euler(degrees);
+  PoseChanged();
+}
+
+void Transform::PoseChanged() {
+  if (!hasMatrix && !hasRotation && !hasScale) return;
+  hasMatrix = hasRotation = hasScale = false;
+  for (Transform* child : children) child->PoseChanged();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1), localScl);
-  return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+  if (!hasMatrix) {
+    glm::mat4 local = glm::translate(glm::mat4(1), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1), localScl);
+    keptMatrix = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    hasMatrix = true;
+  }
+  return keptMatrix;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -63,21 +77,31 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
   localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+  PoseChanged();
 }
 
 glm::quat Transform::rotation() const {
-  return parentTransform ? parentTransform->rotation() * localRot : localRot;
+  if (!hasRotation) {
+    keptRotation = parentTransform ? parentTransform->rotation() * localRot : localRot;
+    hasRotation = true;
+  }
+  return keptRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
   localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * world : world);
+  PoseChanged();
 }
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
-  return parentTransform ? parentTransform->lossyScale() * localScl : localScl;
+  if (!hasScale) {
+    keptScale = parentTransform ? parentTransform->lossyScale() * localScl : localScl;
+    hasScale = true;
+  }
+  return keptScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -96,6 +120,7 @@ void Transform::Rotate(const glm::vec3& degrees, bool local) {
   const glm::quat q = Euler(degrees);
   if (local) {
     localRot = glm::normalize(localRot * q);
+    PoseChanged();
   } else {
     SetRotation(q * rotation());
   }
@@ -114,6 +139,8 @@ void Transform::Detach() {
   auto& siblings = parentTransform->children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parentTransform = nullptr;
+  PoseChanged();
+  SceneGeneration::Changed();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -125,11 +152,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Detach();
   parentTransform = newParent;
   if (newParent) newParent->children.push_back(this);
+  PoseChanged();
+  SceneGeneration::Changed();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1);
     localScl = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+    SceneGeneration::ScaleChanged();
+    PoseChanged();
   }
   gameObject()->ApplyActiveChange(wasActive);
 }
@@ -161,6 +192,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  SceneGeneration::Changed();  // the order of the hierarchy is kept for hit tests
 }
 
 void Transform::SetAsLastSibling() {

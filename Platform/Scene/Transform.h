@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
 
@@ -18,11 +19,21 @@ class Transform : public Component {
   Transform() = default;
 
   glm::vec3 localPosition() const { return localPos; }
-  void SetLocalPosition(const glm::vec3& value) { localPos = value; }
+  void SetLocalPosition(const glm::vec3& value) {
+    localPos = value;
+    PoseChanged();
+  }
   glm::quat localRotation() const { return localRot; }
-  void SetLocalRotation(const glm::quat& value) { localRot = glm::normalize(value); }
+  void SetLocalRotation(const glm::quat& value) {
+    localRot = glm::normalize(value);
+    PoseChanged();
+  }
   glm::vec3 localScale() const { return localScl; }
-  void SetLocalScale(const glm::vec3& value) { localScl = value; }
+  void SetLocalScale(const glm::vec3& value) {
+    localScl = value;
+    SceneGeneration::ScaleChanged();
+    PoseChanged();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -74,12 +85,22 @@ class Transform : public Component {
   friend class GameObject;
   friend class Scene;
   void Detach();
+  /// Forgets the world pose kept for this transform and everything below it.
+  void PoseChanged();
 
   glm::vec3 localPos{0};
   glm::quat localRot{1, 0, 0, 0};
   glm::vec3 localScl{1};
   Transform* parentTransform = nullptr;
   std::vector<Transform*> children;
+
+  // The world pose, worked out on demand and kept until this transform or one above it changes. A kept
+  // part implies the same part is kept for the parent, so forgetting can stop at a transform that keeps
+  // nothing.
+  mutable glm::mat4 keptMatrix{1};
+  mutable glm::quat keptRotation{1, 0, 0, 0};
+  mutable glm::vec3 keptScale{1};
+  mutable bool hasMatrix = false, hasRotation = false, hasScale = false;
 };
 
 }  // namespace Platform

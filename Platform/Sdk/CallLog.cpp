@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "Platform/Log/RecentRecords.h"
 #include "Platform/Loop/Player.h"
 
 namespace Platform::Sdk {
@@ -10,7 +11,7 @@ namespace {
 
 struct State {
   std::mutex mutex;
-  std::vector<Call> calls;
+  RecentRecords<Call> calls{1024};  // the most recent only, so a long run does not grow
 };
 
 State& S() {
@@ -26,14 +27,14 @@ State& S() {
 void Add(Call::Kind kind, std::string sdk, std::string method, std::vector<std::string> args) {
   auto& s = S();
   std::lock_guard lock(s.mutex);
-  s.calls.push_back({kind, std::move(sdk), std::move(method), std::move(args)});
+  s.calls.Add({kind, std::move(sdk), std::move(method), std::move(args)});
 }
 
 std::vector<Call> Filter(const std::string& sdk, Call::Kind kind) {
   auto& s = S();
   std::lock_guard lock(s.mutex);
   std::vector<Call> out;
-  std::copy_if(s.calls.begin(), s.calls.end(), std::back_inserter(out),
+  std::copy_if(s.calls.Items().begin(), s.calls.Items().end(), std::back_inserter(out),
                [&](const Call& c) { return c.kind == kind && c.sdk == sdk; });
   return out;
 }
@@ -57,7 +58,7 @@ void CallLog::RecordCallback(std::string sdk, std::string method, std::vector<st
 std::vector<Call> CallLog::All() {
   auto& s = S();
   std::lock_guard lock(s.mutex);
-  return s.calls;
+  return s.calls.Items();
 }
 
 std::vector<Call> CallLog::CallsTo(const std::string& sdk) { return Filter(sdk, Call::Kind::Call); }
@@ -71,7 +72,7 @@ int CallLog::Count(const std::string& sdk, const std::string& method) {
 void CallLog::Clear() {
   auto& s = S();
   std::lock_guard lock(s.mutex);
-  s.calls.clear();
+  s.calls.Clear();
 }
 
 }  // namespace Platform::Sdk

@@ -1,6 +1,7 @@
 #pragma once
 // The record of everything the game asked of an SDK stand-in and everything the stand-in reported
-// back, in order, so tests and a run's inspection can see the conversation.
+// back, in order, so tests and a run's inspection can see the conversation (the most recent thousand or
+// so are kept).
 
 #include <string>
 #include <vector>

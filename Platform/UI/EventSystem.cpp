@@ -1,6 +1,7 @@
 #include "Platform/UI/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "Platform/Input/Input.h"
@@ -8,6 +9,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
+#include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/PointerEvents.h"
@@ -66,13 +68,27 @@ void Execute(GameObject* object, Call call) {
   }
 }
 
-void CollectHits(GameObject* object, glm::vec2 point, std::vector<Graphic*>& hits) {
+void CollectGraphics(GameObject* object, std::vector<Graphic*>& graphics) {
   if (object->IsPendingDestroy() || !object->activeSelf()) return;
   for (const auto& c : object->Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (graphic && graphic->Raycast(point)) hits.push_back(graphic);
+    if (auto* graphic = dynamic_cast<Graphic*>(c.get())) graphics.push_back(graphic);
   }
-  for (Transform* child : object->transform()->Children()) CollectHits(child->gameObject(), point, hits);
+  for (Transform* child : object->transform()->Children()) CollectGraphics(child->gameObject(), graphics);
+}
+
+// The graphics of the active objects in hierarchy order (drawn first first), kept until the scenes
+// change, so a hit test walks no hierarchy while nothing changes.
+const std::vector<Graphic*>& GraphicsInHierarchyOrder() {
+  static std::uint64_t madeAt = 0;
+  static std::vector<Graphic*> graphics;
+  if (madeAt != SceneGeneration::Current()) {
+    graphics.clear();
+    for (Scene* scene : SceneManager::Loaded()) {
+      for (GameObject* root : scene->GetRootGameObjects()) CollectGraphics(root, graphics);
+    }
+    madeAt = SceneGeneration::Current();
+  }
+  return graphics;
 }
 
 PointerEventData MakeData(glm::vec2 position, GameObject* under) {
@@ -181,8 +197,8 @@ void EventSystem::Attach() {
 
 std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screenPoint) {
   std::vector<Graphic*> hits;
-  for (Scene* scene : SceneManager::Loaded()) {
-    for (GameObject* root : scene->GetRootGameObjects()) CollectHits(root, screenPoint, hits);
+  for (Graphic* graphic : GraphicsInHierarchyOrder()) {
+    if (graphic->Raycast(screenPoint)) hits.push_back(graphic);
   }
   std::reverse(hits.begin(), hits.end());
   return hits;

@@ -40,33 +40,36 @@ std::string DescribeNumber(long long value) { return fmt::format("{}", value); }
 
 }  // namespace BusDetail
 
+void BusDetail::Channel::Settle() {
+  unsettled = false;
+  std::erase_if(handlers, [](const Handler& h) { return h.removed; });
+  for (auto& h : joining) {
+    if (!h->removed) handlers.push_back(std::move(*h));
+  }
+  joining.clear();
+}
+
 namespace {
 
-// One registration. Delivery works on a copy of the list, so a removed handler is flagged and skipped.
-struct Handler {
-  HandlerId id;
-  std::function<void(const std::any&, std::string_view)> invoke;
-  bool removed = false;
-};
-
-using HandlerPtr = std::shared_ptr<Handler>;
-using HandlerList = std::vector<HandlerPtr>;
-using Store = std::vector<std::any>;
+using BusDetail::Channel;
+using BusDetail::Delivering;
+using BusDetail::Entry;
+using BusDetail::Handler;
+using BusDetail::Payload;
+using BusDetail::PayloadOps;
+using BusDetail::Slot;
+using Store = std::vector<Entry>;
 
 struct StringHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-template <class V>
-using TopicMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+using SlotPtr = std::unique_ptr<Slot>;
 
 struct Tables {
-  std::unordered_map<std::type_index, HandlerList> subscribers;
-  std::unordered_map<std::type_index, Store> cachedPublishes;
-  TopicMap<HandlerList> stringSubscribers;
-  TopicMap<HandlerList> stringSubscribersWithArgs;
-  TopicMap<Store> cachedStringPublishes;  // shared by both topic channels
+  std::unordered_map<std::type_index, SlotPtr> typed;
+  std::unordered_map<std::string, SlotPtr, StringHash, std::equal_to<>> topics;
   VornBus::Tap tap;
 };
 
@@ -75,38 +78,79 @@ Tables& Bus() {
   return tables;
 }
 
-template <class Map>
-auto& Slot(Map& map, std::type_index key) {
-  return map[key];
+void Notify(BusChannel channel, const std::string& key, bool stored, std::size_t count, const std::any& payload,
+            std::string (*describe)(const std::any&)) {
+  PublishRecord record;
+  record.channel = channel;
+  record.key = key;
+  record.stored = stored;
+  record.handlerCount = count;
+  record.payload = &payload;
+  record.description = describe(payload);
+  VornBus::Tap copy = Bus().tap;  // the tap may replace itself
+  copy(record);
 }
 
-template <class V>
-auto& Slot(TopicMap<V>& map, std::string_view key) {
-  auto it = map.find(key);
-  if (it == map.end()) it = map.try_emplace(std::string(key)).first;
-  return it->second;
+Handler& Add(Channel& channel, HandlerId id, BusDetail::Invoker invoke) {
+  ++channel.live;
+  Handler handler{std::move(id), std::move(invoke), false};
+  if (channel.delivering > 0) {
+    channel.unsettled = true;
+    channel.joining.push_back(std::make_unique<Handler>(std::move(handler)));
+    return *channel.joining.back();
+  }
+  channel.handlers.push_back(std::move(handler));
+  return channel.handlers.back();
 }
 
-// Gives the new handler every stored entry of its key, in publish order, and drops them.
-template <class StoreMap, class K>
-void HandOver(StoreMap& stores, const K& key, std::string_view keyText, const HandlerPtr& handler) {
-  auto it = stores.find(key);
-  if (it == stores.end()) return;
-  Store entries = std::move(it->second);
-  stores.erase(it);
+// The earliest (or latest) live registration of `id`; subscription order is `handlers`, then `joining`.
+Handler* Find(Channel& channel, const HandlerId& id, bool latestFirst) {
+  auto matches = [&](const Handler& h) { return !h.removed && h.id == id; };
+  if (latestFirst) {
+    for (auto it = channel.joining.rbegin(); it != channel.joining.rend(); ++it) {
+      if (matches(**it)) return it->get();
+    }
+    for (auto it = channel.handlers.rbegin(); it != channel.handlers.rend(); ++it) {
+      if (matches(*it)) return &*it;
+    }
+  } else {
+    for (Handler& h : channel.handlers) {
+      if (matches(h)) return &h;
+    }
+    for (auto& h : channel.joining) {
+      if (matches(*h)) return h.get();
+    }
+  }
+  return nullptr;
+}
+
+void Remove(Channel& channel, const HandlerId& id, bool latestFirst) {
+  Handler* found = Find(channel, id, latestFirst);
+  if (!found) return;
+  found->removed = true;
+  --channel.live;
+  channel.unsettled = true;
+  if (channel.delivering == 0) channel.Settle();
+}
+
+// Gives the new handler every stored entry of the slot, in publish order, and drops them.
+void HandOver(Slot& slot, Channel& channel, Handler& handler) {
+  if (slot.store.empty()) return;
+  Store entries = std::move(slot.store);
+  slot.store.clear();
+  Delivering guard(channel);
 
   auto putBack = [&](std::size_t from) {
     if (from >= entries.size()) return;
-    Store& now = Slot(stores, key);
-    now.insert(now.begin(), std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(from)),
-               std::make_move_iterator(entries.end()));
+    slot.store.insert(slot.store.begin(), std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(from)),
+                      std::make_move_iterator(entries.end()));
   };
 
   std::size_t handed = 0;
   try {
     for (; handed < entries.size(); ++handed) {
-      if (handler->removed) break;
-      handler->invoke(entries[handed], keyText);
+      if (handler.removed) break;
+      handler.invoke(entries[handed].View(), slot.name);
     }
   } catch (...) {
     putBack(0);
@@ -115,126 +159,111 @@ void HandOver(StoreMap& stores, const K& key, std::string_view keyText, const Ha
   putBack(handed);
 }
 
-template <class HandlerMap, class K>
-HandlerPtr Add(HandlerMap& handlers, const K& key, HandlerId id,
-               std::function<void(const std::any&, std::string_view)> invoke) {
-  auto handler = std::make_shared<Handler>(Handler{std::move(id), std::move(invoke), false});
-  Slot(handlers, key).push_back(handler);
-  return handler;
-}
-
-template <class HandlerMap, class K>
-void Remove(HandlerMap& handlers, const K& key, const HandlerId& id, bool latestFirst) {
-  auto it = handlers.find(key);
-  if (it == handlers.end()) return;
-  HandlerList& list = it->second;
-  auto matches = [&](const HandlerPtr& h) { return h->id == id; };
-  HandlerList::iterator found;
-  if (latestFirst) {
-    auto r = std::find_if(list.rbegin(), list.rend(), matches);
-    if (r == list.rend()) return;
-    found = std::next(r).base();
-  } else {
-    found = std::find_if(list.begin(), list.end(), matches);
-    if (found == list.end()) return;
-  }
-  (*found)->removed = true;
-  list.erase(found);
-  if (list.empty()) handlers.erase(it);
-}
-
-void Notify(BusChannel channel, std::string key, bool stored, std::size_t count, const std::any& payload,
-            std::string (*describe)(const std::any&)) {
-  const VornBus::Tap& tap = Bus().tap;
-  if (!tap) return;
-  PublishRecord record;
-  record.channel = channel;
-  record.key = std::move(key);
-  record.stored = stored;
-  record.handlerCount = count;
-  record.payload = &payload;
-  record.description = describe(payload);
-  VornBus::Tap copy = tap;  // the tap may replace itself
-  copy(record);
-}
-
-// Delivers to the handlers registered now, skipping any removed on the way.
-template <class HandlerMap, class StoreMap, class K>
-void Deliver(BusChannel channel, HandlerMap& handlers, StoreMap& stores, const K& key, std::string_view keyText,
-             std::any payload, std::string (*describe)(const std::any&)) {
-  auto it = handlers.find(key);
-  if (it == handlers.end()) {
-    Notify(channel, std::string(keyText), true, 0, payload, describe);
-    Slot(stores, key).push_back(std::move(payload));
-    return;
-  }
-  HandlerList snapshot = it->second;
-  Notify(channel, std::string(keyText), false, snapshot.size(), payload, describe);
-  for (const HandlerPtr& handler : snapshot) {
-    if (!handler->removed) handler->invoke(payload, keyText);
-  }
-}
-
 }  // namespace
 
+VornBus::Slot& VornBus::TypedSlot(std::type_index key) {
+  SlotPtr& slot = Bus().typed[key];
+  if (!slot) {
+    slot = std::make_unique<Slot>();
+    slot->name = BusDetail::TypeName(key.name());
+  }
+  return *slot;
+}
+
+VornBus::Slot& VornBus::TopicSlot(std::string_view key) {
+  auto& topics = Bus().topics;
+  auto it = topics.find(key);
+  if (it == topics.end()) {
+    auto slot = std::make_unique<Slot>();
+    slot->name = std::string(key);
+    it = topics.emplace(slot->name, std::move(slot)).first;
+  }
+  return *it->second;
+}
+
+void VornBus::DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const Payload& payload,
+                           const PayloadOps& ops) {
+  Channel& channel = slot.channels[channelIndex];
+  if (channel.live == 0) {
+    Entry entry{ops.box(payload.value), ops.view};
+    if (BusDetail::tapSet) Notify(kind, slot.name, true, 0, entry.box, ops.describe);
+    slot.store.push_back(std::move(entry));
+    return;
+  }
+  Delivering guard(channel);
+  // The handlers registered now; any added from here on join after them and hear the next publish.
+  const std::size_t count = channel.handlers.size();
+  const std::size_t joined = channel.joining.size();
+  if (BusDetail::tapSet) Notify(kind, slot.name, false, channel.live, ops.box(payload.value), ops.describe);
+  for (std::size_t i = 0; i < count; ++i) {
+    Handler& handler = channel.handlers[i];
+    if (!handler.removed) handler.invoke(payload, slot.name);
+  }
+  CallJoining(slot, channel, joined, payload);
+}
+
+void VornBus::CallJoining(Slot& slot, Channel& channel, std::size_t joined, const Payload& payload) {
+  for (std::size_t i = 0; i < joined; ++i) {
+    Handler& handler = *channel.joining[i];
+    if (!handler.removed) handler.invoke(payload, slot.name);
+  }
+}
+
 void VornBus::SubscribeTyped(std::type_index key, HandlerId id, Invoker invoke) {
-  Tables& bus = Bus();
-  HandlerPtr handler = Add(bus.subscribers, key, std::move(id), std::move(invoke));
-  HandOver(bus.cachedPublishes, key, std::string_view(), handler);
+  Slot& slot = TypedSlot(key);
+  Handler& handler = Add(slot.channels[0], std::move(id), std::move(invoke));
+  HandOver(slot, slot.channels[0], handler);
 }
 
-void VornBus::UnsubscribeTyped(std::type_index key, const HandlerId& id) { Remove(Bus().subscribers, key, id, true); }
+void VornBus::UnsubscribeTyped(std::type_index key, const HandlerId& id) { Remove(TypedSlot(key).channels[0], id, true); }
 
-void VornBus::PublishTyped(std::type_index key, std::any message, Describer describe) {
-  Tables& bus = Bus();
-  std::string name = bus.tap ? BusDetail::TypeName(key.name()) : std::string();
-  Deliver(BusChannel::Typed, bus.subscribers, bus.cachedPublishes, key, name, std::move(message), describe);
+bool VornBus::HasTypedSubscriber(std::type_index key) {
+  const auto& typed = Bus().typed;
+  auto it = typed.find(key);
+  return it != typed.end() && it->second->channels[0].live > 0;
 }
-
-bool VornBus::HasTypedSubscriber(std::type_index key) { return Bus().subscribers.contains(key); }
 
 void VornBus::SubscribeTopic(std::string_view key, bool withPayload, HandlerId id, Invoker invoke) {
-  Tables& bus = Bus();
-  auto& handlers = withPayload ? bus.stringSubscribersWithArgs : bus.stringSubscribers;
-  HandlerPtr handler = Add(handlers, key, std::move(id), std::move(invoke));
-  HandOver(bus.cachedStringPublishes, key, key, handler);
+  Slot& slot = TopicSlot(key);
+  Channel& channel = slot.channels[withPayload ? 1 : 0];
+  Handler& handler = Add(channel, std::move(id), std::move(invoke));
+  HandOver(slot, channel, handler);
 }
 
 void VornBus::UnsubscribeTopic(std::string_view key, bool withPayload, const HandlerId& id) {
-  Tables& bus = Bus();
-  if (withPayload) {
-    Remove(bus.stringSubscribersWithArgs, key, id, true);
-  } else {
-    Remove(bus.stringSubscribers, key, id, false);
-  }
-}
-
-void VornBus::PublishTopic(std::string_view key, bool withPayload, std::any payload, Describer describe) {
-  Tables& bus = Bus();
-  if (withPayload) {
-    Deliver(BusChannel::TopicWithPayload, bus.stringSubscribersWithArgs, bus.cachedStringPublishes, key, key,
-            std::move(payload), describe);
-  } else {
-    Deliver(BusChannel::Topic, bus.stringSubscribers, bus.cachedStringPublishes, key, key, std::move(payload),
-            describe);
-  }
+  // Without payload the earliest registration goes, with payload the latest.
+  Remove(TopicSlot(key).channels[withPayload ? 1 : 0], id, withPayload);
 }
 
 bool VornBus::HasSubscriber(std::string_view topic) {
-  const auto& handlers = Bus().stringSubscribers;
-  return handlers.find(topic) != handlers.end();
+  const auto& topics = Bus().topics;
+  auto it = topics.find(topic);
+  return it != topics.end() && it->second->channels[0].live > 0;
 }
 
-void VornBus::SetTap(Tap tap) { Bus().tap = std::move(tap); }
+void VornBus::SetTap(Tap tap) {
+  Bus().tap = std::move(tap);
+  BusDetail::tapSet = static_cast<bool>(Bus().tap);
+}
 
 void VornBus::ResetForTests() {
+  // The slots stay (publishes hold pointers to them); what they hold goes. A list a delivery is
+  // walking is only flagged, and compacted when that delivery ends.
+  auto empty = [](Slot& slot) {
+    for (Channel& channel : slot.channels) {
+      for (auto& handler : channel.handlers) handler.removed = true;
+      for (auto& handler : channel.joining) handler->removed = true;
+      channel.live = 0;
+      channel.unsettled = true;
+      if (channel.delivering == 0) channel.Settle();
+    }
+    slot.store.clear();
+  };
   Tables& bus = Bus();
-  bus.subscribers.clear();
-  bus.cachedPublishes.clear();
-  bus.stringSubscribers.clear();
-  bus.stringSubscribersWithArgs.clear();
-  bus.cachedStringPublishes.clear();
+  for (auto& [key, slot] : bus.typed) empty(*slot);
+  for (auto& [key, slot] : bus.topics) empty(*slot);
   bus.tap = nullptr;
+  BusDetail::tapSet = false;
 }
 
 }  // namespace Vorn::Events

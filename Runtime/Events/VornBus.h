@@ -4,7 +4,8 @@
 //    std::shared_ptr<T>, so every handler sees the same object and a change one makes is seen by the next;
 //  - topics without payload (Topic<>);
 //  - topics with one payload (Topic<T>); every handler receives its own copy of the value.
-// Handlers run at once, in subscription order, inside Publish. A publish that finds no handler is kept
+// Handlers run at once, in subscription order, inside Publish; a publish to a key that has handlers,
+// with no tap set, copies nothing and allocates nothing (the value reaches handlers in place). A publish that finds no handler is kept
 // and handed, in publish order, to the next handler that subscribes to its key (the two topic channels
 // share one store per topic), then dropped. Main thread only.
 //
@@ -31,6 +32,7 @@
 #include <utility>
 
 #include "Platform/Scene/Fwd.h"
+#include "Runtime/Events/BusSlot.h"
 #include "Runtime/Events/HandlerId.h"
 #include "Runtime/Events/Topic.h"
 
@@ -70,16 +72,16 @@ std::string TypeName(const char* mangled);
 [[noreturn]] void ThrowTypeError(std::string_view key, const std::type_info& held, const std::type_info& wanted);
 
 template <class T>
-T ConvertPayload(const std::any& payload, std::string_view key) {
-  if (!payload.has_value()) {
+T ConvertPayload(const Payload& payload, std::string_view key) {
+  if (!payload.value) {
     if constexpr (IsNullable<T>::value) {
       return T{};
     } else {
       ThrowTypeError(key, typeid(void), typeid(T));
     }
   }
-  if (const T* value = std::any_cast<T>(&payload)) return *value;
-  ThrowTypeError(key, payload.type(), typeid(T));
+  if (*payload.type == typeid(T)) return *static_cast<const T*>(payload.value);
+  ThrowTypeError(key, *payload.type, typeid(T));
 }
 
 template <class T> struct IsTuple : std::false_type {};
@@ -138,7 +140,24 @@ std::string DescribeAny(const std::any& payload) {
   return "";
 }
 
-inline std::string DescribeNothing(const std::any&) { return ""; }
+// How the bus handles one payload type when it must keep a value (stored for a later subscriber, or
+// shown to the tap): box a copy, find the value in a box, describe it.
+struct PayloadOps {
+  std::any (*box)(const void* value);
+  const void* (*view)(const std::any& box);
+  std::string (*describe)(const std::any& box);
+};
+
+template <class T>
+inline constexpr PayloadOps kPayloadOps{
+    [](const void* value) { return std::any(*static_cast<const T*>(value)); },
+    [](const std::any& box) -> const void* { return std::any_cast<T>(&box); },
+    &DescribeAny<T>};
+
+inline constexpr PayloadOps kNoPayloadOps{
+    [](const void*) { return std::any(); },
+    [](const std::any&) -> const void* { return nullptr; },
+    [](const std::any&) { return std::string(); }};
 
 // The message type a typed handler's parameter names: std::shared_ptr<T> (or a const ref to one) -> T.
 template <class A>
@@ -162,8 +181,8 @@ class VornBus {
   static void Subscribe(Obj* receiver, void (C::*handler)(A)) {
     using Key = BusDetail::KeyOf<T, A>;
     C* target = receiver;
-    SubscribeTyped(typeid(Key), HandlerId::Of(target, handler), [target, handler](const std::any& m, std::string_view) {
-      std::invoke(handler, target, std::any_cast<const std::shared_ptr<Key>&>(m));
+    SubscribeTyped(typeid(Key), HandlerId::Of(target, handler), [target, handler](const BusDetail::Payload& m, const std::string&) {
+      std::invoke(handler, target, *static_cast<const std::shared_ptr<Key>*>(m.value));
     });
   }
 
@@ -171,8 +190,8 @@ class VornBus {
   static void Subscribe(const Obj* receiver, void (C::*handler)(A) const) {
     using Key = BusDetail::KeyOf<T, A>;
     const C* target = receiver;
-    SubscribeTyped(typeid(Key), HandlerId::Of(target, handler), [target, handler](const std::any& m, std::string_view) {
-      std::invoke(handler, target, std::any_cast<const std::shared_ptr<Key>&>(m));
+    SubscribeTyped(typeid(Key), HandlerId::Of(target, handler), [target, handler](const BusDetail::Payload& m, const std::string&) {
+      std::invoke(handler, target, *static_cast<const std::shared_ptr<Key>*>(m.value));
     });
   }
 
@@ -180,8 +199,8 @@ class VornBus {
   template <class T, class F>
     requires std::is_invocable_v<F&, const std::shared_ptr<T>&>
   static void Subscribe(HandlerId id, F handler) {
-    SubscribeTyped(typeid(T), std::move(id), [fn = std::move(handler)](const std::any& m, std::string_view) mutable {
-      fn(std::any_cast<const std::shared_ptr<T>&>(m));
+    SubscribeTyped(typeid(T), std::move(id), [fn = std::move(handler)](const BusDetail::Payload& m, const std::string&) mutable {
+      fn(*static_cast<const std::shared_ptr<T>*>(m.value));
     });
   }
 
@@ -205,8 +224,9 @@ class VornBus {
 
   // The key is the static type T, not the message's run-time type.
   template <class T>
-  static void Publish(std::shared_ptr<T> message) {
-    PublishTyped(typeid(T), std::any(std::move(message)), &BusDetail::DescribeAny<std::shared_ptr<T>>);
+  static void Publish(const std::shared_ptr<T>& message) {
+    Deliver(TypedSlotOf<T>(), 0, BusChannel::Typed, {&message, &typeid(std::shared_ptr<T>)},
+            BusDetail::kPayloadOps<std::shared_ptr<T>>);
   }
 
   template <class T>
@@ -220,14 +240,14 @@ class VornBus {
   static void Subscribe(const Topic<>& topic, Obj* receiver, void (C::*handler)()) {
     C* target = receiver;
     SubscribeTopic(topic.key, false, HandlerId::Of(target, handler),
-                   [target, handler](const std::any&, std::string_view) { std::invoke(handler, target); });
+                   [target, handler](const BusDetail::Payload&, const std::string&) { std::invoke(handler, target); });
   }
 
   template <class F>
     requires std::is_invocable_v<F&>
   static void Subscribe(const Topic<>& topic, HandlerId id, F handler) {
     SubscribeTopic(topic.key, false, std::move(id),
-                   [fn = std::move(handler)](const std::any&, std::string_view) mutable { fn(); });
+                   [fn = std::move(handler)](const BusDetail::Payload&, const std::string&) mutable { fn(); });
   }
 
   // Removes one registration of the handler (the earliest).
@@ -239,7 +259,9 @@ class VornBus {
 
   static void Unsubscribe(const Topic<>& topic, const HandlerId& id) { UnsubscribeTopic(topic.key, false, id); }
 
-  static void Publish(const Topic<>& topic) { PublishTopic(topic.key, false, std::any(), &BusDetail::DescribeNothing); }
+  static void Publish(const Topic<>& topic) {
+    Deliver(TopicSlotOf(topic), 0, BusChannel::Topic, {}, BusDetail::kNoPayloadOps);
+  }
 
   // True while the topic has a handler without payload; payload handlers are not counted.
   static bool HasSubscriber(std::string_view topic);
@@ -251,7 +273,7 @@ class VornBus {
     requires(!std::is_void_v<T>)
   static void Subscribe(const Topic<T>& topic, Obj* receiver, void (C::*handler)(A)) {
     C* target = receiver;
-    SubscribeTopic(topic.key, true, HandlerId::Of(target, handler), [target, handler](const std::any& p, std::string_view key) {
+    SubscribeTopic(topic.key, true, HandlerId::Of(target, handler), [target, handler](const BusDetail::Payload& p, const std::string& key) {
       T value = BusDetail::ConvertPayload<T>(p, key);
       std::invoke(handler, target, value);
     });
@@ -260,7 +282,7 @@ class VornBus {
   template <class T, class F>
     requires(!std::is_void_v<T> && std::is_invocable_v<F&, T&>)
   static void Subscribe(const Topic<T>& topic, HandlerId id, F handler) {
-    SubscribeTopic(topic.key, true, std::move(id), [fn = std::move(handler)](const std::any& p, std::string_view key) mutable {
+    SubscribeTopic(topic.key, true, std::move(id), [fn = std::move(handler)](const BusDetail::Payload& p, const std::string& key) mutable {
       T value = BusDetail::ConvertPayload<T>(p, key);
       fn(value);
     });
@@ -282,8 +304,8 @@ class VornBus {
 
   template <class T>
     requires(!std::is_void_v<T>)
-  static void Publish(const Topic<T>& topic, std::type_identity_t<T> payload) {
-    PublishTopic(topic.key, true, std::any(std::move(payload)), &BusDetail::DescribeAny<T>);
+  static void Publish(const Topic<T>& topic, const std::type_identity_t<T>& payload) {
+    Deliver(TopicSlotOf(topic), 1, BusChannel::TopicWithPayload, {&payload, &typeid(T)}, BusDetail::kPayloadOps<T>);
   }
 
   // ---- observation and tests
@@ -294,18 +316,54 @@ class VornBus {
   // Empties every table and removes the tap. Tests only; the game never resets the bus.
   static void ResetForTests();
 
+
  private:
-  using Invoker = std::function<void(const std::any&, std::string_view key)>;
-  using Describer = std::string (*)(const std::any&);
+  using Invoker = BusDetail::Invoker;
+  using Slot = BusDetail::Slot;
+
+  template <class T>
+  static Slot& TypedSlotOf() {
+    static Slot& slot = TypedSlot(typeid(T));
+    return slot;
+  }
+  static Slot& TypedSlot(std::type_index key);
+  static Slot& TopicSlot(std::string_view key);
+  template <class T>
+  static Slot& TopicSlotOf(const Topic<T>& topic) {
+    if (!topic.slot) topic.slot = &TopicSlot(topic.key);
+    return *static_cast<Slot*>(topic.slot);
+  }
 
   static void SubscribeTyped(std::type_index key, HandlerId id, Invoker invoke);
   static void UnsubscribeTyped(std::type_index key, const HandlerId& id);
-  static void PublishTyped(std::type_index key, std::any message, Describer describe);
   static bool HasTypedSubscriber(std::type_index key);
-
   static void SubscribeTopic(std::string_view key, bool withPayload, HandlerId id, Invoker invoke);
   static void UnsubscribeTopic(std::string_view key, bool withPayload, const HandlerId& id);
-  static void PublishTopic(std::string_view key, bool withPayload, std::any payload, Describer describe);
+
+  // Calls the channel's handlers with the value in place. The usual case (handlers, no tap) is here,
+  // inline, and allocates nothing; a store or a tap goes the long way.
+  static void Deliver(Slot& slot, int channelIndex, BusChannel kind, const BusDetail::Payload& payload,
+                      const BusDetail::PayloadOps& ops) {
+    BusDetail::Channel& channel = slot.channels[channelIndex];
+    if (BusDetail::tapSet || channel.live == 0) {
+      DeliverNoted(slot, channelIndex, kind, payload, ops);
+      return;
+    }
+    BusDetail::Delivering guard(channel);
+    // The list does not move while a delivery runs: handlers added from here on join after it.
+    BusDetail::Handler* const end = channel.handlers.data() + channel.handlers.size();
+    const std::size_t joined = channel.unsettled ? channel.joining.size() : 0;
+    for (BusDetail::Handler* handler = channel.handlers.data(); handler != end; ++handler) {
+      if (!handler->removed) handler->invoke(payload, slot.name);
+    }
+    if (joined > 0) CallJoining(slot, channel, joined, payload);
+  }
+  // The long way: stores the publish when the channel has no handler, shows it to the tap, delivers.
+  static void DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const BusDetail::Payload& payload,
+                           const BusDetail::PayloadOps& ops);
+  // The first `joined` handlers that joined while another delivery ran.
+  static void CallJoining(Slot& slot, BusDetail::Channel& channel, std::size_t joined,
+                          const BusDetail::Payload& payload);
 };
 
 }  // namespace Vorn::Events

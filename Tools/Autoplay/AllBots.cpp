@@ -22,25 +22,31 @@
 
 namespace Vorn::Autoplay {
 
+std::vector<std::pair<std::string, BotFactory>> Autoplayer::AllBots() {
+  return {
+      {"RedGreenLight", MakeBotFactory<RedGreenBot>()},
+      {"GlassBridge", MakeBotFactory<GlassBot>()},
+      {"PonponBounce", MakeBotFactory<PonponBot>()},
+      {"DuckPond", MakeBotFactory<DuckBot>()},
+      {"Dalgona", MakeBotFactory<DalgonaBot>()},
+      {"TugOfWar", MakeBotFactory<TugOfWarBot>()},
+      {"MarblePit", MakeBotFactory<MarblePitBot>()},
+      {"TicTacToe", MakeBotFactory<TicTacToeBot>()},
+      {"Basketball", MakeBotFactory<BasketballBot>()},
+      {"Carousel", MakeBotFactory<CarouselBot>()},
+      {"FiveStones", MakeBotFactory<FiveStonesBot>()},
+      {"Beyblade", MakeBotFactory<BeybladeBot>()},
+      {"CircleJump", MakeBotFactory<CircleJumpBot>()},
+      {"RockBowling", MakeBotFactory<RockBowlingBot>()},
+      {"MarbleWall", MakeBotFactory<MarbleWallBot>()},
+      {"RockPaperScissors", MakeBotFactory<RockPaperScissorsBot>()},
+      {"FlippingEnvelope", MakeBotFactory<FlippingEnvelopeBot>()},
+      {"SampleLevel", MakeBotFactory<SampleBot>()},
+  };
+}
+
 void Autoplayer::AddAllBots() {
-  AddBot("RedGreenLight", MakeBotFactory<RedGreenBot>());
-  AddBot("GlassBridge", MakeBotFactory<GlassBot>());
-  AddBot("PonponBounce", MakeBotFactory<PonponBot>());
-  AddBot("DuckPond", MakeBotFactory<DuckBot>());
-  AddBot("Dalgona", MakeBotFactory<DalgonaBot>());
-  AddBot("TugOfWar", MakeBotFactory<TugOfWarBot>());
-  AddBot("MarblePit", MakeBotFactory<MarblePitBot>());
-  AddBot("TicTacToe", MakeBotFactory<TicTacToeBot>());
-  AddBot("Basketball", MakeBotFactory<BasketballBot>());
-  AddBot("Carousel", MakeBotFactory<CarouselBot>());
-  AddBot("FiveStones", MakeBotFactory<FiveStonesBot>());
-  AddBot("Beyblade", MakeBotFactory<BeybladeBot>());
-  AddBot("CircleJump", MakeBotFactory<CircleJumpBot>());
-  AddBot("RockBowling", MakeBotFactory<RockBowlingBot>());
-  AddBot("MarbleWall", MakeBotFactory<MarbleWallBot>());
-  AddBot("RockPaperScissors", MakeBotFactory<RockPaperScissorsBot>());
-  AddBot("FlippingEnvelope", MakeBotFactory<FlippingEnvelopeBot>());
-  AddBot("SampleLevel", MakeBotFactory<SampleBot>());
+  for (auto& [scene, factory] : AllBots()) AddBot(scene, std::move(factory));
 }
 
 }  // namespace Vorn::Autoplay

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Tools/Autoplay/LevelBot.h"
 
@@ -23,6 +25,8 @@ class Autoplayer {
   void AddBot(const std::string& sceneName, BotFactory factory);
   /// Every level bot of the game.
   void AddAllBots();
+  /// The level scenes that have a bot, with their bots, in the order of the game's level list.
+  static std::vector<std::pair<std::string, BotFactory>> AllBots();
 
   /// Called once a frame, at the update stage.
   void Update();

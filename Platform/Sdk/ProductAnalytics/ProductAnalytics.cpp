@@ -57,7 +57,7 @@ void Client::UploadEvents() {
   Add({"upload", "", nullptr});
 }
 
-std::vector<Record> Client::Records() const { return records_; }
+std::vector<Record> Client::Records() const { return records_.Items(); }
 
 void Client::Reset() { Instance() = Client{}; }
 
@@ -65,7 +65,7 @@ void Client::Add(Record record) {
   if (!initialized_) return;  // nothing is queued before the start
   if (logging_) Log::Info("ProductAnalytics: " + record.kind + " " + record.name);
   AppendAnalyticsRecord(kFileName, {{"kind", record.kind}, {"name", record.name}, {"value", record.value}});
-  records_.push_back(std::move(record));
+  records_.Add(std::move(record));
 }
 
 }  // namespace Platform::Sdk::ProductAnalytics

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Log/RecentRecords.h"
+
 namespace Platform::Sdk::ProductAnalytics {
 
 struct Record {
@@ -43,7 +45,7 @@ class Client {
   bool initialized_ = false;
   bool logging_ = false;
   bool trackSessions_ = false;
-  std::vector<Record> records_;
+  RecentRecords<Record> records_{1024};  // the most recent; the file keeps them all
 };
 
 }  // namespace Platform::Sdk::ProductAnalytics

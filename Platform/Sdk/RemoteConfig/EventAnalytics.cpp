@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Log/RecentRecords.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/AnalyticsFile.h"
 #include "Platform/Sdk/CallLog.h"
@@ -11,7 +12,7 @@ namespace {
 
 struct State {
   bool enabled = true;
-  std::vector<LoggedEvent> events;
+  RecentRecords<LoggedEvent> events{1024};  // the most recent; the file keeps them all
 };
 
 State& S() {
@@ -36,7 +37,7 @@ bool EventAnalytics::CollectionEnabled() { return S().enabled; }
 void EventAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
   CallLog::Record("EventAnalytics", "LogEvent", {name});
   if (!S().enabled) return;
-  S().events.push_back({name, parameters});
+  S().events.Add({name, parameters});
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const auto& p : parameters) {
     std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
@@ -44,7 +45,7 @@ void EventAnalytics::LogEvent(const std::string& name, const std::vector<Paramet
   AppendAnalyticsRecord(kFileName, {{"event", name}, {"parameters", params}});
 }
 
-std::vector<LoggedEvent> EventAnalytics::Events() { return S().events; }
+std::vector<LoggedEvent> EventAnalytics::Events() { return S().events.Items(); }
 
 void EventAnalytics::Reset() { S() = State{}; }
 

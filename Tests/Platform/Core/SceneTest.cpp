@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,113 @@ TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
   EXPECT_EQ(probe->updates, 1);
   parent->SetActive(true);
   EXPECT_EQ(Calls().back(), "c.OnEnable");
+}
+
+// Counts its updates into a number that outlives it.
+class Counted : public Component {
+ public:
+  explicit Counted(int* c) : count(c) {}
+  void Update() override { ++*count; }
+  int* count;
+};
+
+// The loop keeps its list of live components and each object's active state between frames; every
+// kind of change to the scene must show in the very next frame.
+TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* parent, GameObject* child, Counted* counted)> change;
+    bool childActive;  // right after the change
+    int updatesAfter;  // after one more frame (there was 1)
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](GameObject*, GameObject*, Counted*) {}, true, 2},
+      {"parent deactivated", [](GameObject* p, GameObject*, Counted*) { p->SetActive(false); }, false, 1},
+      {"child deactivated", [](GameObject*, GameObject* c, Counted*) { c->SetActive(false); }, false, 1},
+      {"component disabled", [](GameObject*, GameObject*, Counted* counted) { counted->SetEnabled(false); }, true, 1},
+      {"moved under an inactive object", [](GameObject*, GameObject* c, Counted*) {
+         GameObject* off = SceneManager::CreateGameObject("Off");
+         off->SetActive(false);
+         c->transform()->SetParent(off->transform());
+       }, false, 1},
+      {"moved out from under an inactive parent", [](GameObject* p, GameObject* c, Counted*) {
+         p->SetActive(false);
+         c->transform()->SetParent(nullptr);
+       }, true, 2},
+      {"parent destroyed", [](GameObject* p, GameObject*, Counted*) { p->Destroy(); }, true, 1},
+      {"component destroyed", [](GameObject*, GameObject* c, Counted* counted) { c->DestroyComponent(counted); }, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    int updates = 0;
+    auto* parent = SceneManager::CreateGameObject("P");
+    auto* child = SceneManager::CreateGameObject("C", parent->transform());
+    child->AddComponent<Counted>(&updates);
+    Player::Step();
+    ASSERT_EQ(updates, 1);
+    c.change(parent, child, child->GetComponent<Counted>());
+    EXPECT_EQ(child->activeInHierarchy(), c.childActive);
+    Player::Step();
+    EXPECT_EQ(updates, c.updatesAfter);
+  }
+  // A component added between frames is live from the next frame on.
+  Player::Reset();
+  int late = 0;
+  auto* object = SceneManager::CreateGameObject("O");
+  Player::Step();
+  object->AddComponent<Counted>(&late);
+  Player::Step();
+  EXPECT_EQ(late, 1);
+}
+
+// World poses are kept between reads; after any change above a transform, it reads the same pose as
+// an identical hierarchy built fresh with the final values.
+TEST_F(SceneTest, KeptWorldPoseFollowsEveryChangeAbove) {
+  struct Chain {
+    GameObject* top;
+    GameObject* middle;
+    GameObject* leaf;
+  };
+  auto make = [] {
+    Chain c{SceneManager::CreateGameObject("Top"), nullptr, nullptr};
+    c.middle = SceneManager::CreateGameObject("Middle", c.top->transform());
+    c.leaf = SceneManager::CreateGameObject("Leaf", c.middle->transform());
+    c.middle->transform()->SetLocalPosition({1, 2, 3});
+    c.leaf->transform()->SetLocalPosition({0, 0, 2});
+    return c;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const Chain&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"top moved", [](const Chain& c) { c.top->transform()->SetPosition({5, 0, 0}); }},
+      {"top turned", [](const Chain& c) { c.top->transform()->Rotate({0, 90, 0}); }},
+      {"top scaled", [](const Chain& c) { c.top->transform()->SetLocalScale({2, 2, 2}); }},
+      {"middle turned in world", [](const Chain& c) { c.middle->transform()->SetEulerAngles({30, 0, 0}); }},
+      {"middle local angles", [](const Chain& c) { c.middle->transform()->SetLocalEulerAngles({0, 0, 45}); }},
+      {"middle moved out", [](const Chain& c) { c.middle->transform()->SetParent(nullptr, false); }},
+      {"leaf moved up", [](const Chain& c) { c.leaf->transform()->SetParent(c.top->transform(), false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    Chain kept = make();
+    // Read everything once so that it is kept, then change.
+    (void)kept.leaf->transform()->position();
+    (void)kept.leaf->transform()->rotation();
+    (void)kept.leaf->transform()->lossyScale();
+    c.change(kept);
+    Chain fresh = make();
+    c.change(fresh);
+    const Transform* a = kept.leaf->transform();
+    const Transform* b = fresh.leaf->transform();
+    EXPECT_EQ(a->position(), b->position());
+    EXPECT_EQ(a->rotation(), b->rotation());
+    EXPECT_EQ(a->lossyScale(), b->lossyScale());
+    EXPECT_EQ(a->TransformPoint({1, 1, 1}), b->TransformPoint({1, 1, 1}));
+  }
 }
 
 TEST_F(SceneTest, FixedStepsFollowScaledTime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,49 @@ TEST_F(PhysicsTest, RaycastFollowsMovedTransformsAndCanSkipTriggers) {
   target->transform()->SetPosition({0, 0, 20});
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+}
+
+// The world is matched to the scenes only when something it is built from changed; each such change
+// made between two queries must show in the second.
+TEST_F(PhysicsTest, EveryChangeBetweenQueriesShowsInTheNext) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* target, SphereCollider* sphere)> change;
+    bool hitAfter;
+    float distanceAfter;  // when hit
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](GameObject*, SphereCollider*) {}, true, 4.5f},
+      {"scaled", [](GameObject* t, SphereCollider*) { t->transform()->SetLocalScale(glm::vec3(2)); }, true, 4.0f},
+      {"parent scaled", [](GameObject* t, SphereCollider*) {
+         GameObject* parent = SceneManager::CreateGameObject("Parent");
+         t->transform()->SetParent(parent->transform());
+         parent->transform()->SetLocalScale(glm::vec3(3));  // the target now sits at z 15, radius 1.5
+       }, true, 13.5f},
+      {"radius", [](GameObject*, SphereCollider* s) { s->SetRadius(1.5f); }, true, 3.5f},
+      {"made a trigger", [](GameObject*, SphereCollider* s) { s->SetIsTrigger(true); }, false, 0},
+      {"deactivated", [](GameObject* t, SphereCollider*) { t->SetActive(false); }, false, 0},
+      {"collider disabled", [](GameObject*, SphereCollider* s) { s->SetEnabled(false); }, false, 0},
+      {"collider destroyed", [](GameObject* t, SphereCollider* s) { t->DestroyComponent(s); }, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    Physics::Reset();
+    GameObject* target = Make("Target", {0, 0, 5});
+    auto* sphere = target->AddComponent<SphereCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::DefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore));
+    ASSERT_NEAR(hit.distance, 4.5f, 1e-3f);
+    c.change(target, sphere);
+    const bool hitAfter = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::DefaultRaycastLayers,
+                                           QueryTriggerInteraction::Ignore);
+    EXPECT_EQ(hitAfter, c.hitAfter);
+    if (hitAfter && c.hitAfter) {
+      EXPECT_NEAR(hit.distance, c.distanceAfter, 1e-3f);
+    }
+  }
 }
 
 TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnMaskedLayers) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -120,6 +121,35 @@ TEST_F(CameraTest, MainIsTheFirstLiveCameraTaggedMainCamera) {
   first->gameObject()->Destroy();
   Player::Step();
   EXPECT_EQ(Camera::main(), second);
+}
+
+// Lookups by type are kept between changes to the scenes; each change shows at once, with no frame
+// in between.
+TEST_F(CameraTest, LookupsByTypeSeeEachChangeAtOnce) {
+  Camera* a = MakeCamera("A", "MainCamera");
+  Camera* b = MakeCamera("B", "MainCamera");
+  ASSERT_EQ(Camera::main(), a);
+  ASSERT_EQ(SceneManager::FindObjectOfType<Camera>(), a);
+
+  a->gameObject()->SetTag("Untagged");
+  EXPECT_EQ(Camera::main(), b);
+  a->gameObject()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::main(), a);
+
+  a->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), b);
+  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), b);
+  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(true), a);
+  a->gameObject()->SetActive(true);
+  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), a);
+
+  a->gameObject()->DestroyComponent(a);
+  EXPECT_EQ(Camera::main(), b);
+  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), b);
+  Camera* c = MakeCamera("C", "MainCamera");
+  b->gameObject()->Destroy();
+  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), c);
+  EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{c});
 }
 
 }  // namespace

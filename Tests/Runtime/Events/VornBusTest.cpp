@@ -424,6 +424,38 @@ TEST_F(VornBusTest, HandlerAddedDuringDeliveryHearsTheNextPublish) {
   EXPECT_EQ(log, (Log{"late:2"}));
 }
 
+// A handler that joins during a delivery hears a publish made later inside that same delivery, keeps
+// its place behind the others afterwards, and can leave again before the delivery ends.
+TEST_F(VornBusTest, HandlerJoiningDuringDeliveryHearsANestedPublishAndKeepsItsPlace) {
+  struct Case {
+    const char* name;
+    bool leaveBeforeTheEnd;
+    Log expected;
+  };
+  const std::vector<Case> cases = {
+      {"stays", false, {"head:1", "head:2", "tail:2", "late:2", "tail:1", "head:3", "tail:3", "late:3"}},
+      {"leaves", true, {"head:1", "head:2", "tail:2", "late:2", "tail:1", "head:3", "tail:3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VornBus::ResetForTests();
+    log.clear();
+    Listener late = Make("late");
+    Listener tail = Make("tail");
+    VornBus::Subscribe(kNumber, HandlerId::Unique(), [&](int v) {
+      log.push_back("head:" + std::to_string(v));
+      if (v != 1) return;
+      VornBus::Subscribe(kNumber, &late, &Listener::OnNumber);
+      VornBus::Publish(kNumber, 2);
+      if (c.leaveBeforeTheEnd) VornBus::Unsubscribe(kNumber, &late, &Listener::OnNumber);
+    });
+    VornBus::Subscribe(kNumber, &tail, &Listener::OnNumber);
+    VornBus::Publish(kNumber, 1);
+    VornBus::Publish(kNumber, 3);
+    EXPECT_EQ(log, c.expected);
+  }
+}
+
 // ---- tap
 
 TEST_F(VornBusTest, TapSeesEveryPublishWithoutTakingStoredOnes) {
