@@ -77,7 +77,12 @@ struct Slot {
   std::string name;
   Channel channels[2];
   std::vector<Entry> store;
+  bool storeTrimmed = false;  // the store has dropped its oldest entries once (warned once a key)
 };
+
+// The most publishes one key keeps for a subscriber to come: past that the oldest go, so a key that
+// nothing ever subscribes to does not grow with play time.
+inline constexpr std::size_t kMaxStoredPerKey = 256;
 
 // Whether the bus has a tap.
 inline constinit bool tapSet = false;

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "Platform/Log/Log.h"
+
 namespace Vorn::Events {
 
 HandlerId HandlerId::Unique() {
@@ -187,6 +189,14 @@ void VornBus::DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const 
   if (channel.live == 0) {
     Entry entry{ops.box(payload.value), ops.view};
     if (BusDetail::tapSet) Notify(kind, slot.name, true, 0, entry.box, ops.describe);
+    if (slot.store.size() >= BusDetail::kMaxStoredPerKey) {
+      slot.store.erase(slot.store.begin());
+      if (!slot.storeTrimmed) {
+        slot.storeTrimmed = true;
+        Platform::Log::Warning("VornBus: " + slot.name + " has kept " + std::to_string(BusDetail::kMaxStoredPerKey) +
+                               " publishes with no subscriber; the oldest are dropped from now on");
+      }
+    }
     slot.store.push_back(std::move(entry));
     return;
   }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Log/Log.h"
+#include "Runtime/Events/BusSlot.h"
+
 using namespace Vorn::Events;
 
 namespace {
@@ -72,6 +75,18 @@ TEST_F(VornBusTest, StoredPublishesGoToTheFirstSubscriberOnlyInOrder) {
   Listener c = Make("c");
   VornBus::Subscribe(&c, &Listener::OnNote);
   EXPECT_EQ(log.size(), 5u);
+}
+
+TEST_F(VornBusTest, AKeyNobodyHearsKeepsOnlyItsNewestPublishes) {
+  Platform::Log::Capture capture;
+  const int published = static_cast<int>(BusDetail::kMaxStoredPerKey) + 44;
+  for (int i = 0; i < published; ++i) VornBus::Publish(kNumber, i);
+  Listener a = Make("a");
+  VornBus::Subscribe(kNumber, &a, &Listener::OnNumber);
+  ASSERT_EQ(log.size(), BusDetail::kMaxStoredPerKey);
+  EXPECT_EQ(log.front(), "a:44");
+  EXPECT_EQ(log.back(), "a:" + std::to_string(published - 1));
+  EXPECT_EQ(capture.Count(Platform::Log::Level::Warning, "test_events.number"), 1);
 }
 
 TEST_F(VornBusTest, KeyStoresAgainOnceItsLastHandlerLeaves) {
