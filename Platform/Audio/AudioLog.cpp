@@ -9,7 +9,7 @@ namespace {
 
 // The most recent entries only, so a long run does not grow.
 RecentRecords<AudioEntry>& Recent() {
-  static RecentRecords<AudioEntry> entries(1024);
+  static RecentRecords<AudioEntry> entries;
   return entries;
 }
 

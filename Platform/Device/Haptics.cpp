@@ -8,7 +8,7 @@ namespace {
 
 // The most recent pulses only, so a long run does not grow.
 RecentRecords<Haptics::Pulse>& Pulses() {
-  static RecentRecords<Haptics::Pulse> pulses(1024);
+  static RecentRecords<Haptics::Pulse> pulses;
   return pulses;
 }
 

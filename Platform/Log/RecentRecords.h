@@ -9,9 +9,14 @@
 
 namespace Platform {
 
+/// How many records each stand-in keeps in memory: enough for a test to read what a level did, few
+/// enough that a run of hours takes no more memory than a run of minutes.
+inline constexpr std::size_t kRecentRecordsKept = 256;
+
 template <class T>
 class RecentRecords {
  public:
+  RecentRecords() = default;
   explicit RecentRecords(std::size_t capacity) : keep(capacity) {}
 
   void Add(T record) {
@@ -22,7 +27,7 @@ class RecentRecords {
   void Clear() { items.clear(); }
 
  private:
-  std::size_t keep;
+  std::size_t keep = kRecentRecordsKept;
   std::vector<T> items;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 struct State {
   std::mutex mutex;
-  RecentRecords<Call> calls{1024};  // the most recent only, so a long run does not grow
+  RecentRecords<Call> calls;  // the most recent only, so a long run does not grow
 };
 
 State& S() {

@@ -45,7 +45,7 @@ class Client {
   bool initialized_ = false;
   bool logging_ = false;
   bool trackSessions_ = false;
-  RecentRecords<Record> records_{1024};  // the most recent; the file keeps them all
+  RecentRecords<Record> records_;  // the most recent; the file keeps them all
 };
 
 }  // namespace Platform::Sdk::ProductAnalytics

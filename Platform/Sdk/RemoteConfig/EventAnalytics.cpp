@@ -12,7 +12,7 @@ namespace {
 
 struct State {
   bool enabled = true;
-  RecentRecords<LoggedEvent> events{1024};  // the most recent; the file keeps them all
+  RecentRecords<LoggedEvent> events;  // the most recent; the file keeps them all
 };
 
 State& S() {

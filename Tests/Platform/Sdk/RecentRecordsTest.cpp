@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Audio/AudioLog.h"
+#include "Platform/Log/RecentRecords.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/RemoteConfig/EventAnalytics.h"
@@ -54,16 +55,17 @@ TEST(RecentRecordsTest, LongRunsKeepOnlyTheMostRecentInOrder) {
     Sdk::RemoteConfig::EventAnalytics::SetAnalyticsCollectionEnabled(true);
     for (int i = 0; i < kRecords; ++i) c.record(i);
     const std::vector<int> kept = c.numbers();
-    ASSERT_GE(kept.size(), 1000u);
-    EXPECT_LE(kept.size(), 2000u);
+    ASSERT_GE(kept.size(), kRecentRecordsKept);
+    EXPECT_LE(kept.size(), 2 * kRecentRecordsKept);
     EXPECT_EQ(kept.back(), kRecords - 1);
     for (std::size_t i = 1; i < kept.size(); ++i) ASSERT_EQ(kept[i], kept[i - 1] + 1) << i;
     // A short run keeps everything.
     Player::Reset();
     AudioLog::Clear();
     Sdk::RemoteConfig::EventAnalytics::SetAnalyticsCollectionEnabled(true);
-    for (int i = 0; i < 900; ++i) c.record(i);
-    EXPECT_EQ(c.numbers().size(), 900u);
+    const int few = static_cast<int>(kRecentRecordsKept) - 10;
+    for (int i = 0; i < few; ++i) c.record(i);
+    EXPECT_EQ(c.numbers().size(), static_cast<std::size_t>(few));
   }
   Player::Reset();
   AudioLog::Clear();
