@@ -19,7 +19,7 @@ void FacebookService::Initialize() {
         if (!alive.expired()) InitCallback();
       },
       [this, alive](bool isGameShown) {
-        if (!alive.expired()) OnHideUnity(isGameShown);
+        if (!alive.expired()) OnHideGame(isGameShown);
       });
 }
 
@@ -36,7 +36,7 @@ void FacebookService::Activate() {
   SocialSdk::SetAdvertiserTrackingEnabled(true);
 }
 
-void FacebookService::OnHideUnity(bool isGameShown) {
+void FacebookService::OnHideGame(bool isGameShown) {
   if (!isGameShown) {
     // A second hide keeps the scale of the first: the game is at 0 by now.
     if (!_timeScaleBeforeHide) _timeScaleBeforeHide = Platform::Time::timeScale();

@@ -18,7 +18,7 @@ class FacebookService : public IFacebookService {
 
   /// The SDK's hide-game report: hidden stops the time, shown gives back the time scale found at
   /// the hiding. A show without a hide before it leaves the time scale as it is.
-  void OnHideUnity(bool isGameShown);
+  void OnHideGame(bool isGameShown);
 
  private:
   void InitCallback();
