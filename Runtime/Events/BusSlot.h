@@ -3,13 +3,13 @@
 // the publishes stored for the next subscriber. Not for use outside the bus.
 #include <any>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+#include "Runtime/Events/BusInvoker.h"
 #include "Runtime/Events/HandlerId.h"
 
 namespace Vorn::Events::BusDetail {
@@ -20,8 +20,6 @@ struct Payload {
   const void* value = nullptr;
   const std::type_info* type = nullptr;
 };
-
-using Invoker = std::function<void(const Payload&, const std::string& key)>;
 
 // One registration.
 struct Handler {
@@ -59,6 +57,22 @@ class Delivering {
  private:
   Channel& channel;
   const int outer;
+};
+
+// Marks a delivery on a channel where none was under way. It sets and clears the mark with plain
+// stores, so back-to-back publishes do not wait on each other through the count.
+class OnlyDelivery {
+ public:
+  explicit OnlyDelivery(Channel& c) : channel(c) { channel.delivering = 1; }
+  ~OnlyDelivery() {
+    channel.delivering = 0;
+    if (channel.unsettled) channel.Settle();
+  }
+  OnlyDelivery(const OnlyDelivery&) = delete;
+  OnlyDelivery& operator=(const OnlyDelivery&) = delete;
+
+ private:
+  Channel& channel;
 };
 
 // A publish kept for the next subscriber: a boxed copy of its value, and how to find the value in it.

@@ -72,7 +72,7 @@ std::string TypeName(const char* mangled);
 [[noreturn]] void ThrowTypeError(std::string_view key, const std::type_info& held, const std::type_info& wanted);
 
 template <class T>
-T ConvertPayload(const Payload& payload, std::string_view key) {
+[[gnu::noinline]] T ConvertPayloadSlow(const Payload& payload, std::string_view key) {
   if (!payload.value) {
     if constexpr (IsNullable<T>::value) {
       return T{};
@@ -82,6 +82,14 @@ T ConvertPayload(const Payload& payload, std::string_view key) {
   }
   if (*payload.type == typeid(T)) return *static_cast<const T*>(payload.value);
   ThrowTypeError(key, *payload.type, typeid(T));
+}
+
+// The usual case, a value of exactly T, costs one compare; the rest (no payload, a type_info met
+// through another address, a wrong type) is out of line.
+template <class T>
+T ConvertPayload(const Payload& payload, const std::string& key) {
+  if (payload.type == &typeid(T)) [[likely]] return *static_cast<const T*>(payload.value);
+  return ConvertPayloadSlow<T>(payload, key);
 }
 
 template <class T> struct IsTuple : std::false_type {};
@@ -322,9 +330,11 @@ class VornBus {
   using Slot = BusDetail::Slot;
 
   template <class T>
+  static inline Slot* typedSlot = nullptr;
+  template <class T>
   static Slot& TypedSlotOf() {
-    static Slot& slot = TypedSlot(typeid(T));
-    return slot;
+    if (!typedSlot<T>) typedSlot<T> = &TypedSlot(typeid(T));
+    return *typedSlot<T>;
   }
   static Slot& TypedSlot(std::type_index key);
   static Slot& TopicSlot(std::string_view key);
@@ -340,23 +350,22 @@ class VornBus {
   static void SubscribeTopic(std::string_view key, bool withPayload, HandlerId id, Invoker invoke);
   static void UnsubscribeTopic(std::string_view key, bool withPayload, const HandlerId& id);
 
-  // Calls the channel's handlers with the value in place. The usual case (handlers, no tap) is here,
-  // inline, and allocates nothing; a store or a tap goes the long way.
+  // Calls the channel's handlers with the value in place. The usual case (handlers, no tap, no other
+  // delivery under way on the channel, so nothing waits in `joining`) is here, inline, and allocates
+  // nothing; a store, a tap or a nested publish goes the long way.
   static void Deliver(Slot& slot, int channelIndex, BusChannel kind, const BusDetail::Payload& payload,
                       const BusDetail::PayloadOps& ops) {
     BusDetail::Channel& channel = slot.channels[channelIndex];
-    if (BusDetail::tapSet || channel.live == 0) {
+    if (BusDetail::tapSet || channel.live == 0 || channel.delivering != 0) {
       DeliverNoted(slot, channelIndex, kind, payload, ops);
       return;
     }
-    BusDetail::Delivering guard(channel);
+    BusDetail::OnlyDelivery guard(channel);
     // The list does not move while a delivery runs: handlers added from here on join after it.
     BusDetail::Handler* const end = channel.handlers.data() + channel.handlers.size();
-    const std::size_t joined = channel.unsettled ? channel.joining.size() : 0;
     for (BusDetail::Handler* handler = channel.handlers.data(); handler != end; ++handler) {
       if (!handler->removed) handler->invoke(payload, slot.name);
     }
-    if (joined > 0) CallJoining(slot, channel, joined, payload);
   }
   // The long way: stores the publish when the channel has no handler, shows it to the tap, delivers.
   static void DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const BusDetail::Payload& payload,
