@@ -6,15 +6,19 @@
 
 namespace Platform::Async {
 
-void LogException(std::exception_ptr error) {
-  if (!error) return;
+std::string ExceptionText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Log::Error(std::string("Unobserved task exception: ") + e.what());
+    return e.what();
   } catch (...) {
-    Log::Error("Unobserved task exception: unknown error");
+    return "unknown error";
   }
+}
+
+void LogException(std::exception_ptr error) {
+  if (!error) return;
+  Log::Error("Unobserved task exception: " + ExceptionText(error));
 }
 
 }  // namespace Platform::Async

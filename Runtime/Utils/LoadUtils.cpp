@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Platform/Async/CompletionSource.h"
+#include "Platform/Async/Forget.h"
 #include "Platform/Async/RunOnWorker.h"
 #include "Platform/Storage/FileSystem.h"
 
@@ -11,16 +12,6 @@ namespace {
 
 using Platform::Async::CompletionSource;
 using Platform::Async::Task;
-
-std::string ErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
 
 std::string ReadWholeFile(const std::string& path) {
   std::string error;
@@ -39,7 +30,7 @@ Task<std::string> LogFailure(const Task<std::string>& task) {
     if (ended.IsSucceeded()) {
       relay.TrySetResult(ended.Result());
     } else if (ended.IsFaulted()) {
-      VornLogger::LogError("Error reading file: " + ErrorText(ended.Error()));
+      VornLogger::LogError("Error reading file: " + Platform::Async::ExceptionText(ended.Error()));
       relay.TrySetException(ended.Error());
     } else {
       relay.TrySetCanceled();
@@ -76,7 +67,7 @@ Platform::Rx::Observable<std::string> LoadUtils::ReadTextFileAsync(const std::st
             observer->onNext(ended.Result());
             observer->onCompleted();
           } else {
-            observer->onError(Platform::Rx::Error{ErrorText(ended.Error())});
+            observer->onError(Platform::Rx::Error{Platform::Async::ExceptionText(ended.Error())});
           }
         });
     return Platform::Rx::Disposable([] {});

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Async/Forget.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Log/Log.h"
 #include "Runtime/Data/DataView.h"
@@ -35,16 +36,6 @@ struct Table {
 Table& Current() {
   static Table table;
   return table;
-}
-
-std::string ErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
 }
 
 /// A table from the entries in file order (a later entry of an id replaces the earlier one), with
@@ -151,7 +142,7 @@ void LocalizatorService::FinishLoad(const Platform::Async::Task<std::string>& re
       loaded = true;
     }
   } catch (...) {
-    VornLogger::LogError("Failed to read file: " + ErrorText(std::current_exception()));
+    VornLogger::LogError("Failed to read file: " + Platform::Async::ExceptionText(std::current_exception()));
   }
   // Answered outside the read's error handling, so a throwing caller is not answered twice.
   report(loaded);
