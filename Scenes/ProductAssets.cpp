@@ -1,27 +1,18 @@
 #include "Scenes/ProductAssets.h"
 
-#include <exception>
-
-#include <nlohmann/json.hpp>
-
 #include "Platform/Storage/Resources.h"
+#include "Runtime/Utils/LoadUtils.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Scenes {
 
 std::shared_ptr<SDK::IAP::IAPProduct> ProductAsset(const std::string& name) {
   const std::string path = "Products/Active/" + name;
-  const auto text = Platform::Resources::LoadText(path);
-  if (!text) {
+  if (!Platform::Resources::LoadText(path)) {
     Utils::VornLogger::LogError("No product asset " + path);
     return nullptr;
   }
-  try {
-    return std::make_shared<SDK::IAP::IAPProduct>(nlohmann::json::parse(*text).get<SDK::IAP::IAPProduct>());
-  } catch (const std::exception& e) {
-    Utils::VornLogger::LogError("Failed to load asset " + path + ": " + e.what());
-    return nullptr;
-  }
+  return Utils::LoadUtils::LoadAsset<SDK::IAP::IAPProduct>(path);
 }
 
 }  // namespace Vorn::Scenes

@@ -48,7 +48,8 @@ class LoadUtils {
   /// completion; a failure is notified as the error (not logged).
   static Platform::Rx::Observable<std::string> ReadTextFileAsync(const std::string& filePath);
 
- private:
+  /// The asset at `path`, read now (once per process, as above); null when there is none, and null
+  /// with an error logged when it does not read as a Product.
   template <class Product>
   static std::shared_ptr<Product> LoadAsset(const std::string& path);
 };
