@@ -73,14 +73,23 @@ const GameRun& PlayWholeGame() {
     SceneManager::LoadScene(Vorn::Scenes::FirstScene);
     Autoplayer autoplayer(true, [](const std::string&) {});
     autoplayer.AddAllBots();
-    Player::AddHook(Platform::LoopStage::Update, [&autoplayer] { autoplayer.Update(); });
+    // The bots stand in for the player's fingers: the time they spend thinking (searching for an aim,
+    // scanning the scene) is theirs, not the game's, and is taken out of the frame, as the level harness
+    // leaves it out by running its bot outside the timed step.
+    double botMicroseconds = 0;
+    Player::AddHook(Platform::LoopStage::Update, [&autoplayer, &botMicroseconds] {
+      const double start = VornBench::ThreadMicroseconds();
+      autoplayer.Update();
+      botMicroseconds += VornBench::ThreadMicroseconds() - start;
+    });
     const auto bots = Autoplayer::AllBots();
     while (Platform::TimeState::Get().unscaledTime < kGameSeconds) {
       std::string before;
       for (const auto& [scene, factory] : bots) {
         if (IsLoaded(scene)) before = scene;
       }
-      const double took = VornBench::TimedStep();
+      botMicroseconds = 0;
+      const double took = VornBench::TimedStep() - botMicroseconds;
       result.everything.Add(took);
       if (!before.empty() && IsLoaded(before)) {
         result.levels[before].Add(took);
