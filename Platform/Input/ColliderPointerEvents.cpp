@@ -9,6 +9,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/RaycastHit.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Scene/ComponentCast.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
 
@@ -37,12 +38,12 @@ void Execute(GameObject* object, Call call) {
   if (!Live(object)) return;
   std::vector<Ref<Component>> targets;
   for (const auto& c : object->Components()) {
-    if (dynamic_cast<IColliderPointerHandler*>(c.get())) targets.emplace_back(c.get());
+    if (ComponentCast<IColliderPointerHandler>(c.get())) targets.emplace_back(c.get());
   }
   for (auto& ref : targets) {
     Component* c = ref.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    Fence([&] { call(*dynamic_cast<IColliderPointerHandler*>(c)); });
+    Fence([&] { call(*ComponentCast<IColliderPointerHandler>(c)); });
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Scene/ComponentCast.h"
 #include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Scene/SceneManager.h"
 
@@ -26,7 +27,7 @@ const std::vector<T*>& ActiveComponentsOf() {
       for (const auto& object : scene->Objects()) {
         if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
         for (const auto& c : object->Components()) {
-          if (auto* t = dynamic_cast<T*>(c.get())) kept.items.push_back(t);
+          if (auto* t = ComponentCast<T>(c.get())) kept.items.push_back(t);
         }
       }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/ComponentCast.h"
 #include "Platform/Scene/Object.h"
 #include "Platform/Scene/Transform.h"
 
@@ -52,7 +53,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -61,7 +62,7 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
     }
     return found;
   }

@@ -7,6 +7,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Log/Fence.h"
 #include "Platform/Loop/Player.h"
+#include "Platform/Scene/ComponentCast.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/SceneGeneration.h"
@@ -39,7 +40,7 @@ bool Live(GameObject* object) { return object && !object->IsPendingDestroy() && 
 template <class Handler>
 bool HasHandler(GameObject* object) {
   for (const auto& c : object->Components()) {
-    if (c->enabled() && dynamic_cast<Handler*>(c.get())) return true;
+    if (c->enabled() && ComponentCast<Handler>(c.get())) return true;
   }
   return false;
 }
@@ -59,19 +60,19 @@ void Execute(GameObject* object, Call call) {
   if (!Live(object)) return;
   std::vector<Ref<Component>> targets;
   for (const auto& c : object->Components()) {
-    if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+    if (ComponentCast<Handler>(c.get())) targets.emplace_back(c.get());
   }
   for (auto& ref : targets) {
     Component* c = ref.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    Fence([&] { call(*dynamic_cast<Handler*>(c)); });
+    Fence([&] { call(*ComponentCast<Handler>(c)); });
   }
 }
 
 void CollectGraphics(GameObject* object, std::vector<Graphic*>& graphics) {
   if (object->IsPendingDestroy() || !object->activeSelf()) return;
   for (const auto& c : object->Components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get())) graphics.push_back(graphic);
+    if (auto* graphic = ComponentCast<Graphic>(c.get())) graphics.push_back(graphic);
   }
   for (Transform* child : object->transform()->Children()) CollectGraphics(child->gameObject(), graphics);
 }

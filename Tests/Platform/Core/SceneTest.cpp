@@ -257,4 +257,36 @@ TEST_F(SceneTest, TransformHierarchyKeepsWorldPoseWhenReparented) {
   EXPECT_EQ(parent->transform()->Find("C"), child->transform());
 }
 
+// Lookups by type remember per component type whether it converts; the answers must stay right for every
+// type however the lookups interleave: a class, its base, an interface beside the class tree, a stranger.
+class Greeter {
+ public:
+  virtual ~Greeter() = default;
+  virtual std::string Greet() const = 0;
+};
+class Plain : public Component {};
+class Friendly : public Plain, public Greeter {
+ public:
+  std::string Greet() const override { return "hello"; }
+};
+class Stranger : public Component {};
+
+TEST_F(SceneTest, LookupsByTypeAnswerRightForEveryTypeInAnyOrder) {
+  GameObject* plain = SceneManager::CreateGameObject("Plain");
+  plain->AddComponent<Plain>();
+  GameObject* friendly = SceneManager::CreateGameObject("Friendly");
+  Friendly* f = friendly->AddComponent<Friendly>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(plain->GetComponent<Greeter>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Friendly>(), nullptr);
+    EXPECT_NE(plain->GetComponent<Plain>(), nullptr);
+    ASSERT_EQ(friendly->GetComponent<Greeter>(), static_cast<Greeter*>(f));
+    EXPECT_EQ(friendly->GetComponent<Greeter>()->Greet(), "hello");
+    EXPECT_EQ(friendly->GetComponent<Plain>(), static_cast<Plain*>(f));
+    EXPECT_EQ(friendly->GetComponent<Friendly>(), f);
+    EXPECT_EQ(friendly->GetComponent<Stranger>(), nullptr);
+    EXPECT_EQ(friendly->GetComponents<Component>().size(), 2u);  // the transform and the Friendly
+  }
+}
+
 }  // namespace
