@@ -1,5 +1,7 @@
 #include "Platform/UI/RectTransform.h"
 
+#include <vector>
+
 #include "Platform/Input/Screen.h"
 #include "Platform/Scene/GameObject.h"
 #include "Platform/Scene/Scene.h"
@@ -25,19 +27,33 @@ glm::vec2 RectTransform::AnchorPoint(const Rect& parent) const {
   return lo + (hi - lo) * pivotPoint;
 }
 
-Rect RectTransform::ScreenRect() const {
-  const Rect parent = ParentRect();
+Rect RectTransform::LaidOutIn(const Rect& parent) const {
   const glm::vec2 size = (maxAnchor - minAnchor) * parent.size() + delta;
   const glm::vec2 corner = AnchorPoint(parent) + anchored - pivotPoint * size;
   return {corner.x, corner.y, size.x, size.y};
 }
 
+Rect RectTransform::ScreenRect() const { return LaidOutIn(ParentRect()); }
+
 Rect RectTransform::DrawnScreenRect() const {
-  const Rect laid = ScreenRect();
-  glm::vec2 lo = laid.min(), hi = laid.max();
-  for (const RectTransform* e = this; e; e = e->ParentRectTransform()) {
-    const glm::vec2 scale = glm::vec2(e->transform()->localScale());
-    const glm::vec2 pivot = e->ScreenPosition();
+  // The chain up to the top element, then every rectangle laid out once from the screen down, so the
+  // hit test of an element deep in a menu costs one walk up its parents. The chain's memory is kept.
+  struct Link {
+    const RectTransform* element;
+    Rect parent;  // the rectangle the element is laid out in
+  };
+  thread_local std::vector<Link> chain;
+  chain.clear();
+  for (const RectTransform* e = this; e; e = e->ParentRectTransform()) chain.push_back({e, {}});
+  Rect outer{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+    link->parent = outer;
+    outer = link->element->LaidOutIn(outer);
+  }
+  glm::vec2 lo = outer.min(), hi = outer.max();
+  for (const Link& link : chain) {
+    const glm::vec2 scale = glm::vec2(link.element->transform()->localScale());
+    const glm::vec2 pivot = link.element->AnchorPoint(link.parent) + link.element->anchored;
     lo = pivot + scale * (lo - pivot);
     hi = pivot + scale * (hi - pivot);
   }

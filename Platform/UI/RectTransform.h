@@ -53,6 +53,8 @@ class RectTransform : public Component {
 
  private:
   glm::vec2 AnchorPoint(const Rect& parent) const;
+  /// This element's rectangle when its parent's is `parent`.
+  Rect LaidOutIn(const Rect& parent) const;
 
   glm::vec2 minAnchor{0.5f};
   glm::vec2 maxAnchor{0.5f};
