@@ -54,31 +54,50 @@ struct FailBox {
   glm::vec3 size{0};
 };
 
-float DistanceToOutline(glm::vec2 at, const std::vector<glm::vec3>& points) {
-  float best = std::numeric_limits<float>::max();
+// The outline as the segments of a closed loop.
+struct Segment {
+  glm::vec2 a{0}, b{0};
+};
+
+std::vector<Segment> OutlineSegments(const std::vector<glm::vec3>& points) {
+  std::vector<Segment> segments;
   for (size_t i = 0; i < points.size(); ++i) {
-    const glm::vec2 a(points[i]);
-    const glm::vec2 b(points[(i + 1) % points.size()]);  // the outline closes on itself
-    const glm::vec2 ab = b - a;
+    segments.push_back({glm::vec2(points[i]), glm::vec2(points[(i + 1) % points.size()])});
+  }
+  return segments;
+}
+
+float DistanceToOutline(glm::vec2 at, const std::vector<const Segment*>& segments) {
+  float best = std::numeric_limits<float>::max();
+  for (const Segment* s : segments) {
+    const glm::vec2 ab = s->b - s->a;
     const float length2 = glm::dot(ab, ab);
-    const float t = length2 > 0 ? std::clamp(glm::dot(at - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
-    best = std::min(best, glm::distance(at, a + ab * t));
+    const float t = length2 > 0 ? std::clamp(glm::dot(at - s->a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    best = std::min(best, glm::distance(at, s->a + ab * t));
   }
   return best;
 }
 
 // Tiles the needle's whole reach with cells and keeps those farther than `band` from the outline, joining
-// neighbours along each row into one box: anywhere off the line is fail area, on every shape.
-std::vector<FailBox> OffOutlineBoxes(const std::vector<glm::vec3>& points, float band, float cell) {
+// neighbours along each row into one box: anywhere off the line is fail area, on every shape. A row only
+// measures the segments that come within `band` of its height (the others lie farther than that from
+// every cell of it), so building the area stays quick however long the outline is.
+std::vector<FailBox> TileOffOutline(const std::vector<glm::vec3>& points, float band, float cell) {
   std::vector<FailBox> boxes;
+  const std::vector<Segment> outline = OutlineSegments(points);
   const float reach = DalgonaSceneData::kNeedleRange + cell;
   const int cells = static_cast<int>(std::ceil(2 * reach / cell));
+  std::vector<const Segment*> near;
   for (int row = 0; row < cells; ++row) {
     const float y = -reach + (static_cast<float>(row) + 0.5f) * cell;
+    near.clear();
+    for (const Segment& s : outline) {
+      if (y >= std::min(s.a.y, s.b.y) - band && y <= std::max(s.a.y, s.b.y) + band) near.push_back(&s);
+    }
     int runStart = -1;
     for (int column = 0; column <= cells; ++column) {
       const float x = -reach + (static_cast<float>(column) + 0.5f) * cell;
-      const bool off = column < cells && DistanceToOutline({x, y}, points) > band;
+      const bool off = column < cells && DistanceToOutline({x, y}, near) > band;
       if (off && runStart < 0) runStart = column;
       if (!off && runStart >= 0) {
         const float from = -reach + static_cast<float>(runStart) * cell;
@@ -89,6 +108,22 @@ std::vector<FailBox> OffOutlineBoxes(const std::vector<glm::vec3>& points, float
     }
   }
   return boxes;
+}
+
+// The same outline tiles the same way on every load: the tilings made are kept.
+std::vector<FailBox> OffOutlineBoxes(const std::vector<glm::vec3>& points, float band, float cell) {
+  struct Tiling {
+    std::vector<glm::vec3> points;
+    float band, cell;
+    std::vector<FailBox> boxes;
+  };
+  thread_local std::vector<Tiling> made;
+  for (const Tiling& t : made) {
+    if (t.points == points && t.band == band && t.cell == cell) return t.boxes;
+  }
+  if (made.size() >= 16) made.clear();  // data files that keep changing do not pile up
+  made.push_back({points, band, cell, TileOffOutline(points, band, cell)});
+  return made.back().boxes;
 }
 
 std::shared_ptr<const AnimatorController> CharacterController(int index) {

@@ -46,11 +46,22 @@ std::optional<T> ParseLevelData(const std::string& file, const std::string& text
 }
 
 /// Loads and reads resource `file`; on a fault nothing, with the message in `error`.
+/// A level loaded again reads the same text: the last good reading of each kind of data is kept with
+/// the text it came from and handed out again while the file reads the same, so a load does not parse it
+/// anew. A file that changed is read again; a bad one is reported every time.
 template <class T, class Read>
 std::optional<T> LoadLevelData(const std::string& file, Read&& read, std::string& error) {
-  const auto text = LoadDataText(file, error);
+  struct Kept {
+    std::string file, text;
+    std::optional<T> data;
+  };
+  thread_local Kept kept;
+  auto text = LoadDataText(file, error);
   if (!text) return std::nullopt;
-  return ParseLevelData<T>(file, *text, std::forward<Read>(read), error);
+  if (kept.data && kept.file == file && kept.text == *text) return kept.data;
+  auto data = ParseLevelData<T>(file, *text, std::forward<Read>(read), error);
+  if (data) kept = Kept{file, std::move(*text), data};
+  return data;
 }
 
 /// Loads and reads resource `file`; on a fault nothing and one error line.

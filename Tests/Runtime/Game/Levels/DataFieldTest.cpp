@@ -2,10 +2,13 @@
 // a refusal names the file and the field's path, with one error line and no data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "Platform/Log/Log.h"
+#include "Platform/Storage/Resources.h"
 #include "Runtime/Game/Levels/Common/DataField.h"
 #include "Runtime/Game/Levels/Common/LevelDataFile.h"
 
@@ -105,6 +108,34 @@ TEST(LevelDataFileTest, ABadFileIsOneErrorLineAndNoData) {
   std::string error;
   EXPECT_FALSE(Vorn::Game::Levels::Common::LoadLevelData<Sample>("Levels/NoSuchLevel", ReadSample, error));
   EXPECT_NE(error.find("Levels/NoSuchLevel"), std::string::npos);
+}
+
+// A level loaded again gets the reading kept from its last load, but only while the file reads the
+// same: a changed file is read anew, and a bad one is refused every time, never masked by the kept one.
+TEST(LevelDataFileTest, ALoadAgainFollowsTheFileAsItIsNow) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorn-level-data-test";
+  std::filesystem::create_directories(folder / "Levels");
+  const std::string oldRoot = Platform::Resources::Root();
+  Platform::Resources::SetRoot(folder.string());
+  auto write = [&](const std::string& text) { std::ofstream(folder / "Levels" / "Kept.json") << text; };
+  auto load = [] {
+    std::string error;
+    return Vorn::Game::Levels::Common::LoadLevelData<Sample>("Levels/Kept", ReadSample, error);
+  };
+  write(R"({"speed": 1})");
+  ASSERT_TRUE(load());
+  EXPECT_FLOAT_EQ(load()->speed, 1.0f);
+  write(R"({"speed": 4})");
+  ASSERT_TRUE(load());
+  EXPECT_FLOAT_EQ(load()->speed, 4.0f);
+  write(R"({"speed": 40})");
+  EXPECT_FALSE(load());
+  EXPECT_FALSE(load());
+  write(R"({"speed": 4})");
+  ASSERT_TRUE(load());
+  EXPECT_FLOAT_EQ(load()->speed, 4.0f);
+  Platform::Resources::SetRoot(oldRoot);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
