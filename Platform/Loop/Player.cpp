@@ -80,6 +80,7 @@ using ComponentList = std::vector<Ref<Component>>;
 struct LiveList {
   std::uint64_t madeAt = 0;
   std::shared_ptr<const ComponentList> list;
+  std::uint64_t allStartedAt = 0;  // the list of this generation has no component waiting for Start
 };
 
 LiveList& Live() {
@@ -109,13 +110,15 @@ std::shared_ptr<const ComponentList> LiveComponents() {
 // Calls `call` on each live component. The list is the one of the moment the pass starts (a component
 // added during the pass waits for the next); one removed, disabled or deactivated meanwhile is skipped.
 // While the scenes have not changed since the list was made, every entry is known to be live.
+// `skip` picks out the components without the pass's step (their class leaves it to the base).
 template <class F>
-void ForEachComponent(F&& call) {
+void ForEachComponent(F&& call, bool (*skip)(const Component&) = nullptr) {
   const std::shared_ptr<const ComponentList> list = LiveComponents();
   const std::uint64_t madeAt = Live().madeAt;
   for (const auto& ref : *list) {
     Component* c = SceneGeneration::Current() == madeAt ? ref.Unchecked() : ref.get();
-    if (c && (SceneGeneration::Current() == madeAt || c->isActiveAndEnabled())) Fence([&] { call(*c); });
+    if (!c || (skip && skip(*c))) continue;
+    if (SceneGeneration::Current() == madeAt || c->isActiveAndEnabled()) Fence([&] { call(*c); });
   }
 }
 
@@ -160,12 +163,17 @@ void Player::Step() {
 
   // 2. Start phase.
   SceneManager::AdvanceOperations();
-  ForEachComponent([](Component& c) {
-    if (!c.started) {
-      c.started = true;
-      c.Start();
-    }
-  });
+  // While the scenes have not changed since every live component started, there is no Start to run.
+  if (Live().allStartedAt != SceneGeneration::Current()) {
+    ForEachComponent([](Component& c) {
+      if (!c.started) {
+        c.started = true;
+        c.Start();
+      }
+    });
+    // A Start that changed the scenes (a component added, an object made) leaves the pass for next frame.
+    if (Live().madeAt == SceneGeneration::Current()) Live().allStartedAt = Live().madeAt;
+  }
   Fence([] { DI::ScopeRunner::RunStartPhase(); });
   RunHooks(LoopStage::Start);
 
@@ -176,7 +184,7 @@ void Player::Step() {
     time.inFixedTimeStep = true;
     ForEachComponent([](Component& c) {
       if (c.started) c.FixedUpdate();
-    });
+    }, [](const Component& c) { return (c.noSteps & Component::kNoFixedUpdate) != 0; });
     Fence([] { DI::ScopeRunner::RunFixedTick(); });
     RunHooks(LoopStage::FixedTick);
     RunHooks(LoopStage::Physics);
@@ -189,7 +197,7 @@ void Player::Step() {
   // 5. Update.
   ForEachComponent([](Component& c) {
     if (c.started) c.Update();
-  });
+  }, [](const Component& c) { return (c.noSteps & Component::kNoUpdate) != 0; });
   Fence([] { DI::ScopeRunner::RunTick(); });
   RunHooks(LoopStage::Update);
 
@@ -199,7 +207,7 @@ void Player::Step() {
   // 7. Late update and end of frame.
   ForEachComponent([](Component& c) {
     if (c.started) c.LateUpdate();
-  });
+  }, [](const Component& c) { return (c.noSteps & Component::kNoLateUpdate) != 0; });
   RunHooks(LoopStage::LateUpdate);
   RunHooks(LoopStage::EndOfFrame);
   SceneManager::FlushDestroyed();

@@ -32,9 +32,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The per-frame steps. The base versions, which do nothing, note that the component has no such step,
+  // so the frame loop stops calling it there (a component's class never changes).
+  virtual void FixedUpdate() { noSteps |= kNoFixedUpdate; }
+  virtual void Update() { noSteps |= kNoUpdate; }
+  virtual void LateUpdate() { noSteps |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -64,6 +66,8 @@ class Component : public Object {
   bool awoken = false;
   bool started = false;
   bool enabledCalled = false;  // OnEnable has run more recently than OnDisable
+  static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  unsigned char noSteps = 0;  // the per-frame steps this component's class leaves to the base
 };
 
 }  // namespace Platform
