@@ -69,21 +69,29 @@ void SaveGame(benchmark::State& state) {
 }
 BENCHMARK(SaveGame)->Unit(benchmark::kMicrosecond);
 
-// The same bytes written to a temporary file, flushed to disk and renamed over the target.
-void BareWriteFsyncRename(benchmark::State& state) {
+// The same bytes written to a temporary file, flushed to disk and renamed over the target; with
+// `syncFolder`, the folder is flushed too, so the rename itself survives a power cut (as the save does).
+void BareWrite(benchmark::State& state, bool syncFolder) {
   VornBench::FreshProcess(1);
   const std::string text = Vorn::Data::WriteDataModel(Vorn::Data::DataView::Data());
   const std::string path = Platform::Storage::Combine(VornBench::DataFolder(), "bare.vrn");
   const std::string temp = path + ".tmp";
   for (auto _ : state) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                    ::fsync(fd) == 0 && ::close(fd) == 0 && std::rename(temp.c_str(), path.c_str()) == 0;
+    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              ::fsync(fd) == 0 && ::close(fd) == 0 && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok && syncFolder) {
+      const int folder = ::open(VornBench::DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ok = folder >= 0 && ::fsync(folder) == 0 && ::close(folder) == 0;
+    }
     if (!ok) state.SkipWithError("the bare write failed");
   }
   state.counters["bytes"] = static_cast<double>(text.size());
 }
+void BareWriteFsyncRename(benchmark::State& state) { BareWrite(state, false); }
+void BareWriteFsyncRenameSyncFolder(benchmark::State& state) { BareWrite(state, true); }
 BENCHMARK(BareWriteFsyncRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareWriteFsyncRenameSyncFolder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
