@@ -74,22 +74,16 @@ const GameRun& PlayWholeGame() {
     Autoplayer autoplayer(true, [](const std::string&) {});
     autoplayer.AddAllBots();
     // The bots stand in for the player's fingers: the time they spend thinking (searching for an aim,
-    // scanning the scene) is theirs, not the game's, and is taken out of the frame, as the level harness
-    // leaves it out by running its bot outside the timed step.
-    double botMicroseconds = 0;
-    Player::AddHook(Platform::LoopStage::Update, [&autoplayer, &botMicroseconds] {
-      const double start = VornBench::ThreadMicroseconds();
-      autoplayer.Update();
-      botMicroseconds += VornBench::ThreadMicroseconds() - start;
-    });
+    // scanning the scene) is theirs, not the game's, so the autoplayer runs between frames, outside the
+    // timed step, as the level harness runs its bot.
     const auto bots = Autoplayer::AllBots();
     while (Platform::TimeState::Get().unscaledTime < kGameSeconds) {
       std::string before;
       for (const auto& [scene, factory] : bots) {
         if (IsLoaded(scene)) before = scene;
       }
-      botMicroseconds = 0;
-      const double took = VornBench::TimedStep() - botMicroseconds;
+      autoplayer.Update();
+      const double took = VornBench::TimedStep();
       result.everything.Add(took);
       if (!before.empty() && IsLoaded(before)) {
         result.levels[before].Add(took);
