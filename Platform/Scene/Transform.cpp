@@ -62,7 +62,10 @@ void Transform::PoseChanged() {
 
 glm::mat4 Transform::localToWorldMatrix() const {
   if (!hasMatrix) {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1), localScl);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position beside.
+    const glm::mat3 r = glm::mat3_cast(localRot);
+    const glm::mat4 local(glm::vec4(r[0] * localScl.x, 0), glm::vec4(r[1] * localScl.y, 0),
+                          glm::vec4(r[2] * localScl.z, 0), glm::vec4(localPos, 1));
     keptMatrix = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
     hasMatrix = true;
   }
