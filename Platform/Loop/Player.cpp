@@ -5,6 +5,7 @@
 #include <deque>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Platform/Async/MainThread.h"
@@ -81,6 +82,13 @@ struct LiveList {
   std::uint64_t madeAt = 0;
   std::shared_ptr<const ComponentList> list;
   std::uint64_t allStartedAt = 0;  // the list of this generation has no component waiting for Start
+  // Per step (fixed, frame, late): the live components that have it, made from `list` and made again
+  // when it changes or more components were found to leave a step to the base.
+  struct StepList {
+    std::uint64_t madeAt = 0, notedAt = 0;
+    std::shared_ptr<const ComponentList> list;
+  };
+  std::array<StepList, 3> steps;
 };
 
 LiveList& Live() {
@@ -107,17 +115,30 @@ std::shared_ptr<const ComponentList> LiveComponents() {
   return live.list;
 }
 
-// Calls `call` on each live component. The list is the one of the moment the pass starts (a component
-// added during the pass waits for the next); one removed, disabled or deactivated meanwhile is skipped.
-// While the scenes have not changed since the list was made, every entry is known to be live.
-// `skip` picks out the components without the pass's step (their class leaves it to the base).
+// The live components that have `step`, as far as is known.
+std::shared_ptr<const ComponentList> StepComponents(Component::Step step) {
+  const std::shared_ptr<const ComponentList> live = LiveComponents();
+  LiveList::StepList& kept = Live().steps[step == Component::kFixedStep ? 0 : step == Component::kFrameStep ? 1 : 2];
+  if (kept.list && kept.madeAt == Live().madeAt && kept.notedAt == Component::StepsFoundLeft()) return kept.list;
+  auto list = std::make_shared<ComponentList>();
+  for (const auto& ref : *live) {
+    if (!ref.Unchecked()->LeavesStep(step)) list->push_back(ref);
+  }
+  kept = {Live().madeAt, Component::StepsFoundLeft(), std::move(list)};
+  return kept.list;
+}
+
+// Calls `call` on each live component (with `step`, on those that have that step). The list is the one
+// of the moment the pass starts (a component added during the pass waits for the next); one removed,
+// disabled or deactivated meanwhile is skipped. While the scenes have not changed since the list was
+// made, every entry is known to be live.
 template <class F>
-void ForEachComponent(F&& call, bool (*skip)(const Component&) = nullptr) {
-  const std::shared_ptr<const ComponentList> list = LiveComponents();
+void ForEachComponent(F&& call, std::optional<Component::Step> step = std::nullopt) {
+  const std::shared_ptr<const ComponentList> list = step ? StepComponents(*step) : LiveComponents();
   const std::uint64_t madeAt = Live().madeAt;
   for (const auto& ref : *list) {
     Component* c = SceneGeneration::Current() == madeAt ? ref.Unchecked() : ref.get();
-    if (!c || (skip && skip(*c))) continue;
+    if (!c || (step && c->LeavesStep(*step))) continue;
     if (SceneGeneration::Current() == madeAt || c->isActiveAndEnabled()) Fence([&] { call(*c); });
   }
 }
@@ -184,7 +205,7 @@ void Player::Step() {
     time.inFixedTimeStep = true;
     ForEachComponent([](Component& c) {
       if (c.started) c.FixedUpdate();
-    }, [](const Component& c) { return (c.noSteps & Component::kNoFixedUpdate) != 0; });
+    }, Component::kFixedStep);
     Fence([] { DI::ScopeRunner::RunFixedTick(); });
     RunHooks(LoopStage::FixedTick);
     RunHooks(LoopStage::Physics);
@@ -197,7 +218,7 @@ void Player::Step() {
   // 5. Update.
   ForEachComponent([](Component& c) {
     if (c.started) c.Update();
-  }, [](const Component& c) { return (c.noSteps & Component::kNoUpdate) != 0; });
+  }, Component::kFrameStep);
   Fence([] { DI::ScopeRunner::RunTick(); });
   RunHooks(LoopStage::Update);
 
@@ -207,7 +228,7 @@ void Player::Step() {
   // 7. Late update and end of frame.
   ForEachComponent([](Component& c) {
     if (c.started) c.LateUpdate();
-  }, [](const Component& c) { return (c.noSteps & Component::kNoLateUpdate) != 0; });
+  }, Component::kLateStep);
   RunHooks(LoopStage::LateUpdate);
   RunHooks(LoopStage::EndOfFrame);
   SceneManager::FlushDestroyed();

@@ -3,6 +3,7 @@
 // override what you need. Callbacks run only while the component is enabled and its object is
 // active in the hierarchy.
 
+#include <cstdint>
 #include <string>
 
 #include "Platform/Scene/Object.h"
@@ -28,15 +29,21 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   bool HasStarted() const { return started; }
 
+  /// The per-frame steps, for the frame loop: whether this component's class leaves one to the base
+  /// (known once the base version has run), and a count that moves each time one more such is found.
+  enum Step : unsigned char { kFixedStep = 1, kFrameStep = 2, kLateStep = 4 };
+  bool LeavesStep(Step step) const { return (noSteps & step) != 0; }
+  static std::uint64_t StepsFoundLeft() { return noStepsNoted; }
+
   // Lifecycle, in the order the player calls them.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
   // The per-frame steps. The base versions, which do nothing, note that the component has no such step,
   // so the frame loop stops calling it there (a component's class never changes).
-  virtual void FixedUpdate() { noSteps |= kNoFixedUpdate; }
-  virtual void Update() { noSteps |= kNoUpdate; }
-  virtual void LateUpdate() { noSteps |= kNoLateUpdate; }
+  virtual void FixedUpdate() { NoteNoStep(kFixedStep); }
+  virtual void Update() { NoteNoStep(kFrameStep); }
+  virtual void LateUpdate() { NoteNoStep(kLateStep); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -66,8 +73,13 @@ class Component : public Object {
   bool awoken = false;
   bool started = false;
   bool enabledCalled = false;  // OnEnable has run more recently than OnDisable
-  static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
   unsigned char noSteps = 0;  // the per-frame steps this component's class leaves to the base
+  static inline std::uint64_t noStepsNoted = 0;
+  void NoteNoStep(Step step) {
+    if ((noSteps & step) != 0) return;
+    noSteps |= step;
+    ++noStepsNoted;
+  }
 };
 
 }  // namespace Platform
