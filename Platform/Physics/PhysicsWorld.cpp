@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,6 +36,11 @@ bool Near(const glm::vec3& a, const glm::vec3& b) {
 bool Near(const glm::quat& a, const glm::quat& b) { return std::fabs(glm::dot(a, b)) >= 1.0f - 1e-6f; }
 bool Near(const btTransform& a, const btTransform& b) {
   return Near(ToGlm(a.getOrigin()), ToGlm(b.getOrigin())) && Near(ToGlm(a.getRotation()), ToGlm(b.getRotation()));
+}
+// Bit for bit the same: a pose built from these is exactly the pose built before.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 enum ObjectKind { kBodyObject = 1, kStaticObject = 2, kQueryObject = 3 };
@@ -87,6 +93,9 @@ struct ColliderEntry {
   glm::vec3 builtScale{0};
   bool shapeChanged = false;
   std::unique_ptr<btCollisionObject> query;  // in the query world
+  bool queryPlaced = false;                  // the query object sits at queryCenter/queryRotation
+  glm::vec3 queryCenter{0};
+  glm::quat queryRotation{1, 0, 0, 0};
   std::unique_ptr<btCollisionObject> fixed;  // a solid collider without a body, in the dynamics world
   BodyEntry* body = nullptr;                 // the body whose compound holds this shape
   BodyEntry* desiredBody = nullptr;
@@ -137,7 +146,9 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   btCollisionDispatcher queryDispatcher{&config};
-  btDbvtBroadphase queryBroadphase;
+  // The query world is only ever asked (rays, contact tests), never stepped: it keeps no pairs.
+  btNullPairCache queryPairs;
+  btDbvtBroadphase queryBroadphase{&queryPairs};
   btCollisionWorld queries{&queryDispatcher, &queryBroadphase, &config};
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
@@ -147,7 +158,10 @@ struct PhysicsWorld::Impl {
   std::map<PairKey, Contact> touching;
   std::map<PairKey, Contact> overlapping;
 
-  Impl() { dynamics.setGravity(btVector3(0, 0, 0)); }
+  Impl() {
+    dynamics.setGravity(btVector3(0, 0, 0));
+    queryBroadphase.m_deferedcollide = true;  // moving a query object looks for no new pairs
+  }
   ~Impl() { TearDownAll(); }
 
   static Side SideOf(ColliderEntry* e) {
@@ -282,6 +296,7 @@ struct PhysicsWorld::Impl {
         c->query->setWorldTransform(ColliderPose(*c->collider));
         c->query->setUserIndex(kQueryObject);
         c->query->setUserPointer(c.get());
+        c->queryPlaced = false;
         queries.addCollisionObject(c->query.get());
       }
       if (wantFixed && !c->fixed) {
@@ -468,11 +483,20 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // Moves each query object whose collider's pose changed since it was last placed (a collider that
+  // did not move keeps its place and its bounds).
   void SyncQueries() {
     for (auto& c : colliders) {
-      if (c->query) c->query->setWorldTransform(ColliderPose(*c->collider));
+      if (!c->query) continue;
+      const glm::vec3 center = c->collider->WorldCenter();
+      const glm::quat rotation = c->collider->transform()->rotation();
+      if (c->queryPlaced && Same(center, c->queryCenter) && Same(rotation, c->queryRotation)) continue;
+      c->query->setWorldTransform(Pose(center, rotation));
+      queries.updateSingleAabb(c->query.get());
+      c->queryPlaced = true;
+      c->queryCenter = center;
+      c->queryRotation = rotation;
     }
-    queries.updateAabbs();
   }
 
   static ColliderEntry* ColliderOf(const btCollisionObject* object, int childIndex) {

@@ -282,6 +282,47 @@ TEST_F(PhysicsTest, RaycastFollowsMovedTransformsAndCanSkipTriggers) {
   EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
 }
 
+// Query objects are moved only when their collider's pose changed: every way a pose changes between
+// two queries (or between a step and a query) must show, a move back to an earlier pose included.
+TEST_F(PhysicsTest, QueriesFollowEveryWayAColliderMoves) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* wall, GameObject* holder)> move;
+    bool hitAfter;
+    float distanceAfter;  // when hit
+  };
+  const std::vector<Case> cases = {
+      {"moved", [](GameObject* w, GameObject*) { w->transform()->SetPosition({0, 0, 8}); }, true, 7.95f},
+      {"holder moved", [](GameObject*, GameObject* h) { h->transform()->SetPosition({0, 0, 2}); }, true, 6.95f},
+      {"turned aside", [](GameObject* w, GameObject*) { w->transform()->SetEulerAngles({0, 90, 0}); }, false, 0},
+      {"moved and back", [](GameObject* w, GameObject*) {
+         w->transform()->SetPosition({0, 0, 8});
+         Physics::Simulate(0.02f);
+         ASSERT_TRUE(Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}));
+         w->transform()->SetPosition({0, 0, 5});
+       }, true, 4.95f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    Physics::Reset();
+    GameObject* holder = Make("Holder", {0, 0, 0});
+    GameObject* wall = Make("Wall", {0, 0, 5});
+    wall->transform()->SetParent(holder->transform());
+    wall->AddComponent<BoxCollider>()->SetSize({0.6f, 1, 0.1f});  // thin: turned aside, the ray misses it
+    Physics::Simulate(0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_NEAR(hit.distance, 4.95f, 1e-3f);
+    c.move(wall, holder);
+    const bool hitAfter = Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}, hit);
+    EXPECT_EQ(hitAfter, c.hitAfter);
+    if (hitAfter && c.hitAfter) {
+      EXPECT_NEAR(hit.distance, c.distanceAfter, 1e-3f);
+    }
+  }
+}
+
 // The world is matched to the scenes only when something it is built from changed; each such change
 // made between two queries must show in the second.
 TEST_F(PhysicsTest, EveryChangeBetweenQueriesShowsInTheNext) {
