@@ -6,7 +6,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include <btBulletDynamicsCommon.h>
@@ -540,11 +539,17 @@ struct PhysicsWorld::Impl {
     return now;
   }
 
+  static PairKey KeyOf(const ColliderEntry* x, const ColliderEntry* y) {
+    return x->serial < y->serial ? PairKey{x->serial, y->serial} : PairKey{y->serial, x->serial};
+  }
+
   struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
     int layerMask = ~0;
     bool triggers = true;
-    std::set<long> seen;
+    // For a trigger's own test: the trigger, and the pairs found so far this step.
+    const ColliderEntry* trigger = nullptr;
+    const std::map<PairKey, Contact>* pairs = nullptr;
     std::vector<ColliderEntry*> found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -553,14 +558,23 @@ struct PhysicsWorld::Impl {
       auto* e = static_cast<ColliderEntry*>(object->getUserPointer());
       if (!e->live || (!triggers && e->collider->isTrigger())) return false;
       const int layer = e->collider->gameObject()->layer();
-      return layer >= 0 && layer < 32 && (layerMask >> layer & 1) != 0;
+      if (layer < 0 || layer >= 32 || (layerMask >> layer & 1) == 0) return false;
+      return !trigger || CanPair(*trigger, *e);
+    }
+    // Skipped before the narrowphase: what a trigger's pairs would leave out anyway, and a pair of
+    // two triggers already found from the other one's side.
+    bool CanPair(const ColliderEntry& mine, const ColliderEntry& other) const {
+      if (!mine.attached && !other.attached) return false;  // two static colliders never meet
+      if (mine.attached && mine.attached == other.attached) return false;
+      return !other.collider->isTrigger() || !pairs->count(KeyOf(&mine, &other));
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
       if (cp.getDistance() > kOverlap) return 0;
       const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
       auto* e = static_cast<ColliderEntry*>(other->getUserPointer());
-      if (seen.insert(e->serial).second) found.push_back(e);
+      // The points of one object come together: it is tested once, all its points at a time.
+      if (found.empty() || found.back() != e) found.push_back(e);
       return 0;
     }
   };
@@ -577,20 +591,19 @@ struct PhysicsWorld::Impl {
 
   std::map<PairKey, Contact> CollectOverlapping() {
     std::map<PairKey, Contact> now;
+    OverlapCallback cb;
+    cb.pairs = &now;
     for (auto& c : colliders) {
       if (!c->live || !c->query || !c->collider->isTrigger()) continue;
-      Rigidbody* mine = c->attached;
-      for (ColliderEntry* o : Overlaps(*c->query, ~0, true)) {
-        Rigidbody* theirs = o->attached;
-        if (!mine && !theirs) continue;  // two static colliders never meet
-        if (mine && mine == theirs) continue;
-        ColliderEntry* a = c.get();
-        ColliderEntry* b = o;
-        if (a->serial > b->serial) std::swap(a, b);
-        auto [it, fresh] = now.try_emplace(PairKey{a->serial, b->serial});
+      cb.self = c->query.get();
+      cb.trigger = c.get();
+      cb.found.clear();
+      queries.contactTest(c->query.get(), cb);
+      for (ColliderEntry* o : cb.found) {
+        auto [it, fresh] = now.try_emplace(KeyOf(c.get(), o));
         if (fresh) {
-          it->second.a = SideOf(a);
-          it->second.b = SideOf(b);
+          it->second.a = SideOf(c->serial < o->serial ? c.get() : o);
+          it->second.b = SideOf(c->serial < o->serial ? o : c.get());
         }
       }
     }

@@ -150,6 +150,41 @@ TEST_F(PhysicsTest, TriggerEnterAndExitOnceEachWithTheOthersTag) {
   EXPECT_GT(zoneLog->stays, 5);
 }
 
+// A pair of two triggers is tested from one side only; whichever came first, it starts and ends
+// once, and a body's sensor never meets the body's own collider.
+TEST_F(PhysicsTest, TwoTriggersMeetOnceWhicheverCameFirst) {
+  for (const bool zoneFirst : {true, false}) {
+    SCOPED_TRACE(zoneFirst ? "zone first" : "runner first");
+    Player::Reset();
+    Physics::Reset();
+    auto makeZone = [] {
+      GameObject* zone = Make("Zone", {0, 0, 5}, "Finish");
+      zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+      return zone->AddComponent<ContactLog>();
+    };
+    ContactLog* zoneLog = zoneFirst ? makeZone() : nullptr;
+    Rigidbody* runner = Ball({0, 0, 0}, "Player");
+    runner->SetIsKinematic(true);
+    auto* runnerLog = runner->gameObject()->AddComponent<ContactLog>();
+    GameObject* sensor = SceneManager::CreateGameObject("Sensor", runner->transform());
+    sensor->SetTag("Sensor");
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->SetRadius(1.5f);
+    sphere->SetIsTrigger(true);
+    if (!zoneFirst) zoneLog = makeZone();
+
+    for (int i = 1; i <= 100; ++i) {
+      runner->MovePosition({0, 0, i * 0.1f});
+      Physics::Simulate(0.02f);
+    }
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Sensor", "trigger-enter:Player",
+                                                         "trigger-exit:Player", "trigger-exit:Sensor"}));
+    EXPECT_EQ(runnerLog->events, (std::vector<std::string>{"trigger-enter:Finish", "trigger-enter:Finish",
+                                                           "trigger-exit:Finish", "trigger-exit:Finish"}));
+    EXPECT_GT(zoneLog->stays, 20);
+  }
+}
+
 TEST_F(PhysicsTest, TriggerPairEndsQuietlyWhenOneSideIsDeactivated) {
   GameObject* zone = Make("Zone", {0, 0, 0}, "Finish");
   zone->AddComponent<SphereCollider>()->SetIsTrigger(true);
