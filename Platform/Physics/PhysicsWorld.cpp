@@ -136,6 +136,8 @@ struct Contact {
   std::vector<ContactPoint> points;  // normals point towards a
 };
 
+using ContactMap = std::map<PairKey, Contact>;
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -154,8 +156,10 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   long nextSerial = 1;
   Player::HookId hook = 0;
-  std::map<PairKey, Contact> touching;
-  std::map<PairKey, Contact> overlapping;
+  // The pairs of the last step (empty when null), shared with the delivery that runs over them, so a
+  // callback that clears or resets the world leaves that delivery its own list.
+  std::shared_ptr<const ContactMap> touching;
+  std::shared_ptr<const ContactMap> overlapping;
 
   Impl() {
     dynamics.setGravity(btVector3(0, 0, 0));
@@ -180,8 +184,8 @@ struct PhysicsWorld::Impl {
     } else if (Count() == 0 && hook != 0) {
       Player::RemoveHook(hook);
       hook = 0;
-      touching.clear();
-      overlapping.clear();
+      touching.reset();
+      overlapping.reset();
     }
   }
 
@@ -227,8 +231,8 @@ struct PhysicsWorld::Impl {
   void TearDownAll() {
     for (auto& b : bodies) TearDownBody(*b);
     for (auto& c : colliders) TearDownCollider(*c);
-    touching.clear();
-    overlapping.clear();
+    touching.reset();
+    overlapping.reset();
   }
 
   // What Reconcile last matched the world to: nothing it reads has changed while these hold.
@@ -507,8 +511,8 @@ struct PhysicsWorld::Impl {
     return b->children[static_cast<size_t>(childIndex)];
   }
 
-  std::map<PairKey, Contact> CollectTouching() {
-    std::map<PairKey, Contact> now;
+  ContactMap CollectTouching() {
+    ContactMap now;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
       const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -549,7 +553,7 @@ struct PhysicsWorld::Impl {
     bool triggers = true;
     // For a trigger's own test: the trigger, and the pairs found so far this step.
     const ColliderEntry* trigger = nullptr;
-    const std::map<PairKey, Contact>* pairs = nullptr;
+    const ContactMap* pairs = nullptr;
     std::vector<ColliderEntry*> found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -589,8 +593,8 @@ struct PhysicsWorld::Impl {
     return cb.found;
   }
 
-  std::map<PairKey, Contact> CollectOverlapping() {
-    std::map<PairKey, Contact> now;
+  ContactMap CollectOverlapping() {
+    ContactMap now;
     OverlapCallback cb;
     cb.pairs = &now;
     for (auto& c : colliders) {
@@ -677,11 +681,12 @@ struct PhysicsWorld::Impl {
   }
 
   template <class Deliver>
-  static void Dispatch(std::map<PairKey, Contact>& before, std::map<PairKey, Contact>& now, Deliver deliver) {
-    for (auto& [key, contact] : now) {
-      deliver(contact, before.count(key) ? Phase::Stay : Phase::Enter);
+  static void Dispatch(const ContactMap* before, const ContactMap& now, Deliver deliver) {
+    for (const auto& [key, contact] : now) {
+      deliver(contact, before && before->count(key) ? Phase::Stay : Phase::Enter);
     }
-    for (auto& [key, contact] : before) {
+    if (!before) return;
+    for (const auto& [key, contact] : *before) {
       // A pair that ends because one side left the world (disabled, deactivated, destroyed) ends quietly.
       if (!now.count(key) && StillLive(contact)) deliver(contact, Phase::Exit);
     }
@@ -757,14 +762,12 @@ void PhysicsWorld::Step(float seconds) {
   impl->PostStep();
   impl->SyncQueries();
 
-  auto touching = impl->CollectTouching();
-  auto overlapping = impl->CollectOverlapping();
-  auto touchedBefore = std::move(impl->touching);
-  auto overlappedBefore = std::move(impl->overlapping);
-  impl->touching = touching;
-  impl->overlapping = overlapping;
-  Impl::Dispatch(overlappedBefore, overlapping, Impl::DeliverTrigger);
-  Impl::Dispatch(touchedBefore, touching, Impl::DeliverCollision);
+  const auto touching = std::make_shared<const ContactMap>(impl->CollectTouching());
+  const auto overlapping = std::make_shared<const ContactMap>(impl->CollectOverlapping());
+  const auto touchedBefore = std::exchange(impl->touching, touching);
+  const auto overlappedBefore = std::exchange(impl->overlapping, overlapping);
+  Impl::Dispatch(overlappedBefore.get(), *overlapping, Impl::DeliverTrigger);
+  Impl::Dispatch(touchedBefore.get(), *touching, Impl::DeliverCollision);
 }
 
 void PhysicsWorld::PrepareQueries() {
