@@ -615,13 +615,21 @@ struct PhysicsWorld::Impl {
   }
 
   static std::vector<Ref<Component>> Receivers(const Side& side) {
-    std::vector<Ref<Component>> list;
-    std::vector<GameObject*> objects;
-    if (Collider* c = side.collider.get()) objects.push_back(c->gameObject());
+    GameObject* objects[2] = {nullptr, nullptr};
+    if (Collider* c = side.collider.get()) objects[0] = c->gameObject();
     if (Rigidbody* rb = side.body.get()) {
-      if (objects.empty() || rb->gameObject() != objects.front()) objects.push_back(rb->gameObject());
+      if (!objects[0]) {
+        objects[0] = rb->gameObject();
+      } else if (rb->gameObject() != objects[0]) {
+        objects[1] = rb->gameObject();
+      }
     }
+    std::size_t count = 0;
+    for (GameObject* g : objects) count += g ? g->Components().size() : 0;
+    std::vector<Ref<Component>> list;
+    list.reserve(count);
     for (GameObject* g : objects) {
+      if (!g) continue;
       for (const auto& comp : g->Components()) list.emplace_back(comp.get());
     }
     return list;
