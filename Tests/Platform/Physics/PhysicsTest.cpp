@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Loop/Player.h"
@@ -198,6 +199,41 @@ TEST_F(PhysicsTest, TriggerPairEndsQuietlyWhenOneSideIsDeactivated) {
   runner->gameObject()->SetActive(true);
   Physics::Simulate(0.02f);
   EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Player", "trigger-enter:Player"}));
+}
+
+// Removes the given components at once from its first trigger callback: with the last collider gone
+// the world forgets its pairs while the step is still delivering them.
+class RemoverOnEnter : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override {
+    ++enters;
+    for (Component* c : std::exchange(targets, {})) c->gameObject()->DestroyComponent(c);
+  }
+  std::vector<Component*> targets;
+  int enters = 0;
+};
+
+TEST_F(PhysicsTest, ACallbackThatEmptiesTheWorldEndsTheDeliveryQuietly) {
+  GameObject* zone = Make("Zone", {0, 0, 0}, "Finish");
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->SetSize({4, 1, 1});
+  box->SetIsTrigger(true);
+  auto* remover = zone->AddComponent<RemoverOnEnter>();
+  std::vector<ContactLog*> logs;
+  for (float x : {-1.0f, 1.0f}) {
+    Rigidbody* runner = Ball({x, 0, 0}, "Player");
+    runner->SetIsKinematic(true);
+    logs.push_back(runner->gameObject()->AddComponent<ContactLog>());
+    remover->targets.push_back(runner->gameObject()->GetComponent<SphereCollider>());
+    remover->targets.push_back(runner);
+  }
+  remover->targets.push_back(box);
+
+  Physics::Simulate(0.02f);
+  Physics::Simulate(0.02f);
+  EXPECT_EQ(remover->enters, 1);
+  for (ContactLog* log : logs) EXPECT_TRUE(log->events.empty());
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 5).empty());
 }
 
 TEST_F(PhysicsTest, BallLandsOnGroundAndBothSidesSeeTheOther) {
