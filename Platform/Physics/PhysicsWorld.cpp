@@ -62,6 +62,25 @@ class TargetMotionState : public btMotionState {
 // World pose of a collider's shape: its transform's pose moved by the scaled centre.
 btTransform ColliderPose(const Collider& c) { return Pose(c.WorldCenter(), c.transform()->rotation()); }
 
+// The collider pose a Bullet object was last matched to, to tell when the collider has moved since.
+struct KnownPose {
+  bool known = false;
+  glm::vec3 center{0};
+  glm::quat rotation{1, 0, 0, 0};
+
+  // Takes the collider's pose now: true when it is not bit for bit the one known before.
+  bool Changed(const Collider& c) {
+    const glm::vec3 nowCenter = c.WorldCenter();
+    const glm::quat nowRotation = c.transform()->rotation();
+    if (known && Same(nowCenter, center) && Same(nowRotation, rotation)) return false;
+    known = true;
+    center = nowCenter;
+    rotation = nowRotation;
+    return true;
+  }
+  btTransform Transform() const { return Pose(center, rotation); }
+};
+
 int Depth(const Transform* t) {
   int d = 0;
   for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
@@ -92,10 +111,9 @@ struct ColliderEntry {
   glm::vec3 builtScale{0};
   bool shapeChanged = false;
   std::unique_ptr<btCollisionObject> query;  // in the query world
-  bool queryPlaced = false;                  // the query object sits at queryCenter/queryRotation
-  glm::vec3 queryCenter{0};
-  glm::quat queryRotation{1, 0, 0, 0};
+  KnownPose queryPose;                       // where the query object was last placed
   std::unique_ptr<btCollisionObject> fixed;  // a solid collider without a body, in the dynamics world
+  KnownPose fixedPose;                       // the collider's pose when the fixed object was last matched
   BodyEntry* body = nullptr;                 // the body whose compound holds this shape
   BodyEntry* desiredBody = nullptr;
   Rigidbody* attached = nullptr;             // the collider's rigidbody, as of the last Reconcile
@@ -299,7 +317,7 @@ struct PhysicsWorld::Impl {
         c->query->setWorldTransform(ColliderPose(*c->collider));
         c->query->setUserIndex(kQueryObject);
         c->query->setUserPointer(c.get());
-        c->queryPlaced = false;
+        c->queryPose = KnownPose{};
         queries.addCollisionObject(c->query.get());
       }
       if (wantFixed && !c->fixed) {
@@ -310,6 +328,7 @@ struct PhysicsWorld::Impl {
         c->fixed->setFriction(0.6f);
         c->fixed->setUserIndex(kStaticObject);
         c->fixed->setUserPointer(c.get());
+        c->fixedPose = KnownPose{};
         dynamics.addCollisionObject(c->fixed.get(), kStaticGroup, kDynamicGroup);
       }
     }
@@ -452,10 +471,9 @@ struct PhysicsWorld::Impl {
     }
     for (auto& b : bodies) ClearGathered(*b->rb);
     for (auto& c : colliders) {
-      if (c->fixed) {
-        const btTransform pose = ColliderPose(*c->collider);
-        if (!Near(pose, c->fixed->getWorldTransform())) c->fixed->setWorldTransform(pose);
-      }
+      if (!c->fixed || !c->fixedPose.Changed(*c->collider)) continue;
+      const btTransform pose = c->fixedPose.Transform();
+      if (!Near(pose, c->fixed->getWorldTransform())) c->fixed->setWorldTransform(pose);
     }
   }
 
@@ -490,15 +508,9 @@ struct PhysicsWorld::Impl {
   // did not move keeps its place and its bounds).
   void SyncQueries() {
     for (auto& c : colliders) {
-      if (!c->query) continue;
-      const glm::vec3 center = c->collider->WorldCenter();
-      const glm::quat rotation = c->collider->transform()->rotation();
-      if (c->queryPlaced && Same(center, c->queryCenter) && Same(rotation, c->queryRotation)) continue;
-      c->query->setWorldTransform(Pose(center, rotation));
+      if (!c->query || !c->queryPose.Changed(*c->collider)) continue;
+      c->query->setWorldTransform(c->queryPose.Transform());
       queries.updateSingleAabb(c->query.get());
-      c->queryPlaced = true;
-      c->queryCenter = center;
-      c->queryRotation = rotation;
     }
   }
 

@@ -280,6 +280,48 @@ TEST_F(PhysicsTest, ChildCollidersShapeTheBodyAndContactsNameTheBodysObject) {
   EXPECT_EQ(footLog->events, (std::vector<std::string>{"collision-enter:Ground"}));
 }
 
+// A static collider is matched to its transform only when the transform moved: each move between
+// steps must show, a move back to where it was included.
+TEST_F(PhysicsTest, AStaticColliderMovedByItsTransformBlocksWhereItIsNow) {
+  struct Case {
+    const char* name;
+    float startX;
+    std::function<void(Transform* wall)> move;
+    bool blocks;
+  };
+  const std::vector<Case> cases = {
+      {"left in the path", 0, [](Transform*) {}, true},
+      {"moved into the path", 5, [](Transform* w) { w->SetPosition({0, 0, 3}); }, true},
+      {"moved out of the path", 0, [](Transform* w) { w->SetPosition({5, 0, 3}); }, false},
+      {"moved out and back", 0, [](Transform* w) {
+         w->SetPosition({5, 0, 3});
+         Physics::Simulate(0.02f);
+         w->SetPosition({0, 0, 3});
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    Physics::Reset();
+    GameObject* wall = Make("Wall", {c.startX, 0, 3}, "Wall");
+    wall->AddComponent<BoxCollider>()->SetSize({2, 2, 0.2f});
+    Rigidbody* ball = Ball({0, 0, 0});
+    ball->SetUseGravity(false);
+    auto* log = ball->gameObject()->AddComponent<ContactLog>();
+    Physics::Simulate(0.02f);
+    c.move(wall->transform());
+    ball->SetVelocity({0, 0, 5});
+    for (int i = 0; i < 60; ++i) Physics::Simulate(0.02f);
+    if (c.blocks) {
+      EXPECT_LT(ball->transform()->position().z, 2.5f);
+      EXPECT_EQ(log->events.empty() ? "" : log->events.front(), "collision-enter:Wall");
+    } else {
+      EXPECT_GT(ball->transform()->position().z, 5.0f);
+      EXPECT_TRUE(log->events.empty());
+    }
+  }
+}
+
 TEST_F(PhysicsTest, ARunRepeatsExactlyAfterAReset) {
   auto run = [] {
     Ground(0);
