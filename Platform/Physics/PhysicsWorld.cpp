@@ -228,6 +228,7 @@ struct PhysicsWorld::Impl {
   }
   void TearDownBody(BodyEntry& b) {
     if (b.body) {
+      std::erase(liveByDepth, &b);
       WakeTouching(b.body.get());
       dynamics.removeRigidBody(b.body.get());
     }
@@ -335,6 +336,7 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) {
       if (b->live && !b->body) BuildBody(*b, wanted[b.get()]);
     }
+    SortLiveBodies();
   }
 
   void BuildBody(BodyEntry& b, const std::vector<ColliderEntry*>& children) {
@@ -388,17 +390,21 @@ struct PhysicsWorld::Impl {
     b.lastRotation = t->rotation();
   }
 
-  std::vector<BodyEntry*> LiveBodiesByDepth() {
-    std::vector<BodyEntry*> list;
+  // The built bodies of live objects, parents before children; what it is made from changes only in
+  // Reconcile (or when a body is torn down, which Reconcile then sees), so it is made there.
+  std::vector<BodyEntry*> liveByDepth;
+
+  void SortLiveBodies() {
+    liveByDepth.clear();
     for (auto& b : bodies) {
-      if (b->live && b->body) list.push_back(b.get());
+      if (b->live && b->body) liveByDepth.push_back(b.get());
     }
-    std::stable_sort(list.begin(), list.end(), [](BodyEntry* x, BodyEntry* y) { return x->depth < y->depth; });
-    return list;
+    std::stable_sort(liveByDepth.begin(), liveByDepth.end(),
+                     [](BodyEntry* x, BodyEntry* y) { return x->depth < y->depth; });
   }
 
   void PreStep(float dt, const glm::vec3& gravity) {
-    const auto live = LiveBodiesByDepth();
+    const auto& live = liveByDepth;
     for (BodyEntry* b : live) {
       Rigidbody& rb = *b->rb;
       if (rb.pendingPosition) rb.transform()->SetPosition(*rb.pendingPosition);
@@ -486,7 +492,7 @@ struct PhysicsWorld::Impl {
   }
 
   void PostStep() {
-    const auto live = LiveBodiesByDepth();
+    const auto& live = liveByDepth;
     for (BodyEntry* b : live) {
       Rigidbody& rb = *b->rb;
       const btRigidBody& body = *b->body;

@@ -322,6 +322,24 @@ TEST_F(PhysicsTest, AStaticColliderMovedByItsTransformBlocksWhereItIsNow) {
   }
 }
 
+// The bodies are stepped from a list made when the world is matched to the scenes; a body that
+// leaves must leave that list too.
+TEST_F(PhysicsTest, BodiesThatLeaveBetweenStepsLeaveTheOthersStepping) {
+  Rigidbody* removed = Ball({0, 10, 0});
+  Rigidbody* hidden = Ball({3, 10, 0});
+  Rigidbody* shapeless = Ball({6, 10, 0});
+  Rigidbody* falling = Ball({9, 10, 0});
+  Physics::Simulate(0.02f);
+  removed->gameObject()->DestroyComponent(removed);
+  hidden->gameObject()->SetActive(false);
+  shapeless->gameObject()->DestroyComponent(shapeless->gameObject()->GetComponent<SphereCollider>());
+  const float before = falling->transform()->position().y;
+  for (int i = 0; i < 10; ++i) Physics::Simulate(0.02f);
+  EXPECT_LT(falling->transform()->position().y, before - 0.1f);
+  EXPECT_LT(shapeless->transform()->position().y, before - 0.1f);
+  EXPECT_FLOAT_EQ(hidden->transform()->position().y, before);
+}
+
 TEST_F(PhysicsTest, ARunRepeatsExactlyAfterAReset) {
   auto run = [] {
     Ground(0);
