@@ -114,6 +114,7 @@ struct ColliderEntry {
   KnownPose queryPose;                       // where the query object was last placed
   std::unique_ptr<btCollisionObject> fixed;  // a solid collider without a body, in the dynamics world
   KnownPose fixedPose;                       // the collider's pose when the fixed object was last matched
+  bool fixedMoved = false;                   // placed since its bounds were last worked out
   BodyEntry* body = nullptr;                 // the body whose compound holds this shape
   BodyEntry* desiredBody = nullptr;
   Rigidbody* attached = nullptr;             // the collider's rigidbody, as of the last Reconcile
@@ -140,6 +141,29 @@ struct BodyEntry {
 
 namespace {
 
+// The dynamics world, working out a static collider's bounds only after it was placed: the broadphase
+// is handed an unmoved one's bounds as they stand, just as working them out again would hand them.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      auto* fixed = object->getUserIndex() == kStaticObject ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
+      if (fixed && !fixed->fixedMoved) {
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        const btVector3 lower = proxy->m_aabbMin;
+        const btVector3 upper = proxy->m_aabbMax;
+        m_broadphasePairCache->setAabb(proxy, lower, upper, m_dispatcher1);
+      } else if (m_forceUpdateAllAabbs || object->isActive()) {
+        updateSingleAabb(object);
+        if (fixed) fixed->fixedMoved = false;
+      }
+    }
+  }
+};
+
 using PairKey = std::pair<long, long>;
 
 // One side of a remembered contact, held by weak handles so callbacks that destroy things are safe.
@@ -163,7 +187,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   btCollisionDispatcher queryDispatcher{&config};
   // The query world is only ever asked (rays, contact tests), never stepped: it keeps no pairs.
   btNullPairCache queryPairs;
@@ -330,6 +354,7 @@ struct PhysicsWorld::Impl {
         c->fixed->setUserIndex(kStaticObject);
         c->fixed->setUserPointer(c.get());
         c->fixedPose = KnownPose{};
+        c->fixedMoved = true;
         dynamics.addCollisionObject(c->fixed.get(), kStaticGroup, kDynamicGroup);
       }
     }
@@ -479,7 +504,10 @@ struct PhysicsWorld::Impl {
     for (auto& c : colliders) {
       if (!c->fixed || !c->fixedPose.Changed(*c->collider)) continue;
       const btTransform pose = c->fixedPose.Transform();
-      if (!Near(pose, c->fixed->getWorldTransform())) c->fixed->setWorldTransform(pose);
+      if (!Near(pose, c->fixed->getWorldTransform())) {
+        c->fixed->setWorldTransform(pose);
+        c->fixedMoved = true;
+      }
     }
   }
 
