@@ -50,7 +50,7 @@ constexpr float kTouching = 0.01f;  // contact points closer than this count as 
 constexpr float kOverlap = 1e-4f;   // query and trigger overlaps
 
 // Kinematic bodies read their target pose from here at the start of a step, so Bullet derives
-// the velocity they push others with.
+// the velocity they push others with. Dynamic bodies have none: their pose is read off the body.
 class TargetMotionState : public btMotionState {
  public:
   explicit TargetMotionState(const btTransform& start) : pose(start) {}
@@ -128,7 +128,7 @@ struct BodyEntry {
   int depth = 0;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btEmptyShape> empty;
-  std::unique_ptr<TargetMotionState> motion;
+  std::unique_ptr<TargetMotionState> motion;  // kinematic bodies only
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderEntry*> children;
   std::vector<btTransform> childPoses;
@@ -389,8 +389,9 @@ struct PhysicsWorld::Impl {
       if (!children.empty()) b.compound->calculateLocalInertia(mass, inertia);
       if (inertia.length2() <= 0) inertia = btVector3(1, 1, 1) * (0.1f * mass);
     }
-    b.motion = std::make_unique<TargetMotionState>(pose);
+    if (kinematic) b.motion = std::make_unique<TargetMotionState>(pose);
     btRigidBody::btRigidBodyConstructionInfo info(mass, b.motion.get(), shape, inertia);
+    info.m_startWorldTransform = pose;
     info.m_friction = 0.6f;
     info.m_restitution = 0;
     info.m_linearDamping = 0;
@@ -444,11 +445,10 @@ struct PhysicsWorld::Impl {
       const glm::quat q = t->rotation();
       const btTransform pose = Pose(p, q);
       if (rb.isKinematic()) {
-        b->motion->pose = pose;
+        if (b->motion) b->motion->pose = pose;
       } else if (!Near(p, b->lastPosition) || !Near(q, b->lastRotation)) {
         body.setWorldTransform(pose);
         body.setInterpolationWorldTransform(pose);
-        b->motion->pose = pose;
         body.activate(true);
       }
       const btTransform toLocal = pose.inverse();
