@@ -132,6 +132,7 @@ struct BodyEntry {
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderEntry*> children;
   std::vector<btTransform> childPoses;
+  std::vector<ColliderEntry*> wanted;  // the children Reconcile found for it (kept to reuse the storage)
   bool builtKinematic = false;
   float builtMass = 0;
   glm::vec3 lastPosition{0};
@@ -296,7 +297,7 @@ struct PhysicsWorld::Impl {
       b->live = g && g->activeInHierarchy() && !g->IsPendingDestroy();
       if (b->live) b->depth = Depth(b->rb->transform());
     }
-    std::map<BodyEntry*, std::vector<ColliderEntry*>> wanted;
+    for (auto& b : bodies) b->wanted.clear();
     for (auto& c : colliders) {
       c->live = c->ref && c->collider->isActiveAndEnabled();
       c->desiredBody = nullptr;
@@ -305,7 +306,7 @@ struct PhysicsWorld::Impl {
         Rigidbody* rb = c->attached;
         if (rb && rb->entry && rb->entry->live) {
           c->desiredBody = rb->entry;
-          wanted[rb->entry].push_back(c.get());
+          rb->entry->wanted.push_back(c.get());
         }
       }
       const glm::vec3 scale = c->live ? glm::abs(c->collider->transform()->lossyScale()) : glm::vec3(0);
@@ -313,7 +314,7 @@ struct PhysicsWorld::Impl {
     }
     for (auto& b : bodies) {
       if (!b->body) continue;
-      bool rebuild = !b->live || b->children != wanted[b.get()] || b->builtKinematic != b->rb->isKinematic() ||
+      bool rebuild = !b->live || b->children != b->wanted || b->builtKinematic != b->rb->isKinematic() ||
                      b->builtMass != b->rb->mass();
       for (ColliderEntry* c : b->children) rebuild = rebuild || c->shapeChanged;
       if (rebuild) TearDownBody(*b);
@@ -359,7 +360,7 @@ struct PhysicsWorld::Impl {
       }
     }
     for (auto& b : bodies) {
-      if (b->live && !b->body) BuildBody(*b, wanted[b.get()]);
+      if (b->live && !b->body) BuildBody(*b, b->wanted);
     }
     SortLiveBodies();
   }
