@@ -340,6 +340,23 @@ TEST_F(PhysicsTest, BodiesThatLeaveBetweenStepsLeaveTheOthersStepping) {
   EXPECT_FLOAT_EQ(hidden->transform()->position().y, before);
 }
 
+TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyOnItsObjectOrAbove) {
+  GameObject* outer = Make("Outer", {0, 0, 0});
+  Rigidbody* outerBody = outer->AddComponent<Rigidbody>();
+  GameObject* inner = SceneManager::CreateGameObject("Inner", outer->transform());
+  inner->AddComponent<ContactLog>();
+  Rigidbody* innerBody = inner->AddComponent<Rigidbody>();
+  GameObject* below = SceneManager::CreateGameObject("Below", inner->transform());
+  GameObject* alone = Make("Alone", {5, 0, 0});
+
+  EXPECT_EQ(outer->AddComponent<SphereCollider>()->attachedRigidbody(), outerBody);
+  EXPECT_EQ(inner->AddComponent<BoxCollider>()->attachedRigidbody(), innerBody);
+  EXPECT_EQ(below->AddComponent<SphereCollider>()->attachedRigidbody(), innerBody);
+  EXPECT_EQ(alone->AddComponent<SphereCollider>()->attachedRigidbody(), nullptr);
+  inner->DestroyComponent(innerBody);
+  EXPECT_EQ(below->GetComponent<SphereCollider>()->attachedRigidbody(), outerBody);
+}
+
 TEST_F(PhysicsTest, ARunRepeatsExactlyAfterAReset) {
   auto run = [] {
     Ground(0);
