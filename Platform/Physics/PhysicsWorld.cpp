@@ -151,13 +151,15 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   void updateAabbs() override {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
       btCollisionObject* object = m_collisionObjects[i];
-      auto* fixed = object->getUserIndex() == kStaticObject ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
+      if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+      auto* fixed =
+          object->getUserIndex() == kStaticObject ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
       if (fixed && !fixed->fixedMoved) {
         btBroadphaseProxy* proxy = object->getBroadphaseHandle();
         const btVector3 lower = proxy->m_aabbMin;
         const btVector3 upper = proxy->m_aabbMax;
         m_broadphasePairCache->setAabb(proxy, lower, upper, m_dispatcher1);
-      } else if (m_forceUpdateAllAabbs || object->isActive()) {
+      } else {
         updateSingleAabb(object);
         if (fixed) fixed->fixedMoved = false;
       }
