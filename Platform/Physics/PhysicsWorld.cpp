@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include <btBulletDynamicsCommon.h>
@@ -36,6 +36,11 @@ bool Near(const glm::quat& a, const glm::quat& b) { return std::fabs(glm::dot(a,
 bool Near(const btTransform& a, const btTransform& b) {
   return Near(ToGlm(a.getOrigin()), ToGlm(b.getOrigin())) && Near(ToGlm(a.getRotation()), ToGlm(b.getRotation()));
 }
+// Bit for bit the same: a pose built from these is exactly the pose built before.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 enum ObjectKind { kBodyObject = 1, kStaticObject = 2, kQueryObject = 3 };
 constexpr int kDynamicGroup = 1;
@@ -45,7 +50,7 @@ constexpr float kTouching = 0.01f;  // contact points closer than this count as 
 constexpr float kOverlap = 1e-4f;   // query and trigger overlaps
 
 // Kinematic bodies read their target pose from here at the start of a step, so Bullet derives
-// the velocity they push others with.
+// the velocity they push others with. Dynamic bodies have none: their pose is read off the body.
 class TargetMotionState : public btMotionState {
  public:
   explicit TargetMotionState(const btTransform& start) : pose(start) {}
@@ -56,6 +61,25 @@ class TargetMotionState : public btMotionState {
 
 // World pose of a collider's shape: its transform's pose moved by the scaled centre.
 btTransform ColliderPose(const Collider& c) { return Pose(c.WorldCenter(), c.transform()->rotation()); }
+
+// The collider pose a Bullet object was last matched to, to tell when the collider has moved since.
+struct KnownPose {
+  bool known = false;
+  glm::vec3 center{0};
+  glm::quat rotation{1, 0, 0, 0};
+
+  // Takes the collider's pose now: true when it is not bit for bit the one known before.
+  bool Changed(const Collider& c) {
+    const glm::vec3 nowCenter = c.WorldCenter();
+    const glm::quat nowRotation = c.transform()->rotation();
+    if (known && Same(nowCenter, center) && Same(nowRotation, rotation)) return false;
+    known = true;
+    center = nowCenter;
+    rotation = nowRotation;
+    return true;
+  }
+  btTransform Transform() const { return Pose(center, rotation); }
+};
 
 int Depth(const Transform* t) {
   int d = 0;
@@ -87,7 +111,10 @@ struct ColliderEntry {
   glm::vec3 builtScale{0};
   bool shapeChanged = false;
   std::unique_ptr<btCollisionObject> query;  // in the query world
+  KnownPose queryPose;                       // where the query object was last placed
   std::unique_ptr<btCollisionObject> fixed;  // a solid collider without a body, in the dynamics world
+  KnownPose fixedPose;                       // the collider's pose when the fixed object was last matched
+  bool fixedMoved = false;                   // placed since its bounds were last worked out
   BodyEntry* body = nullptr;                 // the body whose compound holds this shape
   BodyEntry* desiredBody = nullptr;
   Rigidbody* attached = nullptr;             // the collider's rigidbody, as of the last Reconcile
@@ -101,10 +128,11 @@ struct BodyEntry {
   int depth = 0;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btEmptyShape> empty;
-  std::unique_ptr<TargetMotionState> motion;
+  std::unique_ptr<TargetMotionState> motion;  // kinematic bodies only
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderEntry*> children;
   std::vector<btTransform> childPoses;
+  std::vector<ColliderEntry*> wanted;  // the children Reconcile found for it (kept to reuse the storage)
   bool builtKinematic = false;
   float builtMass = 0;
   glm::vec3 lastPosition{0};
@@ -113,6 +141,31 @@ struct BodyEntry {
 };
 
 namespace {
+
+// The dynamics world, working out a static collider's bounds only after it was placed: the broadphase
+// is handed an unmoved one's bounds as they stand, just as working them out again would hand them.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+      auto* fixed =
+          object->getUserIndex() == kStaticObject ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
+      if (fixed && !fixed->fixedMoved) {
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        const btVector3 lower = proxy->m_aabbMin;
+        const btVector3 upper = proxy->m_aabbMax;
+        m_broadphasePairCache->setAabb(proxy, lower, upper, m_dispatcher1);
+      } else {
+        updateSingleAabb(object);
+        if (fixed) fixed->fixedMoved = false;
+      }
+    }
+  }
+};
 
 using PairKey = std::pair<long, long>;
 
@@ -128,6 +181,8 @@ struct Contact {
   std::vector<ContactPoint> points;  // normals point towards a
 };
 
+using ContactMap = std::map<PairKey, Contact>;
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -135,19 +190,26 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   btCollisionDispatcher queryDispatcher{&config};
-  btDbvtBroadphase queryBroadphase;
+  // The query world is only ever asked (rays, contact tests), never stepped: it keeps no pairs.
+  btNullPairCache queryPairs;
+  btDbvtBroadphase queryBroadphase{&queryPairs};
   btCollisionWorld queries{&queryDispatcher, &queryBroadphase, &config};
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   long nextSerial = 1;
   Player::HookId hook = 0;
-  std::map<PairKey, Contact> touching;
-  std::map<PairKey, Contact> overlapping;
+  // The pairs of the last step (empty when null), shared with the delivery that runs over them, so a
+  // callback that clears or resets the world leaves that delivery its own list.
+  std::shared_ptr<const ContactMap> touching;
+  std::shared_ptr<const ContactMap> overlapping;
 
-  Impl() { dynamics.setGravity(btVector3(0, 0, 0)); }
+  Impl() {
+    dynamics.setGravity(btVector3(0, 0, 0));
+    queryBroadphase.m_deferedcollide = true;  // moving a query object looks for no new pairs
+  }
   ~Impl() { TearDownAll(); }
 
   static Side SideOf(ColliderEntry* e) {
@@ -167,8 +229,8 @@ struct PhysicsWorld::Impl {
     } else if (Count() == 0 && hook != 0) {
       Player::RemoveHook(hook);
       hook = 0;
-      touching.clear();
-      overlapping.clear();
+      touching.reset();
+      overlapping.reset();
     }
   }
 
@@ -193,6 +255,7 @@ struct PhysicsWorld::Impl {
   }
   void TearDownBody(BodyEntry& b) {
     if (b.body) {
+      std::erase(liveByDepth, &b);
       WakeTouching(b.body.get());
       dynamics.removeRigidBody(b.body.get());
     }
@@ -214,8 +277,8 @@ struct PhysicsWorld::Impl {
   void TearDownAll() {
     for (auto& b : bodies) TearDownBody(*b);
     for (auto& c : colliders) TearDownCollider(*c);
-    touching.clear();
-    overlapping.clear();
+    touching.reset();
+    overlapping.reset();
   }
 
   // What Reconcile last matched the world to: nothing it reads has changed while these hold.
@@ -236,7 +299,7 @@ struct PhysicsWorld::Impl {
       b->live = g && g->activeInHierarchy() && !g->IsPendingDestroy();
       if (b->live) b->depth = Depth(b->rb->transform());
     }
-    std::map<BodyEntry*, std::vector<ColliderEntry*>> wanted;
+    for (auto& b : bodies) b->wanted.clear();
     for (auto& c : colliders) {
       c->live = c->ref && c->collider->isActiveAndEnabled();
       c->desiredBody = nullptr;
@@ -245,7 +308,7 @@ struct PhysicsWorld::Impl {
         Rigidbody* rb = c->attached;
         if (rb && rb->entry && rb->entry->live) {
           c->desiredBody = rb->entry;
-          wanted[rb->entry].push_back(c.get());
+          rb->entry->wanted.push_back(c.get());
         }
       }
       const glm::vec3 scale = c->live ? glm::abs(c->collider->transform()->lossyScale()) : glm::vec3(0);
@@ -253,7 +316,7 @@ struct PhysicsWorld::Impl {
     }
     for (auto& b : bodies) {
       if (!b->body) continue;
-      bool rebuild = !b->live || b->children != wanted[b.get()] || b->builtKinematic != b->rb->isKinematic() ||
+      bool rebuild = !b->live || b->children != b->wanted || b->builtKinematic != b->rb->isKinematic() ||
                      b->builtMass != b->rb->mass();
       for (ColliderEntry* c : b->children) rebuild = rebuild || c->shapeChanged;
       if (rebuild) TearDownBody(*b);
@@ -282,6 +345,7 @@ struct PhysicsWorld::Impl {
         c->query->setWorldTransform(ColliderPose(*c->collider));
         c->query->setUserIndex(kQueryObject);
         c->query->setUserPointer(c.get());
+        c->queryPose = KnownPose{};
         queries.addCollisionObject(c->query.get());
       }
       if (wantFixed && !c->fixed) {
@@ -292,12 +356,15 @@ struct PhysicsWorld::Impl {
         c->fixed->setFriction(0.6f);
         c->fixed->setUserIndex(kStaticObject);
         c->fixed->setUserPointer(c.get());
+        c->fixedPose = KnownPose{};
+        c->fixedMoved = true;
         dynamics.addCollisionObject(c->fixed.get(), kStaticGroup, kDynamicGroup);
       }
     }
     for (auto& b : bodies) {
-      if (b->live && !b->body) BuildBody(*b, wanted[b.get()]);
+      if (b->live && !b->body) BuildBody(*b, b->wanted);
     }
+    SortLiveBodies();
   }
 
   void BuildBody(BodyEntry& b, const std::vector<ColliderEntry*>& children) {
@@ -325,8 +392,9 @@ struct PhysicsWorld::Impl {
       if (!children.empty()) b.compound->calculateLocalInertia(mass, inertia);
       if (inertia.length2() <= 0) inertia = btVector3(1, 1, 1) * (0.1f * mass);
     }
-    b.motion = std::make_unique<TargetMotionState>(pose);
+    if (kinematic) b.motion = std::make_unique<TargetMotionState>(pose);
     btRigidBody::btRigidBodyConstructionInfo info(mass, b.motion.get(), shape, inertia);
+    info.m_startWorldTransform = pose;
     info.m_friction = 0.6f;
     info.m_restitution = 0;
     info.m_linearDamping = 0;
@@ -351,17 +419,21 @@ struct PhysicsWorld::Impl {
     b.lastRotation = t->rotation();
   }
 
-  std::vector<BodyEntry*> LiveBodiesByDepth() {
-    std::vector<BodyEntry*> list;
+  // The built bodies of live objects, parents before children; what it is made from changes only in
+  // Reconcile (or when a body is torn down, which Reconcile then sees), so it is made there.
+  std::vector<BodyEntry*> liveByDepth;
+
+  void SortLiveBodies() {
+    liveByDepth.clear();
     for (auto& b : bodies) {
-      if (b->live && b->body) list.push_back(b.get());
+      if (b->live && b->body) liveByDepth.push_back(b.get());
     }
-    std::stable_sort(list.begin(), list.end(), [](BodyEntry* x, BodyEntry* y) { return x->depth < y->depth; });
-    return list;
+    std::stable_sort(liveByDepth.begin(), liveByDepth.end(),
+                     [](BodyEntry* x, BodyEntry* y) { return x->depth < y->depth; });
   }
 
   void PreStep(float dt, const glm::vec3& gravity) {
-    const auto live = LiveBodiesByDepth();
+    const auto& live = liveByDepth;
     for (BodyEntry* b : live) {
       Rigidbody& rb = *b->rb;
       if (rb.pendingPosition) rb.transform()->SetPosition(*rb.pendingPosition);
@@ -376,11 +448,10 @@ struct PhysicsWorld::Impl {
       const glm::quat q = t->rotation();
       const btTransform pose = Pose(p, q);
       if (rb.isKinematic()) {
-        b->motion->pose = pose;
+        if (b->motion) b->motion->pose = pose;
       } else if (!Near(p, b->lastPosition) || !Near(q, b->lastRotation)) {
         body.setWorldTransform(pose);
         body.setInterpolationWorldTransform(pose);
-        b->motion->pose = pose;
         body.activate(true);
       }
       const btTransform toLocal = pose.inverse();
@@ -434,9 +505,11 @@ struct PhysicsWorld::Impl {
     }
     for (auto& b : bodies) ClearGathered(*b->rb);
     for (auto& c : colliders) {
-      if (c->fixed) {
-        const btTransform pose = ColliderPose(*c->collider);
-        if (!Near(pose, c->fixed->getWorldTransform())) c->fixed->setWorldTransform(pose);
+      if (!c->fixed || !c->fixedPose.Changed(*c->collider)) continue;
+      const btTransform pose = c->fixedPose.Transform();
+      if (!Near(pose, c->fixed->getWorldTransform())) {
+        c->fixed->setWorldTransform(pose);
+        c->fixedMoved = true;
       }
     }
   }
@@ -450,7 +523,7 @@ struct PhysicsWorld::Impl {
   }
 
   void PostStep() {
-    const auto live = LiveBodiesByDepth();
+    const auto& live = liveByDepth;
     for (BodyEntry* b : live) {
       Rigidbody& rb = *b->rb;
       const btRigidBody& body = *b->body;
@@ -468,11 +541,14 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // Moves each query object whose collider's pose changed since it was last placed (a collider that
+  // did not move keeps its place and its bounds).
   void SyncQueries() {
     for (auto& c : colliders) {
-      if (c->query) c->query->setWorldTransform(ColliderPose(*c->collider));
+      if (!c->query || !c->queryPose.Changed(*c->collider)) continue;
+      c->query->setWorldTransform(c->queryPose.Transform());
+      queries.updateSingleAabb(c->query.get());
     }
-    queries.updateAabbs();
   }
 
   static ColliderEntry* ColliderOf(const btCollisionObject* object, int childIndex) {
@@ -484,8 +560,8 @@ struct PhysicsWorld::Impl {
     return b->children[static_cast<size_t>(childIndex)];
   }
 
-  std::map<PairKey, Contact> CollectTouching() {
-    std::map<PairKey, Contact> now;
+  ContactMap CollectTouching() {
+    ContactMap now;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
       const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -516,11 +592,17 @@ struct PhysicsWorld::Impl {
     return now;
   }
 
+  static PairKey KeyOf(const ColliderEntry* x, const ColliderEntry* y) {
+    return x->serial < y->serial ? PairKey{x->serial, y->serial} : PairKey{y->serial, x->serial};
+  }
+
   struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
     int layerMask = ~0;
     bool triggers = true;
-    std::set<long> seen;
+    // For a trigger's own test: the trigger, and the pairs found so far this step.
+    const ColliderEntry* trigger = nullptr;
+    const ContactMap* pairs = nullptr;
     std::vector<ColliderEntry*> found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -529,14 +611,23 @@ struct PhysicsWorld::Impl {
       auto* e = static_cast<ColliderEntry*>(object->getUserPointer());
       if (!e->live || (!triggers && e->collider->isTrigger())) return false;
       const int layer = e->collider->gameObject()->layer();
-      return layer >= 0 && layer < 32 && (layerMask >> layer & 1) != 0;
+      if (layer < 0 || layer >= 32 || (layerMask >> layer & 1) == 0) return false;
+      return !trigger || CanPair(*trigger, *e);
+    }
+    // Skipped before the narrowphase: what a trigger's pairs would leave out anyway, and a pair of
+    // two triggers already found from the other one's side.
+    bool CanPair(const ColliderEntry& mine, const ColliderEntry& other) const {
+      if (!mine.attached && !other.attached) return false;  // two static colliders never meet
+      if (mine.attached && mine.attached == other.attached) return false;
+      return !other.collider->isTrigger() || !pairs->count(KeyOf(&mine, &other));
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
       if (cp.getDistance() > kOverlap) return 0;
       const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
       auto* e = static_cast<ColliderEntry*>(other->getUserPointer());
-      if (seen.insert(e->serial).second) found.push_back(e);
+      // The points of one object come together: it is tested once, all its points at a time.
+      if (found.empty() || found.back() != e) found.push_back(e);
       return 0;
     }
   };
@@ -551,22 +642,21 @@ struct PhysicsWorld::Impl {
     return cb.found;
   }
 
-  std::map<PairKey, Contact> CollectOverlapping() {
-    std::map<PairKey, Contact> now;
+  ContactMap CollectOverlapping() {
+    ContactMap now;
+    OverlapCallback cb;
+    cb.pairs = &now;
     for (auto& c : colliders) {
       if (!c->live || !c->query || !c->collider->isTrigger()) continue;
-      Rigidbody* mine = c->attached;
-      for (ColliderEntry* o : Overlaps(*c->query, ~0, true)) {
-        Rigidbody* theirs = o->attached;
-        if (!mine && !theirs) continue;  // two static colliders never meet
-        if (mine && mine == theirs) continue;
-        ColliderEntry* a = c.get();
-        ColliderEntry* b = o;
-        if (a->serial > b->serial) std::swap(a, b);
-        auto [it, fresh] = now.try_emplace(PairKey{a->serial, b->serial});
+      cb.self = c->query.get();
+      cb.trigger = c.get();
+      cb.found.clear();
+      queries.contactTest(c->query.get(), cb);
+      for (ColliderEntry* o : cb.found) {
+        auto [it, fresh] = now.try_emplace(KeyOf(c.get(), o));
         if (fresh) {
-          it->second.a = SideOf(a);
-          it->second.b = SideOf(b);
+          it->second.a = SideOf(c->serial < o->serial ? c.get() : o);
+          it->second.b = SideOf(c->serial < o->serial ? o : c.get());
         }
       }
     }
@@ -574,13 +664,21 @@ struct PhysicsWorld::Impl {
   }
 
   static std::vector<Ref<Component>> Receivers(const Side& side) {
-    std::vector<Ref<Component>> list;
-    std::vector<GameObject*> objects;
-    if (Collider* c = side.collider.get()) objects.push_back(c->gameObject());
+    GameObject* objects[2] = {nullptr, nullptr};
+    if (Collider* c = side.collider.get()) objects[0] = c->gameObject();
     if (Rigidbody* rb = side.body.get()) {
-      if (objects.empty() || rb->gameObject() != objects.front()) objects.push_back(rb->gameObject());
+      if (!objects[0]) {
+        objects[0] = rb->gameObject();
+      } else if (rb->gameObject() != objects[0]) {
+        objects[1] = rb->gameObject();
+      }
     }
+    std::size_t count = 0;
+    for (GameObject* g : objects) count += g ? g->Components().size() : 0;
+    std::vector<Ref<Component>> list;
+    list.reserve(count);
     for (GameObject* g : objects) {
+      if (!g) continue;
       for (const auto& comp : g->Components()) list.emplace_back(comp.get());
     }
     return list;
@@ -640,11 +738,12 @@ struct PhysicsWorld::Impl {
   }
 
   template <class Deliver>
-  static void Dispatch(std::map<PairKey, Contact>& before, std::map<PairKey, Contact>& now, Deliver deliver) {
-    for (auto& [key, contact] : now) {
-      deliver(contact, before.count(key) ? Phase::Stay : Phase::Enter);
+  static void Dispatch(const ContactMap* before, const ContactMap& now, Deliver deliver) {
+    for (const auto& [key, contact] : now) {
+      deliver(contact, before && before->count(key) ? Phase::Stay : Phase::Enter);
     }
-    for (auto& [key, contact] : before) {
+    if (!before) return;
+    for (const auto& [key, contact] : *before) {
       // A pair that ends because one side left the world (disabled, deactivated, destroyed) ends quietly.
       if (!now.count(key) && StillLive(contact)) deliver(contact, Phase::Exit);
     }
@@ -720,14 +819,12 @@ void PhysicsWorld::Step(float seconds) {
   impl->PostStep();
   impl->SyncQueries();
 
-  auto touching = impl->CollectTouching();
-  auto overlapping = impl->CollectOverlapping();
-  auto touchedBefore = std::move(impl->touching);
-  auto overlappedBefore = std::move(impl->overlapping);
-  impl->touching = touching;
-  impl->overlapping = overlapping;
-  Impl::Dispatch(overlappedBefore, overlapping, Impl::DeliverTrigger);
-  Impl::Dispatch(touchedBefore, touching, Impl::DeliverCollision);
+  const auto touching = std::make_shared<const ContactMap>(impl->CollectTouching());
+  const auto overlapping = std::make_shared<const ContactMap>(impl->CollectOverlapping());
+  const auto touchedBefore = std::exchange(impl->touching, touching);
+  const auto overlappedBefore = std::exchange(impl->overlapping, overlapping);
+  Impl::Dispatch(overlappedBefore.get(), *overlapping, Impl::DeliverTrigger);
+  Impl::Dispatch(touchedBefore.get(), *touching, Impl::DeliverCollision);
 }
 
 void PhysicsWorld::PrepareQueries() {

@@ -16,7 +16,7 @@ namespace Platform {
 
 struct BodyEntry;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   float mass() const { return bodyMass; }
   void SetMass(float value);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Loop/Player.h"
@@ -150,6 +151,41 @@ TEST_F(PhysicsTest, TriggerEnterAndExitOnceEachWithTheOthersTag) {
   EXPECT_GT(zoneLog->stays, 5);
 }
 
+// A pair of two triggers is tested from one side only; whichever came first, it starts and ends
+// once, and a body's sensor never meets the body's own collider.
+TEST_F(PhysicsTest, TwoTriggersMeetOnceWhicheverCameFirst) {
+  for (const bool zoneFirst : {true, false}) {
+    SCOPED_TRACE(zoneFirst ? "zone first" : "runner first");
+    Player::Reset();
+    Physics::Reset();
+    auto makeZone = [] {
+      GameObject* zone = Make("Zone", {0, 0, 5}, "Finish");
+      zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+      return zone->AddComponent<ContactLog>();
+    };
+    ContactLog* zoneLog = zoneFirst ? makeZone() : nullptr;
+    Rigidbody* runner = Ball({0, 0, 0}, "Player");
+    runner->SetIsKinematic(true);
+    auto* runnerLog = runner->gameObject()->AddComponent<ContactLog>();
+    GameObject* sensor = SceneManager::CreateGameObject("Sensor", runner->transform());
+    sensor->SetTag("Sensor");
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->SetRadius(1.5f);
+    sphere->SetIsTrigger(true);
+    if (!zoneFirst) zoneLog = makeZone();
+
+    for (int i = 1; i <= 100; ++i) {
+      runner->MovePosition({0, 0, i * 0.1f});
+      Physics::Simulate(0.02f);
+    }
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Sensor", "trigger-enter:Player",
+                                                         "trigger-exit:Player", "trigger-exit:Sensor"}));
+    EXPECT_EQ(runnerLog->events, (std::vector<std::string>{"trigger-enter:Finish", "trigger-enter:Finish",
+                                                           "trigger-exit:Finish", "trigger-exit:Finish"}));
+    EXPECT_GT(zoneLog->stays, 20);
+  }
+}
+
 TEST_F(PhysicsTest, TriggerPairEndsQuietlyWhenOneSideIsDeactivated) {
   GameObject* zone = Make("Zone", {0, 0, 0}, "Finish");
   zone->AddComponent<SphereCollider>()->SetIsTrigger(true);
@@ -163,6 +199,41 @@ TEST_F(PhysicsTest, TriggerPairEndsQuietlyWhenOneSideIsDeactivated) {
   runner->gameObject()->SetActive(true);
   Physics::Simulate(0.02f);
   EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Player", "trigger-enter:Player"}));
+}
+
+// Removes the given components at once from its first trigger callback: with the last collider gone
+// the world forgets its pairs while the step is still delivering them.
+class RemoverOnEnter : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override {
+    ++enters;
+    for (Component* c : std::exchange(targets, {})) c->gameObject()->DestroyComponent(c);
+  }
+  std::vector<Component*> targets;
+  int enters = 0;
+};
+
+TEST_F(PhysicsTest, ACallbackThatEmptiesTheWorldEndsTheDeliveryQuietly) {
+  GameObject* zone = Make("Zone", {0, 0, 0}, "Finish");
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->SetSize({4, 1, 1});
+  box->SetIsTrigger(true);
+  auto* remover = zone->AddComponent<RemoverOnEnter>();
+  std::vector<ContactLog*> logs;
+  for (float x : {-1.0f, 1.0f}) {
+    Rigidbody* runner = Ball({x, 0, 0}, "Player");
+    runner->SetIsKinematic(true);
+    logs.push_back(runner->gameObject()->AddComponent<ContactLog>());
+    remover->targets.push_back(runner->gameObject()->GetComponent<SphereCollider>());
+    remover->targets.push_back(runner);
+  }
+  remover->targets.push_back(box);
+
+  Physics::Simulate(0.02f);
+  Physics::Simulate(0.02f);
+  EXPECT_EQ(remover->enters, 1);
+  for (ContactLog* log : logs) EXPECT_TRUE(log->events.empty());
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 5).empty());
 }
 
 TEST_F(PhysicsTest, BallLandsOnGroundAndBothSidesSeeTheOther) {
@@ -207,6 +278,83 @@ TEST_F(PhysicsTest, ChildCollidersShapeTheBodyAndContactsNameTheBodysObject) {
   EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collision-enter:Crate"}));
   EXPECT_EQ(groundLog->other, crate->transform());
   EXPECT_EQ(footLog->events, (std::vector<std::string>{"collision-enter:Ground"}));
+}
+
+// A static collider is matched to its transform only when the transform moved: each move between
+// steps must show, a move back to where it was included.
+TEST_F(PhysicsTest, AStaticColliderMovedByItsTransformBlocksWhereItIsNow) {
+  struct Case {
+    const char* name;
+    float startX;
+    std::function<void(Transform* wall)> move;
+    bool blocks;
+  };
+  const std::vector<Case> cases = {
+      {"left in the path", 0, [](Transform*) {}, true},
+      {"moved into the path", 5, [](Transform* w) { w->SetPosition({0, 0, 3}); }, true},
+      {"moved out of the path", 0, [](Transform* w) { w->SetPosition({5, 0, 3}); }, false},
+      {"moved out and back", 0, [](Transform* w) {
+         w->SetPosition({5, 0, 3});
+         Physics::Simulate(0.02f);
+         w->SetPosition({0, 0, 3});
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    Physics::Reset();
+    GameObject* wall = Make("Wall", {c.startX, 0, 3}, "Wall");
+    wall->AddComponent<BoxCollider>()->SetSize({2, 2, 0.2f});
+    Rigidbody* ball = Ball({0, 0, 0});
+    ball->SetUseGravity(false);
+    auto* log = ball->gameObject()->AddComponent<ContactLog>();
+    Physics::Simulate(0.02f);
+    c.move(wall->transform());
+    ball->SetVelocity({0, 0, 5});
+    for (int i = 0; i < 60; ++i) Physics::Simulate(0.02f);
+    if (c.blocks) {
+      EXPECT_LT(ball->transform()->position().z, 2.5f);
+      EXPECT_EQ(log->events.empty() ? "" : log->events.front(), "collision-enter:Wall");
+    } else {
+      EXPECT_GT(ball->transform()->position().z, 5.0f);
+      EXPECT_TRUE(log->events.empty());
+    }
+  }
+}
+
+// The bodies are stepped from a list made when the world is matched to the scenes; a body that
+// leaves must leave that list too.
+TEST_F(PhysicsTest, BodiesThatLeaveBetweenStepsLeaveTheOthersStepping) {
+  Rigidbody* removed = Ball({0, 10, 0});
+  Rigidbody* hidden = Ball({3, 10, 0});
+  Rigidbody* shapeless = Ball({6, 10, 0});
+  Rigidbody* falling = Ball({9, 10, 0});
+  Physics::Simulate(0.02f);
+  removed->gameObject()->DestroyComponent(removed);
+  hidden->gameObject()->SetActive(false);
+  shapeless->gameObject()->DestroyComponent(shapeless->gameObject()->GetComponent<SphereCollider>());
+  const float before = falling->transform()->position().y;
+  for (int i = 0; i < 10; ++i) Physics::Simulate(0.02f);
+  EXPECT_LT(falling->transform()->position().y, before - 0.1f);
+  EXPECT_LT(shapeless->transform()->position().y, before - 0.1f);
+  EXPECT_FLOAT_EQ(hidden->transform()->position().y, before);
+}
+
+TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyOnItsObjectOrAbove) {
+  GameObject* outer = Make("Outer", {0, 0, 0});
+  Rigidbody* outerBody = outer->AddComponent<Rigidbody>();
+  GameObject* inner = SceneManager::CreateGameObject("Inner", outer->transform());
+  inner->AddComponent<ContactLog>();
+  Rigidbody* innerBody = inner->AddComponent<Rigidbody>();
+  GameObject* below = SceneManager::CreateGameObject("Below", inner->transform());
+  GameObject* alone = Make("Alone", {5, 0, 0});
+
+  EXPECT_EQ(outer->AddComponent<SphereCollider>()->attachedRigidbody(), outerBody);
+  EXPECT_EQ(inner->AddComponent<BoxCollider>()->attachedRigidbody(), innerBody);
+  EXPECT_EQ(below->AddComponent<SphereCollider>()->attachedRigidbody(), innerBody);
+  EXPECT_EQ(alone->AddComponent<SphereCollider>()->attachedRigidbody(), nullptr);
+  inner->DestroyComponent(innerBody);
+  EXPECT_EQ(below->GetComponent<SphereCollider>()->attachedRigidbody(), outerBody);
 }
 
 TEST_F(PhysicsTest, ARunRepeatsExactlyAfterAReset) {
@@ -280,6 +428,47 @@ TEST_F(PhysicsTest, RaycastFollowsMovedTransformsAndCanSkipTriggers) {
   target->transform()->SetPosition({0, 0, 20});
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+}
+
+// Query objects are moved only when their collider's pose changed: every way a pose changes between
+// two queries (or between a step and a query) must show, a move back to an earlier pose included.
+TEST_F(PhysicsTest, QueriesFollowEveryWayAColliderMoves) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* wall, GameObject* holder)> move;
+    bool hitAfter;
+    float distanceAfter;  // when hit
+  };
+  const std::vector<Case> cases = {
+      {"moved", [](GameObject* w, GameObject*) { w->transform()->SetPosition({0, 0, 8}); }, true, 7.95f},
+      {"holder moved", [](GameObject*, GameObject* h) { h->transform()->SetPosition({0, 0, 2}); }, true, 6.95f},
+      {"turned aside", [](GameObject* w, GameObject*) { w->transform()->SetEulerAngles({0, 90, 0}); }, false, 0},
+      {"moved and back", [](GameObject* w, GameObject*) {
+         w->transform()->SetPosition({0, 0, 8});
+         Physics::Simulate(0.02f);
+         ASSERT_TRUE(Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}));
+         w->transform()->SetPosition({0, 0, 5});
+       }, true, 4.95f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Reset();
+    Physics::Reset();
+    GameObject* holder = Make("Holder", {0, 0, 0});
+    GameObject* wall = Make("Wall", {0, 0, 5});
+    wall->transform()->SetParent(holder->transform());
+    wall->AddComponent<BoxCollider>()->SetSize({0.6f, 1, 0.1f});  // thin: turned aside, the ray misses it
+    Physics::Simulate(0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_NEAR(hit.distance, 4.95f, 1e-3f);
+    c.move(wall, holder);
+    const bool hitAfter = Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}, hit);
+    EXPECT_EQ(hitAfter, c.hitAfter);
+    if (hitAfter && c.hitAfter) {
+      EXPECT_NEAR(hit.distance, c.distanceAfter, 1e-3f);
+    }
+  }
 }
 
 // The world is matched to the scenes only when something it is built from changed; each such change
