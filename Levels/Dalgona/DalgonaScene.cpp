@@ -78,34 +78,50 @@ float DistanceToOutline(glm::vec2 at, const std::vector<const Segment*>& segment
   return best;
 }
 
-// Tiles the needle's whole reach with cells and keeps those farther than `band` from the outline, joining
-// neighbours along each row into one box: anywhere off the line is fail area, on every shape. A row only
-// measures the segments that come within `band` of its height (the others lie farther than that from
-// every cell of it), so building the area stays quick however long the outline is.
+// Tiles the needle's whole reach with cells and keeps those farther than `band` from the outline: anywhere
+// off the line is fail area, on every shape. Neighbours along a row join into one run, and a run that
+// repeats the one of the row below grows that box upwards, so the area is few boxes. A row only measures
+// the segments that come within `band` of its height (the others lie farther than that from every cell
+// of it), so building the area stays quick however long the outline is.
 std::vector<FailBox> TileOffOutline(const std::vector<glm::vec3>& points, float band, float cell) {
+  struct Run {
+    int from, to;  // columns [from, to)
+    std::size_t box;
+  };
   std::vector<FailBox> boxes;
   const std::vector<Segment> outline = OutlineSegments(points);
   const float reach = DalgonaSceneData::kNeedleRange + cell;
   const int cells = static_cast<int>(std::ceil(2 * reach / cell));
   std::vector<const Segment*> near;
+  std::vector<Run> below, here;
   for (int row = 0; row < cells; ++row) {
     const float y = -reach + (static_cast<float>(row) + 0.5f) * cell;
     near.clear();
     for (const Segment& s : outline) {
       if (y >= std::min(s.a.y, s.b.y) - band && y <= std::max(s.a.y, s.b.y) + band) near.push_back(&s);
     }
+    here.clear();
     int runStart = -1;
     for (int column = 0; column <= cells; ++column) {
       const float x = -reach + (static_cast<float>(column) + 0.5f) * cell;
       const bool off = column < cells && DistanceToOutline({x, y}, near) > band;
       if (off && runStart < 0) runStart = column;
-      if (!off && runStart >= 0) {
+      if (off || runStart < 0) continue;
+      const auto same = std::find_if(below.begin(), below.end(), [&](const Run& r) { return r.from == runStart && r.to == column; });
+      if (same != below.end()) {
+        FailBox& box = boxes[same->box];
+        box.center.y += cell / 2;
+        box.size.y += cell;
+        here.push_back({runStart, column, same->box});
+      } else {
         const float from = -reach + static_cast<float>(runStart) * cell;
         const float to = -reach + static_cast<float>(column) * cell;
         boxes.push_back({{(from + to) / 2, y, 0}, {to - from, cell, 0.02f}});
-        runStart = -1;
+        here.push_back({runStart, column, boxes.size() - 1});
       }
+      runStart = -1;
     }
+    std::swap(below, here);
   }
   return boxes;
 }
