@@ -294,14 +294,16 @@ void Purchasing::Initialize(StoreListener* listener, const StoreConfiguration& c
     st.listener->OnInitialized(st.controller, st.extensions);
     // Purchases made outside the app join the account's held purchases once.
     Account& account = TheAccount();
+    bool seeded = false;
     for (const auto& id : Sandbox::Store().pendingAtStart) {
       if (account.seeded.count(id)) continue;
       account.seeded.insert(id);
       Product* p = Find(id);
       account.pending.push_back(NewTransaction(p ? *p : Unregistered(id)));
       if (p && p->definition.type != ProductType::Consumable) account.owned.insert(id);
+      seeded = true;
     }
-    SaveAccount();
+    if (seeded) SaveAccount();  // a start that changed nothing writes nothing
     // Every purchase the store still holds is handed over again once it has started, also of products
     // this build no longer registers.
     const int generation = st.generation;

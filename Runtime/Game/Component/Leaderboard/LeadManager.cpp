@@ -71,8 +71,9 @@ void LeadManager::SetFilePath() {
   }
   _filePath = full.lexically_normal().string();
   if (Platform::Storage::Exists(_filePath)) return;
+  // An empty file holds nothing to lose: it is made plainly, with no flush to disk.
   std::string why;
-  if (!Platform::Storage::WriteAllTextAtomic(_filePath, "", &why)) {
+  if (!Platform::Storage::WriteAllText(_filePath, "", &why)) {
     VornLogger::LogError("League: cannot create " + _filePath + ": " + why);
   }
 }
