@@ -67,22 +67,60 @@ std::vector<Segment> OutlineSegments(const std::vector<glm::vec3>& points) {
   return segments;
 }
 
-float DistanceToOutline(glm::vec2 at, const std::vector<const Segment*>& segments) {
-  float best = std::numeric_limits<float>::max();
-  for (const Segment* s : segments) {
-    const glm::vec2 ab = s->b - s->a;
-    const float length2 = glm::dot(ab, ab);
-    const float t = length2 > 0 ? std::clamp(glm::dot(at - s->a, ab) / length2, 0.0f, 1.0f) : 0.0f;
-    best = std::min(best, glm::distance(at, s->a + ab * t));
+// Where the line at height `y` comes within `band` of segment s: an interval of x (the band around a
+// segment is convex), empty (lo > hi) when it never does. The band is the two end discs and the strip
+// between them.
+struct Span {
+  float lo = std::numeric_limits<float>::max();
+  float hi = std::numeric_limits<float>::lowest();
+  void Add(float from, float to) {
+    if (from > to) return;
+    lo = std::min(lo, from);
+    hi = std::max(hi, to);
   }
-  return best;
+};
+
+Span NearSpan(const Segment& s, float y, float band) {
+  constexpr float kAll = std::numeric_limits<float>::max();
+  Span span;
+  for (const glm::vec2& end : {s.a, s.b}) {
+    const float dy = y - end.y;
+    if (std::abs(dy) <= band) {
+      const float half = std::sqrt(band * band - dy * dy);
+      span.Add(end.x - half, end.x + half);
+    }
+  }
+  const glm::vec2 d = s.b - s.a;
+  const float length2 = glm::dot(d, d);
+  if (length2 <= 0) return span;
+  // Points whose projection falls on the segment: 0 <= (x - a.x) d.x + (y - a.y) d.y <= |d|^2.
+  float from = -kAll, to = kAll;
+  const float along = (y - s.a.y) * d.y;
+  if (d.x != 0) {
+    const float x0 = s.a.x - along / d.x, x1 = s.a.x + (length2 - along) / d.x;
+    from = std::min(x0, x1);
+    to = std::max(x0, x1);
+  } else if (along < 0 || along > length2) {
+    return span;
+  }
+  // ... and whose distance from the segment's line is at most band: |d.x (y - a.y) - d.y (x - a.x)| <= band |d|.
+  const float reach = band * std::sqrt(length2);
+  const float across = d.x * (y - s.a.y);
+  if (d.y != 0) {
+    const float x0 = s.a.x + (across - reach) / d.y, x1 = s.a.x + (across + reach) / d.y;
+    from = std::max(from, std::min(x0, x1));
+    to = std::min(to, std::max(x0, x1));
+  } else if (std::abs(across) > reach) {
+    return span;
+  }
+  span.Add(from, to);
+  return span;
 }
 
 // Tiles the needle's whole reach with cells and keeps those farther than `band` from the outline: anywhere
 // off the line is fail area, on every shape. Neighbours along a row join into one run, and a run that
-// repeats the one of the row below grows that box upwards, so the area is few boxes. A row only measures
-// the segments that come within `band` of its height (the others lie farther than that from every cell
-// of it), so building the area stays quick however long the outline is.
+// repeats the one of the row below grows that box upwards, so the area is few boxes. Each row works out
+// once per segment where along it the segment is near, instead of measuring every cell's distance.
 std::vector<FailBox> TileOffOutline(const std::vector<glm::vec3>& points, float band, float cell) {
   struct Run {
     int from, to;  // columns [from, to)
@@ -92,19 +130,21 @@ std::vector<FailBox> TileOffOutline(const std::vector<glm::vec3>& points, float 
   const std::vector<Segment> outline = OutlineSegments(points);
   const float reach = DalgonaSceneData::kNeedleRange + cell;
   const int cells = static_cast<int>(std::ceil(2 * reach / cell));
-  std::vector<const Segment*> near;
+  std::vector<Span> near;
   std::vector<Run> below, here;
   for (int row = 0; row < cells; ++row) {
     const float y = -reach + (static_cast<float>(row) + 0.5f) * cell;
     near.clear();
     for (const Segment& s : outline) {
-      if (y >= std::min(s.a.y, s.b.y) - band && y <= std::max(s.a.y, s.b.y) + band) near.push_back(&s);
+      const Span span = NearSpan(s, y, band);
+      if (span.lo <= span.hi) near.push_back(span);
     }
     here.clear();
     int runStart = -1;
     for (int column = 0; column <= cells; ++column) {
       const float x = -reach + (static_cast<float>(column) + 0.5f) * cell;
-      const bool off = column < cells && DistanceToOutline({x, y}, near) > band;
+      const bool off =
+          column < cells && std::none_of(near.begin(), near.end(), [x](const Span& n) { return x >= n.lo && x <= n.hi; });
       if (off && runStart < 0) runStart = column;
       if (off || runStart < 0) continue;
       const auto same = std::find_if(below.begin(), below.end(), [&](const Run& r) { return r.from == runStart && r.to == column; });
