@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include "Platform/Random/Random.h"
@@ -35,7 +36,7 @@ void MainMenuPresenter::Initialize() {
       ButtonExtensions::AddObservableClickEvent(mainMenuView.balloonBtn.get(), [this] { OnBalloonButtonClicked(); }));
   mainMenuView.LoadLevel(nullptr);
   if (mainMenuView.removeAdsObj) mainMenuView.removeAdsObj->SetActive(Data::DataView::Data().IsAdActive);
-  if (mainMenuView.balloonGoldAmountTxt) mainMenuView.balloonGoldAmountTxt->SetText("+" + std::to_string(_balloonGoldAmount));
+  if (mainMenuView.balloonGoldAmountTxt) mainMenuView.balloonGoldAmountTxt->SetText(fmt::format("+{}", _balloonGoldAmount));
 
   VornBus::Subscribe(&mainMenuView, &MainMenuView::OnGetResource);
   VornBus::Subscribe(&mainMenuView, &MainMenuView::LoadLevel);
