@@ -59,6 +59,11 @@ class Invoker {
   ~Invoker() { Clear(); }
 
   void operator()(const Payload& payload, const std::string& key) { call_(storage_, payload, key); }
+  /// From now on a call does nothing; the state stays until the invoker ends (a removed handler that a
+  /// delivery under way still walks past).
+  void Silence() {
+    if (call_) call_ = [](void*, const Payload&, const std::string&) {};
+  }
   explicit operator bool() const { return call_ != nullptr; }
 
  private:

@@ -25,7 +25,12 @@ struct Payload {
 struct Handler {
   HandlerId id;
   Invoker invoke;
-  bool removed = false;
+  bool removed = false;  // set through Remove, which also silences the invoker
+
+  void Remove() {
+    removed = true;
+    invoke.Silence();
+  }
 };
 
 // The handlers of one key on one channel, in subscription order. While a delivery (or a hand-over)

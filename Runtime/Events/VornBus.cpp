@@ -129,7 +129,7 @@ Handler* Find(Channel& channel, const HandlerId& id, bool latestFirst) {
 void Remove(Channel& channel, const HandlerId& id, bool latestFirst) {
   Handler* found = Find(channel, id, latestFirst);
   if (!found) return;
-  found->removed = true;
+  found->Remove();
   --channel.live;
   channel.unsettled = true;
   if (channel.delivering == 0) channel.Settle();
@@ -261,8 +261,8 @@ void VornBus::ResetForTests() {
   // walking is only flagged, and compacted when that delivery ends.
   auto empty = [](Slot& slot) {
     for (Channel& channel : slot.channels) {
-      for (auto& handler : channel.handlers) handler.removed = true;
-      for (auto& handler : channel.joining) handler->removed = true;
+      for (auto& handler : channel.handlers) handler.Remove();
+      for (auto& handler : channel.joining) handler->Remove();
       channel.live = 0;
       channel.unsettled = true;
       if (channel.delivering == 0) channel.Settle();

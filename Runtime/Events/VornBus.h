@@ -363,8 +363,9 @@ class VornBus {
     BusDetail::OnlyDelivery guard(channel);
     // The list does not move while a delivery runs: handlers added from here on join after it.
     BusDetail::Handler* const end = channel.handlers.data() + channel.handlers.size();
+    // A handler removed meanwhile is silenced, so the walk needs no check.
     for (BusDetail::Handler* handler = channel.handlers.data(); handler != end; ++handler) {
-      if (!handler->removed) handler->invoke(payload, slot.name);
+      handler->invoke(payload, slot.name);
     }
   }
   // The long way: stores the publish when the channel has no handler, shows it to the tap, delivers.
