@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <deque>
 #include <cstdint>
 #include <memory>
@@ -96,7 +97,8 @@ LiveList& Live() {
   return *live;
 }
 
-std::shared_ptr<const ComponentList> LiveComponents() {
+// The list stays Live().list's until the next change; a pass keeps its own copy of the pointer.
+const std::shared_ptr<const ComponentList>& LiveComponents() {
   LiveList& live = Live();
   if (live.list && live.madeAt == SceneGeneration::Current()) return live.list;
   auto list = std::make_shared<ComponentList>();
@@ -116,12 +118,12 @@ std::shared_ptr<const ComponentList> LiveComponents() {
 }
 
 // The live components that have `step`, as far as is known.
-std::shared_ptr<const ComponentList> StepComponents(Component::Step step) {
-  const std::shared_ptr<const ComponentList> live = LiveComponents();
-  LiveList::StepList& kept = Live().steps[step == Component::kFixedStep ? 0 : step == Component::kFrameStep ? 1 : 2];
+const std::shared_ptr<const ComponentList>& StepComponents(Component::Step step) {
+  const ComponentList& live = *LiveComponents();
+  LiveList::StepList& kept = Live().steps[std::countr_zero(static_cast<unsigned>(step))];
   if (kept.list && kept.madeAt == Live().madeAt && kept.notedAt == Component::StepsFoundLeft()) return kept.list;
   auto list = std::make_shared<ComponentList>();
-  for (const auto& ref : *live) {
+  for (const auto& ref : live) {
     if (!ref.Unchecked()->LeavesStep(step)) list->push_back(ref);
   }
   kept = {Live().madeAt, Component::StepsFoundLeft(), std::move(list)};

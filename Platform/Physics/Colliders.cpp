@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -26,15 +25,7 @@ void Collider::SetCenter(const glm::vec3& value) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  // The first body on this object or the nearest parent. Matched by exact type, which for the final
-  // Rigidbody is the same test as a cast and much cheaper (the physics world asks for every collider
-  // whenever the scenes change).
-  for (const Transform* t = gameObject() ? transform() : nullptr; t; t = t->parent()) {
-    for (const auto& c : t->gameObject()->Components()) {
-      if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
-    }
-  }
-  return nullptr;
+  return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
 }
 
 glm::vec3 Collider::WorldCenter() const { return transform()->TransformPoint(localCenter); }

@@ -16,7 +16,7 @@ namespace Platform {
 
 struct BodyEntry;
 
-class Rigidbody final : public Component {
+class Rigidbody : public Component {
  public:
   float mass() const { return bodyMass; }
   void SetMass(float value);
