@@ -13,7 +13,7 @@
 #include "Levels/RedGreen/RedGreenScene.h"
 #include "Levels/RedGreen/RedGreenSceneData.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Tools/Autoplay/LevelHarness.h"
 
@@ -35,7 +35,7 @@ class FieldWaker : public Platform::Component {
   void Start() override {
     for (const auto& runner : manager->ais) {
       runner->bossManager = nullptr;
-      runner->gameObject()->SetActive(true);
+      runner->sceneObject()->SetActive(true);
       runner->SetCanMove(true);
     }
   }
@@ -64,7 +64,7 @@ void RegisterField(int runners, bool wake) {
     }
     RG::BuildRedGreenScene(scene, *data);
     if (wake) {
-      scene.CreateGameObject("FieldWaker")->AddComponent<FieldWaker>()->manager =
+      scene.CreateSceneObject("FieldWaker")->AddComponent<FieldWaker>()->manager =
           scene.FindObjectOfType<RG::RedGreenAIManager>();
     }
   });

@@ -13,22 +13,22 @@
 namespace Vorn::Scenes {
 
 void BuildFirstScene(Platform::Scene& scene) {
-  auto* splashObject = scene.CreateGameObject("Splash");
+  auto* splashObject = scene.CreateSceneObject("Splash");
   auto* splash = splashObject->AddComponent<Game::SplashView>();
-  splash->splashScreen = scene.CreateGameObject("SplashScreen", splashObject->transform());
+  splash->splashScreen = scene.CreateSceneObject("SplashScreen", splashObject->transform());
 
-  auto* data = scene.CreateGameObject("DataPresenter")->AddComponent<Data::DataPresenter>();
+  auto* data = scene.CreateSceneObject("DataPresenter")->AddComponent<Data::DataPresenter>();
 
-  auto* sound = scene.CreateGameObject("Sounds")->AddComponent<Game::Component::Sound::SoundView>();
+  auto* sound = scene.CreateSceneObject("Sounds")->AddComponent<Game::Component::Sound::SoundView>();
   sound->LoadSounds();
 
-  auto* attribution = scene.CreateGameObject("Attribution");
+  auto* attribution = scene.CreateSceneObject("Attribution");
   auto* appsflyer = attribution->AddComponent<SDK::Appsflyer::AppsflyerService>();
   auto* connector = attribution->AddComponent<SDK::Appsflyer::AppsFlyerPurchaseConnectorService>();
   appsflyer->purchaseConnector = connector;
 
   // Created last, so every component above exists when the container registers them.
-  auto* installer = scene.CreateGameObject("LoadInstaller")->AddComponent<Game::LoadInstaller>();
+  auto* installer = scene.CreateSceneObject("LoadInstaller")->AddComponent<Game::LoadInstaller>();
   installer->splashView = splash;
   installer->dataPresenter = data;
   installer->soundView = sound;

@@ -53,22 +53,22 @@ using Vorn::Context::GameContext;
 
 /// A coin icon for the flights: a small image under `parent`.
 RectTransform* CoinIcon(Platform::Transform* parent) {
-  auto* parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-  auto* rect = UI::CreateElement(*parent->gameObject()->scene(), "Coin", parentRect);
+  auto* parentRect = parent ? parent->sceneObject()->GetComponent<RectTransform>() : nullptr;
+  auto* rect = UI::CreateElement(*parent->sceneObject()->scene(), "Coin", parentRect);
   rect->SetSizeDelta({64, 64});
-  rect->gameObject()->AddComponent<UI::Image>();
+  rect->sceneObject()->AddComponent<UI::Image>();
   return rect;
 }
 
 Game::Level::LevelView* BuildLevels(Platform::Scene& scene, RectTransform* canvas) {
   auto* transition = Element(scene, "Transition", canvas, {540, 960}, {1080, 1920});
-  auto* animator = transition->gameObject()->AddComponent<Platform::Animator>(Controller(
+  auto* animator = transition->sceneObject()->AddComponent<Platform::Animator>(Controller(
       {Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("show", 0.5f),
        Platform::AnimatorState("hide", 0.5f)}));
-  transition->gameObject()->SetActive(false);
+  transition->sceneObject()->SetActive(false);
 
-  auto* view = scene.CreateGameObject("Levels")->AddComponent<Game::Level::LevelView>();
-  view->transitionObj = transition->gameObject();
+  auto* view = scene.CreateSceneObject("Levels")->AddComponent<Game::Level::LevelView>();
+  view->transitionObj = transition->sceneObject();
   view->transitionAnim = animator;
   view->levelDatas = LoadLevelList();
   return view;
@@ -78,7 +78,7 @@ Game::Resource::ResourceView* BuildGoldCounter(Platform::Scene& scene, RectTrans
                                               Platform::Transform*& counter) {
   auto* text = Label(scene, "GoldCount", canvas, {880, 1840});
   counter = text->transform();
-  auto* view = scene.CreateGameObject("Resources")->AddComponent<Game::Resource::ResourceView>();
+  auto* view = scene.CreateSceneObject("Resources")->AddComponent<Game::Resource::ResourceView>();
   Game::Resource::ResourceSource gold;
   gold.resourceType = Game::Resource::ResourceType::Gold;
   gold.txts.push_back(text);
@@ -89,14 +89,14 @@ Game::Resource::ResourceView* BuildGoldCounter(Platform::Scene& scene, RectTrans
 Game::ResourceSender::ResourceSenderView* BuildCoinFlights(Platform::Scene& scene, RectTransform* canvas,
                                                           Platform::Transform* counter) {
   auto* layer = Element(scene, "CoinFlights", canvas, {540, 960}, {1080, 1920});
-  auto* pooling = layer->gameObject()->AddComponent<Game::ResourceSender::ResourcePooling>();
+  auto* pooling = layer->sceneObject()->AddComponent<Game::ResourceSender::ResourcePooling>();
   pooling->parentTra = layer->transform();
   pooling->pools.push_back({Game::Resource::ResourceType::Gold, counter, CoinIcon, 10});
-  auto* effects = layer->gameObject()->AddComponent<Game::ResourceSender::EffectPooling>();
+  auto* effects = layer->sceneObject()->AddComponent<Game::ResourceSender::EffectPooling>();
   effects->parentTra = layer->transform();
   effects->pools.push_back({"effect", [](Platform::Transform* parent) { return CoinIcon(parent); }, 5});
 
-  auto* view = layer->gameObject()->AddComponent<Game::ResourceSender::ResourceSenderView>();
+  auto* view = layer->sceneObject()->AddComponent<Game::ResourceSender::ResourceSenderView>();
   view->resourcePooling = pooling;
   view->effectPooling = effects;
   view->sendSize = 10;
@@ -113,8 +113,8 @@ void BindMenuCaptions(Game::Localization::LocalizatorView& texts, RectTransform*
       {"RemoveAdsText", Ids::RemoveAds},         {"RemoveBannerText", Ids::RemoveAds}};
   std::function<UI::Text*(Platform::Transform*, const std::string&)> find = [&](Platform::Transform* at,
                                                                                   const std::string& name) -> UI::Text* {
-    if (at->gameObject()->name() == name) {
-      if (auto* text = at->gameObject()->GetComponent<UI::Text>()) return text;
+    if (at->sceneObject()->name() == name) {
+      if (auto* text = at->sceneObject()->GetComponent<UI::Text>()) return text;
     }
     for (Platform::Transform* child : at->Children()) {
       if (auto* text = find(child, name)) return text;
@@ -144,15 +144,15 @@ void BuildGameScene(Platform::Scene& scene) {
 
   // The result popups live under the popup view, which announces them to the popup presenter.
   auto* popups = Element(scene, "Popups", canvas, {540, 960}, {1080, 1920});
-  auto* popupView = popups->gameObject()->AddComponent<Component::Popup::PopupView>();
+  auto* popupView = popups->sceneObject()->AddComponent<Component::Popup::PopupView>();
   popupView->popups = PurchasePopupScenes();
   auto* successPopup = PopupPanel(scene, "SuccessPopup", popups, GameContext::Success);
-  auto* successRect = successPopup->gameObject()->GetComponent<RectTransform>();
+  auto* successRect = successPopup->sceneObject()->GetComponent<RectTransform>();
   auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);
-  auto* failRect = failPopup->gameObject()->GetComponent<RectTransform>();
+  auto* failRect = failPopup->sceneObject()->GetComponent<RectTransform>();
   auto* settings = BuildSettingsPopup(scene, popups);
 
-  auto* views = scene.CreateGameObject("ResultScreens");
+  auto* views = scene.CreateSceneObject("ResultScreens");
   auto* success = views->AddComponent<Component::Success::SuccessView>();
   success->goldMulTxt = Label(scene, "GoldMultiplied", successRect, {540, 1100});
   success->nextGoldTxt = Label(scene, "GoldReward", successRect, {540, 700});
@@ -168,14 +168,14 @@ void BuildGameScene(Platform::Scene& scene) {
 
   // Three toast slots near the top of the screen.
   auto* toasts = Element(scene, "Toasts", canvas, {540, 1600}, {1000, 300});
-  auto* toastView = toasts->gameObject()->AddComponent<Component::IGNotification::IGNotiView>();
+  auto* toastView = toasts->sceneObject()->AddComponent<Component::IGNotification::IGNotiView>();
   for (int i = 0; i < 3; ++i) {
     auto* slot = Element(scene, "Toast", toasts, {540.0f, 1680.0f - 90.0f * static_cast<float>(i)}, {1000, 80});
-    auto* item = slot->gameObject()->AddComponent<Component::IGNotification::IGNotiItem>();
-    item->message = slot->gameObject()->AddComponent<UI::Text>();
-    item->animator = slot->gameObject()->AddComponent<Platform::Animator>(
+    auto* item = slot->sceneObject()->AddComponent<Component::IGNotification::IGNotiItem>();
+    item->message = slot->sceneObject()->AddComponent<UI::Text>();
+    item->animator = slot->sceneObject()->AddComponent<Platform::Animator>(
         Controller({Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("play", 1.5f)}));
-    slot->gameObject()->SetActive(false);
+    slot->sceneObject()->SetActive(false);
     toastView->notifications.push_back(item);
   }
 
@@ -183,19 +183,19 @@ void BuildGameScene(Platform::Scene& scene) {
   // scale 0: nothing in the game opens it, so it never covers a level.
   BuildLeaguePage(scene, canvas)->transform()->SetLocalScale(glm::vec3(0.0f));
 
-  auto* internet = scene.CreateGameObject("InternetChecker")->AddComponent<Component::Internet::InternetCheckerView>();
+  auto* internet = scene.CreateSceneObject("InternetChecker")->AddComponent<Component::Internet::InternetCheckerView>();
   auto* noInternet = Element(scene, "NoInternetPanel", canvas, {540, 960}, {1080, 1920});
-  noInternet->gameObject()->SetActive(false);
-  internet->noInternetPanel = noInternet->gameObject();
+  noInternet->sceneObject()->SetActive(false);
+  internet->noInternetPanel = noInternet->sceneObject();
 
   auto* focusPanel = Element(scene, "FocusPanel", canvas, {540, 960}, {1080, 1920});
-  auto* focuser = focusPanel->gameObject()->AddComponent<Component::Focuser::FocuserView>();
-  focuser->panel = focusPanel->gameObject();
+  auto* focuser = focusPanel->sceneObject()->AddComponent<Component::Focuser::FocuserView>();
+  focuser->panel = focusPanel->sceneObject();
   focuser->okBtn = Widget<UI::Button>(scene, "OkButton", focusPanel, {540, 300}, {300, 120});
   focuser->hereParentTra = Element(scene, "FocusCopies", focusPanel, {540, 960}, {1080, 1920})->transform();
-  focusPanel->gameObject()->SetActive(false);
+  focusPanel->sceneObject()->SetActive(false);
 
-  auto* purchases = scene.CreateGameObject("Purchases")->AddComponent<SDK::IAP::IAPView>();
+  auto* purchases = scene.CreateSceneObject("Purchases")->AddComponent<SDK::IAP::IAPView>();
 
   auto* texts = BuildGameSceneTexts(scene, {successRect, success->multiplyBtn.get(), success->nextBtn.get(), failRect,
                                             fail->replayBtn.get(), fail->nextBtn.get(), noInternet,
@@ -209,7 +209,7 @@ void BuildGameScene(Platform::Scene& scene) {
   BindMenuCaptions(*texts, canvas);
 
   // Created last, so every view above exists when the container registers them.
-  auto* root = scene.CreateGameObject("GameInstaller");
+  auto* root = scene.CreateSceneObject("GameInstaller");
   auto* levelInstaller = root->AddComponent<Game::Level::LevelInstaller>();
   levelInstaller->registerModules = {levelView};
   auto* uiInstaller = root->AddComponent<Game::UIInstaller>();

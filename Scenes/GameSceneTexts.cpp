@@ -19,13 +19,13 @@ UI::Text* AddText(Platform::Scene& scene, const char* name, UI::RectTransform* p
   } else {
     rect->SetAnchors({0, 0}, {1, 1});
   }
-  auto* text = rect->gameObject()->AddComponent<UI::Text>();
+  auto* text = rect->sceneObject()->AddComponent<UI::Text>();
   text->SetFontSize(fontSize);
   text->SetRaycastTarget(false);  // taps reach the button under a caption
   return text;
 }
 
-UI::RectTransform* RectOf(UI::Button* button) { return button->gameObject()->GetComponent<UI::RectTransform>(); }
+UI::RectTransform* RectOf(UI::Button* button) { return button->sceneObject()->GetComponent<UI::RectTransform>(); }
 
 void Add(LocalizatorView* view, const char* name, UI::Text* text, int id) { AddLocalizedText(*view, name, text, id); }
 
@@ -36,7 +36,7 @@ void AddLocalizedText(LocalizatorView& view, const char* name, UI::Text* text, i
 }
 
 LocalizatorView* BuildGameSceneTexts(Platform::Scene& scene, const GameSceneTextPlaces& places) {
-  auto* view = scene.CreateGameObject("LocalizedTexts")->AddComponent<LocalizatorView>();
+  auto* view = scene.CreateSceneObject("LocalizedTexts")->AddComponent<LocalizatorView>();
 
   const glm::vec2 title{540, 1600};
   const glm::vec2 survivorsCaption{540, 1500};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Component/Leaderboard/LeadItem.h"
@@ -23,7 +23,7 @@ UI::Text* RowText(Platform::Scene& scene, const char* name, UI::RectTransform* r
   auto* rect = UI::CreateElement(scene, name, row);
   rect->SetSizeDelta({width, 80});
   rect->SetAnchoredPosition({x, 0});
-  auto* text = rect->gameObject()->AddComponent<UI::Text>();
+  auto* text = rect->sceneObject()->AddComponent<UI::Text>();
   text->SetRaycastTarget(false);
   text->SetFontSize(36);
   return text;
@@ -34,9 +34,9 @@ Leaderboard::LeadItem* Row(Platform::Scene& scene, const std::string& name, UI::
   auto* rect = UI::CreateElement(scene, name, page);
   rect->SetSizeDelta({960, 100});
   rect->SetAnchoredPosition({0, 540.0f - 120.0f * static_cast<float>(line)});
-  auto* back = rect->gameObject()->AddComponent<UI::Image>();
+  auto* back = rect->sceneObject()->AddComponent<UI::Image>();
   back->SetRaycastTarget(false);
-  auto* item = rect->gameObject()->AddComponent<Leaderboard::LeadItem>();
+  auto* item = rect->sceneObject()->AddComponent<Leaderboard::LeadItem>();
   item->backImg = back;
   item->selectedColor = kPlayerColor;
   item->unselectedColor = kRivalColor;
@@ -55,7 +55,7 @@ UI::RectTransform* BuildLeaguePage(Platform::Scene& scene, UI::RectTransform* pa
   for (int i = 0; i < kLeagueRows; ++i) rows.emplace_back(Row(scene, "Row" + std::to_string(i), page, i));
   auto* you = Row(scene, "YouRow", page, kLeagueRows);
 
-  auto* controller = scene.CreateGameObject("League", page->transform());
+  auto* controller = scene.CreateSceneObject("League", page->transform());
   auto* setter = controller->AddComponent<Leaderboard::LeadSetter>();
   setter->leadPool = rows;
   setter->youLeadItem = you;

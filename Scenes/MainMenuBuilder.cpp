@@ -14,7 +14,7 @@
 #include <string>
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
@@ -47,34 +47,34 @@ constexpr float kCellSpacing = 88.0f;
 /// A label that lets taps through to what lies below it.
 UI::Text* Caption(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size,
                   const std::string& text) {
-  auto* label = Element(scene, name, parent, at, size)->gameObject()->AddComponent<UI::Text>();
+  auto* label = Element(scene, name, parent, at, size)->sceneObject()->AddComponent<UI::Text>();
   label->SetText(text);
   label->SetRaycastTarget(false);
   return label;
 }
 
 /// A picture that lets taps through, shown or hidden by its owner.
-Platform::GameObject* Mark(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at,
+Platform::SceneObject* Mark(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at,
                            const std::string& sprite) {
   auto* image = Element(scene, name, parent, at, {kCellSize * 0.6f, kCellSize * 0.6f})
-                    ->gameObject()
+                    ->sceneObject()
                     ->AddComponent<UI::Image>();
   image->SetSprite(sprite);
   image->SetRaycastTarget(false);
-  return image->gameObject();
+  return image->sceneObject();
 }
 
 Game::Component::RoadmapMini::RoadmapMiniItem* Cell(Platform::Scene& scene, RectTransform* strip, int index) {
   const glm::vec2 at{540.0f + (static_cast<float>(index) - 4.5f) * kCellSpacing, kStripY};
   auto* rect = Element(scene, "Cell", strip, at, {kCellSize, kCellSize});
-  auto* cell = rect->gameObject()->AddComponent<Game::Component::RoadmapMini::RoadmapMiniItem>();
-  cell->inImg = rect->gameObject()->AddComponent<UI::Image>();
+  auto* cell = rect->sceneObject()->AddComponent<Game::Component::RoadmapMini::RoadmapMiniItem>();
+  cell->inImg = rect->sceneObject()->AddComponent<UI::Image>();
   cell->inImg->SetRaycastTarget(false);
   cell->checkObj = Mark(scene, "Check", rect, at, "roadmap_check");
   cell->crossObj = Mark(scene, "Cross", rect, at, "roadmap_cross");
   cell->lockObj = Mark(scene, "Lock", rect, at, "roadmap_lock");
   cell->lvlTxt = Caption(scene, "Number", rect, at, {kCellSize, kCellSize}, std::to_string(index + 1));
-  cell->lvlTxtObj = cell->lvlTxt->gameObject();
+  cell->lvlTxtObj = cell->lvlTxt->sceneObject();
   cell->failClr = kFailColour;
   cell->successClr = kSuccessColour;
   cell->currentClr = kCurrentColour;
@@ -86,9 +86,9 @@ Game::Component::RoadmapMini::RoadmapMiniItem* Cell(Platform::Scene& scene, Rect
 Setting::SettingButton* Switch(Platform::Scene& scene, const char* name, const char* captionName, const char* caption,
                                RectTransform* parent, glm::vec2 at) {
   auto* button = Widget<UI::Button>(scene, name, parent, at, {220, 120});
-  auto* item = button->gameObject()->AddComponent<Setting::SettingButton>();
-  item->backImg = button->gameObject()->GetComponent<UI::Image>();
-  auto* rect = button->gameObject()->GetComponent<RectTransform>();
+  auto* item = button->sceneObject()->AddComponent<Setting::SettingButton>();
+  item->backImg = button->sceneObject()->GetComponent<UI::Image>();
+  auto* rect = button->sceneObject()->GetComponent<RectTransform>();
   item->notObj = Mark(scene, "Off", rect, at, "switch_off_mark");
   Caption(scene, captionName, parent, at + glm::vec2(0, 110), {300, 70}, caption);
   return item;
@@ -98,24 +98,24 @@ Setting::SettingButton* Switch(Platform::Scene& scene, const char* name, const c
 
 Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas) {
   auto* root = Element(scene, "MainMenu", canvas, {540, 960}, {1080, 1920});
-  auto* view = root->gameObject()->AddComponent<Menu::MainMenuView>();
-  view->menuObj = root->gameObject();
+  auto* view = root->sceneObject()->AddComponent<Menu::MainMenuView>();
+  view->menuObj = root->sceneObject();
 
   auto* badge = Element(scene, "GoldBadge", root, {170, 1840}, {240, 70});
-  badge->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-  view->goldAnim = badge->gameObject()->AddComponent<Platform::Animator>(
+  badge->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  view->goldAnim = badge->sceneObject()->AddComponent<Platform::Animator>(
       Controller({Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("change", 0.3f)}));
   view->goldBadgeTxt = Caption(scene, "GoldBadgeText", badge, {190, 1840}, {200, 70}, "0");
 
   // The remove-ads offer is a purchase button of the no-ads product: its price under the caption.
   auto* offer = Widget<UI::Button>(scene, "RemoveAdsOffer", root, {70, 1750}, {100, 100});
-  offer->gameObject()->GetComponent<UI::Image>()->SetSprite("no_ads_offer");
-  auto* offerRect = offer->gameObject()->GetComponent<RectTransform>();
+  offer->sceneObject()->GetComponent<UI::Image>()->SetSprite("no_ads_offer");
+  auto* offerRect = offer->sceneObject()->GetComponent<RectTransform>();
   Caption(scene, "RemoveAdsText", offerRect, {70, 1770}, {100, 50}, "NO ADS");
-  auto* offerButton = offer->gameObject()->AddComponent<SDK::IAP::IAPButton>();
+  auto* offerButton = offer->sceneObject()->AddComponent<SDK::IAP::IAPButton>();
   offerButton->product = ProductAsset(NoAdsProductAsset);
   offerButton->buttonTxt = Caption(scene, "RemoveAdsPrice", offerRect, {70, 1725}, {100, 40}, "");
-  view->removeAdsObj = offer->gameObject();
+  view->removeAdsObj = offer->sceneObject();
 
   view->settingBtn = Widget<UI::Button>(scene, "SettingsButton", root, {1010, 1750}, {100, 100});
   view->levelTxt = Caption(scene, "SeasonLabel", root, {540, 1760}, {600, 70}, "SEASON 1");
@@ -127,22 +127,22 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
   auto* area = Element(scene, "BalloonArea", root, {540, 1450}, {800, 200});
   view->canvasRect = area;
   auto* balloon = Widget<UI::Button>(scene, "Balloon", area, {540, 1450}, {110, 140});
-  balloon->gameObject()->GetComponent<UI::Image>()->SetSprite("balloon");
+  balloon->sceneObject()->GetComponent<UI::Image>()->SetSprite("balloon");
   view->balloonBtn = balloon;
-  view->balloonObj = balloon->gameObject();
-  view->balloonRect = balloon->gameObject()->GetComponent<RectTransform>();
+  view->balloonObj = balloon->sceneObject();
+  view->balloonRect = balloon->sceneObject()->GetComponent<RectTransform>();
   view->balloonGoldAmountTxt = Caption(scene, "BalloonGold", view->balloonRect.get(), {540, 1450}, {110, 60}, "+500");
   return view;
 }
 
 Setting::SettingView* BuildSettingsPopup(Platform::Scene& scene, RectTransform* popups) {
   auto* popup = PopupPanel(scene, "SettingsPopup", popups, Context::GameContext::SettingsPanel);
-  auto* panel = popup->gameObject()->GetComponent<RectTransform>();
+  auto* panel = popup->sceneObject()->GetComponent<RectTransform>();
   // A backdrop over the whole screen keeps taps off the menu while the panel is open.
-  auto* backdrop = popup->gameObject()->AddComponent<UI::Image>();
+  auto* backdrop = popup->sceneObject()->AddComponent<UI::Image>();
   backdrop->SetColor({0, 0, 0, 0.6f});
 
-  auto* view = popup->gameObject()->AddComponent<Setting::SettingView>();
+  auto* view = popup->sceneObject()->AddComponent<Setting::SettingView>();
   Caption(scene, "SettingsTitle", panel, {540, 1400}, {600, 90}, "SETTINGS");
   popup->closeButtons.push_back(Widget<UI::Button>(scene, "CloseButton", panel, {920, 1400}, {110, 110}));
   view->soundBtn = Switch(scene, "SoundSwitch", "SoundText", "SOUND", panel, {380, 1120});
@@ -156,22 +156,22 @@ Setting::SettingView* BuildSettingsPopup(Platform::Scene& scene, RectTransform* 
   view->passiveSpt = "switch_off";
 
   auto* loading = Element(scene, "LanguageLoading", panel, {540, 960}, {1080, 1920});
-  loading->gameObject()->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.8f});
-  loading->gameObject()->SetActive(false);
-  view->loadingPanel = loading->gameObject();
+  loading->sceneObject()->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.8f});
+  loading->sceneObject()->SetActive(false);
+  view->loadingPanel = loading->sceneObject();
   return view;
 }
 
 Game::Component::RemoveBanner::RemoveBannerView* BuildRemoveBanner(Platform::Scene& scene, RectTransform* canvas) {
   auto* strip = Element(scene, "RemoveBannerStrip", canvas, {540, 60}, {1080, 120});
-  strip->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-  auto* view = strip->gameObject()->AddComponent<Game::Component::RemoveBanner::RemoveBannerView>();
-  view->obj = strip->gameObject();
+  strip->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  auto* view = strip->sceneObject()->AddComponent<Game::Component::RemoveBanner::RemoveBannerView>();
+  view->obj = strip->sceneObject();
   view->closeBtn = Widget<UI::Button>(scene, "RemoveAdsButton", strip, {900, 60}, {280, 100});
   Caption(scene, "RemoveBannerText", strip, {900, 60}, {280, 100}, "REMOVE ADS");
 
   view->removeAdsProduct = ProductAsset(NoAdsProductAsset);
-  strip->gameObject()->SetActive(false);
+  strip->sceneObject()->SetActive(false);
   return view;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -48,20 +48,20 @@ RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* 
 }
 
 UI::Text* Label(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  return Element(scene, name, parent, at, size)->gameObject()->AddComponent<UI::Text>();
+  return Element(scene, name, parent, at, size)->sceneObject()->AddComponent<UI::Text>();
 }
 
 UI::Button* ButtonAt(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
   auto* rect = Element(scene, name, parent, at, size);
-  rect->gameObject()->AddComponent<UI::Image>();
-  return rect->gameObject()->AddComponent<UI::Button>();
+  rect->sceneObject()->AddComponent<UI::Image>();
+  return rect->sceneObject()->AddComponent<UI::Button>();
 }
 
 // A purchase button of the product asset `asset`, with its price text and one gold amount slot.
 void ProductButton(Platform::Scene& scene, RectTransform* parent, const std::string& asset, glm::vec2 at) {
   auto* button = ButtonAt(scene, "ProductButton", parent, at, {700, 200});
-  auto* rect = button->gameObject()->GetComponent<RectTransform>();
-  auto* item = button->gameObject()->AddComponent<SDK::IAP::IAPButton>();
+  auto* rect = button->sceneObject()->GetComponent<RectTransform>();
+  auto* item = button->sceneObject()->AddComponent<SDK::IAP::IAPButton>();
   item->buttonTxt = Label(scene, "Price", rect, at - glm::vec2(0, 50), {600, 80});
   item->rewardPlaces.push_back({SDK::IAP::IAPProductType::Gold, Label(scene, "GoldAmount", rect, at + glm::vec2(0, 50), {600, 80})});
   item->product = ProductAsset(asset);
@@ -73,7 +73,7 @@ RectTransform* Root(Platform::Scene& scene, const PopupEntry& entry, Game::Scene
   auto* root = made.root->AddComponent<RectTransform>();
   root->SetAnchors({0, 0}, {1, 1});
   auto* panel = Element(scene, "Panel", root, {540, 960}, {1000, 1500});
-  panel->gameObject()->AddComponent<UI::Image>();
+  panel->sceneObject()->AddComponent<UI::Image>();
   made.popup->closeButtons.push_back(ButtonAt(scene, "CloseButton", panel, {940, 1620}, {120, 120}));
   return panel;
 }
@@ -82,13 +82,13 @@ template <class View>
 View* VideoView(Platform::Scene& scene, RectTransform* panel, Game::Scene::PopupSceneRoot& made, bool withCount) {
   auto* view = made.root->AddComponent<View>();
   view->videoBtn = ButtonAt(scene, "VideoButton", panel, {540, 500}, {600, 180});
-  auto* videoRect = view->videoBtn->gameObject()->template GetComponent<RectTransform>();
+  auto* videoRect = view->videoBtn->sceneObject()->template GetComponent<RectTransform>();
   view->vidTxt = Label(scene, "VideoText", videoRect, {540, 500}, {400, 80});
   auto* videoObject = Element(scene, "VideoReady", videoRect, {760, 500}, {100, 100});
-  view->vidObj = videoObject->gameObject();
+  view->vidObj = videoObject->sceneObject();
   for (float x : {320.0f, 760.0f}) {
     auto* icon = Element(scene, "TicketIcon", panel, {x, 1500}, {96, 96});
-    view->vidImgs.push_back(icon->gameObject()->AddComponent<UI::Image>());
+    view->vidImgs.push_back(icon->sceneObject()->AddComponent<UI::Image>());
   }
   view->countTxt = withCount ? Label(scene, "CountText", videoRect, {540, 430}, {400, 60}) : nullptr;
   made.lifetimeScope->registerModules.push_back(view);

@@ -12,7 +12,7 @@
 #include "Runtime/Game/Component/Popup/Popup.h"
 #include "Runtime/Game/Context/GameContext.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -34,15 +34,15 @@ template <class W>
 W* Widget(Platform::Scene& scene, const char* name, Platform::UI::RectTransform* parent, glm::vec2 at,
           glm::vec2 size) {
   auto* rect = Element(scene, name, parent, at, size);
-  rect->gameObject()->AddComponent<Platform::UI::Image>();
-  return rect->gameObject()->AddComponent<W>();
+  rect->sceneObject()->AddComponent<Platform::UI::Image>();
+  return rect->sceneObject()->AddComponent<W>();
 }
 
 /// A text of 600 by 80 centred at `at`.
 inline Platform::UI::Text* Label(Platform::Scene& scene, const char* name, Platform::UI::RectTransform* parent,
                                  glm::vec2 at) {
   auto* rect = Element(scene, name, parent, at, {600, 80});
-  return rect->gameObject()->AddComponent<Platform::UI::Text>();
+  return rect->sceneObject()->AddComponent<Platform::UI::Text>();
 }
 
 /// A controller with one layer ("Base") of these states.
@@ -59,10 +59,10 @@ inline std::shared_ptr<const Platform::AnimatorController> Controller(std::vecto
 inline Game::Component::Popup::Popup* PopupPanel(Platform::Scene& scene, const char* name,
                                                 Platform::UI::RectTransform* parent, Context::GameContext type) {
   auto* panel = Element(scene, name, parent, {540, 960}, {1080, 1920});
-  auto* popup = panel->gameObject()->AddComponent<Game::Component::Popup::Popup>();
+  auto* popup = panel->sceneObject()->AddComponent<Game::Component::Popup::Popup>();
   popup->popupType = type;
   popup->level = 0;
-  panel->gameObject()->SetActive(false);
+  panel->sceneObject()->SetActive(false);
   return popup;
 }
 

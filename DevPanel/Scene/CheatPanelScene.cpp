@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DevPanel/Component/Cheat/CheatView.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Image.h"
 
@@ -32,12 +32,12 @@ RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* 
 template <class W>
 W* Widget(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
   auto* rect = Element(scene, name, parent, at, size);
-  rect->gameObject()->AddComponent<UI::Image>();
-  return rect->gameObject()->AddComponent<W>();
+  rect->sceneObject()->AddComponent<UI::Image>();
+  return rect->sceneObject()->AddComponent<W>();
 }
 
 UI::Text* Header(Platform::Scene& scene, RectTransform* row, float y, const char* text) {
-  auto* header = Element(scene, "Header", row, {260, y}, {320, 80})->gameObject()->AddComponent<UI::Text>();
+  auto* header = Element(scene, "Header", row, {260, y}, {320, 80})->sceneObject()->AddComponent<UI::Text>();
   header->SetText(text);
   header->SetFontSize(36);
   return header;
@@ -52,17 +52,17 @@ RectTransform* Row(Platform::Scene& scene, const char* name, RectTransform* pane
 
 Game::Component::Cheat::CheatView* BuildCheatPanel(Platform::Scene& scene, RectTransform* canvas) {
   auto* panel = Element(scene, "CheatPanel", canvas, {540, 1300}, {960, 640});
-  panel->gameObject()->AddComponent<UI::Image>();
-  auto* view = panel->gameObject()->AddComponent<Game::Component::Cheat::CheatView>();
+  panel->sceneObject()->AddComponent<UI::Image>();
+  auto* view = panel->sceneObject()->AddComponent<Game::Component::Cheat::CheatView>();
 
   auto* buttonRow = Row(scene, "ShowSuccessRow", panel, 1520);
-  auto* button = buttonRow->gameObject()->AddComponent<Cheat::CheatButton>();
+  auto* button = buttonRow->sceneObject()->AddComponent<Cheat::CheatButton>();
   button->header = Header(scene, buttonRow, 1520, "Test");
   button->myBtn = Widget<UI::Button>(scene, "ShowSuccessButton", buttonRow, {760, 1520}, {400, 90});
   view->showSuccessBtn = button;
 
   auto* languageRow = Row(scene, "LanguageRow", panel, 1380);
-  auto* language = languageRow->gameObject()->AddComponent<Cheat::CheatDropdown>();
+  auto* language = languageRow->sceneObject()->AddComponent<Cheat::CheatDropdown>();
   language->header = Header(scene, languageRow, 1380, "");
   auto* list = Widget<UI::Dropdown>(scene, "LanguageDropdown", languageRow, {760, 1380}, {400, 90});
   list->AddOptions(kLanguageNames);
@@ -70,22 +70,22 @@ Game::Component::Cheat::CheatView* BuildCheatPanel(Platform::Scene& scene, RectT
   view->languageDrp = language;
 
   auto* levelRow = Row(scene, "LevelRow", panel, 1240);
-  auto* level = levelRow->gameObject()->AddComponent<Cheat::CheatInputfield>();
+  auto* level = levelRow->sceneObject()->AddComponent<Cheat::CheatInputfield>();
   level->header = Header(scene, levelRow, 1240, "Level");
   level->field = Widget<UI::InputField>(scene, "LevelField", levelRow, {760, 1240}, {400, 90});
   view->levelInputFld = level;
 
   auto* adRow = Row(scene, "AdRow", panel, 1100);
-  auto* ads = adRow->gameObject()->AddComponent<Cheat::CheatToogle>();
+  auto* ads = adRow->sceneObject()->AddComponent<Cheat::CheatToogle>();
   ads->header = Header(scene, adRow, 1100, "Ads");
   ads->toogle = Widget<UI::Toggle>(scene, "AdToggle", adRow, {760, 1100}, {90, 90});
   view->adToggle = ads;
 
-  panel->gameObject()->SetActive(false);
+  panel->sceneObject()->SetActive(false);
 
   // The corner button is the only way to the panel; it stays small so that it covers no play area.
   auto* opener = Widget<UI::Button>(scene, "CheatPanelButton", canvas, {40, 1880}, {80, 80});
-  Platform::Ref<Platform::GameObject> shown(panel->gameObject());
+  Platform::Ref<Platform::SceneObject> shown(panel->sceneObject());
   opener->onClick().AddListener([shown] {
     if (auto* object = shown.get()) object->SetActive(!object->activeSelf());
   });

@@ -6,7 +6,7 @@
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/RaycastHit.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::ZQ::Basketball {
 namespace {
@@ -39,7 +39,7 @@ void BallPointerEvents::Dispatch() {
     const Platform::Ray ray = camera->ScreenPointToRay(Platform::Input::mousePosition());
     if (Platform::Physics::Raycast(ray, hit, Platform::Physics::Infinity, Platform::Physics::DefaultRaycastLayers,
                                    Platform::QueryTriggerInteraction::Ignore)) {
-      if (Platform::GameObject* object = hit.gameObject()) over = object->GetComponentInParent<ZQ_Ball>();
+      if (Platform::SceneObject* object = hit.sceneObject()) over = object->GetComponentInParent<ZQ_Ball>();
     }
   }
 
@@ -55,7 +55,7 @@ void BallPointerEvents::Dispatch() {
   if (hovered.get() != over) {
     // A ball gone back to the pool is no longer under anything.
     ZQ_Ball* left = hovered.get();
-    if (left && left->gameObject()->activeInHierarchy()) left->OnPointerExit();
+    if (left && left->sceneObject()->activeInHierarchy()) left->OnPointerExit();
     hovered = over;
     if (over) over->OnPointerEnter();
   }

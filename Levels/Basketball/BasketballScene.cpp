@@ -28,7 +28,7 @@
 namespace Vorn::Game::Levels::ZQ::Basketball {
 namespace {
 
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 
 std::shared_ptr<Platform::Material> MaterialOf(const std::string& name, const glm::vec4& colour) {
@@ -43,7 +43,7 @@ Platform::UI::Text* CreateText(Scene& scene, const std::string& name, Platform::
   rect->SetAnchors({0.5f, 1}, {0.5f, 1});
   rect->SetAnchoredPosition(position);
   rect->SetSizeDelta({800, 160});
-  auto* label = rect->gameObject()->AddComponent<Platform::UI::Text>();
+  auto* label = rect->sceneObject()->AddComponent<Platform::UI::Text>();
   label->SetText(text);
   label->SetFontSize(size);
   label->SetRaycastTarget(false);
@@ -57,7 +57,7 @@ Pool::ZQ_PoolData::Template BallTemplate(const BasketballSceneData& data) {
     materials.push_back(MaterialOf("Ball " + std::to_string(i), data.ballColors[i]));
   }
   return [data, materials](Scene& scene, Platform::Transform* parent) {
-    GameObject* object = scene.CreateGameObject("Ball", parent);
+    SceneObject* object = scene.CreateSceneObject("Ball", parent);
     object->AddComponent<Platform::SphereCollider>()->SetRadius(data.ballRadius);
     auto* body = object->AddComponent<Platform::Rigidbody>();
     body->SetMass(data.ballMass);
@@ -80,38 +80,38 @@ Pool::ZQ_PoolData::Template BallTemplate(const BasketballSceneData& data) {
 }  // namespace
 
 void BuildBasketballScene(Scene& scene, const BasketballSceneData& data) {
-  scene.CreateGameObject("BallPointerEvents")->AddComponent<BallPointerEvents>();
+  scene.CreateSceneObject("BallPointerEvents")->AddComponent<BallPointerEvents>();
 
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(data.cameraPosition);
   cameraObject->transform()->SetEulerAngles(data.cameraEuler);
   auto* camera = cameraObject->AddComponent<Platform::Camera>();
   camera->SetFieldOfView(data.cameraFieldOfView);
 
-  GameObject* ground = scene.CreateGameObject("Ground");
+  SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition(data.groundPosition);
   ground->AddComponent<Platform::BoxCollider>()->SetSize(data.groundSize);
   ground->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(MaterialOf("Ground", data.groundColor));
 
   // The hoop: its trigger counts baskets; the backboard stops balls thrown too far.
-  GameObject* hoop = scene.CreateGameObject("Hoop");
+  SceneObject* hoop = scene.CreateSceneObject("Hoop");
   hoop->SetTag(ZQ_Ball::kHoopTag);
   hoop->transform()->SetPosition(data.hoopPosition);
   auto* hoopTrigger = hoop->AddComponent<Platform::BoxCollider>();
   hoopTrigger->SetSize(data.hoopTriggerSize);
   hoopTrigger->SetIsTrigger(true);
-  GameObject* backboard = scene.CreateGameObject("Backboard", hoop->transform());
+  SceneObject* backboard = scene.CreateSceneObject("Backboard", hoop->transform());
   backboard->transform()->SetLocalPosition(data.backboardOffset);
   backboard->AddComponent<Platform::BoxCollider>()->SetSize(data.backboardSize);
-  auto* net = scene.CreateGameObject("Net", hoop->transform())->AddComponent<Pool::NetCloth>();
-  auto* particle = scene.CreateGameObject("ScoreParticle", hoop->transform())->AddComponent<Platform::ParticleSystem>();
+  auto* net = scene.CreateSceneObject("Net", hoop->transform())->AddComponent<Pool::NetCloth>();
+  auto* particle = scene.CreateSceneObject("ScoreParticle", hoop->transform())->AddComponent<Platform::ParticleSystem>();
   particle->SetDuration(1.0f);
 
-  GameObject* start = scene.CreateGameObject("BallStartPosition");
+  SceneObject* start = scene.CreateSceneObject("BallStartPosition");
   start->transform()->SetPosition(data.ballStartPosition);
 
-  auto* pool = scene.CreateGameObject("PoolSystem")->AddComponent<Pool::ZQ_PoolSystem>();
+  auto* pool = scene.CreateSceneObject("PoolSystem")->AddComponent<Pool::ZQ_PoolSystem>();
   pool->BasketBall = true;
   pool->basketNet = net;
   pool->pools.push_back(Pool::Pool{Pool::ZQ_PoolData{ZQ_ThrowBall::kBallTag, BallTemplate(data), data.poolSize, false}});
@@ -119,21 +119,21 @@ void BuildBasketballScene(Scene& scene, const BasketballSceneData& data) {
   Platform::UI::RectTransform* canvas = Platform::UI::CreateElement(scene, "HoopCanvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
-  auto* hoopCanvas = canvas->gameObject()->AddComponent<ZQ_HoopCanvas>();
+  auto* hoopCanvas = canvas->sceneObject()->AddComponent<ZQ_HoopCanvas>();
   hoopCanvas->scoreText = CreateText(scene, "ScoreText", canvas, data.scorePosition, "", 90);
   hoopCanvas->timerText = CreateText(scene, "TimerText", canvas, data.timerPosition, "", 80);
   Platform::UI::Text* tutorial = CreateText(scene, "Tutorial", canvas, {0, -1500}, data.tutorialText, 70);
-  auto* ui = scene.CreateGameObject("UIManager")->AddComponent<ZQ_UIManager>();
-  ui->tutorialObject = tutorial->gameObject();
+  auto* ui = scene.CreateSceneObject("UIManager")->AddComponent<ZQ_UIManager>();
+  ui->tutorialObject = tutorial->sceneObject();
 
-  auto* manager = scene.CreateGameObject("GameManager")->AddComponent<ZQ_GameManager>();
+  auto* manager = scene.CreateSceneObject("GameManager")->AddComponent<ZQ_GameManager>();
   manager->uiManager = ui;
   manager->hoopCanvas = hoopCanvas;
   manager->scoreParticle = particle;
   manager->targetScore = data.targetScore;
   manager->totalTime = data.totalTime;
 
-  auto* thrower = scene.CreateGameObject("ThrowBall")->AddComponent<ZQ_ThrowBall>();
+  auto* thrower = scene.CreateSceneObject("ThrowBall")->AddComponent<ZQ_ThrowBall>();
   thrower->gameManager = manager;
   thrower->sceneCamera = camera;
   thrower->poolSystem = pool;

@@ -6,7 +6,7 @@
 #include "Levels/Basketball/ZQ_ThrowBall.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Utils/TimerUtils.h"
@@ -36,7 +36,7 @@ void ZQ_Ball::OnObjectSpawn(Platform::Transform* pooledParent, std::function<voi
 void ZQ_Ball::OnObjectDestroy() {
   Rest();
   if (poolTransform) transform()->SetParent(poolTransform.get());
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
 void ZQ_Ball::Rest() {
@@ -93,7 +93,7 @@ void ZQ_Ball::OnPointerExit() {
 }
 
 void ZQ_Ball::OnTriggerEnter(Platform::Collider& other) {
-  if (!other.gameObject()->CompareTag(kHoopTag)) return;
+  if (!other.sceneObject()->CompareTag(kHoopTag)) return;
   if (throwManager) throwManager->CheckScore(randomUnitNumber);
 }
 

@@ -35,7 +35,7 @@ void ZQ_ThrowBall::NextBall() {
 
 void ZQ_ThrowBall::SpawnBall() {
   if (!poolSystem || !ballStartPosition) return;
-  Platform::GameObject* object =
+  Platform::SceneObject* object =
       poolSystem->SpawnFromPool(kBallTag, ballStartPosition->position(), glm::quat(1, 0, 0, 0), ballStartPosition.get());
   ZQ_Ball* ball = object ? object->GetComponent<ZQ_Ball>() : nullptr;
   if (!ball) return;

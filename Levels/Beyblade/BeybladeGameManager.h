@@ -6,7 +6,7 @@
 
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
 #include "Platform/Animation/Animator.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -16,12 +16,12 @@ class BeybladeGameManager : public Vorn::Game::Levels::Common::LevelBehaviour {
   Platform::Ref<Platform::Transform> cam;
   glm::vec3 targetRot{0};
   glm::vec3 targetPos{0};
-  Platform::Ref<Platform::GameObject> confetti;
-  Platform::Ref<Platform::GameObject> ropeTut;
-  Platform::Ref<Platform::GameObject> releaseTut;
-  Platform::Ref<Platform::GameObject> barUI;
-  Platform::Ref<Platform::GameObject> ropes;
-  Platform::Ref<Platform::GameObject> beyblade;
+  Platform::Ref<Platform::SceneObject> confetti;
+  Platform::Ref<Platform::SceneObject> ropeTut;
+  Platform::Ref<Platform::SceneObject> releaseTut;
+  Platform::Ref<Platform::SceneObject> barUI;
+  Platform::Ref<Platform::SceneObject> ropes;
+  Platform::Ref<Platform::SceneObject> beyblade;
   Platform::Ref<Vorn::Game::Levels::DalgonaChallange::DalgonaLevelUIPinController> barControl;
   Platform::Ref<Platform::Animator> anim;
   int successAnimHash = Platform::Animator::StringToHash("Success");

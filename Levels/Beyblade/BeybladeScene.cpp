@@ -26,7 +26,7 @@ namespace {
 using Common::AddLabel;
 using Common::AnchoredElement;
 using Common::Paint;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -57,10 +57,10 @@ std::shared_ptr<const Platform::AnimatorController> TopController() {
   return controller;
 }
 
-GameObject* Hint(Scene& scene, const std::string& name, UI::RectTransform* parent, const std::string& text) {
+SceneObject* Hint(Scene& scene, const std::string& name, UI::RectTransform* parent, const std::string& text) {
   UI::RectTransform* rect = AnchoredElement(scene, name, parent, {0.5f, 0}, {0, 500}, {900, 140});
   AddLabel(rect, text, 64);
-  return rect->gameObject();
+  return rect->sceneObject();
 }
 
 }  // namespace
@@ -74,64 +74,64 @@ std::optional<BeybladeSceneData> BeybladeSceneData::Load() {
 }
 
 void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
-  GameObject* camera = scene.CreateGameObject("Main Camera");
+  SceneObject* camera = scene.CreateSceneObject("Main Camera");
   camera->SetTag("MainCamera");
   data.camera.ReSetTransformValues(camera->transform(), true);
   camera->AddComponent<Platform::Camera>();
 
-  GameObject* arena = scene.CreateGameObject("Arena");
+  SceneObject* arena = scene.CreateSceneObject("Arena");
   arena->transform()->SetLocalScale({3, 0.05f, 3});
   Paint(arena, {0.5f, 0.5f, 0.55f, 1});
 
-  GameObject* top = scene.CreateGameObject("Beyblade");
+  SceneObject* top = scene.CreateSceneObject("Beyblade");
   top->transform()->SetPosition(data.beyblade);
   Paint(top, data.topColor);
   auto* topAnim = top->AddComponent<Platform::Animator>(TopController());
 
-  GameObject* ropeGroup = scene.CreateGameObject("Ropes");
+  SceneObject* ropeGroup = scene.CreateSceneObject("Ropes");
   ropeGroup->transform()->SetPosition(data.beyblade);
   std::vector<Platform::Ref<Platform::Transform>> ropes;
   for (size_t i = 0; i < data.ropes.size(); ++i) {
-    GameObject* rope = scene.CreateGameObject("Rope " + std::to_string(i), ropeGroup->transform());
+    SceneObject* rope = scene.CreateSceneObject("Rope " + std::to_string(i), ropeGroup->transform());
     rope->transform()->SetLocalPosition(data.ropes[i].position);
     rope->transform()->SetLocalScale(data.ropes[i].scale);
     Paint(rope, data.ropeColor);
     ropes.emplace_back(rope->transform());
   }
-  GameObject* cloudObject = scene.CreateGameObject("Cloud");
+  SceneObject* cloudObject = scene.CreateSceneObject("Cloud");
   cloudObject->transform()->SetPosition(data.beyblade);
   auto* cloud = cloudObject->AddComponent<Platform::ParticleSystem>();
-  GameObject* confetti = scene.CreateGameObject("Confetti");
+  SceneObject* confetti = scene.CreateSceneObject("Confetti");
   confetti->SetActive(false);
 
   UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
-  GameObject* ropeTut = Hint(scene, "RopeTutorial", canvas, "Hold to wind the rope");
-  GameObject* releaseTut = Hint(scene, "ReleaseTutorial", canvas, "Tap in the zone to launch");
+  SceneObject* ropeTut = Hint(scene, "RopeTutorial", canvas, "Hold to wind the rope");
+  SceneObject* releaseTut = Hint(scene, "ReleaseTutorial", canvas, "Tap in the zone to launch");
   releaseTut->SetActive(false);
   UI::RectTransform* bar = AnchoredElement(scene, "Bar", canvas, {0.5f, 0}, {0, 380}, {800, 80});
-  bar->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  bar->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
   UI::RectTransform* pinRect = AnchoredElement(scene, "Pin", bar, {0, 0.5f}, {0, 0}, {20, 100});
-  pinRect->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-  auto* pin = pinRect->gameObject()->AddComponent<DalgonaChallange::DalgonaLevelUIPinController>();
-  pinRect->gameObject()->AddComponent<Platform::Animator>(
+  pinRect->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  auto* pin = pinRect->sceneObject()->AddComponent<DalgonaChallange::DalgonaLevelUIPinController>();
+  pinRect->sceneObject()->AddComponent<Platform::Animator>(
       DalgonaChallange::PinSweepController(data.pinSweepSeconds, data.pinGoodFrom, data.pinGoodTo, false));
 
-  auto* game = scene.CreateGameObject("BeybladeGameManager")->AddComponent<BeybladeGameManager>();
+  auto* game = scene.CreateSceneObject("BeybladeGameManager")->AddComponent<BeybladeGameManager>();
   game->cam = camera->transform();
   game->targetPos = data.camera.Position;
   game->targetRot = data.camera.Rotation;
   game->confetti = confetti;
   game->ropeTut = ropeTut;
   game->releaseTut = releaseTut;
-  game->barUI = bar->gameObject();
+  game->barUI = bar->sceneObject();
   game->ropes = ropeGroup;
   game->beyblade = top;
   game->barControl = pin;
   game->anim = topAnim;
 
-  auto* input = scene.CreateGameObject("BeybaldeInputManager")->AddComponent<BeybaldeInputManager>();
+  auto* input = scene.CreateSceneObject("BeybaldeInputManager")->AddComponent<BeybaldeInputManager>();
   input->ropes = ropes;
   input->cloud = cloud;
   input->gameManager = game;

@@ -136,17 +136,17 @@ void CarouselExCharController::FixedUpdate() {
 }
 
 void CarouselExCharController::OnTriggerEnter(Platform::Collider& other) {
-  if (!other.gameObject()->CompareTag("Car") || _hasLeft) return;
+  if (!other.sceneObject()->CompareTag("Car") || _hasLeft) return;
   // Gone by the car: the car, the person's run and its model. The body stops too, or the hidden
   // person would slide on and take further cars.
   _hasLeft = true;
-  other.gameObject()->SetActive(false);
+  other.sceneObject()->SetActive(false);
   SetEnabled(false);
   if (auto* body = mRgbd.get()) {
     body->SetVelocity(glm::vec3(0.0f));
     body->SetIsKinematic(true);
   }
-  if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(false);
+  if (transform()->childCount() > 0) transform()->GetChild(0)->sceneObject()->SetActive(false);
 }
 
 }  // namespace Vorn::Game::Levels::Carousel

@@ -14,7 +14,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/Texture.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -35,7 +35,7 @@ class CarouselExCharController : public Common::LevelBehaviour {
   Platform::Ref<Platform::Animator> mAnimator;
   Platform::Ref<Platform::Rigidbody> mRgbd;
   Platform::Ref<Platform::Collider> mCollider;
-  Platform::Ref<Platform::GameObject> claimParticle;
+  Platform::Ref<Platform::SceneObject> claimParticle;
   Platform::Ref<Platform::Transform> exCharHolder;  // a leader's group slots
   glm::vec3 moveOffset{0.0f};
 

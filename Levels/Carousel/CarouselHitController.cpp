@@ -2,7 +2,7 @@
 
 #include "Levels/Carousel/CarouselExCharController.h"
 #include "Levels/Carousel/CarouselPlayerController.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::Carousel {
 
@@ -12,7 +12,7 @@ bool CarouselHitController::IsOnGroup() const {
 }
 
 void CarouselHitController::OnTriggerEnter(Platform::Collider& other) {
-  auto* otherHit = other.gameObject()->GetComponent<CarouselHitController>();
+  auto* otherHit = other.sceneObject()->GetComponent<CarouselHitController>();
   // Only a person can be collected: the player's own sensor has no person behind it.
   CarouselExCharController* person = otherHit ? otherHit->mChar.get() : nullptr;
   // A person already in a group is nobody's to take again: two touches in one physics step (the

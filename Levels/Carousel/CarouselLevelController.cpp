@@ -43,7 +43,7 @@ Platform::Transform* CarouselLevelController::GetUnClaimedExChar(int textureID) 
 
 Platform::Transform* CarouselLevelController::GetExitPoint() {
   SetExists();
-  Platform::GameObject* holder = exitPointsHolder.get();
+  Platform::SceneObject* holder = exitPointsHolder.get();
   if (!holder || holder->transform()->childCount() == 0) return nullptr;
   Platform::Transform* exit = holder->transform()->GetChild(_exitPointIndex % holder->transform()->childCount());
   ++_exitPointIndex;

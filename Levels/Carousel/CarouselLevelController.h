@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Render/Texture.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -32,9 +32,9 @@ class CarouselLevelController : public Common::LevelBehaviour {
   std::vector<std::shared_ptr<Platform::Texture>> charTextures;  // exactly five; a colour indexes it
   std::vector<Platform::Ref<CarouselExCharController>> exCharControllers;
   Platform::Ref<CarouselPlayerController> playerController;
-  Platform::Ref<Platform::GameObject> joyStickObj;
-  Platform::Ref<Platform::GameObject> killerMen;
-  Platform::Ref<Platform::GameObject> exitPointsHolder;
+  Platform::Ref<Platform::SceneObject> joyStickObj;
+  Platform::Ref<Platform::SceneObject> killerMen;
+  Platform::Ref<Platform::SceneObject> exitPointsHolder;
 
   int selectedCharGetAmount = 0;
 

@@ -5,7 +5,7 @@
 #include "Levels/Carousel/CarouselExCharController.h"
 #include "Levels/Carousel/CarouselLevelController.h"
 #include "Levels/Carousel/CarouselLevelEvents.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Events/VornBus.h"
 
@@ -16,9 +16,9 @@ using Events::VornBus;
 void CarouselPlayerController::Awake() {
   if (transform()->childCount() > 0) {
     _playerChar = Platform::Ref<Platform::Transform>(transform()->GetChild(0));
-    _mAnimator = Platform::Ref<Platform::Animator>(_playerChar->gameObject()->GetComponent<Platform::Animator>());
+    _mAnimator = Platform::Ref<Platform::Animator>(_playerChar->sceneObject()->GetComponent<Platform::Animator>());
   }
-  _rgbd = Platform::Ref<Platform::Rigidbody>(gameObject()->GetComponent<Platform::Rigidbody>());
+  _rgbd = Platform::Ref<Platform::Rigidbody>(sceneObject()->GetComponent<Platform::Rigidbody>());
   _isStart = false;
   _movementDir = glm::vec3(0.0f);
   _animatorList.clear();
@@ -97,9 +97,9 @@ void CarouselPlayerController::Collect(CarouselExCharController& person, Platfor
 }
 
 void CarouselPlayerController::OnTriggerEnter(Platform::Collider& other) {
-  if (!other.gameObject()->CompareTag("Car") || _isEnd || _isOver) return;
+  if (!other.sceneObject()->CompareTag("Car") || _isEnd || _isOver) return;
   _isEnd = true;
-  other.gameObject()->SetActive(false);
+  other.sceneObject()->SetActive(false);
   SetEnabled(false);
   if (auto* body = _rgbd.get()) body->SetVelocity(glm::vec3(0.0f));  // the runner stops at the car
   const CarouselLevelController* level = CarouselLevelController::Instance();

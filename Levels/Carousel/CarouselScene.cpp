@@ -33,7 +33,7 @@ namespace {
 
 using Common::AddLabel;
 using Common::ScreenElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 using Platform::Transform;
 using Platform::UI::RectTransform;
@@ -70,7 +70,7 @@ std::shared_ptr<const Platform::AnimatorController> CarouselAnimations() {
 RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size, bool shown,
                        RectTransform* parent = nullptr) {
   RectTransform* element = ScreenElement(scene, name, glm::vec4(centre, size), parent);
-  element->gameObject()->SetActive(shown);
+  element->sceneObject()->SetActive(shown);
   return element;
 }
 
@@ -83,7 +83,7 @@ Platform::UI::Text* Label(Scene& scene, const std::string& name, RectTransform* 
 
 // A model object with an animator and shirt and trousers renderers, under `parent`.
 struct Model {
-  GameObject* object = nullptr;
+  SceneObject* object = nullptr;
   Platform::Animator* animator = nullptr;
   Platform::SkinnedMeshRenderer* shirt = nullptr;
   Platform::SkinnedMeshRenderer* bottom = nullptr;
@@ -91,15 +91,15 @@ struct Model {
 
 Model MakeModel(Scene& scene, const std::string& name, Transform* parent) {
   Model model;
-  model.object = scene.CreateGameObject(name + "Model", parent);
+  model.object = scene.CreateSceneObject(name + "Model", parent);
   model.animator = model.object->AddComponent<Platform::Animator>(PersonAnimations());
-  model.shirt = scene.CreateGameObject("Shirt", model.object->transform())->AddComponent<Platform::SkinnedMeshRenderer>();
+  model.shirt = scene.CreateSceneObject("Shirt", model.object->transform())->AddComponent<Platform::SkinnedMeshRenderer>();
   model.bottom =
-      scene.CreateGameObject("Bottom", model.object->transform())->AddComponent<Platform::SkinnedMeshRenderer>();
+      scene.CreateSceneObject("Bottom", model.object->transform())->AddComponent<Platform::SkinnedMeshRenderer>();
   return model;
 }
 
-Platform::Rigidbody* FloorBody(GameObject* object) {
+Platform::Rigidbody* FloorBody(SceneObject* object) {
   auto* body = object->AddComponent<Platform::Rigidbody>();
   body->SetUseGravity(false);
   body->SetConstraints(Platform::RigidbodyConstraints::FreezeRotation | Platform::RigidbodyConstraints::FreezePositionY);
@@ -107,9 +107,9 @@ Platform::Rigidbody* FloorBody(GameObject* object) {
 }
 
 Transform* Slots(Scene& scene, Transform* parent, const std::vector<glm::vec3>& points) {
-  Transform* holder = scene.CreateGameObject("ExCharHolder", parent)->transform();
+  Transform* holder = scene.CreateSceneObject("ExCharHolder", parent)->transform();
   for (std::size_t i = 0; i < points.size(); ++i) {
-    scene.CreateGameObject("Slot " + std::to_string(i), holder)->transform()->SetLocalPosition(points[i]);
+    scene.CreateSceneObject("Slot " + std::to_string(i), holder)->transform()->SetLocalPosition(points[i]);
   }
   return holder;
 }
@@ -120,12 +120,12 @@ void BuildCarouselScene(Scene& scene) {
   const CarouselSceneData& data = *loaded;
 
   // The level controller first, so that it is the one every other component finds.
-  auto* level = scene.CreateGameObject("CarouselLevelController")->AddComponent<CarouselLevelController>();
+  auto* level = scene.CreateSceneObject("CarouselLevelController")->AddComponent<CarouselLevelController>();
   for (const std::string& name : data.textures) level->charTextures.push_back(Platform::Texture::Create(name));
 
-  GameObject* carousel = scene.CreateGameObject("Carousel");
+  SceneObject* carousel = scene.CreateSceneObject("Carousel");
   auto* carouselAnimator = carousel->AddComponent<Platform::Animator>(CarouselAnimations());
-  GameObject* floor = scene.CreateGameObject("CarouselFloor", carousel->transform());
+  SceneObject* floor = scene.CreateSceneObject("CarouselFloor", carousel->transform());
   floor->transform()->SetLocalScale(glm::vec3(data.carouselRadius * 2.0f, 0.2f, data.carouselRadius * 2.0f));
   floor->transform()->SetLocalPosition(glm::vec3(0.0f, -0.1f, 0.0f));
   floor->AddComponent<Platform::MeshRenderer>();
@@ -135,7 +135,7 @@ void BuildCarouselScene(Scene& scene) {
   for (int i = 0; i < kWalls; ++i) {
     const float degrees = 360.0f * static_cast<float>(i) / kWalls;
     const float radians = glm::radians(degrees);
-    GameObject* wall = scene.CreateGameObject("Edge " + std::to_string(i), carousel->transform());
+    SceneObject* wall = scene.CreateSceneObject("Edge " + std::to_string(i), carousel->transform());
     wall->transform()->SetLocalPosition(
         {std::sin(radians) * data.edgeRadius, 0.5f, std::cos(radians) * data.edgeRadius});
     wall->transform()->SetLocalEulerAngles({0.0f, degrees, 0.0f});
@@ -143,7 +143,7 @@ void BuildCarouselScene(Scene& scene) {
   }
 
   // The player: moves on this object, faces its way on the model, its group trailing behind.
-  GameObject* playerObject = scene.CreateGameObject("Player");
+  SceneObject* playerObject = scene.CreateSceneObject("Player");
   playerObject->transform()->SetPosition(data.playerStart);
   const Model playerModel = MakeModel(scene, "Player", playerObject->transform());
   FloorBody(playerObject);
@@ -156,7 +156,7 @@ void BuildCarouselScene(Scene& scene) {
   player->bottomRef = playerModel.bottom;
   player->exCharHolder = Slots(scene, playerModel.object->transform(), data.playerSlots);
   // The sensor on an object of its own, so that only it (not the body's collider too) collects.
-  GameObject* playerSensorObject = scene.CreateGameObject("Sensor", playerObject->transform());
+  SceneObject* playerSensorObject = scene.CreateSceneObject("Sensor", playerObject->transform());
   auto* playerSensor = playerSensorObject->AddComponent<Platform::SphereCollider>();
   playerSensor->SetRadius(data.playerSensorRadius);
   playerSensor->SetIsTrigger(true);
@@ -164,7 +164,7 @@ void BuildCarouselScene(Scene& scene) {
 
   // The people, in the order the colours are dealt.
   for (std::size_t i = 0; i < data.people.size(); ++i) {
-    GameObject* personObject = scene.CreateGameObject("Person " + std::to_string(i), carousel->transform());
+    SceneObject* personObject = scene.CreateSceneObject("Person " + std::to_string(i), carousel->transform());
     personObject->transform()->SetLocalPosition(data.people[i]);
     const Model model = MakeModel(scene, "Person", personObject->transform());
     auto* body = FloorBody(personObject);
@@ -172,7 +172,7 @@ void BuildCarouselScene(Scene& scene) {
     auto* solid = personObject->AddComponent<Platform::CapsuleCollider>();
     solid->SetRadius(0.35f);
     solid->SetHeight(1.8f);
-    GameObject* claim = scene.CreateGameObject("ClaimParticle", personObject->transform());
+    SceneObject* claim = scene.CreateSceneObject("ClaimParticle", personObject->transform());
     claim->SetActive(false);
     auto* person = personObject->AddComponent<CarouselExCharController>();
     person->movementMult = data.leaderSpeed;
@@ -183,7 +183,7 @@ void BuildCarouselScene(Scene& scene) {
     person->mCollider = solid;
     person->claimParticle = claim;
     person->exCharHolder = Slots(scene, model.object->transform(), data.leaderSlots);
-    GameObject* sensorObject = scene.CreateGameObject("Sensor", personObject->transform());
+    SceneObject* sensorObject = scene.CreateSceneObject("Sensor", personObject->transform());
     auto* sensor = sensorObject->AddComponent<Platform::SphereCollider>();
     sensor->SetRadius(data.personSensorRadius);
     sensor->SetIsTrigger(true);
@@ -192,11 +192,11 @@ void BuildCarouselScene(Scene& scene) {
   }
 
   // The exits, each with its car; hidden until a group is complete.
-  GameObject* exits = scene.CreateGameObject("ExitPoints");
+  SceneObject* exits = scene.CreateSceneObject("ExitPoints");
   for (std::size_t i = 0; i < data.exits.size(); ++i) {
-    GameObject* exit = scene.CreateGameObject("Exit " + std::to_string(i), exits->transform());
+    SceneObject* exit = scene.CreateSceneObject("Exit " + std::to_string(i), exits->transform());
     exit->transform()->SetPosition(data.exits[i]);
-    GameObject* car = scene.CreateGameObject("Car", exit->transform());
+    SceneObject* car = scene.CreateSceneObject("Car", exit->transform());
     car->SetTag("Car");
     auto* box = car->AddComponent<Platform::BoxCollider>();
     box->SetSize(data.carSize);
@@ -205,11 +205,11 @@ void BuildCarouselScene(Scene& scene) {
   }
   exits->SetActive(false);
 
-  GameObject* killers = scene.CreateGameObject("KillerMen");
+  SceneObject* killers = scene.CreateSceneObject("KillerMen");
   killers->SetActive(false);
 
   // The camera starts where it keeps the player in view, which is the follow offset it keeps.
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->AddComponent<Platform::Camera>();
   cameraObject->transform()->SetPosition(data.playerStart + data.cameraPlayOffset);
@@ -237,18 +237,18 @@ void BuildCarouselScene(Scene& scene) {
   Platform::UI::Text* clock = Label(scene, "TimerText", timer, {300, 140}, "");
 
   RectTransform* joystickArea = Element(scene, "Joystick", {540, 960}, {1080, 1920}, false);
-  auto* joystick = joystickArea->gameObject()->AddComponent<CarouselJoystick>();
+  auto* joystick = joystickArea->sceneObject()->AddComponent<CarouselJoystick>();
   joystick->radius = data.joystickRadius;
   player->joystick = joystick;
 
-  auto* ui = scene.CreateGameObject("CarouselUIController")->AddComponent<CarouselUIController>();
-  ui->startTutorialTextObj = startHint->gameObject();
-  ui->swerveToCutTutorailObj = swerveHint->gameObject();
-  ui->findCorrectAmountPeopleTutorialObj = findHint->gameObject();
-  ui->runtoExitTutorial = exitHint->gameObject();
+  auto* ui = scene.CreateSceneObject("CarouselUIController")->AddComponent<CarouselUIController>();
+  ui->startTutorialTextObj = startHint->sceneObject();
+  ui->swerveToCutTutorailObj = swerveHint->sceneObject();
+  ui->findCorrectAmountPeopleTutorialObj = findHint->sceneObject();
+  ui->runtoExitTutorial = exitHint->sceneObject();
   ui->collectedAmountText = counter;
-  ui->collectedAmountTextHolder = counterHolder->gameObject();
-  ui->timerHolder = timer->gameObject();
+  ui->collectedAmountTextHolder = counterHolder->sceneObject();
+  ui->timerHolder = timer->sceneObject();
   ui->countdownText = clock;
   ui->countdownDuration = data.countdownDuration;
   ui->defaultColor = data.clockDefault;
@@ -260,7 +260,7 @@ void BuildCarouselScene(Scene& scene) {
   level->camPosRotOnFail = data.cameraOnFail;
   level->camPosRotOnSuccess = data.cameraOnSuccess;
   level->playerController = player;
-  level->joyStickObj = joystickArea->gameObject();
+  level->joyStickObj = joystickArea->sceneObject();
   level->killerMen = killers;
   level->exitPointsHolder = exits;
 }

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -18,13 +18,13 @@ class CarouselUIController : public Common::LevelBehaviour {
  public:
   static constexpr float kTutorialSeconds = 4.0f;
 
-  Platform::Ref<Platform::GameObject> startTutorialTextObj;
-  Platform::Ref<Platform::GameObject> swerveToCutTutorailObj;
-  Platform::Ref<Platform::GameObject> findCorrectAmountPeopleTutorialObj;
-  Platform::Ref<Platform::GameObject> runtoExitTutorial;
+  Platform::Ref<Platform::SceneObject> startTutorialTextObj;
+  Platform::Ref<Platform::SceneObject> swerveToCutTutorailObj;
+  Platform::Ref<Platform::SceneObject> findCorrectAmountPeopleTutorialObj;
+  Platform::Ref<Platform::SceneObject> runtoExitTutorial;
   Platform::Ref<Platform::UI::Text> collectedAmountText;
-  Platform::Ref<Platform::GameObject> collectedAmountTextHolder;
-  Platform::Ref<Platform::GameObject> timerHolder;
+  Platform::Ref<Platform::SceneObject> collectedAmountTextHolder;
+  Platform::Ref<Platform::SceneObject> timerHolder;
   glm::vec4 defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
   glm::vec4 warningColor{1.0f, 0.0f, 0.0f, 1.0f};
   float countdownDuration = 60.0f;

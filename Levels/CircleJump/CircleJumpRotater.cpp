@@ -23,17 +23,17 @@ void CircleJumpRotater::Update() {
 }
 
 void CircleJumpRotater::OnCollisionEnter(const Platform::Collision& collision) {
-  Platform::GameObject* other = collision.gameObject();
+  Platform::SceneObject* other = collision.sceneObject();
   if (!other) return;
-  if (player && other == player->gameObject()) {
+  if (player && other == player->sceneObject()) {
     player->Die();
     isRunning = false;
   }
-  if (enemy1 && other == enemy1->gameObject()) {
+  if (enemy1 && other == enemy1->sceneObject()) {
     enemy1->Die();
     if (gameManager) gameManager->CheckOutcome();
   }
-  if (enemy2 && other == enemy2->gameObject()) {
+  if (enemy2 && other == enemy2->sceneObject()) {
     enemy2->Die();
     if (gameManager) gameManager->CheckOutcome();
   }

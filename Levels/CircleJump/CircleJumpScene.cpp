@@ -37,7 +37,7 @@ using Common::AnchoredElement;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
 using Platform::AnimatorState;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 
 glm::vec3 OnCircle(float radius, float degrees, float height = 0) {
@@ -72,7 +72,7 @@ std::shared_ptr<const AnimatorController> BarController(const CircleJumpSceneDat
 }
 
 struct Body {
-  GameObject* root = nullptr;
+  SceneObject* root = nullptr;
   Platform::CapsuleCollider* main = nullptr;
   Platform::Rigidbody* hips = nullptr;
   Platform::SphereCollider* hipsCollider = nullptr;
@@ -84,7 +84,7 @@ struct Body {
 Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpSceneData& data, float angle,
                      const glm::vec4& colour, const std::shared_ptr<const AnimatorController>& controller) {
   Body b;
-  b.root = scene.CreateGameObject(name);
+  b.root = scene.CreateSceneObject(name);
   b.root->transform()->SetPosition(OnCircle(data.circleRadius, angle));
   auto* standing = b.root->AddComponent<Platform::Rigidbody>();
   standing->SetUseGravity(false);
@@ -100,7 +100,7 @@ Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpScen
   material->SetColor(Platform::Color(colour));
   b.renderer->SetSharedMaterial(material);
 
-  GameObject* hips = scene.CreateGameObject("Hips", b.root->transform());
+  SceneObject* hips = scene.CreateSceneObject("Hips", b.root->transform());
   hips->transform()->SetLocalPosition({0, data.characterHeight / 2, 0});
   b.hips = hips->AddComponent<Platform::Rigidbody>();
   b.hips->SetIsKinematic(true);
@@ -112,17 +112,17 @@ Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpScen
 }  // namespace
 
 void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(data.cameraPosition);
   cameraObject->transform()->SetEulerAngles(data.cameraEuler);
   cameraObject->AddComponent<Platform::Camera>();
 
-  GameObject* ground = scene.CreateGameObject("Ground");
+  SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition({0, -0.5f, 0});
   ground->AddComponent<Platform::BoxCollider>()->SetSize({4 * data.circleRadius + 10, 1, 4 * data.circleRadius + 10});
 
-  auto* manager = scene.CreateGameObject("GameManager")->AddComponent<CircleJumpGameManager>();
+  auto* manager = scene.CreateSceneObject("GameManager")->AddComponent<CircleJumpGameManager>();
 
   const auto characterAnim = CharacterController(data.jumpLength);
   Body playerBody = CreateCharacter(scene, "Player", data, data.playerAngle, data.normalColor, characterAnim);
@@ -155,7 +155,7 @@ void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
   }
 
   // The bar: a kinematic body turned by its animation, with a danger point ahead of each end.
-  GameObject* bar = scene.CreateGameObject("Bar");
+  SceneObject* bar = scene.CreateSceneObject("Bar");
   bar->transform()->SetPosition({0, data.barHeight, 0});
   auto* barBody = bar->AddComponent<Platform::Rigidbody>();
   barBody->SetIsKinematic(true);
@@ -175,7 +175,7 @@ void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
   auto* caller = bar->AddComponent<CircleJumpAnimationEventCaller>();
   CircleJumpTrigger* triggers[2] = {nullptr, nullptr};
   for (int i = 0; i < 2; ++i) {
-    GameObject* point = scene.CreateGameObject("DangerPoint" + std::to_string(i + 1), bar->transform());
+    SceneObject* point = scene.CreateSceneObject("DangerPoint" + std::to_string(i + 1), bar->transform());
     point->transform()->SetLocalPosition(OnCircle(data.circleRadius, data.dangerAhead + 180.0f * i));
     auto* trigger = point->AddComponent<CircleJumpTrigger>();
     trigger->radius = data.dangerRadius;
@@ -194,17 +194,17 @@ void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
   Platform::UI::RectTransform* startRect = AnchoredElement(scene, "TapToStart", canvas, {0.5f, 0.5f}, {0, 0}, {900, 1600});
-  startRect->gameObject()->AddComponent<Platform::UI::Image>();
-  auto* startButton = startRect->gameObject()->AddComponent<Platform::UI::Button>();
+  startRect->sceneObject()->AddComponent<Platform::UI::Image>();
+  auto* startButton = startRect->sceneObject()->AddComponent<Platform::UI::Button>();
   AddLabel(AnchoredElement(scene, "StartLabel", startRect, {0.5f, 0.5f}, {0, 0}, {800, 160}), data.startText, 70);
   Platform::UI::RectTransform* hint = AnchoredElement(scene, "TapToJump", canvas, {0.5f, 0}, {0, 400}, {800, 160});
   AddLabel(hint, data.tapToJumpText, 70);
-  hint->gameObject()->SetActive(false);
+  hint->sceneObject()->SetActive(false);
 
-  auto* ui = scene.CreateGameObject("UIManager")->AddComponent<CircleUIManager>();
+  auto* ui = scene.CreateSceneObject("UIManager")->AddComponent<CircleUIManager>();
   ui->taptoStart = startButton;
   ui->gameManager = manager;
-  ui->tapToJump = hint->gameObject();
+  ui->tapToJump = hint->sceneObject();
 
   manager->player = player;
   manager->enemy1 = enemies[0];

@@ -15,7 +15,7 @@ void CircleUIManager::OnDestroy() {
 }
 
 void CircleUIManager::StartGame() {
-  if (taptoStart) taptoStart->gameObject()->SetActive(false);
+  if (taptoStart) taptoStart->sceneObject()->SetActive(false);
   if (gameManager) gameManager->Play();
 }
 

@@ -2,7 +2,7 @@
 // The circle jump's start button and tap-to-jump hint.
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 
@@ -14,7 +14,7 @@ class CircleUIManager : public Platform::Component {
  public:
   Platform::Ref<Platform::UI::Button> taptoStart;
   Platform::Ref<CircleJumpGameManager> gameManager;
-  Platform::Ref<Platform::GameObject> tapToJump;
+  Platform::Ref<Platform::SceneObject> tapToJump;
 
   void TapToJump(bool show) {
     if (tapToJump) tapToJump->SetActive(show);

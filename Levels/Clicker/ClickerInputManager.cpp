@@ -24,7 +24,7 @@ void ClickerInputManager::SentRay() {
     ClickerLog("there is no banana to click");
     return;
   }
-  clickerManager->BananaClicked(first->gameObject());
+  clickerManager->BananaClicked(first->sceneObject());
 }
 
 bool ClickerInputManager::IsBanana() {

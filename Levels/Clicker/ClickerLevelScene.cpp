@@ -37,27 +37,27 @@ void Build(Scene& scene) {
 
   // The scope comes first so that it is built before anything else wakes; its fields are set below,
   // before the scene's objects wake.
-  auto* scope = scene.CreateGameObject("ClickerScope")->AddComponent<ClickerScope>();
+  auto* scope = scene.CreateSceneObject("ClickerScope")->AddComponent<ClickerScope>();
 
-  Platform::GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  Platform::SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(data.cameraPosition);
   cameraObject->AddComponent<Platform::Camera>()->SetFieldOfView(data.fieldOfView);
 
   auto material = Platform::Material::Create("Banana");
   for (const ClickerLevelData::BananaEntry& entry : data.bananas) {
-    Platform::GameObject* object = scene.CreateGameObject(entry.name);
+    Platform::SceneObject* object = scene.CreateSceneObject(entry.name);
     object->transform()->SetPosition(entry.position);
     object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
     object->AddComponent<Platform::SphereCollider>()->SetRadius(data.bananaRadius);
-    auto* burst = scene.CreateGameObject(entry.name + "Particle", object->transform())->AddComponent<Platform::ParticleSystem>();
+    auto* burst = scene.CreateSceneObject(entry.name + "Particle", object->transform())->AddComponent<Platform::ParticleSystem>();
     burst->SetDuration(0.5f);
     auto* banana = object->AddComponent<Banana>();
     banana->particle = burst;
     scope->bananas.emplace_back(banana);
   }
 
-  auto* view = scene.CreateGameObject("ClickerUIView")->AddComponent<ClickerUIView>();
+  auto* view = scene.CreateSceneObject("ClickerUIView")->AddComponent<ClickerUIView>();
   view->scoreTxt = MakeLabel(scene, "ScoreText", data.scoreText);
   view->plusTxt = MakeLabel(scene, "PlusText", data.plusText);
   scope->clickerUIView = view;

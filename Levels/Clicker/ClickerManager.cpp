@@ -13,12 +13,12 @@ ClickerManager::ClickerManager(std::shared_ptr<IClickerUIManager> uiManager, Ban
 void ClickerManager::SetDictonary() {
   for (const Platform::Ref<Banana>& banana : bananas) {
     if (!banana) continue;  // an empty slot of the list
-    banaDict[banana->gameObject()] = banana;
+    banaDict[banana->sceneObject()] = banana;
   }
   ClickerLog("set dict");
 }
 
-void ClickerManager::BananaClicked(Platform::GameObject* bananaObj) {
+void ClickerManager::BananaClicked(Platform::SceneObject* bananaObj) {
   ClickerLog("banana clicked ara şey");
   const auto found = banaDict.find(bananaObj);
   Banana* banana = found == banaDict.end() ? nullptr : found->second.get();

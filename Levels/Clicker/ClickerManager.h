@@ -8,7 +8,7 @@
 #include "Levels/Clicker/Bananas.h"
 #include "Levels/Clicker/IClickerManager.h"
 #include "Levels/Clicker/IClickerUIManager.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 
 namespace Vorn::Game::Levels::Banana {
@@ -21,7 +21,7 @@ class ClickerManager : public IClickerManager {
   void SetDictonary() override;
   /// Logs "banana clicked ara şey"; the banana on `bananaObj` logs its line, the score grows by one and
   /// the screen is told. A click on an object that holds no known banana counts nothing (error line).
-  void BananaClicked(Platform::GameObject* bananaObj) override;
+  void BananaClicked(Platform::SceneObject* bananaObj) override;
 
   int Score() const { return score; }
   /// Number of bananas in banaDict.
@@ -30,7 +30,7 @@ class ClickerManager : public IClickerManager {
  private:
   std::shared_ptr<IClickerUIManager> clickerUIManager;
   Bananas bananas;
-  std::map<const Platform::GameObject*, Platform::Ref<Banana>> banaDict;
+  std::map<const Platform::SceneObject*, Platform::Ref<Banana>> banaDict;
   int score = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the clicker level's input manager and initializer ask of its manager.
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::Banana {
 
@@ -11,7 +11,7 @@ class IClickerManager {
   /// Maps every banana's scene object to its Banana.
   virtual void SetDictonary() = 0;
   /// Counts a click on the banana sitting on `bananaObj`.
-  virtual void BananaClicked(Platform::GameObject* bananaObj) = 0;
+  virtual void BananaClicked(Platform::SceneObject* bananaObj) = 0;
 };
 
 }  // namespace Vorn::Game::Levels::Banana

@@ -145,7 +145,7 @@ void DalgonaLevelCameraPinController::OnSetPhase2() {
   if (_isEnded) return;
   VornBus::Publish(SoundEvents::STOP_ALL);
   VornBus::Publish(SoundEvents::STOP, WhichSound::CookieCarve);
-  if (penTransform) penTransform->gameObject()->SetActive(false);
+  if (penTransform) penTransform->sceneObject()->SetActive(false);
   Show(lineObject, false);
   Show(biscuitCap, false);
   _onAnim = true;
@@ -191,7 +191,7 @@ void DalgonaLevelCameraPinController::OnCountdownEnded() {
   VornBus::Publish(SoundEvents::STOP_ALL);
   _onAnim = true;
   ClearPaint();
-  if (penTransform) penTransform->gameObject()->SetActive(false);
+  if (penTransform) penTransform->sceneObject()->SetActive(false);
   Show(lineObject, false);
   Show(biscuitCap, false);
   Show(tutorial3, false);

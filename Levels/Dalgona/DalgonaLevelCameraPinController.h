@@ -23,17 +23,17 @@ class DalgonaLevelCameraPinController : public Common::LevelBehaviour {
 
   Platform::Ref<Platform::Transform> penTransform;
   Platform::Ref<Platform::Transform> cameraTransform;
-  Platform::Ref<Platform::GameObject> biscuitCap;
-  Platform::Ref<Platform::GameObject> lineObject;
-  Platform::Ref<Platform::GameObject> tutorial3;
-  Platform::Ref<Platform::GameObject> tutorial4;
+  Platform::Ref<Platform::SceneObject> biscuitCap;
+  Platform::Ref<Platform::SceneObject> lineObject;
+  Platform::Ref<Platform::SceneObject> tutorial3;
+  Platform::Ref<Platform::SceneObject> tutorial4;
   float followSpeed = 0;
   float maxNeedleMoveRadius = 0;
-  Platform::Ref<Platform::GameObject> dustParticle;
+  Platform::Ref<Platform::SceneObject> dustParticle;
   float interDivider = 0;
   float interSpeed = 0;
-  std::vector<Platform::Ref<Platform::GameObject>> startModels;
-  Platform::Ref<Platform::GameObject> myGunner;
+  std::vector<Platform::Ref<Platform::SceneObject>> startModels;
+  Platform::Ref<Platform::SceneObject> myGunner;
   Platform::Ref<DalgonaLevelUIPinController> dalgonaLevelUIPinController;
   Platform::Ref<Platform::PaintableTexture> qmPaintableMeshTexture;
   PositionRotationValues camStartPosRot;

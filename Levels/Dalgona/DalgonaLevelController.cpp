@@ -96,7 +96,7 @@ void DalgonaLevelController::BreakPiece(Platform::Transform* hand, const Positio
   Platform::Transform* part = piece.breakPart.get();
   if (part) {
     part->SetParent(hand);
-    if (part->childCount() > 0) part->GetChild(0)->gameObject()->SetActive(true);
+    if (part->childCount() > 0) part->GetChild(0)->sceneObject()->SetActive(true);
   }
   VornBus::Publish(Events::SoundEvents::PLAY, WhichSound::CookieBreak);
   Bag().Add(Platform::Tweening::DOLocalRotate(hand, pose.Rotation + glm::vec3(0, -10, 0), 0.4f));
@@ -104,7 +104,7 @@ void DalgonaLevelController::BreakPiece(Platform::Transform* hand, const Positio
       .Add(Platform::Tweening::DOLocalMove(hand, pose.Position + glm::vec3(0, 0, 0.1f), 0.45f))
       .OnComplete([this, part, isCrackFailed] {
         ++crackCounter;
-        if (part) part->gameObject()->SetActive(false);
+        if (part) part->sceneObject()->SetActive(false);
         if (isCrackFailed) {
           VornBus::Publish(DalgonaLevelEvents::DALGONA_FAIL);
         } else if (crackCounter < static_cast<int>(currentBiscuitLevel.crackDataHolder.size())) {

@@ -9,7 +9,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/LineRenderer.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -48,7 +48,7 @@ class DalgonaLevelController : public Common::LevelBehaviour {
   Platform::Ref<Platform::Transform> levelCam;
   Platform::Ref<Platform::Transform> levelPen;
   std::vector<glm::vec3> levelPenStartPos;
-  std::vector<Platform::Ref<Platform::GameObject>> bisquits;
+  std::vector<Platform::Ref<Platform::SceneObject>> bisquits;
 
   LevelBisquitData currentBiscuitLevel;
   int _currentLevelIndex = 0;

@@ -93,7 +93,7 @@ void DalgonaLevelCountdownTimer::SetFillbar(float amount) {
     _hitSecond = true;
   } else {
     Show(tutorial2, false);
-    if (amountSlider) amountSlider->gameObject()->SetActive(true);
+    if (amountSlider) amountSlider->sceneObject()->SetActive(true);
   }
   _fillBarAmount = amount;
 }

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
@@ -15,14 +15,14 @@ namespace Vorn::Game::Levels::DalgonaChallange {
 class DalgonaLevelCountdownTimer : public Common::LevelBehaviour {
  public:
   float countdownDuration = 60;
-  Platform::Ref<Platform::GameObject> timerPanel;
-  Platform::Ref<Platform::GameObject> camAnimationPanel;
-  Platform::Ref<Platform::GameObject> phase2Panel;
-  Platform::Ref<Platform::GameObject> tutorial1;
-  Platform::Ref<Platform::GameObject> tutorial2;
-  Platform::Ref<Platform::GameObject> tutorial3;
-  Platform::Ref<Platform::GameObject> tutorial4;
-  Platform::Ref<Platform::GameObject> warningPanel;
+  Platform::Ref<Platform::SceneObject> timerPanel;
+  Platform::Ref<Platform::SceneObject> camAnimationPanel;
+  Platform::Ref<Platform::SceneObject> phase2Panel;
+  Platform::Ref<Platform::SceneObject> tutorial1;
+  Platform::Ref<Platform::SceneObject> tutorial2;
+  Platform::Ref<Platform::SceneObject> tutorial3;
+  Platform::Ref<Platform::SceneObject> tutorial4;
+  Platform::Ref<Platform::SceneObject> warningPanel;
   Platform::Ref<Platform::UI::Text> countdownText;
   Platform::Ref<Platform::UI::Text> percentText;
   Platform::Ref<Platform::UI::Slider> amountSlider;

@@ -1,13 +1,13 @@
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
 
-void DalgonaLevelUIPinController::Start() { mAnimator = gameObject()->GetComponent<Platform::Animator>(); }
+void DalgonaLevelUIPinController::Start() { mAnimator = sceneObject()->GetComponent<Platform::Animator>(); }
 
 void DalgonaLevelUIPinController::SetSpeedHash(bool value) {
-  if (!mAnimator) mAnimator = gameObject()->GetComponent<Platform::Animator>();
+  if (!mAnimator) mAnimator = sceneObject()->GetComponent<Platform::Animator>();
   if (mAnimator) mAnimator->SetFloat(speedHash, value ? 1.0f : 0.0f);
 }
 

@@ -43,7 +43,7 @@ using Platform::AnimatorLayer;
 using Platform::AnimatorParameter;
 using Platform::AnimatorParameterType;
 using Platform::AnimatorState;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 using Platform::Transform;
 namespace UI = Platform::UI;
@@ -194,7 +194,7 @@ std::shared_ptr<const AnimatorController> CharacterController(int index) {
 UI::RectTransform* Panel(Scene& scene, const std::string& name, UI::RectTransform* parent, glm::vec2 anchor,
                          glm::vec2 position, glm::vec2 size, bool active) {
   UI::RectTransform* rect = AnchoredElement(scene, name, parent, anchor, position, size);
-  rect->gameObject()->SetActive(active);
+  rect->sceneObject()->SetActive(active);
   return rect;
 }
 
@@ -205,7 +205,7 @@ UI::Text* Label(Scene& scene, const std::string& name, UI::RectTransform* parent
 }
 
 UI::Image* Picture(UI::RectTransform* rect, const glm::vec4& colour) {
-  auto* image = rect->gameObject()->AddComponent<UI::Image>();
+  auto* image = rect->sceneObject()->AddComponent<UI::Image>();
   image->SetColor(colour);
   image->SetRaycastTarget(false);
   return image;
@@ -215,27 +215,27 @@ UI::Image* Picture(UI::RectTransform* rect, const glm::vec4& colour) {
 
 void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   // The level's container scope first: it is built as the scene loads.
-  auto* registry = scene.CreateGameObject("DalgonaLevelScopeRegistry")->AddComponent<DalgonaLevelScopeRegistry>();
-  registry->_installer = registry->gameObject()->AddComponent<DalgonaLevelScopeInstaller>();
+  auto* registry = scene.CreateSceneObject("DalgonaLevelScopeRegistry")->AddComponent<DalgonaLevelScopeRegistry>();
+  registry->_installer = registry->sceneObject()->AddComponent<DalgonaLevelScopeInstaller>();
 
-  GameObject* rig = scene.CreateGameObject("CameraRig");
-  GameObject* camera = scene.CreateGameObject("Main Camera", rig->transform());
+  SceneObject* rig = scene.CreateSceneObject("CameraRig");
+  SceneObject* camera = scene.CreateSceneObject("Main Camera", rig->transform());
   camera->SetTag("MainCamera");
   data.cameraInitial.ReSetTransformValues(camera->transform(), true);
   camera->AddComponent<Platform::Camera>();
 
-  GameObject* table = scene.CreateGameObject("Table");
+  SceneObject* table = scene.CreateSceneObject("Table");
   table->transform()->SetPosition({0, 0, 0.1f});
   table->transform()->SetLocalScale({3, 3, 0.05f});
   Paint(table, {0.45f, 0.3f, 0.2f, 1});
 
   // The biscuits, one per entry, at the origin in the x-y plane.
-  auto* level = scene.CreateGameObject("DalgonaLevelController")->AddComponent<DalgonaLevelController>();
-  GameObject* hands = scene.CreateGameObject("Hands");
-  GameObject* right = scene.CreateGameObject("RightHand", hands->transform());
+  auto* level = scene.CreateSceneObject("DalgonaLevelController")->AddComponent<DalgonaLevelController>();
+  SceneObject* hands = scene.CreateSceneObject("Hands");
+  SceneObject* right = scene.CreateSceneObject("RightHand", hands->transform());
   right->transform()->SetLocalPosition(data.rightHand);
   Paint(right, {0.95f, 0.8f, 0.7f, 1});
-  GameObject* left = scene.CreateGameObject("LeftHand", hands->transform());
+  SceneObject* left = scene.CreateSceneObject("LeftHand", hands->transform());
   left->transform()->SetLocalPosition(data.leftHand);
   Paint(left, {0.95f, 0.8f, 0.7f, 1});
   level->rightHand = right->transform();
@@ -245,34 +245,34 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   const int successLayer = data.successLayer;
   for (size_t i = 0; i < data.biscuits.size(); ++i) {
     const DalgonaSceneData::Biscuit& b = data.biscuits[i];
-    GameObject* biscuit = scene.CreateGameObject("Biscuit " + b.name);
+    SceneObject* biscuit = scene.CreateSceneObject("Biscuit " + b.name);
     Paint(biscuit, b.colour);
     DalgonaLevelController::LevelBisquitData entry;
     entry.biscuitType = static_cast<BiscuitType>(b.type);
     entry.lineRendPosRot = b.outline;
     entry.lineRendPositions = b.points;
     for (size_t p = 0; p < b.points.size(); ++p) {
-      GameObject* point = scene.CreateGameObject("HitPoint " + std::to_string(p), biscuit->transform());
+      SceneObject* point = scene.CreateSceneObject("HitPoint " + std::to_string(p), biscuit->transform());
       point->SetLayer(successLayer);
       point->transform()->SetLocalPosition(b.points[p]);
       auto* collider = point->AddComponent<Platform::SphereCollider>();
       collider->SetRadius(data.hitPointRadius);
       entry.hitPointsColliders.emplace_back(collider);
     }
-    GameObject* fail = scene.CreateGameObject("FailArea", biscuit->transform());
+    SceneObject* fail = scene.CreateSceneObject("FailArea", biscuit->transform());
     for (const FailBox& box : OffOutlineBoxes(b.points, data.outlineBand, data.failCell)) {
-      GameObject* cell = scene.CreateGameObject("FailCells", fail->transform());
+      SceneObject* cell = scene.CreateSceneObject("FailCells", fail->transform());
       cell->SetLayer(failLayer);
       cell->transform()->SetLocalPosition(box.center);
       cell->AddComponent<Platform::BoxCollider>()->SetSize(box.size);
     }
     for (size_t p = 0; p < b.pieces.size(); ++p) {
       const DalgonaSceneData::Piece& piece = b.pieces[p];
-      GameObject* part = scene.CreateGameObject("Piece " + std::to_string(p), biscuit->transform());
+      SceneObject* part = scene.CreateSceneObject("Piece " + std::to_string(p), biscuit->transform());
       part->transform()->SetLocalPosition(piece.position);
       part->transform()->SetLocalScale(piece.size);
       Paint(part, b.colour);
-      GameObject* crumbs = scene.CreateGameObject("Crumbs", part->transform());
+      SceneObject* crumbs = scene.CreateSceneObject("Crumbs", part->transform());
       crumbs->SetActive(false);
       entry.crackDataHolder.push_back({part->transform(), piece.rightHand, piece.leftHand, piece.rightHandCrack});
     }
@@ -281,39 +281,39 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
     level->bisquits.emplace_back(biscuit);
   }
 
-  GameObject* outline = scene.CreateGameObject("Outline");
+  SceneObject* outline = scene.CreateSceneObject("Outline");
   auto* line = outline->AddComponent<Platform::LineRenderer>();
   line->SetUseWorldSpace(false);
   line->SetLoop(true);
   line->SetStartWidth(0.01f);
   line->SetEndWidth(0.01f);
   level->lineRenderer = line;
-  GameObject* cap = scene.CreateGameObject("BiscuitCap");
+  SceneObject* cap = scene.CreateSceneObject("BiscuitCap");
   cap->transform()->SetPosition({0, 0, -0.02f});
-  GameObject* paint = scene.CreateGameObject("CutMarks");
+  SceneObject* paint = scene.CreateSceneObject("CutMarks");
   auto* marks = paint->AddComponent<Platform::PaintableTexture>();
 
   // The needle: holder in front of the biscuit, a root at its origin, the needle pointing at the biscuit.
-  GameObject* holder = scene.CreateGameObject("NeedleHolder");
+  SceneObject* holder = scene.CreateSceneObject("NeedleHolder");
   holder->transform()->SetPosition(data.needleHolder);
-  GameObject* needleRoot = scene.CreateGameObject("NeedleRoot", holder->transform());
-  GameObject* needle = scene.CreateGameObject("Needle", needleRoot->transform());
+  SceneObject* needleRoot = scene.CreateSceneObject("NeedleRoot", holder->transform());
+  SceneObject* needle = scene.CreateSceneObject("Needle", needleRoot->transform());
   needle->transform()->SetLocalEulerAngles({90, 0, 0});
   Paint(needle, {0.8f, 0.8f, 0.85f, 1});
   level->levelPen = needle->transform();
-  GameObject* dust = scene.CreateGameObject("Dust", needle->transform());
+  SceneObject* dust = scene.CreateSceneObject("Dust", needle->transform());
   dust->SetActive(false);
 
   for (int i = 0; i < data.characters; ++i) {
-    GameObject* character = scene.CreateGameObject("Guard " + std::to_string(i));
+    SceneObject* character = scene.CreateSceneObject("Guard " + std::to_string(i));
     character->transform()->SetPosition({-1.5f + 1.5f * static_cast<float>(i), 1.2f, 2});
     level->drellCharAnimators.emplace_back(character->AddComponent<Platform::Animator>(CharacterController(i)));
   }
-  GameObject* gunner = scene.CreateGameObject("Gunner");
+  SceneObject* gunner = scene.CreateSceneObject("Gunner");
   gunner->transform()->SetPosition({1.2f, 0.5f, -1.8f});
   gunner->SetActive(false);
-  std::vector<Platform::Ref<GameObject>> startModels;
-  GameObject* startModel = scene.CreateGameObject("Tin");
+  std::vector<Platform::Ref<SceneObject>> startModels;
+  SceneObject* startModel = scene.CreateSceneObject("Tin");
   startModel->transform()->SetPosition({0.6f, -0.3f, 0});
   startModels.emplace_back(startModel);
 
@@ -325,15 +325,15 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   UI::Text* clock = Label(scene, "Countdown", timerPanel, {0.5f, 0.5f}, {0, 40}, "", 90);
   UI::Text* percent = Label(scene, "Percent", timerPanel, {0.5f, 0.5f}, {0, -60}, "%0", 50);
   UI::RectTransform* sliderRect = Panel(scene, "AmountSlider", timerPanel, {0.5f, 0}, {0, -20}, {500, 30}, false);
-  auto* slider = sliderRect->gameObject()->AddComponent<UI::Slider>();
+  auto* slider = sliderRect->sceneObject()->AddComponent<UI::Slider>();
   slider->SetInteractable(false);
   UI::RectTransform* camPanel = Panel(scene, "CamAnimationPanel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920}, false);
   UI::RectTransform* phase2 = Panel(scene, "Phase2Panel", canvas, {0.5f, 0}, {0, 420}, {800, 80}, false);
   Picture(phase2, {1, 1, 1, 0.6f});
   UI::RectTransform* pinRect = Panel(scene, "Pin", phase2, {0, 0.5f}, {0, 0}, {20, 100}, true);
   Picture(pinRect, {0.9f, 0.1f, 0.1f, 1});
-  auto* pin = pinRect->gameObject()->AddComponent<DalgonaLevelUIPinController>();
-  pinRect->gameObject()->AddComponent<Platform::Animator>(
+  auto* pin = pinRect->sceneObject()->AddComponent<DalgonaLevelUIPinController>();
+  pinRect->sceneObject()->AddComponent<Platform::Animator>(
       PinSweepController(data.pinSweepSeconds, data.pinGoodFrom, data.pinGoodTo, true));
   UI::Text* tutorial1 = Label(scene, "Tutorial1", canvas, {0.5f, 0}, {0, 500}, "Tap to start", 70);
   UI::Text* tutorial2 = Label(scene, "Tutorial2", canvas, {0.5f, 0}, {0, 380}, "Drag the needle along the line", 60);
@@ -342,16 +342,16 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   UI::Text* warning = Label(scene, "Warning", canvas, {0.5f, 0.5f}, {0, 300}, "Careful!", 80, false);
   warning->SetColor(data.warningColor);
 
-  auto* timer = scene.CreateGameObject("DalgonaLevelCountdownTimer")->AddComponent<DalgonaLevelCountdownTimer>();
+  auto* timer = scene.CreateSceneObject("DalgonaLevelCountdownTimer")->AddComponent<DalgonaLevelCountdownTimer>();
   timer->countdownDuration = data.countdownDuration;
-  timer->timerPanel = timerPanel->gameObject();
-  timer->camAnimationPanel = camPanel->gameObject();
-  timer->phase2Panel = phase2->gameObject();
-  timer->tutorial1 = tutorial1->gameObject();
-  timer->tutorial2 = tutorial2->gameObject();
-  timer->tutorial3 = tutorial3->gameObject();
-  timer->tutorial4 = tutorial4->gameObject();
-  timer->warningPanel = warning->gameObject();
+  timer->timerPanel = timerPanel->sceneObject();
+  timer->camAnimationPanel = camPanel->sceneObject();
+  timer->phase2Panel = phase2->sceneObject();
+  timer->tutorial1 = tutorial1->sceneObject();
+  timer->tutorial2 = tutorial2->sceneObject();
+  timer->tutorial3 = tutorial3->sceneObject();
+  timer->tutorial4 = tutorial4->sceneObject();
+  timer->warningPanel = warning->sceneObject();
   timer->countdownText = clock;
   timer->percentText = percent;
   timer->amountSlider = slider;
@@ -363,8 +363,8 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   control->cameraTransform = camera->transform();
   control->biscuitCap = cap;
   control->lineObject = outline;
-  control->tutorial3 = tutorial3->gameObject();
-  control->tutorial4 = tutorial4->gameObject();
+  control->tutorial3 = tutorial3->sceneObject();
+  control->tutorial4 = tutorial4->sceneObject();
   control->followSpeed = data.followSpeed;
   control->maxNeedleMoveRadius = data.maxNeedleMoveRadius;
   control->dustParticle = dust;

@@ -13,14 +13,14 @@ void DuckBallController::Start() { Init(); }
 void DuckBallController::OnDestroy() { ballTween.Kill(); }
 
 void DuckBallController::Init() {
-  if (ballTransform) ballRenderer = ballTransform->gameObject()->GetComponent<Platform::MeshRenderer>();
+  if (ballTransform) ballRenderer = ballTransform->sceneObject()->GetComponent<Platform::MeshRenderer>();
   propertyBlock = Platform::MaterialPropertyBlock();
 }
 
 void DuckBallController::ShootBall(const glm::vec3& toPos) {
   Platform::Transform* ball = ballTransform.get();
   if (!ball) return;
-  ball->gameObject()->SetActive(true);
+  ball->sceneObject()->SetActive(true);
   ChangeBallIcon();
   ball->SetLocalPosition(glm::vec3(0));
   if (trailParticle) trailParticle->SetActive(true);
@@ -53,7 +53,7 @@ void DuckBallController::OnExplode() {
     explodeParticle->Play();
   }
   if (trailParticle) trailParticle->SetActive(false);
-  if (ball) ball->gameObject()->SetActive(false);
+  if (ball) ball->sceneObject()->SetActive(false);
 }
 
 }  // namespace Vorn::Game::Levels::Duck

@@ -10,7 +10,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Tween/Tween.h"
 
@@ -24,7 +24,7 @@ class DuckBallController : public Platform::Component {
   std::vector<glm::vec2> variantOffsets;  // texture offsets of the ball's four icons
   Platform::Ref<Platform::Transform> ballTransform;
   Platform::Ref<Platform::ParticleSystem> explodeParticle;
-  Platform::Ref<Platform::GameObject> trailParticle;
+  Platform::Ref<Platform::SceneObject> trailParticle;
 
   void Start() override;
   void OnDestroy() override;

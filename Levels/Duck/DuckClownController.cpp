@@ -2,7 +2,7 @@
 
 #include "Levels/Duck/DuckLevelEvents.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
@@ -67,13 +67,13 @@ void DuckClownController::ResetClown(Clowns& clown) {
   clown.isActive = true;
   if (Platform::Transform* parent = clown.clownParent.get()) {
     parent->SetLocalPosition(clown.startPositon);
-    parent->gameObject()->SetActive(true);
+    parent->sceneObject()->SetActive(true);
   }
 }
 
 void DuckClownController::CloseAnimatedClown(Clowns& clown) {
   clown.clownTween.Kill();
-  if (Platform::Transform* parent = clown.clownParent.get()) parent->gameObject()->SetActive(false);
+  if (Platform::Transform* parent = clown.clownParent.get()) parent->sceneObject()->SetActive(false);
   clown.isActive = false;
   Bag().Add(TimerUtils::Delay(kRespawnDelay)).OnComplete([this] { AnimateClown(); });
 }

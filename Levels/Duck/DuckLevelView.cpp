@@ -48,7 +48,7 @@ void DuckLevelView::PlayerStartedPlaying() {
 
 void DuckLevelView::UIOpenAnimations() {
   // A player who has already pressed needs no hint: it stays hidden for the rest of the play.
-  Platform::GameObject* tutorial = isPlayerStarted ? nullptr : tutorialGO.get();
+  Platform::SceneObject* tutorial = isPlayerStarted ? nullptr : tutorialGO.get();
   if (tutorial) {
     tutorial->SetActive(true);
     tutorial->transform()->SetLocalScale(glm::vec3(0));

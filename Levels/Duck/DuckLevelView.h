@@ -7,7 +7,7 @@
 #include "Levels/Duck/DuckLevelDataSO.h"
 #include "Levels/Duck/DuckTimer.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/Tween/Tween.h"
@@ -24,7 +24,7 @@ class DuckLevelView : public Common::LevelBehaviour {
 
   // Scene values.
   std::vector<DuckLevelDataSO> levels;  // kept for the level data; not read by the play
-  Platform::Ref<Platform::GameObject> tutorialGO;
+  Platform::Ref<Platform::SceneObject> tutorialGO;
   Platform::Ref<Platform::ParticleSystem> succParticle;
   Platform::Ref<Platform::Transform> timerTransform;
   Platform::Ref<DuckTimer> duckTimer;

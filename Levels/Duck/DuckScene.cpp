@@ -31,7 +31,7 @@ namespace {
 
 using Common::AddLabel;
 using Common::AnchoredElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 using Platform::Transform;
 namespace UI = Platform::UI;
@@ -47,22 +47,22 @@ void Build(Scene& scene) {
   const DuckPondData& data = *loaded;
 
   // The scope comes first so that it is built before anything else wakes.
-  auto* scope = scene.CreateGameObject("DuckScope")->AddComponent<DuckScope>();
-  auto* installer = scene.CreateGameObject("DuckScopeInstaller")->AddComponent<DuckScopeInstaller>();
+  auto* scope = scene.CreateSceneObject("DuckScope")->AddComponent<DuckScope>();
+  auto* installer = scene.CreateSceneObject("DuckScopeInstaller")->AddComponent<DuckScopeInstaller>();
   scope->_installer = installer;
 
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(data.cameraPosition);
   auto* camera = cameraObject->AddComponent<Platform::Camera>();
   camera->SetFieldOfView(data.fieldOfView);
 
   // The stall and its clowns, hidden until their chain sends them across.
-  GameObject* stall = scene.CreateGameObject("Stall");
+  SceneObject* stall = scene.CreateSceneObject("Stall");
   stall->transform()->SetPosition(data.stallPosition);
-  auto* clownController = scene.CreateGameObject("ClownController")->AddComponent<DuckClownController>();
+  auto* clownController = scene.CreateSceneObject("ClownController")->AddComponent<DuckClownController>();
   for (const DuckPondData::Clown& entry : data.clowns) {
-    GameObject* clownObject = scene.CreateGameObject(entry.name, stall->transform());
+    SceneObject* clownObject = scene.CreateSceneObject(entry.name, stall->transform());
     clownObject->SetTag(DuckBallCollider::kEnemyTag);
     clownObject->transform()->SetLocalPosition(entry.start);
     clownObject->AddComponent<Platform::BoxCollider>()->SetSize(data.clownColliderSize);
@@ -76,13 +76,13 @@ void Build(Scene& scene) {
   }
 
   // The cannon: a base that turns, a barrel that tilts, the ball at its muzzle.
-  GameObject* cannonBase = scene.CreateGameObject("CannonBase");
+  SceneObject* cannonBase = scene.CreateSceneObject("CannonBase");
   cannonBase->transform()->SetPosition(data.cannonPosition);
-  GameObject* barrel = scene.CreateGameObject("CannonBarrel", cannonBase->transform());
-  GameObject* muzzle = scene.CreateGameObject("Muzzle", barrel->transform());
+  SceneObject* barrel = scene.CreateSceneObject("CannonBarrel", cannonBase->transform());
+  SceneObject* muzzle = scene.CreateSceneObject("Muzzle", barrel->transform());
   muzzle->transform()->SetLocalPosition({0, 0, data.muzzleLength});
 
-  GameObject* ball = scene.CreateGameObject("Ball", muzzle->transform());
+  SceneObject* ball = scene.CreateSceneObject("Ball", muzzle->transform());
   auto ballMaterial = Platform::Material::Create("DuckBall", "Lit");
   ballMaterial->SetVector("_BaseMap_ST", {1, 1, 0, 0});
   ballMaterial->SetVector("_EmissionMap_ST", {1, 1, 0, 0});
@@ -93,18 +93,18 @@ void Build(Scene& scene) {
   auto* ballShape = ball->AddComponent<Platform::SphereCollider>();
   ballShape->SetRadius(data.ballRadius);
   ballShape->SetIsTrigger(true);
-  GameObject* trail = scene.CreateGameObject("BallTrail", ball->transform());
+  SceneObject* trail = scene.CreateSceneObject("BallTrail", ball->transform());
   auto* trailParticles = trail->AddComponent<Platform::ParticleSystem>();
   trailParticles->SetLoop(true);
   trailParticles->SetPlayOnAwake(true);
   trail->SetActive(false);
   ball->SetActive(false);
 
-  GameObject* explosion = scene.CreateGameObject("BallExplosion");
+  SceneObject* explosion = scene.CreateSceneObject("BallExplosion");
   auto* explodeParticles = explosion->AddComponent<Platform::ParticleSystem>();
   explodeParticles->SetDuration(0.5f);
 
-  auto* ballController = scene.CreateGameObject("BallController")->AddComponent<DuckBallController>();
+  auto* ballController = scene.CreateSceneObject("BallController")->AddComponent<DuckBallController>();
   ballController->variantOffsets = data.variantOffsets;
   ballController->ballTransform = ball->transform();
   ballController->explodeParticle = explodeParticles;
@@ -112,13 +112,13 @@ void Build(Scene& scene) {
   ball->AddComponent<DuckBallCollider>()->ballController = ballController;
 
   // The aim mark lives in screen pixels (an overlay element: its position is its screen point).
-  GameObject* aimMark = scene.CreateGameObject("AimMark");
+  SceneObject* aimMark = scene.CreateSceneObject("AimMark");
   aimMark->transform()->SetPosition({data.aimStart, 0});
-  GameObject* aimImage = scene.CreateGameObject("AimImage", aimMark->transform());
+  SceneObject* aimImage = scene.CreateSceneObject("AimImage", aimMark->transform());
   aimImage->AddComponent<UI::Image>()->SetRaycastTarget(false);
   aimImage->transform()->SetLocalScale(glm::vec3(0));
 
-  auto* cannon = scene.CreateGameObject("CannonController")->AddComponent<DuckCannonCotroller>();
+  auto* cannon = scene.CreateSceneObject("CannonController")->AddComponent<DuckCannonCotroller>();
   cannon->mainCam = camera;
   cannon->ballController = ballController;
   cannon->dragObjectTransform = aimMark->transform();
@@ -137,7 +137,7 @@ void Build(Scene& scene) {
   UI::RectTransform* bar = AnchoredElement(scene, "FillBar", nullptr, {0.5f, 1.0f}, {0, -160}, {600, 60});
   bar->transform()->SetLocalScale(glm::vec3(0));
   UI::RectTransform* fill = AnchoredElement(scene, "Fill", bar, {0.5f, 0.5f}, {0, 0}, {600, 60});
-  auto* fillImage = fill->gameObject()->AddComponent<UI::Image>();
+  auto* fillImage = fill->sceneObject()->AddComponent<UI::Image>();
   fillImage->SetFillAmount(0);
   fillImage->SetRaycastTarget(false);
   UI::Text* fillLabel = Label(scene, "FillLabel", bar, "0/" + std::to_string(data.maxClownCount), 40);
@@ -145,21 +145,21 @@ void Build(Scene& scene) {
   UI::RectTransform* timerRect = AnchoredElement(scene, "Timer", nullptr, {0.5f, 1.0f}, {0, -260}, {300, 80});
   timerRect->transform()->SetLocalScale(glm::vec3(0));
   UI::Text* timerLabel = Label(scene, "TimerLabel", timerRect, "30:00", 56);
-  auto* timer = timerRect->gameObject()->AddComponent<DuckTimer>();
+  auto* timer = timerRect->sceneObject()->AddComponent<DuckTimer>();
   timer->maxDuration = data.maxDuration;
   timer->timerCount = static_cast<float>(data.maxDuration);
   timer->timerLabel = timerLabel;
 
   UI::RectTransform* tutorial = AnchoredElement(scene, "TutorialHint", nullptr, {0.5f, 0.0f}, {0, 360}, {700, 120});
   Label(scene, "TutorialText", tutorial, "Drag to aim, release to shoot", 44);
-  tutorial->gameObject()->SetActive(false);
+  tutorial->sceneObject()->SetActive(false);
 
-  GameObject* success = scene.CreateGameObject("SuccessParticle");
+  SceneObject* success = scene.CreateSceneObject("SuccessParticle");
   auto* successParticles = success->AddComponent<Platform::ParticleSystem>();
   successParticles->SetDuration(2);
 
-  auto* view = scene.CreateGameObject("LevelView")->AddComponent<DuckLevelView>();
-  view->tutorialGO = tutorial->gameObject();
+  auto* view = scene.CreateSceneObject("LevelView")->AddComponent<DuckLevelView>();
+  view->tutorialGO = tutorial->sceneObject();
   view->succParticle = successParticles;
   view->timerTransform = timerRect->transform();
   view->duckTimer = timer;

@@ -6,7 +6,7 @@
 
 #include "Levels/FiveStones/FStoneGameManager.h"
 #include "Platform/Physics/Physics.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Time/Time.h"
 
 namespace Vorn::Game::Levels::FStone {
@@ -48,19 +48,19 @@ void FStoneBall::Update() {
 
   Platform::RaycastHit hit;
   if (!Platform::Physics::Raycast(self->position(), -kWorldUp, hit, kRayLength, layerMask)) {
-    if (fakeShadow) fakeShadow->gameObject()->SetActive(false);
+    if (fakeShadow) fakeShadow->sceneObject()->SetActive(false);
     return;
   }
   if (fakeShadow) {
     Platform::Transform* shadow = fakeShadow.get();
-    shadow->gameObject()->SetActive(true);
+    shadow->sceneObject()->SetActive(true);
     shadow->SetPosition(hit.point + hit.normal * shadowOffset);
     shadow->SetRotation(FromTo(shadow->up(), hit.normal) * shadow->rotation());
     shadow->SetLocalEulerAngles({90, 0, 0});
     shadow->SetRotation(FromTo(kWorldUp, hit.normal) * shadow->rotation());
   }
   if (line) {
-    line->gameObject()->SetActive(true);
+    line->sceneObject()->SetActive(true);
     if (line->positionCount() > 0) line->SetPosition(0, glm::vec3(0));
   }
   if (glm::distance(self->position(), hit.point) <= kLandDistance) Loss();
@@ -68,13 +68,13 @@ void FStoneBall::Update() {
 
 void FStoneBall::HitHand() {
   move = false;
-  if (fakeShadow) fakeShadow->gameObject()->SetActive(false);
-  if (line) line->gameObject()->SetActive(false);
+  if (fakeShadow) fakeShadow->sceneObject()->SetActive(false);
+  if (line) line->sceneObject()->SetActive(false);
 }
 
 void FStoneBall::Loss() {
   move = false;
-  if (fakeShadow) fakeShadow->gameObject()->SetActive(false);
+  if (fakeShadow) fakeShadow->sceneObject()->SetActive(false);
   if (gameManager) gameManager->Loss();
 }
 

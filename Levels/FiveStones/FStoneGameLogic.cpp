@@ -22,7 +22,7 @@ using Utils::TimerUtils;
 
 namespace {
 void Show(Platform::Transform* t, bool active) {
-  if (t) t->gameObject()->SetActive(active);
+  if (t) t->sceneObject()->SetActive(active);
 }
 }  // namespace
 
@@ -42,7 +42,7 @@ void FStoneGameLogic::Start() {
     return;
   }
   actionMarble = marbles[0];
-  Platform::GameObject* marble = actionMarble->gameObject();
+  Platform::SceneObject* marble = actionMarble->sceneObject();
   if (auto* mesh = marble->GetComponentInChildren<Platform::MeshRenderer>(true)) {
     mesh->SetShadowCastingMode(Platform::ShadowCastingMode::Off);
   }

@@ -10,7 +10,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/Tween/Ease.h"
@@ -46,8 +46,8 @@ class FStoneGameLogic : public Common::LevelBehaviour {
   Platform::Ref<FStoneGameManager> gameManager;
   Platform::Ref<FStoneCamManager> camManager;
   Platform::Ref<FStoneUIManager> uiManager;
-  std::vector<Platform::Ref<Platform::GameObject>> activates;
-  std::vector<Platform::Ref<Platform::GameObject>> deActivates;
+  std::vector<Platform::Ref<Platform::SceneObject>> activates;
+  std::vector<Platform::Ref<Platform::SceneObject>> deActivates;
   Platform::Ref<Platform::Transform> handTransform;
   TransformList marblePositions;
   TransformList marbles;

@@ -3,7 +3,7 @@
 #include "Levels/FiveStones/FStoneBall.h"
 #include "Levels/FiveStones/FStoneGameLogic.h"
 #include "Platform/Physics/Collider.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::FStone {
 
@@ -17,7 +17,7 @@ void FStoneHand::OnAnimationEvent(const Platform::AnimationEvent& event) {
 
 void FStoneHand::OnTriggerEnter(Platform::Collider& other) {
   if (!gameLogic || !gameLogic->catchPhase) return;
-  auto* ball = other.gameObject()->GetComponent<FStoneBall>();
+  auto* ball = other.sceneObject()->GetComponent<FStoneBall>();
   if (!ball || !ball->actionBall) return;
   ball->HitHand();
   gameLogic->CatchActionBall(ball->transform());

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::FStone {
 
@@ -11,19 +11,19 @@ void FStoneJoyStick::SetMoveThreshold(float value) { moveThreshold = std::abs(va
 void FStoneJoyStick::Reset() { SetInput(glm::vec2(0)); }
 
 void FStoneJoyStick::Start() {
-  if (background) background->gameObject()->SetActive(false);
+  if (background) background->sceneObject()->SetActive(false);
 }
 
 void FStoneJoyStick::OnPointerDown(const Platform::UI::PointerEventData& data) {
   if (background) {
     background->SetScreenPosition(data.position);
-    background->gameObject()->SetActive(true);
+    background->sceneObject()->SetActive(true);
   }
   OnScreenJoystick::OnPointerDown(data);
 }
 
 void FStoneJoyStick::OnPointerUp(const Platform::UI::PointerEventData& data) {
-  if (background) background->gameObject()->SetActive(false);
+  if (background) background->sceneObject()->SetActive(false);
   OnScreenJoystick::OnPointerUp(data);
 }
 

@@ -2,7 +2,7 @@
 // The five-stones screen: the start button, the catch tutorial that pauses the game until its
 // button is pressed, and the 30-second clock ("0:30" ... "0:9" ... "0:0") that loses at zero.
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
@@ -24,11 +24,11 @@ class FStoneUIManager : public Common::LevelBehaviour {
   Platform::Ref<FStoneJoyStick> joyStick;
   Platform::Ref<Platform::UI::Button> tapToStart;
   Platform::Ref<Platform::UI::Button> swipeToPlay;
-  Platform::Ref<Platform::GameObject> tapToStartObject;
-  Platform::Ref<Platform::GameObject> inGameUI;
-  Platform::Ref<Platform::GameObject> catchBallText;
-  Platform::Ref<Platform::GameObject> timer;
-  Platform::Ref<Platform::GameObject> infoText;
+  Platform::Ref<Platform::SceneObject> tapToStartObject;
+  Platform::Ref<Platform::SceneObject> inGameUI;
+  Platform::Ref<Platform::SceneObject> catchBallText;
+  Platform::Ref<Platform::SceneObject> timer;
+  Platform::Ref<Platform::SceneObject> infoText;
   Platform::Ref<Platform::UI::Text> timerText;
   float xValue = 0;
   bool swipeTut = false;

@@ -34,7 +34,7 @@ namespace {
 using Common::AddButton;
 using Common::AddLabel;
 using Common::ScreenElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 using Platform::Transform;
 namespace UI = Platform::UI;
@@ -47,7 +47,7 @@ UI::Text* Label(Scene& scene, const std::string& name, const glm::vec4& rect, UI
 }
 
 Platform::VirtualCamera* MakeView(Scene& scene, const std::string& name, const FiveStonesData::View& view) {
-  GameObject* object = scene.CreateGameObject(name);
+  SceneObject* object = scene.CreateSceneObject(name);
   object->transform()->SetPosition(view.position);
   object->transform()->LookAt(view.lookAt);
   auto* camera = object->AddComponent<Platform::VirtualCamera>();
@@ -56,7 +56,7 @@ Platform::VirtualCamera* MakeView(Scene& scene, const std::string& name, const F
 }
 
 Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, const glm::vec3& at) {
-  GameObject* object = scene.CreateGameObject(name);
+  SceneObject* object = scene.CreateSceneObject(name);
   object->transform()->SetPosition(at);
   auto* particles = object->AddComponent<Platform::ParticleSystem>();
   particles->SetDuration(1.5f);
@@ -86,7 +86,7 @@ void Build(Scene& scene) {
   const FiveStonesData& data = *loaded;
 
   // Camera, its brain and the three views.
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(data.startView.position);
   cameraObject->transform()->LookAt(data.startView.lookAt);
@@ -98,45 +98,45 @@ void Build(Scene& scene) {
   auto* camGame = MakeView(scene, "CamGame", data.gameView);
   auto* camCatch = MakeView(scene, "CamCatch", data.catchView);
 
-  GameObject* light = scene.CreateGameObject("Light");
+  SceneObject* light = scene.CreateSceneObject("Light");
   light->transform()->SetEulerAngles(data.lightRotation);
 
   // The floor, on its own layer: the only thing the marbles' shadow ray sees.
-  GameObject* floor = scene.CreateGameObject("Floor");
+  SceneObject* floor = scene.CreateSceneObject("Floor");
   floor->SetLayer(data.floorLayer);
   floor->transform()->SetPosition(data.floorCenter);
   floor->AddComponent<Platform::BoxCollider>()->SetSize(data.floorSize);
   floor->AddComponent<Platform::MeshRenderer>();
 
-  GameObject* startPoint = scene.CreateGameObject("StartPosition");
+  SceneObject* startPoint = scene.CreateSceneObject("StartPosition");
   startPoint->transform()->SetPosition(data.startPosition);
-  GameObject* aimPoint = scene.CreateGameObject("ActionMarbleAimPosition");
+  SceneObject* aimPoint = scene.CreateSceneObject("ActionMarbleAimPosition");
   aimPoint->transform()->SetPosition(data.aimPosition);
 
-  auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<FStoneGameManager>();
-  auto* camManager = scene.CreateGameObject("CamManager")->AddComponent<FStoneCamManager>();
-  auto* logic = scene.CreateGameObject("GameLogic")->AddComponent<FStoneGameLogic>();
+  auto* gameManager = scene.CreateSceneObject("GameManager")->AddComponent<FStoneGameManager>();
+  auto* camManager = scene.CreateSceneObject("CamManager")->AddComponent<FStoneCamManager>();
+  auto* logic = scene.CreateSceneObject("GameLogic")->AddComponent<FStoneGameLogic>();
 
   // The pouch stands where the marbles start; it gives way to the marbles when they are released.
-  GameObject* pouch = scene.CreateGameObject("Pouch");
+  SceneObject* pouch = scene.CreateSceneObject("Pouch");
   pouch->transform()->SetPosition(data.startPosition);
   pouch->AddComponent<Platform::MeshRenderer>();
-  GameObject* marbleRoot = scene.CreateGameObject("Marbles");
+  SceneObject* marbleRoot = scene.CreateSceneObject("Marbles");
   for (size_t i = 0; i < data.spots.size(); ++i) {
-    GameObject* spot = scene.CreateGameObject("MarbleSpot" + std::to_string(i));
+    SceneObject* spot = scene.CreateSceneObject("MarbleSpot" + std::to_string(i));
     spot->transform()->SetPosition(data.spots[i]);
     logic->marblePositions.push_back(spot->transform());
   }
   for (int i = 0; i < data.marbleCount; ++i) {
-    GameObject* marble = scene.CreateGameObject("Marble" + std::to_string(i), marbleRoot->transform());
+    SceneObject* marble = scene.CreateSceneObject("Marble" + std::to_string(i), marbleRoot->transform());
     marble->transform()->SetPosition(data.startPosition);
     marble->AddComponent<Platform::SphereCollider>()->SetRadius(data.marbleRadius);
     auto* body = marble->AddComponent<Platform::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
-    GameObject* mesh = scene.CreateGameObject("Mesh", marble->transform());
+    SceneObject* mesh = scene.CreateSceneObject("Mesh", marble->transform());
     mesh->AddComponent<Platform::MeshRenderer>();
-    GameObject* shadow = scene.CreateGameObject("FakeShadow" + std::to_string(i));
+    SceneObject* shadow = scene.CreateSceneObject("FakeShadow" + std::to_string(i));
     shadow->AddComponent<Platform::MeshRenderer>()->SetShadowCastingMode(Platform::ShadowCastingMode::Off);
     shadow->SetActive(false);
     auto* ball = marble->AddComponent<FStoneBall>();
@@ -150,7 +150,7 @@ void Build(Scene& scene) {
   marbleRoot->SetActive(false);
 
   // The hand: a trigger that catches, and the animator whose throw clip throws.
-  GameObject* hand = scene.CreateGameObject("Hand");
+  SceneObject* hand = scene.CreateSceneObject("Hand");
   hand->transform()->SetPosition(data.startPosition);
   auto* handShape = hand->AddComponent<Platform::SphereCollider>();
   handShape->SetRadius(data.handRadius);
@@ -168,13 +168,13 @@ void Build(Scene& scene) {
 
   UI::RectTransform* inGameUI = ScreenElement(scene, "InGameUI", kFullScreen);
   UI::RectTransform* stickArea = ScreenElement(scene, "JoystickArea", kFullScreen, inGameUI);
-  stickArea->gameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0});
+  stickArea->sceneObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0});
   UI::RectTransform* stickBase = ScreenElement(scene, "JoystickBase", {540, 400, 2 * data.joystickRange, 2 * data.joystickRange}, stickArea);
-  stickBase->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  stickBase->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
   UI::RectTransform* stickKnob = UI::CreateElement(scene, "JoystickKnob", stickBase);
   stickKnob->SetSizeDelta(glm::vec2(data.joystickRange));
-  stickKnob->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-  auto* joyStick = stickArea->gameObject()->AddComponent<FStoneJoyStick>();
+  stickKnob->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  auto* joyStick = stickArea->sceneObject()->AddComponent<FStoneJoyStick>();
   joyStick->background = stickBase;
   joyStick->handle = stickKnob;
   joyStick->handleRange = data.joystickRange;
@@ -182,28 +182,28 @@ void Build(Scene& scene) {
 
   UI::RectTransform* timer = ScreenElement(scene, "Timer", {540, 1760, 360, 120}, inGameUI);
   UI::Text* timerText = Label(scene, "TimerText", {540, 1760, 360, 120}, timer, "0:" + std::to_string(data.timerCount), 72);
-  timer->gameObject()->SetActive(false);
+  timer->sceneObject()->SetActive(false);
   UI::RectTransform* infoText = ScreenElement(scene, "InfoText", {540, 1560, 900, 140}, inGameUI);
   Label(scene, "InfoLabel", {540, 1560, 900, 140}, infoText, "Slide the hand under the falling stone", 48);
-  infoText->gameObject()->SetActive(false);
+  infoText->sceneObject()->SetActive(false);
   UI::RectTransform* catchBallText = ScreenElement(scene, "CatchBallText", kFullScreen, inGameUI);
   Label(scene, "CatchBallLabel", {540, 1200, 900, 160}, catchBallText, "CATCH THE STONE!", 72);
   auto* swipeToPlay =
       AddButton(scene, ScreenElement(scene, "SwipeToPlay", data.tutorialButton, catchBallText), "PLAY", 56);
-  catchBallText->gameObject()->SetActive(false);
-  inGameUI->gameObject()->SetActive(false);
+  catchBallText->sceneObject()->SetActive(false);
+  inGameUI->sceneObject()->SetActive(false);
 
-  auto* uiManager = scene.CreateGameObject("UIManager")->AddComponent<FStoneUIManager>();
+  auto* uiManager = scene.CreateSceneObject("UIManager")->AddComponent<FStoneUIManager>();
   uiManager->gameManager = gameManager;
   uiManager->camManager = camManager;
   uiManager->joyStick = joyStick;
   uiManager->tapToStart = tapToStart;
   uiManager->swipeToPlay = swipeToPlay;
-  uiManager->tapToStartObject = tapToStartObject->gameObject();
-  uiManager->inGameUI = inGameUI->gameObject();
-  uiManager->catchBallText = catchBallText->gameObject();
-  uiManager->timer = timer->gameObject();
-  uiManager->infoText = infoText->gameObject();
+  uiManager->tapToStartObject = tapToStartObject->sceneObject();
+  uiManager->inGameUI = inGameUI->sceneObject();
+  uiManager->catchBallText = catchBallText->sceneObject();
+  uiManager->timer = timer->sceneObject();
+  uiManager->infoText = infoText->sceneObject();
   uiManager->timerText = timerText;
   uiManager->timerCount = data.timerCount;
 

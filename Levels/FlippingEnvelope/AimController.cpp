@@ -62,7 +62,7 @@ void AimController::FirstPress() {
     if (ui->tapToPlay) ui->tapToPlay->SetActive(false);
     ui->StartTimer();
   }
-  if (Platform::Transform* aim = aimTransform.get()) aim->gameObject()->SetActive(true);
+  if (Platform::Transform* aim = aimTransform.get()) aim->sceneObject()->SetActive(true);
   if (AimMoveController* sweep = aimMoveController.get()) sweep->StartMoveX();
 }
 
@@ -74,7 +74,7 @@ void AimController::Judge() {
   auto* game = FlippingEnvelopeGameManager::instance();
   Platform::Transform* aim = aimTransform.get();
   if (!game || !aim) return;
-  aim->gameObject()->SetActive(false);
+  aim->sceneObject()->SetActive(false);
   const bool hit = IsHit(aim->position());
   game->SetIsWin(hit);
   if (Platform::Animator* hand = handAnimator.get()) hand->Play(hit ? "WinAnim" : "LoseAnim");
@@ -100,7 +100,7 @@ void AimController::NextTry() {
     Bag().Add(T::DORotateQuaternion(envelope, _redEnvelopeRot, kEnvelopeBackSeconds));
   }
   if (Platform::Transform* aim = aimTransform.get()) {
-    aim->gameObject()->SetActive(true);
+    aim->sceneObject()->SetActive(true);
     aim->SetPosition(_aimTransformFirstPos);
   }
   if (AimMoveController* sweep = aimMoveController.get()) sweep->StartMoveX();

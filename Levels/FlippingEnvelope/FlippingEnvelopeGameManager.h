@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "Platform/Render/Camera.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Tool/Singleton.h"
 
@@ -19,9 +19,9 @@ class FlippingEnvelopeGameManager : public Tool::Singleton<FlippingEnvelopeGameM
   void SetCanIPlay(bool value) { _canIPlay = value; }
   bool IsWin() const { return _isWin; }
   void SetIsWin(bool value) { _isWin = value; }
-  Platform::GameObject* SuccesParticle() const { return succesParticle.get(); }
+  Platform::SceneObject* SuccesParticle() const { return succesParticle.get(); }
 
-  Platform::Ref<Platform::GameObject> succesParticle;
+  Platform::Ref<Platform::SceneObject> succesParticle;
   Platform::Ref<Platform::Camera> cam;
   glm::vec3 camPos{0};
   /// Euler angles in degrees.

@@ -23,7 +23,7 @@ namespace {
 
 using Common::AddLabel;
 using Common::AnchoredElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -45,21 +45,21 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimator(const FlippingE
 }  // namespace
 
 void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& data) {
-  GameObject* camera = scene.CreateGameObject("Main Camera");
+  SceneObject* camera = scene.CreateSceneObject("Main Camera");
   camera->SetTag("MainCamera");
   camera->transform()->SetPosition(data.cameraPosition);
   camera->transform()->SetEulerAngles(data.cameraEuler);
 
-  auto* game = scene.CreateGameObject("FlippingEnvelopeGameManager")->AddComponent<FlippingEnvelopeGameManager>();
+  auto* game = scene.CreateSceneObject("FlippingEnvelopeGameManager")->AddComponent<FlippingEnvelopeGameManager>();
   game->cam = camera->AddComponent<Platform::Camera>();
   game->camPos = data.camPos;
   game->camRot = data.camRot;
-  GameObject* confetti = scene.CreateGameObject("SuccesParticle");
+  SceneObject* confetti = scene.CreateSceneObject("SuccesParticle");
   confetti->transform()->SetPosition(data.camPos + glm::vec3(0, -2, 3));
   confetti->SetActive(false);
   game->succesParticle = confetti;
 
-  GameObject* target = scene.CreateGameObject("OpponentEnvelope");
+  SceneObject* target = scene.CreateSceneObject("OpponentEnvelope");
   target->transform()->SetPosition({(data.targetMaxMinX.x + data.targetMaxMinX.y) / 2, 0.01f,
                                     (data.targetMaxMinZ.x + data.targetMaxMinZ.y) / 2});
   target->transform()->SetLocalScale({data.targetMaxMinX.x - data.targetMaxMinX.y, 0.02f,
@@ -67,15 +67,15 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
   // Drawn in the window: the opponent's envelope fills its target box; the player's is red.
   target->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Box, glm::vec3(1), {0.35f, 0.45f, 0.85f, 1});
 
-  GameObject* envelope = scene.CreateGameObject("RedEnvelope");
+  SceneObject* envelope = scene.CreateSceneObject("RedEnvelope");
   envelope->transform()->SetPosition(data.envelopePosition);
   envelope->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Box, {0.5f, 0.04f, 0.3f}, {0.85f, 0.12f, 0.12f, 1});
-  GameObject* hand = scene.CreateGameObject("Hand");
+  SceneObject* hand = scene.CreateSceneObject("Hand");
   hand->transform()->SetPosition(data.handPosition);
   auto* handAnimator = hand->AddComponent<Platform::Animator>(HandAnimator(data));
   hand->AddComponent<EnvelopeAnimationEventController>();
 
-  GameObject* marker = scene.CreateGameObject("Aim");
+  SceneObject* marker = scene.CreateSceneObject("Aim");
   marker->transform()->SetPosition(data.aimPosition);
   marker->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Cylinder, {0.15f, 0.02f, 0.15f}, {1, 0.85f, 0.1f, 1});
   auto* sweep = marker->AddComponent<AimMoveController>();
@@ -83,7 +83,7 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
   sweep->maxMinZ = data.maxMinZ;
   sweep->speed = data.speed;
 
-  auto* aim = scene.CreateGameObject("AimController")->AddComponent<AimController>();
+  auto* aim = scene.CreateSceneObject("AimController")->AddComponent<AimController>();
   aim->aimTransform = marker->transform();
   aim->aimMoveController = sweep;
   aim->targetMaxMinX = data.targetMaxMinX;
@@ -95,8 +95,8 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
   UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
-  auto* ui = scene.CreateGameObject("FlippingEnvelopeUIManager")->AddComponent<FlippingEnvelopeUIManager>();
-  ui->tapToPlay = AnchoredElement(scene, "TapToPlay", canvas, {0.5f, 0}, {0, 500}, {800, 160})->gameObject();
+  auto* ui = scene.CreateSceneObject("FlippingEnvelopeUIManager")->AddComponent<FlippingEnvelopeUIManager>();
+  ui->tapToPlay = AnchoredElement(scene, "TapToPlay", canvas, {0.5f, 0}, {0, 500}, {800, 160})->sceneObject();
   AddLabel(ui->tapToPlay->GetComponent<UI::RectTransform>(), data.tapText, 80);
   ui->timerText = AddLabel(AnchoredElement(scene, "Timer", canvas, {0.5f, 0}, {0, data.timerY}, {400, 140}), FlippingEnvelopeUIManager::FormatTime(ui->timeRemaining), 90);
   ui->timerText->SetColor({1, 1, 1, 1});
@@ -105,12 +105,12 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
     const char* parts[] = {"Full", "BrokenLeft", "BrokenRight"};
     for (int p = 0; p < 3; ++p) {
       UI::RectTransform* part = AnchoredElement(scene, parts[p], heart, {0.5f, 0.5f}, {0, 0}, data.heartSize);
-      auto* image = part->gameObject()->AddComponent<UI::Image>();
+      auto* image = part->sceneObject()->AddComponent<UI::Image>();
       image->SetSprite(std::string("Heart") + parts[p]);
       image->SetRaycastTarget(false);
-      part->gameObject()->SetActive(p == 0);
+      part->sceneObject()->SetActive(p == 0);
     }
-    ui->heartList.emplace_back(heart->gameObject());
+    ui->heartList.emplace_back(heart->sceneObject());
   }
   ui->aimController = aim;
   ui->aimMoveController = sweep;

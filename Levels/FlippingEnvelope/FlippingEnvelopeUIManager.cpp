@@ -75,7 +75,7 @@ void FlippingEnvelopeUIManager::LoseHeart() {
   --_health;
   if (_health >= 0 && _health < static_cast<int>(heartList.size()) && heartList[_health]) {
     Platform::Transform* heart = heartList[_health]->transform();
-    for (int i = 0; i < heart->childCount() && i < 3; ++i) heart->GetChild(i)->gameObject()->SetActive(i != 0);
+    for (int i = 0; i < heart->childCount() && i < 3; ++i) heart->GetChild(i)->sceneObject()->SetActive(i != 0);
   } else {
     Utils::VornLogger::LogError("FlippingEnvelopeUIManager: no heart " + std::to_string(_health));
   }

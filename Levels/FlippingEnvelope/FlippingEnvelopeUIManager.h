@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Text.h"
@@ -43,8 +43,8 @@ class FlippingEnvelopeUIManager : public Tool::Singleton<FlippingEnvelopeUIManag
   bool LastTime() const { return _lastTime; }
   bool PulseIsActive() const { return _tenSecondAnim.IsActive(); }
 
-  Platform::Ref<Platform::GameObject> tapToPlay;
-  std::vector<Platform::Ref<Platform::GameObject>> heartList;
+  Platform::Ref<Platform::SceneObject> tapToPlay;
+  std::vector<Platform::Ref<Platform::SceneObject>> heartList;
   Platform::Ref<AimController> aimController;
   Platform::Ref<AimMoveController> aimMoveController;
   float timeRemaining = 30;

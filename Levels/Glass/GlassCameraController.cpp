@@ -1,7 +1,7 @@
 #include "Levels/Glass/GlassCameraController.h"
 
 #include "Levels/Glass/GlassLevelEvents.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Utils/TimerUtils.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Levels/Glass/GlassLevelData.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/Button.h"
@@ -24,7 +24,7 @@ class GlassLevelView : public Common::LevelBehaviour {
   static constexpr float kCloseDuration = 0.15f;
 
   std::vector<GlassLevelDataSO> levels;  // only the first is played
-  Platform::Ref<Platform::GameObject> tutorialGO;
+  Platform::Ref<Platform::SceneObject> tutorialGO;
   Platform::Ref<Platform::Transform> timerUI;
   std::vector<Platform::Ref<Platform::Transform>> buttons;
   Platform::Ref<Platform::UI::Button> leftButton;

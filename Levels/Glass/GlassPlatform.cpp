@@ -1,7 +1,7 @@
 #include "Levels/Glass/GlassPlatform.h"
 
 #include "Levels/Glass/GlassLevelEvents.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
@@ -19,7 +19,7 @@ glm::vec3 GlassPlatform::GetGlassStandPoint() const { return transform()->positi
 void GlassPlatform::Init(int glassID, bool isCorrect) {
   glassRowID = glassID;
   isGlassCorrect = isCorrect;
-  meshRenderer = gameObject()->GetComponent<Platform::Renderer>();
+  meshRenderer = sceneObject()->GetComponent<Platform::Renderer>();
   propertyBlock = Platform::MaterialPropertyBlock();
   currentColor = NormalColor();
   SetSubscriptions();

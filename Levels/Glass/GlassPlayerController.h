@@ -11,7 +11,7 @@
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/Component/Sound/WhichSound.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -33,7 +33,7 @@ class GlassPlayerController : public Common::LevelBehaviour {
   static inline const int player_Falling = Platform::Animator::StringToHash("Falling");
   static inline const int player_Dancing = Platform::Animator::StringToHash("Dancing");
 
-  Platform::Ref<Platform::GameObject> brokenGlass;  // shards, hidden at start
+  Platform::Ref<Platform::SceneObject> brokenGlass;  // shards, hidden at start
   int playerCurrentPlatformID = -2;
   Platform::Ref<Platform::ParticleSystem> platformExplode;
   Platform::Ref<Platform::ParticleSystem> successConfetti;

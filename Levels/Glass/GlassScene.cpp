@@ -30,7 +30,7 @@ namespace Vorn::Game::Levels::Glass {
 namespace {
 
 using Common::ScreenElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 using Platform::UI::RectTransform;
 
@@ -46,7 +46,7 @@ std::shared_ptr<const Platform::AnimatorController> PlayerAnimations() {
 }
 
 Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, Platform::Transform* parent, float seconds) {
-  auto* particles = scene.CreateGameObject(name, parent)->AddComponent<Platform::ParticleSystem>();
+  auto* particles = scene.CreateSceneObject(name, parent)->AddComponent<Platform::ParticleSystem>();
   particles->SetDuration(seconds);
   return particles;
 }
@@ -57,51 +57,51 @@ void BuildGlassScene(Scene& scene) {
   const GlassSceneData& data = *loaded;
 
   // The scope first, so that it is built before the rest of the level wakes.
-  auto* scope = scene.CreateGameObject("GlassScope")->AddComponent<GlassScope>();
-  auto* installer = scene.CreateGameObject("GlassScopeInstaller")->AddComponent<GlassScopeInstaller>();
+  auto* scope = scene.CreateSceneObject("GlassScope")->AddComponent<GlassScope>();
+  auto* installer = scene.CreateSceneObject("GlassScopeInstaller")->AddComponent<GlassScopeInstaller>();
   scope->_installer = installer;
 
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<Platform::Camera>();
   cameraObject->AddComponent<Platform::CameraBrain>()->SetDefaultBlendTime(0.0f);
 
   // The player: moves on this object, looks and turns on the model below it.
-  GameObject* playerObject = scene.CreateGameObject("Player");
+  SceneObject* playerObject = scene.CreateSceneObject("Player");
   playerObject->transform()->SetPosition(data.playerStart);
-  GameObject* model = scene.CreateGameObject("PlayerModel", playerObject->transform());
+  SceneObject* model = scene.CreateSceneObject("PlayerModel", playerObject->transform());
   auto* animator = model->AddComponent<Platform::Animator>(PlayerAnimations());
   auto* player = playerObject->AddComponent<GlassPlayerController>();
   player->playerAnimator = animator;
   player->jumpParticle = Particles(scene, "JumpParticle", playerObject->transform(), 0.5f);
   player->platformExplode = Particles(scene, "PlatformExplode", nullptr, 1.0f);
-  GameObject* successPoint = scene.CreateGameObject("SuccessPoint");
+  SceneObject* successPoint = scene.CreateSceneObject("SuccessPoint");
   successPoint->transform()->SetPosition(data.SuccessPoint());
   player->successPoint = successPoint->transform();
   player->successConfetti = Particles(scene, "SuccessConfetti", successPoint->transform(), 3.0f);
-  GameObject* brokenGlass = scene.CreateGameObject("BrokenGlass");
+  SceneObject* brokenGlass = scene.CreateSceneObject("BrokenGlass");
   brokenGlass->SetActive(false);
   player->brokenGlass = brokenGlass;
 
-  GameObject* vCamObject = scene.CreateGameObject("GlassVirtualCamera");
+  SceneObject* vCamObject = scene.CreateSceneObject("GlassVirtualCamera");
   auto* vCam = vCamObject->AddComponent<Platform::VirtualCamera>();
   vCam->SetFollow(playerObject->transform());
   vCam->SetLookAt(playerObject->transform());
   vCam->SetFollowOffset(data.cameraStartOffset);
-  auto* cameraController = scene.CreateGameObject("GlassCameraController")->AddComponent<GlassCameraController>();
+  auto* cameraController = scene.CreateSceneObject("GlassCameraController")->AddComponent<GlassCameraController>();
   cameraController->vCam = vCam;
   cameraController->playerStartPosition = data.playerStartPosition;
   cameraController->levelCompletedPosition = data.levelCompletedPosition;
 
   // The bridge: two tiles a row, left first, the last row's marked as the last.
-  GameObject* bridge = scene.CreateGameObject("GlassBridge");
+  SceneObject* bridge = scene.CreateSceneObject("GlassBridge");
   auto material = Platform::Material::Create("Glass", "Universal Render Pipeline/Lit");
   material->SetColor(GlassPlatform::kColorProperty, data.normalColor);
   const int rows = static_cast<int>(data.rows.size());
   for (int row = 0; row < rows; ++row) {
     for (int side = 0; side < 2; ++side) {
-      GameObject* tileObject =
-          scene.CreateGameObject("Glass " + std::to_string(row) + (side == 0 ? " Left" : " Right"), bridge->transform());
+      SceneObject* tileObject =
+          scene.CreateSceneObject("Glass " + std::to_string(row) + (side == 0 ? " Left" : " Right"), bridge->transform());
       tileObject->transform()->SetPosition(data.TilePosition(row, side));
       tileObject->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
       auto* tile = tileObject->AddComponent<GlassPlatform>();
@@ -115,15 +115,15 @@ void BuildGlassScene(Scene& scene) {
 
   // The screen: the countdown ring with its label, the two jump buttons and the tutorial hint.
   RectTransform* timerUI = ScreenElement(scene, "Timer", data.timerRect);
-  auto* ring = timerUI->gameObject()->AddComponent<Platform::UI::Image>();
+  auto* ring = timerUI->sceneObject()->AddComponent<Platform::UI::Image>();
   ring->SetSprite("TimerRing");
   ring->SetRaycastTarget(false);
   RectTransform* labelElement = Platform::UI::CreateElement(scene, "TimerLabel", timerUI);
   labelElement->SetSizeDelta(glm::vec2(data.timerRect.z, data.timerRect.w));
-  auto* label = labelElement->gameObject()->AddComponent<Platform::UI::Text>();
+  auto* label = labelElement->sceneObject()->AddComponent<Platform::UI::Text>();
   label->SetFontSize(64);
   label->SetRaycastTarget(false);
-  auto* timer = timerUI->gameObject()->AddComponent<GlassTimer>();
+  auto* timer = timerUI->sceneObject()->AddComponent<GlassTimer>();
   timer->maxDuration = data.maxDuration;
   timer->timerLabel = label;
   timer->outerCircle = ring;
@@ -131,20 +131,20 @@ void BuildGlassScene(Scene& scene) {
 
   auto makeButton = [&scene](const std::string& name, const glm::vec4& rect, const std::string& sprite) {
     RectTransform* element = ScreenElement(scene, name, rect);
-    element->gameObject()->AddComponent<Platform::UI::Image>()->SetSprite(sprite);
-    return element->gameObject()->AddComponent<Platform::UI::Button>();
+    element->sceneObject()->AddComponent<Platform::UI::Image>()->SetSprite(sprite);
+    return element->sceneObject()->AddComponent<Platform::UI::Button>();
   };
   auto* leftButton = makeButton("LeftJumpButton", data.leftButtonRect, "JumpLeft");
   auto* rightButton = makeButton("RightJumpButton", data.rightButtonRect, "JumpRight");
 
   RectTransform* tutorial = ScreenElement(scene, "Tutorial", data.tutorialRect);
-  auto* hand = tutorial->gameObject()->AddComponent<Platform::UI::Image>();
+  auto* hand = tutorial->sceneObject()->AddComponent<Platform::UI::Image>();
   hand->SetSprite("TutorialHand");
   hand->SetRaycastTarget(false);
 
-  auto* view = scene.CreateGameObject("GlassLevelView")->AddComponent<GlassLevelView>();
+  auto* view = scene.CreateSceneObject("GlassLevelView")->AddComponent<GlassLevelView>();
   view->levels = {GlassLevelDataSO{data.rows}};
-  view->tutorialGO = tutorial->gameObject();
+  view->tutorialGO = tutorial->sceneObject();
   view->timerUI = timerUI->transform();
   view->buttons = {leftButton->transform(), rightButton->transform()};
   // The ring, the buttons and the hint start hidden (scale 0) and pop in with the opening animation.

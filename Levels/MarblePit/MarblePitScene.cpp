@@ -27,7 +27,7 @@ namespace {
 
 using Common::AddLabel;
 using Common::AnchoredElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -49,15 +49,15 @@ std::shared_ptr<const Platform::AnimatorController> ThrowerAnimations() {
   return controller;
 }
 
-GameObject* Label(Scene& scene, const std::string& name, glm::vec2 offset, const std::string& text) {
+SceneObject* Label(Scene& scene, const std::string& name, glm::vec2 offset, const std::string& text) {
   UI::RectTransform* rect = AnchoredElement(scene, name, nullptr, {0.5f, 0.0f}, offset, {800, 120});
   AddLabel(rect, text, 48);
-  return rect->gameObject();
+  return rect->sceneObject();
 }
 
 // A marble: kinematic while its scripted flight moves it.
 PitMarbleThrow* Marble(Scene& scene, const std::string& name, float radius, bool isPlayer) {
-  GameObject* object = scene.CreateGameObject(name);
+  SceneObject* object = scene.CreateSceneObject(name);
   auto* body = object->AddComponent<Platform::Rigidbody>();
   body->SetIsKinematic(true);
   body->SetUseGravity(false);
@@ -73,17 +73,17 @@ void Build(Scene& scene) {
   if (!loaded) return;  // the error line names the fault
   const MarblePitData& data = *loaded;
 
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(data.cameraPosition);
   cameraObject->transform()->SetEulerAngles(data.cameraEuler);
   cameraObject->AddComponent<Platform::Camera>();
 
-  GameObject* ground = scene.CreateGameObject("Ground");
+  SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition(data.groundCenter);
   ground->AddComponent<Platform::BoxCollider>()->SetSize(data.groundSize);
 
-  GameObject* pit = scene.CreateGameObject("Pit");
+  SceneObject* pit = scene.CreateSceneObject("Pit");
   pit->SetTag(PitMarbleThrow::kPitTag);
   pit->transform()->SetPosition(data.pitCenter);
   auto* pitShape = pit->AddComponent<Platform::BoxCollider>();
@@ -91,16 +91,16 @@ void Build(Scene& scene) {
   pitShape->SetIsTrigger(true);
 
   // The player's hand and the opponent, each with a throwing animator.
-  GameObject* hand = scene.CreateGameObject("PlayerHand");
+  SceneObject* hand = scene.CreateSceneObject("PlayerHand");
   hand->transform()->SetPosition(data.playerHand);
   auto* handAnim = hand->AddComponent<Platform::Animator>(ThrowerAnimations());
-  GameObject* opponentBase = scene.CreateGameObject("OpponentBase");
+  SceneObject* opponentBase = scene.CreateSceneObject("OpponentBase");
   opponentBase->transform()->SetPosition(data.opponentBase);
   auto* enemyAnimator = opponentBase->AddComponent<Platform::Animator>(ThrowerAnimations());
-  GameObject* opponentHand = scene.CreateGameObject("OpponentHand", opponentBase->transform());
+  SceneObject* opponentHand = scene.CreateSceneObject("OpponentHand", opponentBase->transform());
   opponentHand->transform()->SetLocalPosition(data.opponentHand);
 
-  auto* manager = scene.CreateGameObject("PitMarbleGameManager")->AddComponent<PitMarbleGameManager>();
+  auto* manager = scene.CreateSceneObject("PitMarbleGameManager")->AddComponent<PitMarbleGameManager>();
   manager->enemyMarbleHolder = opponentHand->transform();
   manager->enemyMarbleHolderBase = opponentBase->transform();
   manager->enemyAnimator = enemyAnimator;
@@ -109,7 +109,7 @@ void Build(Scene& scene) {
     mine->transform()->SetPosition(data.playerMarble);
     mine->y = data.playerMarble.y;
     mine->gameManager = manager;
-    mine->gameObject()->SetActive(false);
+    mine->sceneObject()->SetActive(false);
     manager->playerMarbles.emplace_back(mine);
     PitMarbleThrow* theirs = Marble(scene, "EnemyMarble" + std::to_string(i), data.marbleRadius, false);
     theirs->transform()->SetPosition(data.restingMarbles[static_cast<size_t>(i)]);
@@ -117,30 +117,30 @@ void Build(Scene& scene) {
     manager->enemyMarbles.emplace_back(theirs);
   }
 
-  auto* input = scene.CreateGameObject("PitMarbleInputManager")->AddComponent<PitMarbleInputManager>();
+  auto* input = scene.CreateSceneObject("PitMarbleInputManager")->AddComponent<PitMarbleInputManager>();
   input->gameManager = manager;
   input->handAnim = handAnim;
   input->max = data.throwMax;
   manager->inputManager = input;
 
   // Screen: the marbles left on each side at the top, the turn panel and the swipe hint at the bottom.
-  auto* ui = scene.CreateGameObject("PitMarbleUIManager")->AddComponent<PitMarbleUIManager>();
+  auto* ui = scene.CreateSceneObject("PitMarbleUIManager")->AddComponent<PitMarbleUIManager>();
   UI::RectTransform* enemyPanel = AnchoredElement(scene, "EnemyHealthPanel", nullptr, {0.0f, 1.0f}, {220, -120}, {360, 100});
   UI::RectTransform* playerPanel = AnchoredElement(scene, "PlayerHealthPanel", nullptr, {1.0f, 1.0f}, {-220, -120}, {360, 100});
   for (int i = 0; i < PitMarbleGameManager::kThrowsEach; ++i) {
     const glm::vec2 at{-110.0f + 110.0f * static_cast<float>(i), 0.0f};
     UI::RectTransform* e = AnchoredElement(scene, "EnemyIcon" + std::to_string(i), enemyPanel, {0.5f, 0.5f}, at, {90, 90});
-    e->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-    ui->enemyHealth.emplace_back(e->gameObject());
+    e->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    ui->enemyHealth.emplace_back(e->sceneObject());
     UI::RectTransform* p = AnchoredElement(scene, "PlayerIcon" + std::to_string(i), playerPanel, {0.5f, 0.5f}, at, {90, 90});
-    p->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-    ui->playerHealth.emplace_back(p->gameObject());
+    p->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    ui->playerHealth.emplace_back(p->sceneObject());
   }
-  ui->enemyHealthPanel = enemyPanel->gameObject();
-  ui->playerHealthPanel = playerPanel->gameObject();
-  GameObject* turn = Label(scene, "PlayerTurn", {0, 520}, "Your turn");
-  GameObject* enemyTurn = Label(scene, "EnemyTurn", {0, 520}, "Opponent's turn");
-  GameObject* tutorial = Label(scene, "Tutorial", {0, 360}, "Swipe up to throw");
+  ui->enemyHealthPanel = enemyPanel->sceneObject();
+  ui->playerHealthPanel = playerPanel->sceneObject();
+  SceneObject* turn = Label(scene, "PlayerTurn", {0, 520}, "Your turn");
+  SceneObject* enemyTurn = Label(scene, "EnemyTurn", {0, 520}, "Opponent's turn");
+  SceneObject* tutorial = Label(scene, "Tutorial", {0, 360}, "Swipe up to throw");
   turn->SetActive(false);
   enemyTurn->SetActive(false);
   tutorial->SetActive(false);
@@ -149,7 +149,7 @@ void Build(Scene& scene) {
   ui->tutorial = tutorial;
   manager->uiManager = ui;
 
-  GameObject* confetti = scene.CreateGameObject("Confetti");
+  SceneObject* confetti = scene.CreateSceneObject("Confetti");
   auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
   particles->SetDuration(2);
   particles->SetPlayOnAwake(true);

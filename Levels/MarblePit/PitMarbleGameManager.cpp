@@ -5,7 +5,7 @@
 #include "Levels/MarblePit/PitMarbleInputManager.h"
 #include "Levels/MarblePit/PitMarbleUIManager.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Levels/Common/LevelEnd.h"
@@ -61,7 +61,7 @@ void PitMarbleGameManager::SwitchTurn() {
 void PitMarbleGameManager::PlayerTurn() {
   if (playerThrowCount < static_cast<int>(playerMarbles.size())) {
     if (PitMarbleThrow* marble = playerMarbles[static_cast<size_t>(playerThrowCount)].get()) {
-      marble->gameObject()->SetActive(true);
+      marble->sceneObject()->SetActive(true);
     }
   }
   if (PitMarbleInputManager* input = inputManager.get()) input->SetCanThrow(true);
@@ -104,7 +104,7 @@ void PitMarbleGameManager::Finish() {
   if (finished) return;
   finished = true;
   Bag().Add(TimerUtils::Delay(kEndDelay)).OnComplete([this] {
-    if (Platform::GameObject* object = confetti.get()) object->SetActive(true);
+    if (Platform::SceneObject* object = confetti.get()) object->SetActive(true);
     Common::PublishLevelEnd(playerScore < enemyScore ? LevelEvents::GameResult::Fail : LevelEvents::GameResult::Success,
                             kShowDelay);
   });

@@ -30,7 +30,7 @@ class PitMarbleGameManager : public Common::LevelBehaviour {
   Platform::Ref<Platform::Animator> enemyAnimator;
   Platform::Ref<PitMarbleInputManager> inputManager;
   Platform::Ref<PitMarbleUIManager> uiManager;
-  Platform::Ref<Platform::GameObject> confetti;
+  Platform::Ref<Platform::SceneObject> confetti;
   std::vector<Platform::Ref<PitMarbleThrow>> enemyMarbles;
   std::vector<Platform::Ref<PitMarbleThrow>> playerMarbles;
   Platform::Ref<PitMarbleThrow> enemyActiveMarble;

@@ -1,7 +1,7 @@
 #include "Levels/MarblePit/PitMarbleThrow.h"
 
 #include "Levels/MarblePit/PitMarbleGameManager.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Transform.h"
 
 namespace Vorn::Game::Levels::MarblePit {
@@ -20,7 +20,7 @@ Throwing::FlightShape PitMarbleThrow::Shape() {
 }
 
 void PitMarbleThrow::GetMarble(const glm::vec3& position) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   transform()->SetPosition(position);
   startPosZ = position.z;
   isThrow = false;
@@ -51,7 +51,7 @@ void PitMarbleThrow::FixedUpdate() {
 }
 
 void PitMarbleThrow::OnTriggerEnter(Platform::Collider& other) {
-  if (!other.gameObject()->CompareTag(kPitTag)) return;
+  if (!other.sceneObject()->CompareTag(kPitTag)) return;
   // A marble whose throw has ended (in the pit already, or stood still) counts no more: rolling out
   // of the pit and back in must not end a turn or score twice.
   if (throwEnded) return;

@@ -5,21 +5,21 @@
 #include <vector>
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 
 namespace Vorn::Game::Levels::MarblePit {
 
 class PitMarbleUIManager : public Platform::Component {
  public:
-  Platform::Ref<Platform::GameObject> playerTurn;
-  Platform::Ref<Platform::GameObject> tutorial;
-  std::vector<Platform::Ref<Platform::GameObject>> playerHealth;
-  std::vector<Platform::Ref<Platform::GameObject>> enemyHealth;
+  Platform::Ref<Platform::SceneObject> playerTurn;
+  Platform::Ref<Platform::SceneObject> tutorial;
+  std::vector<Platform::Ref<Platform::SceneObject>> playerHealth;
+  std::vector<Platform::Ref<Platform::SceneObject>> enemyHealth;
   // Kept with the screen; the level does not use them.
-  Platform::Ref<Platform::GameObject> enemyTurn;
-  Platform::Ref<Platform::GameObject> playerHealthPanel;
-  Platform::Ref<Platform::GameObject> enemyHealthPanel;
+  Platform::Ref<Platform::SceneObject> enemyTurn;
+  Platform::Ref<Platform::SceneObject> playerHealthPanel;
+  Platform::Ref<Platform::SceneObject> enemyHealthPanel;
 
   /// Hides the swipe hint.
   void CloseTutorial();

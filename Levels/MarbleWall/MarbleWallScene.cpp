@@ -25,7 +25,7 @@ namespace {
 
 using Common::AddLabel;
 using Common::AnchoredElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -46,14 +46,14 @@ std::shared_ptr<const Platform::AnimatorController> OneShot(const std::string& a
   return controller;
 }
 
-GameObject* Label(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, const std::string& text) {
+SceneObject* Label(Scene& scene, const std::string& name, glm::vec2 anchor, glm::vec2 offset, const std::string& text) {
   UI::RectTransform* rect = AnchoredElement(scene, name, nullptr, anchor, offset, {800, 120});
   AddLabel(rect, text, 48);
-  return rect->gameObject();
+  return rect->sceneObject();
 }
 
-GameObject* Mark(Scene& scene, const std::string& name, Platform::Transform* parent = nullptr) {
-  GameObject* object = scene.CreateGameObject(name, parent);
+SceneObject* Mark(Scene& scene, const std::string& name, Platform::Transform* parent = nullptr) {
+  SceneObject* object = scene.CreateSceneObject(name, parent);
   object->SetActive(false);
   return object;
 }
@@ -63,20 +63,20 @@ void Build(Scene& scene) {
   if (!loaded) return;  // the error line names the fault
   const MarbleWallData& data = *loaded;
 
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->AddComponent<Platform::Camera>();
 
-  GameObject* ground = scene.CreateGameObject("Ground");
+  SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition(data.ground.center);
   ground->AddComponent<Platform::BoxCollider>()->SetSize(data.ground.size);
-  GameObject* wall = scene.CreateGameObject("Wall");
+  SceneObject* wall = scene.CreateSceneObject("Wall");
   wall->transform()->SetPosition(data.wall.center);
   wall->AddComponent<Platform::BoxCollider>()->SetSize(data.wall.size);
 
-  auto* manager = scene.CreateGameObject("WallMarbleGameManager")->AddComponent<WallMarbleGameManager>();
-  auto* input = scene.CreateGameObject("WallMarbleInputManager")->AddComponent<WallMarbleInputManager>();
-  auto* ui = scene.CreateGameObject("WallMarbleUIManager")->AddComponent<WallMarbleUIManager>();
+  auto* manager = scene.CreateSceneObject("WallMarbleGameManager")->AddComponent<WallMarbleGameManager>();
+  auto* input = scene.CreateSceneObject("WallMarbleInputManager")->AddComponent<WallMarbleInputManager>();
+  auto* ui = scene.CreateSceneObject("WallMarbleUIManager")->AddComponent<WallMarbleUIManager>();
   manager->maxZ = data.maxZ;
   manager->inputManager = input;
   manager->uiManager = ui;
@@ -85,11 +85,11 @@ void Build(Scene& scene) {
   input->uiManager = ui;
   ui->cam = cameraObject->transform();
 
-  GameObject* hand = scene.CreateGameObject("PlayerHand");
+  SceneObject* hand = scene.CreateSceneObject("PlayerHand");
   hand->transform()->SetPosition({0, 2, -0.4f});
   auto* handAnim = hand->AddComponent<Platform::Animator>(OneShot("Throw"));
   for (int i = 0; i < WallMarbleInputManager::kThrows; ++i) {
-    GameObject* object = scene.CreateGameObject("PlayerMarble" + std::to_string(i));
+    SceneObject* object = scene.CreateSceneObject("PlayerMarble" + std::to_string(i));
     auto* marble = object->AddComponent<WallMarbleThrow>();
     marble->hand = handAnim;
     marble->uiManager = ui;
@@ -99,19 +99,19 @@ void Build(Scene& scene) {
     manager->marbles.emplace_back(marble);
   }
 
-  GameObject* opponent = scene.CreateGameObject("Opponent");
+  SceneObject* opponent = scene.CreateSceneObject("Opponent");
   opponent->transform()->SetPosition({data.enemyHand.x, 0, data.enemyHand.z});
   manager->enemyAnimator = opponent->AddComponent<Platform::Animator>(OneShot("Throw"));
-  GameObject* holder = scene.CreateGameObject("MarbleHolder");
+  SceneObject* holder = scene.CreateSceneObject("MarbleHolder");
   manager->marbleHolder = holder->transform();
-  GameObject* enemyObject = scene.CreateGameObject("EnemyMarble", opponent->transform());
+  SceneObject* enemyObject = scene.CreateSceneObject("EnemyMarble", opponent->transform());
   enemyObject->transform()->SetPosition(data.enemyHand);
   auto* enemyMarble = enemyObject->AddComponent<WallMarbleThrow>();
   enemyMarble->maxZ = data.maxZ;
   enemyMarble->hitWall = Mark(scene, "EnemyHitWallMark", enemyObject->transform());
   manager->enemyMarble = enemyMarble;
 
-  GameObject* lineEnemy = Mark(scene, "LineEnemy");
+  SceneObject* lineEnemy = Mark(scene, "LineEnemy");
   lineEnemy->transform()->SetPosition({0, WallMarbleGameManager::kLineY, data.enemyLineZ});
   manager->lineEnemey = lineEnemy;
   manager->linePlayer = Mark(scene, "LinePlayer");
@@ -121,16 +121,16 @@ void Build(Scene& scene) {
   for (int i = 0; i < WallMarbleInputManager::kThrows; ++i) {
     const glm::vec2 at{-120.0f + 120.0f * static_cast<float>(i), 0.0f};
     UI::RectTransform* icon = AnchoredElement(scene, "MarbleLife" + std::to_string(i), lives, {0.5f, 0.5f}, at, {90, 90});
-    icon->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-    ui->marbleLives.emplace_back(icon->gameObject());
+    icon->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    ui->marbleLives.emplace_back(icon->sceneObject());
   }
-  ui->health = lives->gameObject();
+  ui->health = lives->sceneObject();
   ui->info = Label(scene, "Info", {0.5f, 1.0f}, {0, -260}, "Get nearer the wall than your rival");
   ui->tutorial = Label(scene, "Tutorial", {0.5f, 0.0f}, {0, 360}, "Swipe up to throw");
-  GameObject* hitText = Label(scene, "HitWallText", {0.5f, 0.5f}, {0, 200}, "You hit the wall!");
+  SceneObject* hitText = Label(scene, "HitWallText", {0.5f, 0.5f}, {0, 200}, "You hit the wall!");
   ui->hitWall = hitText->AddComponent<Platform::Animator>(OneShot("HitWall"));
 
-  GameObject* confetti = scene.CreateGameObject("Confetti");
+  SceneObject* confetti = scene.CreateSceneObject("Confetti");
   auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
   particles->SetDuration(2);
   particles->SetPlayOnAwake(true);

@@ -88,17 +88,17 @@ void WallMarbleGameManager::Result() {
     Bag().Add(Tw::DOMove(camera, kResultCamPos, kCameraTime));
     Bag().Add(Tw::DORotate(camera, kResultCamRot, kCameraTime));
   }
-  if (Platform::GameObject* line = linePlayer.get()) {
+  if (Platform::SceneObject* line = linePlayer.get()) {
     line->transform()->SetPosition({0, kLineY, best});
     line->SetActive(true);
   }
-  if (Platform::GameObject* line = lineEnemey.get()) line->SetActive(true);
+  if (Platform::SceneObject* line = lineEnemey.get()) line->SetActive(true);
   Bag().Add(TimerUtils::Delay(kResultView)).OnComplete([this, best] {
     const WallMarbleThrow* enemy = enemyMarble.get();
     const float enemyZ = enemy ? enemy->transform()->position().z : 0;
     const bool won = best > enemyZ;
     if (won) {
-      if (Platform::GameObject* object = confetti.get()) object->SetActive(true);
+      if (Platform::SceneObject* object = confetti.get()) object->SetActive(true);
     }
     Common::PublishLevelEnd(won ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail, kShowDelay);
   });

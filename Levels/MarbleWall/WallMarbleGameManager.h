@@ -10,7 +10,7 @@
 
 #include "Levels/MarbleWall/WallMarbleThrow.h"
 #include "Platform/Animation/Animator.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -38,9 +38,9 @@ class WallMarbleGameManager : public Common::LevelBehaviour {
   Platform::Ref<Platform::Transform> cam;
   Platform::Ref<Platform::Animator> enemyAnimator;
   Platform::Ref<Platform::Transform> marbleHolder;
-  Platform::Ref<Platform::GameObject> lineEnemey;
-  Platform::Ref<Platform::GameObject> linePlayer;
-  Platform::Ref<Platform::GameObject> confetti;
+  Platform::Ref<Platform::SceneObject> lineEnemey;
+  Platform::Ref<Platform::SceneObject> linePlayer;
+  Platform::Ref<Platform::SceneObject> confetti;
   std::string throwTrigger = "Throw";
   glm::vec3 camStartPos{0};
   glm::vec3 camTargetPos{0};

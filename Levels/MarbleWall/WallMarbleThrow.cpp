@@ -28,7 +28,7 @@ void WallMarbleThrow::Throw(float throwPower, float startX, float side) {
 }
 
 void WallMarbleThrow::ResetMarble(const glm::vec3& position) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   SetHitWall(false);
   transform()->SetPosition(position);
   isThrow = false;
@@ -38,7 +38,7 @@ void WallMarbleThrow::ResetMarble(const glm::vec3& position) {
 }
 
 void WallMarbleThrow::SetHitWall(bool shown) {
-  if (Platform::GameObject* indicator = hitWall.get()) indicator->SetActive(shown);
+  if (Platform::SceneObject* indicator = hitWall.get()) indicator->SetActive(shown);
 }
 
 void WallMarbleThrow::FixedUpdate() {

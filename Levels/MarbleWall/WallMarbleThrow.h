@@ -9,7 +9,7 @@
 #include "Levels/Throwing/ThrowFlight.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 
 namespace Vorn::Game::Levels::MarbleWall {
@@ -24,7 +24,7 @@ class WallMarbleThrow : public Platform::Component {
   static constexpr float kHandFade = 0.1f;
 
   Platform::Ref<Platform::Animator> hand;         // may be none
-  Platform::Ref<Platform::GameObject> hitWall;    // the touched-the-wall indicator
+  Platform::Ref<Platform::SceneObject> hitWall;    // the touched-the-wall indicator
   Platform::Ref<WallMarbleUIManager> uiManager;   // may be none (the opponent's marble)
   std::string throwTrigger = "Throw";
   bool isThrow = false;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
@@ -18,13 +18,13 @@ class WallMarbleUIManager : public Common::LevelBehaviour {
   static constexpr float kShakeTime = 0.3f;
   static constexpr float kTextFade = 0.1f;
 
-  std::vector<Platform::Ref<Platform::GameObject>> marbleLives;
+  std::vector<Platform::Ref<Platform::SceneObject>> marbleLives;
   Platform::Ref<Platform::Animator> hitWall;  // the hit-the-wall text
   std::string hitWallHashString = "HitWall";
   Platform::Ref<Platform::Transform> cam;
-  Platform::Ref<Platform::GameObject> tutorial;
-  Platform::Ref<Platform::GameObject> health;
-  Platform::Ref<Platform::GameObject> info;
+  Platform::Ref<Platform::SceneObject> tutorial;
+  Platform::Ref<Platform::SceneObject> health;
+  Platform::Ref<Platform::SceneObject> info;
   int marbleCounter = 0;
 
   /// Shakes the camera's position (0.3 s, strength 1, vibrato 10, randomness 90, fading out).

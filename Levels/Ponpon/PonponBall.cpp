@@ -5,7 +5,7 @@
 #include "Levels/Ponpon/PonponEvents.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Collision.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Events/VornBus.h"
@@ -17,7 +17,7 @@ using Events::VornBus;
 using Utils::TimerUtils;
 
 void PonponBall::Init() {
-  rb = gameObject()->GetComponent<Platform::Rigidbody>();
+  rb = sceneObject()->GetComponent<Platform::Rigidbody>();
   canBounceAgain = true;
   SetSubscriptions();
   Cancel(firstWait);
@@ -48,7 +48,7 @@ void PonponBall::LevelCompleted(bool) {
   isFallState = false;
   // The ball never comes back after the end: a release still waiting would wake it.
   Cancel(releaseWait);
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
 void PonponBall::ReverseGravity() {
@@ -101,7 +101,7 @@ void PonponBall::Update() {
 }
 
 void PonponBall::OnCollisionEnter(const Platform::Collision& collision) {
-  const Platform::GameObject* other = collision.gameObject();
+  const Platform::SceneObject* other = collision.sceneObject();
   if (!other) return;
   if (other->CompareTag(kPlayerTag)) {
     if (canBounceAgain) PlayerHitBall();
@@ -112,7 +112,7 @@ void PonponBall::OnCollisionEnter(const Platform::Collision& collision) {
 }
 
 void PonponBall::OnTriggerEnter(Platform::Collider& other) {
-  if (other.gameObject() && other.gameObject()->CompareTag(kPlayerTag)) PlayLegAnimator();
+  if (other.sceneObject() && other.sceneObject()->CompareTag(kPlayerTag)) PlayLegAnimator();
 }
 
 void PonponBall::Cancel(Utils::DelayTask& task) {

@@ -65,7 +65,7 @@ void PonponLevelview::LevelSuccess() {
 
 void PonponLevelview::PlayerStartedPlaying() {
   isPlayerStart = true;
-  if (Platform::GameObject* tutorial = tutorialGO.get()) tutorial->SetActive(false);
+  if (Platform::SceneObject* tutorial = tutorialGO.get()) tutorial->SetActive(false);
 }
 
 void PonponLevelview::UIOpenAnimations() {
@@ -73,7 +73,7 @@ void PonponLevelview::UIOpenAnimations() {
     timer->SetLocalScale(glm::vec3(0.0f));
     Bag().Add(T::DOScale(timer, 1.0f, 0.3f).SetEase(Ease::InBounce));
   }
-  if (Platform::GameObject* tutorial = tutorialGO.get()) {
+  if (Platform::SceneObject* tutorial = tutorialGO.get()) {
     tutorial->transform()->SetLocalScale(glm::vec3(0.0f));
     Bag().Add(T::DOScale(tutorial->transform(), 1.0f, 0.3f).SetEase(Ease::OutBounce).SetDelay(0.25f));
   }

@@ -5,7 +5,7 @@
 
 #include "Levels/Ponpon/PonponTimer.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/Text.h"
@@ -19,7 +19,7 @@ class PonponLevelview : public Common::LevelBehaviour {
   /// Seconds after Init before the clock and the hint pop in.
   static constexpr float kOpenDelay = 0.5f;
 
-  Platform::Ref<Platform::GameObject> tutorialGO;
+  Platform::Ref<Platform::SceneObject> tutorialGO;
   Platform::Ref<Platform::ParticleSystem> succParticle;
   Platform::Ref<Platform::Transform> timerUI;
   Platform::Ref<Platform::UI::Text> bounceLabel;

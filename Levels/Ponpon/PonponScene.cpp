@@ -33,7 +33,7 @@ using Platform::AnimatorController;
 using Platform::AnimatorLayer;
 using Platform::AnimatorState;
 using Platform::AnimatorTransition;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -53,7 +53,7 @@ std::shared_ptr<AnimatorController> Controller(std::vector<AnimatorState> states
   return controller;
 }
 
-Platform::Animator* AnimatorOn(GameObject* object, std::shared_ptr<AnimatorController> controller) {
+Platform::Animator* AnimatorOn(SceneObject* object, std::shared_ptr<AnimatorController> controller) {
   auto* animator = object->AddComponent<Platform::Animator>();
   animator->SetController(std::move(controller));
   return animator;
@@ -65,18 +65,18 @@ void Build(Scene& scene) {
   const PonponData& data = *loaded;
 
   // The scope comes first so that it is built before anything else wakes.
-  auto* scope = scene.CreateGameObject("PonponScope")->AddComponent<PonponScope>();
-  auto* installer = scene.CreateGameObject("PonponScopeInstaller")->AddComponent<PonponScopeInstaller>();
+  auto* scope = scene.CreateSceneObject("PonponScope")->AddComponent<PonponScope>();
+  auto* installer = scene.CreateSceneObject("PonponScopeInstaller")->AddComponent<PonponScopeInstaller>();
   scope->_installer = installer;
 
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(data.cameraPosition);
   auto* camera = cameraObject->AddComponent<Platform::Camera>();
   camera->SetFieldOfView(data.fieldOfView);
 
   // The ground: any touch of it counts against the player.
-  GameObject* ground = scene.CreateGameObject("Ground");
+  SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->SetTag(PonponBall::kGroundTag);
   ground->transform()->SetPosition(data.groundPosition);
   ground->AddComponent<Platform::BoxCollider>()->SetSize(data.groundSize);
@@ -86,26 +86,26 @@ void Build(Scene& scene) {
 
   // The character: the rig makes the body follow the leg's target, which the drag moves. The target
   // carries the kicking collider and, around it, the volume that starts the kick animation.
-  GameObject* player = scene.CreateGameObject("Player");
+  SceneObject* player = scene.CreateSceneObject("Player");
   player->transform()->SetPosition(data.playerPosition);
   auto* rig = player->AddComponent<Platform::Rig>();
-  GameObject* body = scene.CreateGameObject("Body", player->transform());
+  SceneObject* body = scene.CreateSceneObject("Body", player->transform());
   auto* bodyAnimator = AnimatorOn(body, Controller({AnimatorState("Dance", data.danceLength, true)}, false));
-  GameObject* head = scene.CreateGameObject("Head", body->transform());
+  SceneObject* head = scene.CreateSceneObject("Head", body->transform());
   auto* headAnimator = AnimatorOn(
       head, Controller({AnimatorState("Smile", data.faceLength, true), AnimatorState("Sad", data.faceLength, true)},
                        false));
-  GameObject* leg = scene.CreateGameObject("Leg", body->transform());
+  SceneObject* leg = scene.CreateSceneObject("Leg", body->transform());
   auto* legAnimator = AnimatorOn(leg, Controller({AnimatorState("PonponLegHitBall", data.kickLength, false)}, true));
 
-  GameObject* legTarget = scene.CreateGameObject("LegTarget", player->transform());
+  SceneObject* legTarget = scene.CreateSceneObject("LegTarget", player->transform());
   legTarget->SetTag(PonponBall::kPlayerTag);
   legTarget->transform()->SetLocalPosition(data.legStart);
   auto* legBody = legTarget->AddComponent<Platform::Rigidbody>();
   legBody->SetIsKinematic(true);
   legBody->SetUseGravity(false);
   legTarget->AddComponent<Platform::BoxCollider>()->SetSize(data.legSize);
-  GameObject* kickZone = scene.CreateGameObject("KickTrigger", legTarget->transform());
+  SceneObject* kickZone = scene.CreateSceneObject("KickTrigger", legTarget->transform());
   kickZone->SetTag(PonponBall::kPlayerTag);
   auto* kickTrigger = kickZone->AddComponent<Platform::BoxCollider>();
   kickTrigger->SetSize(data.kickTriggerSize);
@@ -125,8 +125,8 @@ void Build(Scene& scene) {
 
   // The ponpon, held (kinematic) at its drop point until its first release; it moves in the
   // character's plane only.
-  GameObject* ballRoot = scene.CreateGameObject("BallRoot");
-  GameObject* ballObject = scene.CreateGameObject("Ponpon", ballRoot->transform());
+  SceneObject* ballRoot = scene.CreateSceneObject("BallRoot");
+  SceneObject* ballObject = scene.CreateSceneObject("Ponpon", ballRoot->transform());
   ballObject->transform()->SetLocalPosition(data.ballStartPos);
   auto* ballBody = ballObject->AddComponent<Platform::Rigidbody>();
   ballBody->SetMass(data.ballMass);
@@ -139,7 +139,7 @@ void Build(Scene& scene) {
   ballMaterial->SetColor(data.ballColor);
   ballObject->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(ballMaterial);
 
-  GameObject* bounce = scene.CreateGameObject("BounceParticle", ballObject->transform());
+  SceneObject* bounce = scene.CreateSceneObject("BounceParticle", ballObject->transform());
   auto* bounceParticle = bounce->AddComponent<Platform::ParticleSystem>();
   bounceParticle->SetDuration(data.bounceParticleDuration);
 
@@ -159,7 +159,7 @@ void Build(Scene& scene) {
   UI::RectTransform* timerRect = AnchoredElement(scene, "Timer", nullptr, {0.5f, 1.0f}, {0, -330}, {300, 80});
   timerRect->transform()->SetLocalScale(glm::vec3(0));
   UI::Text* timerLabel = AddLabel(timerRect, "30:00", 56);
-  auto* timer = timerRect->gameObject()->AddComponent<PonponTimer>();
+  auto* timer = timerRect->sceneObject()->AddComponent<PonponTimer>();
   timer->maxDuration = data.maxDuration;
   timer->timerCount = static_cast<float>(data.maxDuration);
   timer->timerLabel = timerLabel;
@@ -168,12 +168,12 @@ void Build(Scene& scene) {
   tutorial->transform()->SetLocalScale(glm::vec3(0));
   AddLabel(tutorial, data.hintText, 44);
 
-  GameObject* success = scene.CreateGameObject("SuccessParticle");
+  SceneObject* success = scene.CreateSceneObject("SuccessParticle");
   auto* successParticle = success->AddComponent<Platform::ParticleSystem>();
   successParticle->SetDuration(data.successParticleDuration);
 
-  auto* view = scene.CreateGameObject("LevelView")->AddComponent<PonponLevelview>();
-  view->tutorialGO = tutorial->gameObject();
+  auto* view = scene.CreateSceneObject("LevelView")->AddComponent<PonponLevelview>();
+  view->tutorialGO = tutorial->sceneObject();
   view->succParticle = successParticle;
   view->timerUI = timerRect->transform();
   view->bounceLabel = bounceLabel;

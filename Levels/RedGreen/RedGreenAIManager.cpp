@@ -9,7 +9,7 @@
 #include "Levels/RedGreen/RedGreenBossManager.h"
 #include "Levels/RedGreen/RedGreenPlayerBehaviour.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Utils/ArrayUtils.h"
@@ -91,7 +91,7 @@ void RedGreenAIManager::SendNewActivePlayer(int moveIndex) {
   Platform::Ref<RedGreenPlayerBehaviour> runner = ais[nextCharIndex];
   if (!runner || !player) return;
   const glm::vec3 offset = aiPosByPlayerBased[moveIndex - 1];
-  runner->gameObject()->SetActive(true);
+  runner->sceneObject()->SetActive(true);
   runner->SetIsAlive(false);
   runner->PlayAnimation(AnimationType::Run);
   activeChars.push_back(runner);

@@ -35,7 +35,7 @@ using Platform::AnimatorParameter;
 using Platform::AnimatorParameterType;
 using Platform::AnimatorState;
 using Platform::AnimatorTransition;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 
 std::shared_ptr<const AnimatorController> Controller(std::vector<AnimatorLayer> layers,
@@ -86,9 +86,9 @@ std::shared_ptr<const AnimatorController> StopLightController() {
 
 RedGreenPlayerBehaviour* CreateRunner(Scene& scene, const std::string& name, const RunnerData& data,
                                       const glm::vec4& colour, const std::shared_ptr<const AnimatorController>& anim) {
-  GameObject* object = scene.CreateGameObject(name);
+  SceneObject* object = scene.CreateSceneObject(name);
   object->transform()->SetPosition(data.position);
-  GameObject* model = scene.CreateGameObject("Model", object->transform());
+  SceneObject* model = scene.CreateSceneObject("Model", object->transform());
   Paint(model, colour);
   auto* runner = object->AddComponent<RedGreenPlayerBehaviour>();
   runner->anim = object->AddComponent<Platform::Animator>(anim);
@@ -104,7 +104,7 @@ Platform::UI::Text* CreateText(Scene& scene, const std::string& name, Platform::
   rect->SetAnchors(anchor, anchor);
   rect->SetAnchoredPosition(position);
   rect->SetSizeDelta({800, 160});
-  auto* label = rect->gameObject()->AddComponent<Platform::UI::Text>();
+  auto* label = rect->sceneObject()->AddComponent<Platform::UI::Text>();
   label->SetText(text);
   label->SetFontSize(size);
   label->SetRaycastTarget(false);
@@ -114,41 +114,41 @@ Platform::UI::Text* CreateText(Scene& scene, const std::string& name, Platform::
 }  // namespace
 
 void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
-  GameObject* camera = scene.CreateGameObject("Main Camera");
+  SceneObject* camera = scene.CreateSceneObject("Main Camera");
   camera->SetTag("MainCamera");
   camera->transform()->SetPosition(data.cameraPosition);
   camera->transform()->SetEulerAngles(data.cameraEuler);
   camera->AddComponent<Platform::Camera>();
 
-  GameObject* ground = scene.CreateGameObject("Ground");
+  SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition(data.groundPosition);
   ground->transform()->SetLocalScale(data.groundScale);
   Paint(ground, data.groundColor);
-  GameObject* finish = scene.CreateGameObject("FinishLine");
+  SceneObject* finish = scene.CreateSceneObject("FinishLine");
   finish->transform()->SetPosition({data.groundPosition.x, data.groundPosition.y, RedGreenPlayerBehaviour::kFinishZ});
   finish->transform()->SetLocalScale({data.groundScale.x, 0.02f, 0.3f});
   Paint(finish, data.finishColor);
 
   // Managers first: they listen to the light before anyone else does.
-  auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<RedGreenGameManager>();
+  auto* gameManager = scene.CreateSceneObject("GameManager")->AddComponent<RedGreenGameManager>();
 
-  GameObject* doll = scene.CreateGameObject("Doll");
+  SceneObject* doll = scene.CreateSceneObject("Doll");
   doll->transform()->SetPosition(data.dollPosition);
   doll->transform()->SetEulerAngles({0, 180, 0});
   auto* boss = doll->AddComponent<RedGreenBossManager>();
   boss->anim = doll->AddComponent<Platform::Animator>(DollController());
-  boss->aimRig = scene.CreateGameObject("AimRig", doll->transform())->AddComponent<Platform::Rig>();
+  boss->aimRig = scene.CreateSceneObject("AimRig", doll->transform())->AddComponent<Platform::Rig>();
   boss->aimRig->SetWeight(0);
-  GameObject* aimTarget = scene.CreateGameObject("AimTarget", doll->transform());
+  SceneObject* aimTarget = scene.CreateSceneObject("AimTarget", doll->transform());
   aimTarget->transform()->SetLocalPosition({0, data.laserOffset.y, 2});
   boss->aimTarget = aimTarget->transform();
-  GameObject* laser = scene.CreateGameObject("FireLaser", doll->transform());
+  SceneObject* laser = scene.CreateSceneObject("FireLaser", doll->transform());
   laser->transform()->SetLocalPosition(data.laserOffset);
   Paint(laser, data.laserColor);
   boss->fireLaser = laser->transform();
   boss->fireLaserLook = laser->AddComponent<Platform::LookAtConstraint>();
 
-  auto* aiManager = scene.CreateGameObject("AIManager")->AddComponent<RedGreenAIManager>();
+  auto* aiManager = scene.CreateSceneObject("AIManager")->AddComponent<RedGreenAIManager>();
 
   const auto runnerAnim = RunnerController();
   RedGreenPlayerBehaviour* player = CreateRunner(scene, "Player", data.player, data.playerColor, runnerAnim);
@@ -161,7 +161,7 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
     aiManager->ais.push_back(runner);
     boss->players[ai.id] = runner;
     // Replacements wait off the field until a shot brings them in.
-    if (static_cast<int>(i) >= RedGreenAIManager::kStartRunners) runner->gameObject()->SetActive(false);
+    if (static_cast<int>(i) >= RedGreenAIManager::kStartRunners) runner->sceneObject()->SetActive(false);
   }
   for (const auto& runner : boss->players) {
     runner->bossManager = boss;
@@ -174,7 +174,7 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   boss->aiManager = aiManager;
   boss->gameManager = gameManager;
 
-  GameObject* lamps = scene.CreateGameObject("Lamps");
+  SceneObject* lamps = scene.CreateSceneObject("Lamps");
   lamps->transform()->SetPosition({data.dollPosition.x, data.dollPosition.y + 6, data.dollPosition.z});
   auto* lightManager = lamps->AddComponent<RedGreenLightManager>();
   lightManager->anim = lamps->AddComponent<Platform::Animator>(LampController());
@@ -186,21 +186,21 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   stopLight->SetAnchors({0.5f, 1}, {0.5f, 1});
   stopLight->SetAnchoredPosition({0, -320});
   stopLight->SetSizeDelta({220, 220});
-  stopLight->gameObject()->AddComponent<Platform::UI::Image>()->SetRaycastTarget(false);
+  stopLight->sceneObject()->AddComponent<Platform::UI::Image>()->SetRaycastTarget(false);
   Platform::UI::Text* timer = CreateText(scene, "Timer", canvas, {0.5f, 1}, data.timerPosition, "00:31", 90);
   Platform::UI::Text* tutorial = CreateText(scene, "Tutorial", canvas, {0.5f, 0}, {0, 400}, data.tutorialText, 70);
   Platform::UI::Text* warning = CreateText(scene, "Warning", canvas, {0.5f, 0.5f}, {0, 0}, data.warningText, 80);
-  warning->gameObject()->SetActive(false);
-  auto* ui = scene.CreateGameObject("UIManager")->AddComponent<RedGreenUIManager>();
-  ui->stopLight = stopLight->gameObject()->AddComponent<Platform::Animator>(StopLightController());
-  ui->tutorial = tutorial->gameObject();
-  ui->warning = warning->gameObject();
+  warning->sceneObject()->SetActive(false);
+  auto* ui = scene.CreateSceneObject("UIManager")->AddComponent<RedGreenUIManager>();
+  ui->stopLight = stopLight->sceneObject()->AddComponent<Platform::Animator>(StopLightController());
+  ui->tutorial = tutorial->sceneObject();
+  ui->warning = warning->sceneObject();
   ui->timer = timer;
 
   gameManager->uiManager = ui;
   gameManager->lightManager = lightManager;
 
-  auto* input = scene.CreateGameObject("InputManager")->AddComponent<RedGreenInputManager>();
+  auto* input = scene.CreateSceneObject("InputManager")->AddComponent<RedGreenInputManager>();
   input->player = player;
   input->gameManager = gameManager;
 }

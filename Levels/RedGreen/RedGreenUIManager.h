@@ -4,7 +4,7 @@
 #include "Levels/RedGreen/LightState.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Text.h"
 
@@ -13,8 +13,8 @@ namespace Vorn::Game::Levels::RedGreenLight {
 class RedGreenUIManager : public Platform::Component {
  public:
   Platform::Ref<Platform::Animator> stopLight;
-  Platform::Ref<Platform::GameObject> tutorial;
-  Platform::Ref<Platform::GameObject> warning;
+  Platform::Ref<Platform::SceneObject> tutorial;
+  Platform::Ref<Platform::SceneObject> warning;
   Platform::Ref<Platform::UI::Text> timer;
 
   /// The first press hides the tutorial.

@@ -26,7 +26,7 @@ void RockBowlingGameManager::EndCheck() {
   Bag().Add(Utils::TimerUtils::Delay(kEndDelay)).OnComplete([this] {
     const bool won = score == kTargets;
     if (won) {
-      if (Platform::GameObject* object = confetti.get()) object->SetActive(true);
+      if (Platform::SceneObject* object = confetti.get()) object->SetActive(true);
     }
     Common::PublishLevelEnd(won ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail, kShowDelay);
   });

@@ -2,7 +2,7 @@
 // Runs the rock bowling: three targets to knock down with at most five rocks. The third target
 // down, or the fifth rock gone, ends the level a second later.
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
 
@@ -18,7 +18,7 @@ class RockBowlingGameManager : public Common::LevelBehaviour {
   static constexpr float kShowDelay = 2.0f;
 
   Platform::Ref<RockBowlingInputManager> inputManager;
-  Platform::Ref<Platform::GameObject> confetti;
+  Platform::Ref<Platform::SceneObject> confetti;
   bool gameFinished = false;
   int score = 0;  // targets down
 

@@ -5,7 +5,7 @@
 #include "Levels/RockBowling/RockBowlingGameManager.h"
 #include "Levels/RockBowling/RockBowlingUIManager.h"
 #include "Levels/Throwing/SwipePower.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Utils/TimerUtils.h"
@@ -52,7 +52,7 @@ void RockBowlingInputManager::Throw() {
 
 void RockBowlingInputManager::NextRock() {
   if (throwCounter < static_cast<int>(rocks.size())) {
-    if (RockBowlingThrow* rock = rocks[static_cast<size_t>(throwCounter)].get()) rock->gameObject()->SetActive(true);
+    if (RockBowlingThrow* rock = rocks[static_cast<size_t>(throwCounter)].get()) rock->sceneObject()->SetActive(true);
   }
   SetCanThrow(true);
 }

@@ -28,7 +28,7 @@ namespace {
 
 using Common::AddLabel;
 using Common::AnchoredElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -45,8 +45,8 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimations() {
   return controller;
 }
 
-GameObject* Box(Scene& scene, const std::string& name, const RockBowlingData::Box& box, bool trigger) {
-  GameObject* object = scene.CreateGameObject(name);
+SceneObject* Box(Scene& scene, const std::string& name, const RockBowlingData::Box& box, bool trigger) {
+  SceneObject* object = scene.CreateSceneObject(name);
   object->transform()->SetPosition(box.center);
   auto* shape = object->AddComponent<Platform::BoxCollider>();
   shape->SetSize(box.size);
@@ -59,7 +59,7 @@ void Build(Scene& scene) {
   if (!loaded) return;  // the error line names the fault
   const RockBowlingData& data = *loaded;
 
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition(data.cameraPosition);
   cameraObject->transform()->SetEulerAngles(data.cameraEuler);
@@ -71,7 +71,7 @@ void Build(Scene& scene) {
   }
 
   for (size_t i = 0; i < data.targets.size(); ++i) {
-    GameObject* object = scene.CreateGameObject("Target" + std::to_string(i));
+    SceneObject* object = scene.CreateSceneObject("Target" + std::to_string(i));
     object->SetTag(RockBowlingThrow::kTargetTag);
     object->transform()->SetPosition(data.targets[i]);
     auto* body = object->AddComponent<Platform::Rigidbody>();
@@ -81,20 +81,20 @@ void Build(Scene& scene) {
     object->AddComponent<RockBowlingTarget>()->rb = body;
   }
 
-  auto* manager = scene.CreateGameObject("RockBowlingGameManager")->AddComponent<RockBowlingGameManager>();
-  auto* input = scene.CreateGameObject("RockBowlingInputManager")->AddComponent<RockBowlingInputManager>();
+  auto* manager = scene.CreateSceneObject("RockBowlingGameManager")->AddComponent<RockBowlingGameManager>();
+  auto* input = scene.CreateSceneObject("RockBowlingInputManager")->AddComponent<RockBowlingInputManager>();
   manager->inputManager = input;
   input->gameManager = manager;
   input->max = data.throwMax;
 
-  GameObject* hand = scene.CreateGameObject("Hand");
+  SceneObject* hand = scene.CreateSceneObject("Hand");
   hand->transform()->SetPosition(data.rockStart);
   input->handAnim = hand->AddComponent<Platform::Animator>(HandAnimations());
 
   // The rocks wait in the hand, one shown at a time; a thrown rock moves under "ThrownRocks".
-  GameObject* thrown = scene.CreateGameObject("ThrownRocks");
+  SceneObject* thrown = scene.CreateSceneObject("ThrownRocks");
   for (int i = 0; i < RockBowlingGameManager::kRocks; ++i) {
-    GameObject* object = scene.CreateGameObject("Rock" + std::to_string(i), hand->transform());
+    SceneObject* object = scene.CreateSceneObject("Rock" + std::to_string(i), hand->transform());
     object->transform()->SetPosition(data.rockStart);
     auto* body = object->AddComponent<Platform::Rigidbody>();
     body->SetIsKinematic(true);
@@ -110,20 +110,20 @@ void Build(Scene& scene) {
   }
 
   // Screen: the rocks left at the top, the swipe hint at the bottom.
-  auto* ui = scene.CreateGameObject("RockBowlingUIManager")->AddComponent<RockBowlingUIManager>();
+  auto* ui = scene.CreateSceneObject("RockBowlingUIManager")->AddComponent<RockBowlingUIManager>();
   UI::RectTransform* panel = AnchoredElement(scene, "RockIcons", nullptr, {0.5f, 1.0f}, {0, -120}, {600, 100});
   for (int i = 0; i < RockBowlingGameManager::kRocks; ++i) {
     const glm::vec2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
     UI::RectTransform* icon = AnchoredElement(scene, "RockIcon" + std::to_string(i), panel, {0.5f, 0.5f}, at, {90, 90});
-    icon->gameObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
-    ui->health.emplace_back(icon->gameObject());
+    icon->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    ui->health.emplace_back(icon->sceneObject());
   }
   UI::RectTransform* hint = AnchoredElement(scene, "Tutorial", nullptr, {0.5f, 0.0f}, {0, 360}, {800, 120});
   AddLabel(hint, "Swipe up to throw", 48);
-  ui->tutorial = hint->gameObject();
+  ui->tutorial = hint->sceneObject();
   input->uiManager = ui;
 
-  GameObject* confetti = scene.CreateGameObject("Confetti");
+  SceneObject* confetti = scene.CreateSceneObject("Confetti");
   auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
   particles->SetDuration(2);
   particles->SetPlayOnAwake(true);

@@ -2,7 +2,7 @@
 
 #include "Levels/RockBowling/RockBowlingGameManager.h"
 #include "Levels/RockBowling/RockBowlingTarget.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
 
@@ -34,7 +34,7 @@ Throwing::FlightShape RockBowlingThrow::Shape() {
 }
 
 void RockBowlingThrow::GetMarble(const glm::vec3& position) {
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   transform()->SetPosition(position);
   lerpValue = 0;
   y = 2;
@@ -64,9 +64,9 @@ void RockBowlingThrow::FixedUpdate() {
 
 void RockBowlingThrow::OnCollisionEnter(const Platform::Collision& collision) {
   Platform::Collider* other = collision.otherCollider.get();
-  if (!other || !other->gameObject()->CompareTag(kTargetTag)) return;
+  if (!other || !other->sceneObject()->CompareTag(kTargetTag)) return;
   throwEnded = true;
-  auto* target = other->gameObject()->GetComponent<RockBowlingTarget>();
+  auto* target = other->sceneObject()->GetComponent<RockBowlingTarget>();
   if (!target || target->IsHitted) return;
   Events::VornBus::Publish(Events::SoundEvents::PLAY, Vorn::Game::Component::Sound::WhichSound::HitMen);
   target->IsHitted = true;
@@ -78,7 +78,7 @@ void RockBowlingThrow::OnCollisionEnter(const Platform::Collision& collision) {
 }
 
 void RockBowlingThrow::OnTriggerEnter(Platform::Collider& other) {
-  if (!other.gameObject()->CompareTag(kGutterTag)) return;
+  if (!other.sceneObject()->CompareTag(kGutterTag)) return;
   Platform::Rigidbody* body = rb.get();
   if (!body) return;
   MakeFree(*body);

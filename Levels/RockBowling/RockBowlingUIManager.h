@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 
 namespace Vorn::Game::Levels::RockBowling {
 
 class RockBowlingUIManager : public Platform::Component {
  public:
-  std::vector<Platform::Ref<Platform::GameObject>> health;
-  Platform::Ref<Platform::GameObject> tutorial;
+  std::vector<Platform::Ref<Platform::SceneObject>> health;
+  Platform::Ref<Platform::SceneObject> tutorial;
   int throwCount = 0;
 
   /// Hides the swipe hint when it is shown.

@@ -9,7 +9,7 @@
 #include "Levels/RockPaperScissors/RPSHandState.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/Levels/Common/LevelBehaviour.h"
 
@@ -35,8 +35,8 @@ class HandController : public Common::LevelBehaviour {
   /// hands. Returns the opponent's shape.
   RPSHandState PlayBout(RPSHandState me);
 
-  Platform::Ref<Platform::GameObject> handMe;
-  Platform::Ref<Platform::GameObject> handEnemy;
+  Platform::Ref<Platform::SceneObject> handMe;
+  Platform::Ref<Platform::SceneObject> handEnemy;
   Platform::Ref<Platform::Animator> handMeAnimator;
   Platform::Ref<Platform::Animator> handEnemyAnimator;
 

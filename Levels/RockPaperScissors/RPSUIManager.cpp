@@ -73,17 +73,17 @@ void RPSUIManager::ApplyOutcome(int outcome) {
   Common::PublishLevelEnd(won ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail, 0.0f);
 }
 
-void RPSUIManager::LoseHeart(const std::vector<Platform::Ref<Platform::GameObject>>& hearts, int index) {
+void RPSUIManager::LoseHeart(const std::vector<Platform::Ref<Platform::SceneObject>>& hearts, int index) {
   if (index < 0 || index >= static_cast<int>(hearts.size()) || !hearts[index]) {
     Utils::VornLogger::LogError("RPSUIManager: no heart " + std::to_string(index));
     return;
   }
   Platform::Transform* heart = hearts[index]->transform();
-  for (int i = 0; i < heart->childCount() && i < 3; ++i) heart->GetChild(i)->gameObject()->SetActive(i != 0);
+  for (int i = 0; i < heart->childCount() && i < 3; ++i) heart->GetChild(i)->sceneObject()->SetActive(i != 0);
 }
 
 void RPSUIManager::ScaleButtons(float to) {
-  if (Platform::GameObject* holder = buttonsParent.get()) {
+  if (Platform::SceneObject* holder = buttonsParent.get()) {
     bag.Add(Platform::Tweening::DOScale(holder->transform(), to, kButtonsScaleSeconds));
   }
 }

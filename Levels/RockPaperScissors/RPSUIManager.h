@@ -6,7 +6,7 @@
 
 #include "Levels/RockPaperScissors/RPSHandState.h"
 #include "Platform/Rx/Disposable.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Runtime/Game/Levels/Common/LevelBag.h"
@@ -32,9 +32,9 @@ class RPSUIManager : public Tool::Singleton<RPSUIManager> {
   int HealthEnemy() const { return _healthEnemy; }
 
   Platform::Ref<HandController> handController;
-  Platform::Ref<Platform::GameObject> buttonsParent;
-  std::vector<Platform::Ref<Platform::GameObject>> meHealthList;
-  std::vector<Platform::Ref<Platform::GameObject>> enemyHealthList;
+  Platform::Ref<Platform::SceneObject> buttonsParent;
+  std::vector<Platform::Ref<Platform::SceneObject>> meHealthList;
+  std::vector<Platform::Ref<Platform::SceneObject>> enemyHealthList;
   Platform::Ref<Platform::UI::Button> rockButton;
   Platform::Ref<Platform::UI::Button> paperButton;
   Platform::Ref<Platform::UI::Button> scissorsButton;
@@ -42,7 +42,7 @@ class RPSUIManager : public Tool::Singleton<RPSUIManager> {
  private:
   void ApplyOutcome(int outcome);
   /// Loses the heart at `index` of `hearts`: child 0 hides, children 1 and 2 show.
-  void LoseHeart(const std::vector<Platform::Ref<Platform::GameObject>>& hearts, int index);
+  void LoseHeart(const std::vector<Platform::Ref<Platform::SceneObject>>& hearts, int index);
   void ScaleButtons(float to);
 
   Platform::Rx::CompositeDisposable _disposables;

@@ -23,7 +23,7 @@ namespace Vorn::Game::Levels::RockPaper {
 namespace {
 
 using Common::AnchoredElement;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -44,20 +44,20 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimator(const RockPaper
 
 // A row of three hearts; each heart holds its full picture (child 0) and the two halves of a broken
 // one (children 1 and 2, hidden).
-std::vector<Platform::Ref<GameObject>> Hearts(Scene& scene, const std::string& name, UI::RectTransform* canvas,
+std::vector<Platform::Ref<SceneObject>> Hearts(Scene& scene, const std::string& name, UI::RectTransform* canvas,
                                               float y, const RockPaperScissorsSceneData& data) {
-  std::vector<Platform::Ref<GameObject>> hearts;
+  std::vector<Platform::Ref<SceneObject>> hearts;
   for (int i = 0; i < RPSUIManager::kHearts; ++i) {
     UI::RectTransform* heart = AnchoredElement(scene, name + " " + std::to_string(i), canvas, {0.5f, 0}, {(static_cast<float>(i) - 1) * data.heartSpacing, y}, data.heartSize);
     const char* parts[] = {"Full", "BrokenLeft", "BrokenRight"};
     for (int p = 0; p < 3; ++p) {
       UI::RectTransform* part = AnchoredElement(scene, parts[p], heart, {0.5f, 0.5f}, {0, 0}, data.heartSize);
-      auto* image = part->gameObject()->AddComponent<UI::Image>();
+      auto* image = part->sceneObject()->AddComponent<UI::Image>();
       image->SetSprite(std::string("Heart") + parts[p]);
       image->SetRaycastTarget(false);
-      part->gameObject()->SetActive(p == 0);
+      part->sceneObject()->SetActive(p == 0);
     }
-    hearts.emplace_back(heart->gameObject());
+    hearts.emplace_back(heart->sceneObject());
   }
   return hearts;
 }
@@ -65,22 +65,22 @@ std::vector<Platform::Ref<GameObject>> Hearts(Scene& scene, const std::string& n
 }  // namespace
 
 void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData& data) {
-  GameObject* camera = scene.CreateGameObject("Main Camera");
+  SceneObject* camera = scene.CreateSceneObject("Main Camera");
   camera->SetTag("MainCamera");
   camera->transform()->SetPosition(data.cameraPosition);
   camera->transform()->SetEulerAngles(data.cameraEuler);
   camera->AddComponent<Platform::Camera>();
 
-  auto* game = scene.CreateGameObject("RPSGameManager")->AddComponent<RPSGameManager>();
-  GameObject* confetti = scene.CreateGameObject("SuccesParticle");
+  auto* game = scene.CreateSceneObject("RPSGameManager")->AddComponent<RPSGameManager>();
+  SceneObject* confetti = scene.CreateSceneObject("SuccesParticle");
   confetti->transform()->SetPosition(data.handEnemyPosition);
   confetti->SetActive(false);
   game->succesParticle = confetti;
 
-  auto* hands = scene.CreateGameObject("HandController")->AddComponent<HandController>();
-  GameObject* handMe = scene.CreateGameObject("HandMe");
+  auto* hands = scene.CreateSceneObject("HandController")->AddComponent<HandController>();
+  SceneObject* handMe = scene.CreateSceneObject("HandMe");
   handMe->transform()->SetPosition(data.handMePosition);
-  GameObject* handEnemy = scene.CreateGameObject("HandEnemy");
+  SceneObject* handEnemy = scene.CreateSceneObject("HandEnemy");
   handEnemy->transform()->SetPosition(data.handEnemyPosition);
   handEnemy->transform()->SetEulerAngles({0, 180, 0});
   // Drawn in the window as two fists facing each other.
@@ -99,13 +99,13 @@ void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData&
   UI::RectTransform* buttons = AnchoredElement(scene, "Buttons", canvas, {0.5f, 0}, {0, data.buttonsY}, {3 * data.buttonSpacing, data.buttonSize.y});
   auto makeButton = [&](const std::string& name, int column) {
     UI::RectTransform* rect = AnchoredElement(scene, name, buttons, {0.5f, 0.5f}, {static_cast<float>(column - 1) * data.buttonSpacing, 0}, data.buttonSize);
-    rect->gameObject()->AddComponent<UI::Image>()->SetSprite(name);
-    return rect->gameObject()->AddComponent<UI::Button>();
+    rect->sceneObject()->AddComponent<UI::Image>()->SetSprite(name);
+    return rect->sceneObject()->AddComponent<UI::Button>();
   };
 
-  auto* ui = scene.CreateGameObject("RPSUIManager")->AddComponent<RPSUIManager>();
+  auto* ui = scene.CreateSceneObject("RPSUIManager")->AddComponent<RPSUIManager>();
   ui->handController = hands;
-  ui->buttonsParent = buttons->gameObject();
+  ui->buttonsParent = buttons->sceneObject();
   ui->rockButton = makeButton("Rock", 0);
   ui->paperButton = makeButton("Paper", 1);
   ui->scissorsButton = makeButton("Scissors", 2);

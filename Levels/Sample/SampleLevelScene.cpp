@@ -31,20 +31,20 @@ void Build(Scene& scene) {
 
   // The scope comes first so that it is built before anything else wakes; its view is set below,
   // before the scene's objects wake.
-  auto* scope = scene.CreateGameObject("OstraSampleScope")->AddComponent<OstraSampleScope>();
+  auto* scope = scene.CreateSceneObject("OstraSampleScope")->AddComponent<OstraSampleScope>();
 
-  Platform::GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  Platform::SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->AddComponent<Platform::Camera>();
 
   auto* successBtn = AddButton(scene, ScreenElement(scene, "SuccessButton", data.successButton), "Success");
   auto* failBtn = AddButton(scene, ScreenElement(scene, "FailButton", data.failButton), "Fail");
   RectTransform* sliderElement = ScreenElement(scene, "Slider", data.slider);
-  sliderElement->gameObject()->AddComponent<Platform::UI::Image>()->SetSprite("SliderBackground");
-  auto* slider = sliderElement->gameObject()->AddComponent<Platform::UI::Slider>();
+  sliderElement->sceneObject()->AddComponent<Platform::UI::Image>()->SetSprite("SliderBackground");
+  auto* slider = sliderElement->sceneObject()->AddComponent<Platform::UI::Slider>();
   slider->SetRange(data.sliderRange.x, data.sliderRange.y);
 
-  auto* view = scene.CreateGameObject("OstraSampleView")->AddComponent<OstraSampleView>();
+  auto* view = scene.CreateSceneObject("OstraSampleView")->AddComponent<OstraSampleView>();
   view->successBtn = successBtn;
   view->failBtn = failBtn;
   view->slider = slider;

@@ -32,7 +32,7 @@ using Platform::AnimationEvent;
 using Platform::AnimatorController;
 using Platform::AnimatorLayer;
 using Platform::AnimatorState;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -55,18 +55,18 @@ std::shared_ptr<const AnimatorController> HandController(const TicTacToeHandData
   return controller;
 }
 
-GameObject* Marker(Scene& scene, const std::string& name, const glm::vec3& position, const glm::vec3& euler = {}) {
-  GameObject* object = scene.CreateGameObject(name);
+SceneObject* Marker(Scene& scene, const std::string& name, const glm::vec3& position, const glm::vec3& euler = {}) {
+  SceneObject* object = scene.CreateSceneObject(name);
   object->transform()->SetPosition(position);
   object->transform()->SetEulerAngles(euler);
   return object;
 }
 
 XOX_Hand* CreateHand(Scene& scene, const std::string& name, const TicTacToeHandData& data, bool isPlayer) {
-  GameObject* object = Marker(scene, name, data.idle);
-  GameObject* model = scene.CreateGameObject("Model", object->transform());
+  SceneObject* object = Marker(scene, name, data.idle);
+  SceneObject* model = scene.CreateSceneObject("Model", object->transform());
   Paint(model, data.colour);
-  GameObject* pen = scene.CreateGameObject("Pen", model->transform());
+  SceneObject* pen = scene.CreateSceneObject("Pen", model->transform());
   pen->transform()->SetLocalPosition({0, -0.15f, 0});
   pen->SetActive(false);
   auto* hand = object->AddComponent<XOX_Hand>();
@@ -89,7 +89,7 @@ UI::Text* CreateText(Scene& scene, const std::string& name, UI::RectTransform* p
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetAnchoredPosition(position);
   rect->SetSizeDelta({900, 160});
-  auto* label = rect->gameObject()->AddComponent<UI::Text>();
+  auto* label = rect->sceneObject()->AddComponent<UI::Text>();
   label->SetText(text);
   label->SetFontSize(size);
   label->SetRaycastTarget(false);
@@ -102,8 +102,8 @@ UI::Button* CreateButton(Scene& scene, const std::string& name, UI::RectTransfor
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetAnchoredPosition(position);
   rect->SetSizeDelta(size);
-  rect->gameObject()->AddComponent<UI::Image>();
-  auto* button = rect->gameObject()->AddComponent<UI::Button>();
+  rect->sceneObject()->AddComponent<UI::Image>();
+  auto* button = rect->sceneObject()->AddComponent<UI::Button>();
   CreateText(scene, "Label", rect, {0, 0}, label, 120);
   return button;
 }
@@ -111,27 +111,27 @@ UI::Button* CreateButton(Scene& scene, const std::string& name, UI::RectTransfor
 }  // namespace
 
 void BuildTicTacToeScene(Scene& scene, const TicTacToeSceneData& data) {
-  GameObject* camera = Marker(scene, "Main Camera", data.menuCameraPosition, data.menuCameraEuler);
+  SceneObject* camera = Marker(scene, "Main Camera", data.menuCameraPosition, data.menuCameraEuler);
   camera->SetTag("MainCamera");
-  auto* cameraSet = scene.CreateGameObject("CameraSet")->AddComponent<XOX_CameraSet>();
+  auto* cameraSet = scene.CreateSceneObject("CameraSet")->AddComponent<XOX_CameraSet>();
   cameraSet->xoxCam = camera->AddComponent<Platform::Camera>();
   cameraSet->cam1Pos = Marker(scene, "Cam1Pos", data.menuCameraPosition, data.menuCameraEuler)->transform();
   cameraSet->cam2Pos = Marker(scene, "Cam2Pos", data.boardCameraPosition, data.boardCameraEuler)->transform();
 
-  auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<XOX_GameManager>();
-  auto* nodeManager = scene.CreateGameObject("NodeManager")->AddComponent<XOX_NodeManager>();
+  auto* gameManager = scene.CreateSceneObject("GameManager")->AddComponent<XOX_GameManager>();
+  auto* nodeManager = scene.CreateSceneObject("NodeManager")->AddComponent<XOX_NodeManager>();
   gameManager->cameraManager = cameraSet;
   gameManager->nodeManager = nodeManager;
   nodeManager->gameManager = gameManager;
 
   // The board and its cells stay hidden until the symbol is picked and the camera has arrived.
-  GameObject* board = Marker(scene, "Board", data.boardPosition);
+  SceneObject* board = Marker(scene, "Board", data.boardPosition);
   board->transform()->SetLocalScale(data.boardScale);
   Paint(board, data.boardColour);
   board->SetActive(false);
   gameManager->activateWhenStartToPlay.push_back(board);
   for (size_t i = 0; i < data.cells.size(); ++i) {
-    GameObject* cell = Marker(scene, "Cell " + std::to_string(i), data.cells[i]);
+    SceneObject* cell = Marker(scene, "Cell " + std::to_string(i), data.cells[i]);
     cell->AddComponent<Platform::BoxCollider>()->SetSize(data.cellSize);
     Paint(cell, data.cellColour);
     auto* node = cell->AddComponent<XOX_Node>();
@@ -147,7 +147,7 @@ void BuildTicTacToeScene(Scene& scene, const TicTacToeSceneData& data) {
   for (XOX_Hand* hand : {playerHand, enemyHand}) {
     hand->gameManager = gameManager;
     hand->nodeManager = nodeManager;
-    gameManager->activateWhenStartToPlay.push_back(hand->gameObject());
+    gameManager->activateWhenStartToPlay.push_back(hand->sceneObject());
   }
   nodeManager->playerHand = playerHand;
   nodeManager->enemyHand = enemyHand;
@@ -159,12 +159,12 @@ void BuildTicTacToeScene(Scene& scene, const TicTacToeSceneData& data) {
   menu->SetAnchors({0, 0}, {1, 1});
   menu->SetSizeDelta({0, 0});
   CreateText(scene, "Title", menu, {0, 500}, data.menuText, 90);
-  auto* ui = scene.CreateGameObject("UIManager")->AddComponent<XOX_UIManager>();
+  auto* ui = scene.CreateSceneObject("UIManager")->AddComponent<XOX_UIManager>();
   ui->oShapeButton = CreateButton(scene, "OButton", menu, data.oButtonPosition, data.buttonSize, "O");
   ui->xShapeButton = CreateButton(scene, "XButton", menu, data.xButtonPosition, data.buttonSize, "X");
-  ui->shapeSelectMenu = menu->gameObject();
-  menu->gameObject()->SetActive(false);
-  ui->tutorialObject2 = CreateText(scene, "BoardHint", canvas, {0, -700}, data.hintText, 70)->gameObject();
+  ui->shapeSelectMenu = menu->sceneObject();
+  menu->sceneObject()->SetActive(false);
+  ui->tutorialObject2 = CreateText(scene, "BoardHint", canvas, {0, -700}, data.hintText, 70)->sceneObject();
   ui->tutorialObject2->SetActive(false);
   ui->gameManager = gameManager;
   ui->cameraManager = cameraSet;

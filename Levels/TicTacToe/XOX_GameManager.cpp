@@ -2,7 +2,7 @@
 
 #include "Levels/TicTacToe/XOX_NodeManager.h"
 #include "Levels/TicTacToe/XOX_UIManager.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Game/Levels/Common/LevelEnd.h"
 
 namespace Vorn::Game::Levels::ZQ::XOX {
@@ -14,7 +14,7 @@ void XOX_GameManager::Start() {
 }
 
 void XOX_GameManager::InitBoard(int shapeNumber) {
-  for (Platform::GameObject* object : activateWhenStartToPlay) {
+  for (Platform::SceneObject* object : activateWhenStartToPlay) {
     if (object) object->SetActive(true);
   }
   if (nodeManager) nodeManager->SetShapeNumber(shapeNumber);

@@ -18,7 +18,7 @@ class XOX_GameManager : public Platform::Component {
   XOX_CameraSet* cameraManager = nullptr;
   XOX_UIManager* uiManager = nullptr;
   XOX_NodeManager* nodeManager = nullptr;
-  std::vector<Platform::GameObject*> activateWhenStartToPlay;  // the board, its cells, the hands
+  std::vector<Platform::SceneObject*> activateWhenStartToPlay;  // the board, its cells, the hands
   GameStatus gameStatus = GameStatus::NONE;
   bool tutorialActive = true;
 

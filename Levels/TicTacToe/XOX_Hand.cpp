@@ -2,7 +2,7 @@
 
 #include "Levels/TicTacToe/XOX_GameManager.h"
 #include "Levels/TicTacToe/XOX_NodeManager.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/TransformTweens.h"
 
 namespace Vorn::Game::Levels::ZQ::XOX {

@@ -30,7 +30,7 @@ class XOX_Hand : public Common::LevelBehaviour {
   Platform::Transform* handTransform = nullptr;
   Platform::Animator* handAnimator = nullptr;
   Platform::Transform* idlePosition = nullptr;
-  Platform::GameObject* pen3D = nullptr;
+  Platform::SceneObject* pen3D = nullptr;
   GameStatus returnStatus = GameStatus::NONE;
   bool isPlayer = false;
   int handID = 0;

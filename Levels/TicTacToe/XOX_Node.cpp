@@ -1,7 +1,7 @@
 #include "Levels/TicTacToe/XOX_Node.h"
 
 #include "Levels/TicTacToe/XOX_NodeManager.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::ZQ::XOX {
 

@@ -7,7 +7,7 @@
 #include "Levels/TicTacToe/XOX_Node.h"
 #include "Levels/TicTacToe/XOX_UIManager.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Game::Levels::ZQ::XOX {
@@ -20,8 +20,8 @@ void XOX_NodeManager::Start() {
     _enemyMoves.push_back(node->nodeData);
   }
   for (auto& row : board) row.fill(0);
-  if (playerHand) playerHand->gameObject()->SetActive(false);
-  if (enemyHand) enemyHand->gameObject()->SetActive(false);
+  if (playerHand) playerHand->sceneObject()->SetActive(false);
+  if (enemyHand) enemyHand->sceneObject()->SetActive(false);
 }
 
 void XOX_NodeManager::GetPlayerMove(const XOX_NodeData& data) {

@@ -2,7 +2,7 @@
 
 #include "Levels/TicTacToe/XOX_CameraSet.h"
 #include "Levels/TicTacToe/XOX_GameManager.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::ZQ::XOX {
 

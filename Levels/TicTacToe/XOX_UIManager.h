@@ -14,8 +14,8 @@ class XOX_UIManager : public Platform::Component {
  public:
   XOX_GameManager* gameManager = nullptr;
   XOX_CameraSet* cameraManager = nullptr;
-  Platform::GameObject* shapeSelectMenu = nullptr;
-  Platform::GameObject* tutorialObject2 = nullptr;
+  Platform::SceneObject* shapeSelectMenu = nullptr;
+  Platform::SceneObject* tutorialObject2 = nullptr;
   Platform::UI::Button* xShapeButton = nullptr;
   Platform::UI::Button* oShapeButton = nullptr;
 

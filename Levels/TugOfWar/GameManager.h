@@ -2,7 +2,7 @@
 // The tug of war's state: whether the pull has started, whether the game is over and who won, and the
 // confetti shown on a win. The level's components reach it through GameManager::instance().
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Tool/Singleton.h"
 
@@ -16,9 +16,9 @@ class GameManager : public Tool::Singleton<GameManager> {
   void SetWin(bool value) { _win = value; }
   bool GameOver() const { return _gameOver; }
   void SetGameOver(bool value) { _gameOver = value; }
-  Platform::GameObject* SuccesParticle() const { return succesParticle.get(); }
+  Platform::SceneObject* SuccesParticle() const { return succesParticle.get(); }
 
-  Platform::Ref<Platform::GameObject> succesParticle;
+  Platform::Ref<Platform::SceneObject> succesParticle;
 
  private:
   bool _firstTouch = false;

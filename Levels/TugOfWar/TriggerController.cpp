@@ -18,13 +18,13 @@ namespace T = Platform::Tweening;
 using Events::LevelEvents;
 
 void TriggerController::OnTriggerEnter(Platform::Collider& other) {
-  const int layer = other.gameObject()->layer();
+  const int layer = other.sceneObject()->layer();
   if (camColliderLayer.Contains(layer)) ChangeCam(isUs ? 2 : 1);
   if (finishColliderLayer.Contains(layer)) Finish();
 }
 
 void TriggerController::OnTriggerExit(Platform::Collider& other) {
-  if (camColliderLayer.Contains(other.gameObject()->layer())) ChangeCam(0);
+  if (camColliderLayer.Contains(other.sceneObject()->layer())) ChangeCam(0);
 }
 
 void TriggerController::Finish() {
@@ -74,7 +74,7 @@ void TriggerController::ChangeCam(int i) {
 
 void TriggerController::ShowBlade(bool shown) {
   Platform::Transform* blade = guillotine.get();
-  if (blade && blade->childCount() > 0) blade->GetChild(0)->gameObject()->SetActive(shown);
+  if (blade && blade->childCount() > 0) blade->GetChild(0)->sceneObject()->SetActive(shown);
 }
 
 }  // namespace Vorn::Game::Levels::TugOfWar

@@ -27,7 +27,7 @@ namespace Vorn::Game::Levels::TugOfWar {
 namespace {
 
 using Common::Paint;
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -43,7 +43,7 @@ std::shared_ptr<const Platform::AnimatorController> PullerController() {
 
 void AddBoxes(Scene& scene, const std::string& name, const std::vector<FieldBox>& boxes, int layer) {
   for (size_t i = 0; i < boxes.size(); ++i) {
-    GameObject* object = scene.CreateGameObject(name + " " + std::to_string(i));
+    SceneObject* object = scene.CreateSceneObject(name + " " + std::to_string(i));
     object->SetLayer(layer);
     object->transform()->SetPosition(boxes[i].position);
     auto* box = object->AddComponent<Platform::BoxCollider>();
@@ -57,7 +57,7 @@ TriggerController* CreateTeam(Scene& scene, Platform::Transform* teams, const Tu
                               const std::shared_ptr<const Platform::AnimatorController>& anim,
                               std::vector<Platform::Ref<Platform::Animator>>& animators) {
   const float side = isUs ? -1.0f : 1.0f;
-  GameObject* team = scene.CreateGameObject(isUs ? "UsTeam" : "EnemyTeam", teams);
+  SceneObject* team = scene.CreateSceneObject(isUs ? "UsTeam" : "EnemyTeam", teams);
   team->transform()->SetLocalPosition({side * data.frontDistance, 0, 0});
   auto* body = team->AddComponent<Platform::Rigidbody>();
   body->SetIsKinematic(true);
@@ -67,7 +67,7 @@ TriggerController* CreateTeam(Scene& scene, Platform::Transform* teams, const Tu
   trigger->SetCenter({0, 0.9f, 0});
   trigger->SetIsTrigger(true);
   for (int i = 0; i < data.teamMembers; ++i) {
-    GameObject* member = scene.CreateGameObject("Member " + std::to_string(i), team->transform());
+    SceneObject* member = scene.CreateSceneObject("Member " + std::to_string(i), team->transform());
     member->transform()->SetLocalPosition({side * data.memberSpacing * static_cast<float>(i), 0, 0});
     Paint(member, isUs ? data.usColor : data.enemyColor);
     animators.emplace_back(member->AddComponent<Platform::Animator>(anim));
@@ -89,7 +89,7 @@ UI::RectTransform* CreateRect(Scene& scene, const std::string& name, UI::RectTra
 }
 
 UI::Image* AddImage(UI::RectTransform* rect, const glm::vec4& colour) {
-  auto* image = rect->gameObject()->AddComponent<UI::Image>();
+  auto* image = rect->sceneObject()->AddComponent<UI::Image>();
   image->SetColor(colour);
   image->SetRaycastTarget(false);
   return image;
@@ -98,41 +98,41 @@ UI::Image* AddImage(UI::RectTransform* rect, const glm::vec4& colour) {
 }  // namespace
 
 void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
-  GameObject* camera = scene.CreateGameObject("Main Camera");
+  SceneObject* camera = scene.CreateSceneObject("Main Camera");
   camera->SetTag("MainCamera");
   camera->transform()->SetPosition(data.camPosList[0].CamPos);
   camera->transform()->SetEulerAngles(data.camPosList[0].CamRot);
-  auto* cam = scene.CreateGameObject("CamController")->AddComponent<CamController>();
+  auto* cam = scene.CreateSceneObject("CamController")->AddComponent<CamController>();
   cam->cam = camera->AddComponent<Platform::Camera>();
   cam->camPosList = data.camPosList;
 
-  auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
-  GameObject* confetti = scene.CreateGameObject("SuccesParticle");
+  auto* gameManager = scene.CreateSceneObject("GameManager")->AddComponent<GameManager>();
+  SceneObject* confetti = scene.CreateSceneObject("SuccesParticle");
   confetti->transform()->SetPosition(data.camPosList[0].CamPos + glm::vec3(0, 0, 4));
   confetti->SetActive(false);
   gameManager->succesParticle = confetti;
 
-  GameObject* ground = scene.CreateGameObject("Ground");
+  SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetLocalScale({2 * data.frontDistance + 2 * data.memberSpacing * data.teamMembers, 0.1f, 4});
   Paint(ground, {0.55f, 0.45f, 0.3f, 1});
   AddBoxes(scene, "FinishLine", data.finishLines, data.finishLayer);
   AddBoxes(scene, "CamZone", data.camZones, data.camLayer);
 
-  GameObject* guillotine = scene.CreateGameObject("Guillotine");
+  SceneObject* guillotine = scene.CreateSceneObject("Guillotine");
   guillotine->transform()->SetPosition(data.guillotinePosition);
-  GameObject* blade = scene.CreateGameObject("Blade", guillotine->transform());
+  SceneObject* blade = scene.CreateSceneObject("Blade", guillotine->transform());
   Paint(blade, {0.8f, 0.8f, 0.85f, 1});
   blade->SetActive(false);
 
   // Both teams and the rope move as one along x.
-  GameObject* teams = scene.CreateGameObject("Teams");
+  SceneObject* teams = scene.CreateSceneObject("Teams");
   teams->transform()->SetPosition(data.teamsPosition);
-  GameObject* rope = scene.CreateGameObject("Rope", teams->transform());
+  SceneObject* rope = scene.CreateSceneObject("Rope", teams->transform());
   rope->transform()->SetLocalPosition({0, 1, 0});
   rope->transform()->SetLocalScale({2 * data.frontDistance, 0.05f, 0.05f});
   Paint(rope, {0.7f, 0.6f, 0.4f, 1});
 
-  auto* tap = scene.CreateGameObject("TapController")->AddComponent<TapController>();
+  auto* tap = scene.CreateSceneObject("TapController")->AddComponent<TapController>();
   tap->teams = teams->transform();
   const auto anim = PullerController();
   for (bool isUs : {true, false}) {
@@ -158,13 +158,13 @@ void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
   AddImage(marker, {1, 1, 1, 1});
 
   UI::RectTransform* hint = CreateRect(scene, "TapTap", canvas, {0.5f, 0}, {0, data.barPosition.y + 250}, {800, 160});
-  auto* hintText = hint->gameObject()->AddComponent<UI::Text>();
+  auto* hintText = hint->sceneObject()->AddComponent<UI::Text>();
   hintText->SetText(data.tapText);
   hintText->SetFontSize(80);
   hintText->SetRaycastTarget(false);
-  scene.CreateGameObject("UIManager")->AddComponent<UIManager>()->tapTap = hint->gameObject();
+  scene.CreateSceneObject("UIManager")->AddComponent<UIManager>()->tapTap = hint->sceneObject();
 
-  auto* bar = barRect->gameObject()->AddComponent<ProgressBar>();
+  auto* bar = barRect->sceneObject()->AddComponent<ProgressBar>();
   bar->filledBar = fill;
   bar->icon = marker;
   bar->targetBar = zone;

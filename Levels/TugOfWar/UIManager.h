@@ -1,7 +1,7 @@
 #pragma once
 // The tug of war's screen: the "tap tap" hint, hidden when the play ends.
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Tool/Singleton.h"
 
@@ -9,7 +9,7 @@ namespace Vorn::Game::Levels::TugOfWar {
 
 class UIManager : public Tool::Singleton<UIManager> {
  public:
-  Platform::Ref<Platform::GameObject> tapTap;
+  Platform::Ref<Platform::SceneObject> tapTap;
 };
 
 }  // namespace Vorn::Game::Levels::TugOfWar

@@ -8,7 +8,7 @@
 #include "Platform/Log/Fence.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Time/Time.h"
 
@@ -392,8 +392,8 @@ void Animator::Advance(float seconds) {
 void Animator::Deliver(const std::vector<AnimationEvent>& fired) {
   if (fired.empty()) return;
   std::vector<Ref<Component>> receivers;
-  if (gameObject()) {
-    for (const auto& c : gameObject()->Components()) receivers.emplace_back(c.get());
+  if (sceneObject()) {
+    for (const auto& c : sceneObject()->Components()) receivers.emplace_back(c.get());
   }
   for (const auto& e : fired) {
     if (eventListener) Fence([&] { eventListener(e); });

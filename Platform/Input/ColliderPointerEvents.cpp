@@ -10,15 +10,15 @@
 #include "Platform/Physics/RaycastHit.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/ComponentCast.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 
 namespace Platform {
 namespace {
 
 struct State {
-  Ref<GameObject> hovered;
-  Ref<GameObject> pressed;
+  Ref<SceneObject> hovered;
+  Ref<SceneObject> pressed;
   glm::vec2 lastPosition{0};
   int mask = Physics::DefaultRaycastLayers;
   std::weak_ptr<int> hookToken;  // expires when the player drops our hook
@@ -29,12 +29,12 @@ State& S() {
   return s;
 }
 
-bool Live(GameObject* object) { return object && !object->IsPendingDestroy() && object->activeInHierarchy(); }
+bool Live(SceneObject* object) { return object && !object->IsPendingDestroy() && object->activeInHierarchy(); }
 
 // Calls `call` on every enabled handler on `object`, one by one and fenced; a handler destroyed by an
 // earlier one is skipped.
 template <class Call>
-void Execute(GameObject* object, Call call) {
+void Execute(SceneObject* object, Call call) {
   if (!Live(object)) return;
   std::vector<Ref<Component>> targets;
   for (const auto& c : object->Components()) {
@@ -47,12 +47,12 @@ void Execute(GameObject* object, Call call) {
   }
 }
 
-void Hover(GameObject* under) {
+void Hover(SceneObject* under) {
   State& s = S();
   if (s.hovered.get() == under) return;
-  Ref<GameObject> old = s.hovered;
+  Ref<SceneObject> old = s.hovered;
   s.hovered = under;
-  if (GameObject* o = old.get()) Execute(o, [](IColliderPointerHandler& h) { h.OnColliderPointerExit(); });
+  if (SceneObject* o = old.get()) Execute(o, [](IColliderPointerHandler& h) { h.OnColliderPointerExit(); });
   if (under) Execute(under, [](IColliderPointerHandler& h) { h.OnColliderPointerEnter(); });
 }
 
@@ -65,16 +65,16 @@ void Dispatch() {
   s.lastPosition = position;
   if (!down && !up && !dragging) return;
 
-  GameObject* under = ColliderPointerEvents::Raycast(position);
+  SceneObject* under = ColliderPointerEvents::Raycast(position);
   if (down || dragging) Hover(under);
   if (down) {
     s.pressed = under;
     if (under) Execute(under, [](IColliderPointerHandler& h) { h.OnColliderPointerDown(); });
   }
   if (up) {
-    Ref<GameObject> pressed = s.pressed;
+    Ref<SceneObject> pressed = s.pressed;
     s.pressed = nullptr;
-    if (GameObject* o = pressed.get()) Execute(o, [](IColliderPointerHandler& h) { h.OnColliderPointerUp(); });
+    if (SceneObject* o = pressed.get()) Execute(o, [](IColliderPointerHandler& h) { h.OnColliderPointerUp(); });
     Hover(nullptr);
   }
 }
@@ -90,13 +90,13 @@ void ColliderPointerEvents::Attach() {
   Player::AddHook(LoopStage::Input, [token] { Dispatch(); }, kDispatchOrder);
 }
 
-GameObject* ColliderPointerEvents::Raycast(glm::vec2 screenPoint) {
+SceneObject* ColliderPointerEvents::Raycast(glm::vec2 screenPoint) {
   Camera* camera = Camera::main();
   if (!camera) return nullptr;
   RaycastHit hit;
   if (!Physics::Raycast(camera->ScreenPointToRay(screenPoint), hit, camera->farClipPlane(), S().mask)) return nullptr;
   Collider* collider = hit.collider();
-  return collider ? collider->gameObject() : nullptr;
+  return collider ? collider->sceneObject() : nullptr;
 }
 
 int ColliderPointerEvents::eventMask() { return S().mask; }

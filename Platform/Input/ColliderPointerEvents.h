@@ -14,7 +14,7 @@
 
 namespace Platform {
 
-class GameObject;
+class SceneObject;
 
 /// Implemented by a component on a collider's object to hear the pointer on that collider.
 class IColliderPointerHandler {
@@ -36,7 +36,7 @@ class ColliderPointerEvents {
   static void Attach();
 
   /// The object of the nearest collider under `screenPoint` seen from Camera::main(), or nullptr.
-  static GameObject* Raycast(glm::vec2 screenPoint);
+  static SceneObject* Raycast(glm::vec2 screenPoint);
 
   /// The layers the pointer ray hits.
   static int eventMask();

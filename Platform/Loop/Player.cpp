@@ -13,7 +13,7 @@
 #include "Platform/Async/Worker.h"
 #include "Platform/DI/ScopeRunner.h"
 #include "Platform/Log/Fence.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Scene/SceneManager.h"

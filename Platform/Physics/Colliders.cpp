@@ -9,7 +9,7 @@
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Platform {
 
@@ -25,7 +25,7 @@ void Collider::SetCenter(const glm::vec3& value) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
+  return sceneObject() ? sceneObject()->GetComponentInParent<Rigidbody>() : nullptr;
 }
 
 glm::vec3 Collider::WorldCenter() const { return transform()->TransformPoint(localCenter); }

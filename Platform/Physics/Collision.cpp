@@ -3,18 +3,18 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/RaycastHit.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Platform {
 
-GameObject* Collision::gameObject() const {
-  if (Rigidbody* rb = otherBody.get()) return rb->gameObject();
-  if (Collider* c = otherCollider.get()) return c->gameObject();
+SceneObject* Collision::sceneObject() const {
+  if (Rigidbody* rb = otherBody.get()) return rb->sceneObject();
+  if (Collider* c = otherCollider.get()) return c->sceneObject();
   return nullptr;
 }
 
 Transform* Collision::transform() const {
-  GameObject* g = gameObject();
+  SceneObject* g = sceneObject();
   return g ? g->transform() : nullptr;
 }
 
@@ -29,9 +29,9 @@ Transform* RaycastHit::transform() const {
   return c ? c->transform() : nullptr;
 }
 
-GameObject* RaycastHit::gameObject() const {
+SceneObject* RaycastHit::sceneObject() const {
   Collider* c = hitCollider.get();
-  return c ? c->gameObject() : nullptr;
+  return c ? c->sceneObject() : nullptr;
 }
 
 }  // namespace Platform

@@ -12,7 +12,7 @@ namespace Platform {
 
 class Collider;
 class Rigidbody;
-class GameObject;
+class SceneObject;
 class Transform;
 
 struct ContactPoint {
@@ -29,7 +29,7 @@ struct Collision {
   /// The other body, or nullptr for a static collider.
   Rigidbody* rigidbody() const { return otherBody.get(); }
   /// The other body's object when it has one, otherwise the other collider's object.
-  GameObject* gameObject() const;
+  SceneObject* sceneObject() const;
   Transform* transform() const;
   /// The receiver's velocity minus the other's, as they met.
   glm::vec3 relativeVelocity() const { return relative; }

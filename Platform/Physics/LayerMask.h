@@ -1,5 +1,5 @@
 #pragma once
-// Layers by name and masks of layers. Objects carry a layer number 0..31 (GameObject::layer); a mask
+// Layers by name and masks of layers. Objects carry a layer number 0..31 (SceneObject::layer); a mask
 // has bit n set for layer n. The table starts with the engine's built-in names; scenes may name
 // more layers with SetLayerName.
 

@@ -15,7 +15,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Collision.h"
 #include "Platform/Physics/Rigidbody.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Time/Time.h"
@@ -295,7 +295,7 @@ struct PhysicsWorld::Impl {
     if (matched == now) return;
     matched = now;
     for (auto& b : bodies) {
-      GameObject* g = b->ref ? b->rb->gameObject() : nullptr;
+      SceneObject* g = b->ref ? b->rb->sceneObject() : nullptr;
       b->live = g && g->activeInHierarchy() && !g->IsPendingDestroy();
       if (b->live) b->depth = Depth(b->rb->transform());
     }
@@ -610,7 +610,7 @@ struct PhysicsWorld::Impl {
       if (object == self || object->getUserIndex() != kQueryObject) return false;
       auto* e = static_cast<ColliderEntry*>(object->getUserPointer());
       if (!e->live || (!triggers && e->collider->isTrigger())) return false;
-      const int layer = e->collider->gameObject()->layer();
+      const int layer = e->collider->sceneObject()->layer();
       if (layer < 0 || layer >= 32 || (layerMask >> layer & 1) == 0) return false;
       return !trigger || CanPair(*trigger, *e);
     }
@@ -664,20 +664,20 @@ struct PhysicsWorld::Impl {
   }
 
   static std::vector<Ref<Component>> Receivers(const Side& side) {
-    GameObject* objects[2] = {nullptr, nullptr};
-    if (Collider* c = side.collider.get()) objects[0] = c->gameObject();
+    SceneObject* objects[2] = {nullptr, nullptr};
+    if (Collider* c = side.collider.get()) objects[0] = c->sceneObject();
     if (Rigidbody* rb = side.body.get()) {
       if (!objects[0]) {
-        objects[0] = rb->gameObject();
-      } else if (rb->gameObject() != objects[0]) {
-        objects[1] = rb->gameObject();
+        objects[0] = rb->sceneObject();
+      } else if (rb->sceneObject() != objects[0]) {
+        objects[1] = rb->sceneObject();
       }
     }
     std::size_t count = 0;
-    for (GameObject* g : objects) count += g ? g->Components().size() : 0;
+    for (SceneObject* g : objects) count += g ? g->Components().size() : 0;
     std::vector<Ref<Component>> list;
     list.reserve(count);
-    for (GameObject* g : objects) {
+    for (SceneObject* g : objects) {
       if (!g) continue;
       for (const auto& comp : g->Components()) list.emplace_back(comp.get());
     }
@@ -706,7 +706,7 @@ struct PhysicsWorld::Impl {
       const Collision collision = Describe(self, other, contact.points, side == 1);
       for (auto& ref : Receivers(self)) {
         Component* comp = ref.get();
-        if (!comp || !comp->gameObject()->activeInHierarchy()) continue;
+        if (!comp || !comp->sceneObject()->activeInHierarchy()) continue;
         Fence([&] {
           if (phase == Phase::Enter) comp->OnCollisionEnter(collision);
           if (phase == Phase::Stay) comp->OnCollisionStay(collision);
@@ -723,7 +723,7 @@ struct PhysicsWorld::Impl {
       for (auto& ref : Receivers(self)) {
         Component* comp = ref.get();
         Collider* otherCollider = other.collider.get();
-        if (!comp || !otherCollider || !comp->gameObject()->activeInHierarchy()) continue;
+        if (!comp || !otherCollider || !comp->sceneObject()->activeInHierarchy()) continue;
         Fence([&] {
           if (phase == Phase::Enter) comp->OnTriggerEnter(*otherCollider);
           if (phase == Phase::Stay) comp->OnTriggerStay(*otherCollider);
@@ -851,7 +851,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
       if (object->getUserIndex() != kQueryObject) return false;
       auto* e = static_cast<ColliderEntry*>(object->getUserPointer());
       if (!e->live || (!triggers && e->collider->isTrigger())) return false;
-      const int layer = e->collider->gameObject()->layer();
+      const int layer = e->collider->sceneObject()->layer();
       return layer >= 0 && layer < 32 && (mask >> layer & 1) != 0;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {

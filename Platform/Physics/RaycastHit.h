@@ -9,7 +9,7 @@ namespace Platform {
 
 class Collider;
 class Rigidbody;
-class GameObject;
+class SceneObject;
 class Transform;
 
 struct RaycastHit {
@@ -18,7 +18,7 @@ struct RaycastHit {
   Rigidbody* rigidbody() const;
   /// The body's transform when there is a body, otherwise the collider's.
   Transform* transform() const;
-  GameObject* gameObject() const;
+  SceneObject* sceneObject() const;
 
   glm::vec3 point{0};
   glm::vec3 normal{0};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Physics/PhysicsWorld.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {

@@ -6,7 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "Platform/Input/Screen.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/ActiveComponents.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Transform.h"
@@ -18,7 +18,7 @@ namespace {
 template <class F>
 void ForEachLiveCamera(F&& visit) {
   for (Camera* camera : ActiveComponentsOf<Camera>()) {
-    if (camera->enabled() && !visit(*camera->gameObject(), camera)) return;
+    if (camera->enabled() && !visit(*camera->sceneObject(), camera)) return;
   }
 }
 
@@ -67,7 +67,7 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screenPoint) const {
 
 Camera* Camera::main() {
   Camera* found = nullptr;
-  ForEachLiveCamera([&](const GameObject& object, Camera* camera) {
+  ForEachLiveCamera([&](const SceneObject& object, Camera* camera) {
     if (!object.CompareTag("MainCamera")) return true;
     found = camera;
     return false;
@@ -77,7 +77,7 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
-  ForEachLiveCamera([&](const GameObject&, Camera* camera) {
+  ForEachLiveCamera([&](const SceneObject&, Camera* camera) {
     cameras.push_back(camera);
     return true;
   });

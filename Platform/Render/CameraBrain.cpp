@@ -6,13 +6,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Render/Camera.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/Time/Time.h"
 
 namespace Platform {
 
-Camera* CameraBrain::OutputCamera() const { return gameObject()->GetComponent<Camera>(); }
+Camera* CameraBrain::OutputCamera() const { return sceneObject()->GetComponent<Camera>(); }
 
 CameraPose CameraBrain::CurrentPose() const { return {transform()->position(), transform()->rotation()}; }
 

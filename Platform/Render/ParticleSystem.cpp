@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Time/Time.h"
 
 namespace Platform {
@@ -14,7 +14,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& action) {
     action(*this);
     return;
   }
-  for (ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) {
+  for (ParticleSystem* system : sceneObject()->GetComponentsInChildren<ParticleSystem>(true)) {
     if (system == this || system->isActiveAndEnabled()) action(*system);
   }
 }

@@ -1,7 +1,7 @@
 #include "Platform/Scene/Component.h"
 
 #include "Platform/Log/Fence.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneGeneration.h"
 

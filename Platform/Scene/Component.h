@@ -10,7 +10,7 @@
 
 namespace Platform {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class Collider;
 struct Collision;
@@ -19,7 +19,7 @@ class Component : public Object {
  public:
   ~Component() override = default;
 
-  GameObject* gameObject() const { return owner; }
+  SceneObject* sceneObject() const { return owner; }
   Transform* transform() const;
   const std::string& name() const;
 
@@ -64,11 +64,11 @@ class Component : public Object {
   Component() = default;
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Scene;
   friend class Player;
 
-  GameObject* owner = nullptr;
+  SceneObject* owner = nullptr;
   bool isEnabled = true;
   bool awoken = false;
   bool started = false;

@@ -2,7 +2,7 @@
 // Forward declarations of the scene types, for headers that only name them.
 
 namespace Platform {
-class GameObject;
+class SceneObject;
 class Component;
 class Transform;
 class Scene;

@@ -8,29 +8,29 @@ namespace Platform {
 
 Scene::~Scene() { DestroyAll(); }
 
-GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
-  objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), this)));
+SceneObject* Scene::CreateSceneObject(std::string name, Transform* parent) {
+  objects.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name), this)));
   SceneGeneration::Changed();
-  GameObject* object = objects.back().get();
+  SceneObject* object = objects.back().get();
   if (parent) object->transform()->SetParent(parent, false);
   return object;
 }
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-  std::vector<GameObject*> roots;
+std::vector<SceneObject*> Scene::GetRootSceneObjects() const {
+  std::vector<SceneObject*> roots;
   for (const auto& o : objects) {
     if (!o->transform()->parent() && !o->IsPendingDestroy()) roots.push_back(o.get());
   }
   return roots;
 }
 
-void Scene::MoveGameObject(GameObject* object, Scene& target) {
+void Scene::MoveSceneObject(SceneObject* object, Scene& target) {
   if (&target == this || object->transform()->parent()) return;
-  std::vector<GameObject*> moving{object};
+  std::vector<SceneObject*> moving{object};
   for (size_t i = 0; i < moving.size(); ++i) {
-    for (Transform* child : moving[i]->transform()->Children()) moving.push_back(child->gameObject());
+    for (Transform* child : moving[i]->transform()->Children()) moving.push_back(child->sceneObject());
   }
-  for (GameObject* m : moving) {
+  for (SceneObject* m : moving) {
     auto it = std::find_if(objects.begin(), objects.end(), [m](const auto& p) { return p.get() == m; });
     if (it == objects.end()) continue;
     target.objects.push_back(std::move(*it));
@@ -48,14 +48,14 @@ void Scene::FlushDestroyed() {
   bool any = false;
   for (const auto& o : objects) any = any || o->IsPendingDestroy();
   if (!any) return;
-  std::vector<GameObject*> dying;
+  std::vector<SceneObject*> dying;
   for (const auto& o : objects) {
     if (o->IsPendingDestroy()) dying.push_back(o.get());
   }
-  for (GameObject* o : dying) o->CallDisableAndDestroy();
-  for (GameObject* o : dying) o->transform()->Detach();
-  std::vector<std::unique_ptr<GameObject>> keep;
-  std::vector<std::unique_ptr<GameObject>> drop;
+  for (SceneObject* o : dying) o->CallDisableAndDestroy();
+  for (SceneObject* o : dying) o->transform()->Detach();
+  std::vector<std::unique_ptr<SceneObject>> keep;
+  std::vector<std::unique_ptr<SceneObject>> drop;
   for (auto& o : objects) (o->IsPendingDestroy() ? drop : keep).push_back(std::move(o));
   objects = std::move(keep);
   drop.clear();
@@ -74,9 +74,9 @@ void Scene::DestroyAll() {
 void Scene::EndBuild() {
   building = false;
   // Awake then OnEnable, object by object, in creation order, for what is active.
-  std::vector<GameObject*> snapshot;
+  std::vector<SceneObject*> snapshot;
   for (const auto& o : objects) snapshot.push_back(o.get());
-  for (GameObject* o : snapshot) {
+  for (SceneObject* o : snapshot) {
     if (!o->activeInHierarchy()) continue;
     for (size_t i = 0; i < o->Components().size(); ++i) {
       Component* c = o->Components()[i].get();

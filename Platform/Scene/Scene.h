@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Platform {
 
@@ -21,10 +21,10 @@ class Scene {
   bool isLoaded() const { return loaded; }
 
   /// Creates an active object in this scene, under `parent` when given.
-  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
-  std::vector<GameObject*> GetRootGameObjects() const;
+  SceneObject* CreateSceneObject(std::string name, Transform* parent = nullptr);
+  std::vector<SceneObject*> GetRootSceneObjects() const;
   /// Every object of the scene in creation order.
-  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
   /// The first component of type T on an object of this scene (active ones only unless asked).
   template <class T>
@@ -37,7 +37,7 @@ class Scene {
   }
 
   /// Moves a root object (with its children) into `target`.
-  void MoveGameObject(GameObject* object, Scene& target);
+  void MoveSceneObject(SceneObject* object, Scene& target);
 
   /// Runs OnDisable/OnDestroy for, and frees, the objects marked for destruction.
   void FlushDestroyed();
@@ -54,9 +54,9 @@ class Scene {
   std::string sceneName;
   bool loaded = false;
   bool building = false;
-  std::vector<std::unique_ptr<GameObject>> objects;
+  std::vector<std::unique_ptr<SceneObject>> objects;
   bool anyPendingDestroy = false;  // set when an object of this scene is marked for destruction
-  friend class GameObject;
+  friend class SceneObject;
 };
 
 }  // namespace Platform

@@ -169,21 +169,21 @@ std::vector<Scene*> SceneManager::Loaded() {
   return list;
 }
 
-void SceneManager::DontDestroyOnLoad(GameObject* object) {
+void SceneManager::DontDestroyOnLoad(SceneObject* object) {
   if (!object || !object->scene()) return;
-  GameObject* root = object->transform()->root()->gameObject();
-  root->scene()->MoveGameObject(root, *Kept());
+  SceneObject* root = object->transform()->root()->sceneObject();
+  root->scene()->MoveSceneObject(root, *Kept());
 }
 
-GameObject* SceneManager::CreateGameObject(std::string name, Transform* parent) {
-  if (parent) return parent->gameObject()->scene()->CreateGameObject(std::move(name), parent);
+SceneObject* SceneManager::CreateSceneObject(std::string name, Transform* parent) {
+  if (parent) return parent->sceneObject()->scene()->CreateSceneObject(std::move(name), parent);
   if (!S().active) {
     S().scenes.push_back(std::make_unique<Scene>("Untitled"));
     SceneGeneration::Changed();
     S().scenes.back()->MarkLoaded(true);
     S().active = S().scenes.back().get();
   }
-  return S().active->CreateGameObject(std::move(name));
+  return S().active->CreateSceneObject(std::move(name));
 }
 
 void SceneManager::OnSceneLoaded(std::function<void(Scene&)> listener) {

@@ -45,9 +45,9 @@ class SceneManager {
   static std::vector<Scene*> Loaded();
 
   /// Keeps a root object across single loads.
-  static void DontDestroyOnLoad(GameObject* object);
+  static void DontDestroyOnLoad(SceneObject* object);
   /// Creates an object in the active scene.
-  static GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  static SceneObject* CreateSceneObject(std::string name, Transform* parent = nullptr);
 
   /// The first active component of type T in the loaded scenes (through the registry of components
   /// by type, kept between changes to the scenes; with `includeInactive`, by a walk of the scenes).

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneGeneration.h"
 
 namespace Platform {
@@ -148,7 +148,7 @@ void Transform::Detach() {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parentTransform || newParent == this || (newParent && newParent->IsChildOf(this))) return;
-  const bool wasActive = gameObject()->activeInHierarchy();
+  const bool wasActive = sceneObject()->activeInHierarchy();
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
@@ -165,7 +165,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneGeneration::ScaleChanged();
     PoseChanged();
   }
-  gameObject()->ApplyActiveChange(wasActive);
+  sceneObject()->ApplyActiveChange(wasActive);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -176,7 +176,7 @@ Transform* Transform::Find(const std::string& path) const {
   const auto slash = path.find('/');
   const std::string head = path.substr(0, slash);
   for (Transform* child : children) {
-    if (child->gameObject()->name() == head) {
+    if (child->sceneObject()->name() == head) {
       return slash == std::string::npos ? child : child->Find(path.substr(slash + 1));
     }
   }

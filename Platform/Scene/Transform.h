@@ -82,7 +82,7 @@ class Transform : public Component {
   static glm::vec3 ToEuler(const glm::quat& rotation);
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Scene;
   void Detach();
   /// Forgets the world pose kept for this transform and everything below it.

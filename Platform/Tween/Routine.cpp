@@ -6,7 +6,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Platform::Tweening {
 
@@ -37,8 +37,8 @@ void Drop(Routine::State& s) {
 bool OwnerLive(const Routine::State& s) {
   Object* o = s.owner.get();
   if (!o) return false;
-  if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject() && c->gameObject()->activeInHierarchy();
-  if (auto* g = dynamic_cast<GameObject*>(o)) return g->activeInHierarchy();
+  if (auto* c = dynamic_cast<Component*>(o)) return c->sceneObject() && c->sceneObject()->activeInHierarchy();
+  if (auto* g = dynamic_cast<SceneObject*>(o)) return g->activeInHierarchy();
   return true;
 }
 

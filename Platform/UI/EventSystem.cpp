@@ -8,7 +8,7 @@
 #include "Platform/Log/Fence.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/ComponentCast.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Scene/SceneManager.h"
@@ -20,11 +20,11 @@ namespace Platform::UI {
 namespace {
 
 struct State {
-  std::vector<Ref<GameObject>> hovered;  // the entered object and its ancestors
-  Ref<GameObject> press;                 // took the down (or, lacking a down handler, the click)
-  Ref<GameObject> clickTarget;           // the click handler found at the press
-  Ref<GameObject> dragTarget;
-  Ref<GameObject> selected;
+  std::vector<Ref<SceneObject>> hovered;  // the entered object and its ancestors
+  Ref<SceneObject> press;                 // took the down (or, lacking a down handler, the click)
+  Ref<SceneObject> clickTarget;           // the click handler found at the press
+  Ref<SceneObject> dragTarget;
+  Ref<SceneObject> selected;
   glm::vec2 pressPosition{0};
   glm::vec2 lastPosition{0};
   std::weak_ptr<int> hookToken;  // expires when the player drops our hook
@@ -35,10 +35,10 @@ State& S() {
   return s;
 }
 
-bool Live(GameObject* object) { return object && !object->IsPendingDestroy() && object->activeInHierarchy(); }
+bool Live(SceneObject* object) { return object && !object->IsPendingDestroy() && object->activeInHierarchy(); }
 
 template <class Handler>
-bool HasHandler(GameObject* object) {
+bool HasHandler(SceneObject* object) {
   for (const auto& c : object->Components()) {
     if (c->enabled() && ComponentCast<Handler>(c.get())) return true;
   }
@@ -47,8 +47,8 @@ bool HasHandler(GameObject* object) {
 
 // The object itself or its nearest ancestor with an enabled handler of that kind.
 template <class Handler>
-GameObject* FindHandler(GameObject* start) {
-  for (GameObject* o = start; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+SceneObject* FindHandler(SceneObject* start) {
+  for (SceneObject* o = start; o; o = o->transform()->parent() ? o->transform()->parent()->sceneObject() : nullptr) {
     if (Live(o) && HasHandler<Handler>(o)) return o;
   }
   return nullptr;
@@ -56,7 +56,7 @@ GameObject* FindHandler(GameObject* start) {
 
 // Calls `call` on every enabled handler of that kind on `object` (fenced, one by one).
 template <class Handler, class Call>
-void Execute(GameObject* object, Call call) {
+void Execute(SceneObject* object, Call call) {
   if (!Live(object)) return;
   std::vector<Ref<Component>> targets;
   for (const auto& c : object->Components()) {
@@ -69,12 +69,12 @@ void Execute(GameObject* object, Call call) {
   }
 }
 
-void CollectGraphics(GameObject* object, std::vector<Graphic*>& graphics) {
+void CollectGraphics(SceneObject* object, std::vector<Graphic*>& graphics) {
   if (object->IsPendingDestroy() || !object->activeSelf()) return;
   for (const auto& c : object->Components()) {
     if (auto* graphic = ComponentCast<Graphic>(c.get())) graphics.push_back(graphic);
   }
-  for (Transform* child : object->transform()->Children()) CollectGraphics(child->gameObject(), graphics);
+  for (Transform* child : object->transform()->Children()) CollectGraphics(child->sceneObject(), graphics);
 }
 
 // The graphics of the active objects in hierarchy order (drawn first first), kept until the scenes
@@ -85,14 +85,14 @@ const std::vector<Graphic*>& GraphicsInHierarchyOrder() {
   if (madeAt != SceneGeneration::Current()) {
     graphics.clear();
     for (Scene* scene : SceneManager::Loaded()) {
-      for (GameObject* root : scene->GetRootGameObjects()) CollectGraphics(root, graphics);
+      for (SceneObject* root : scene->GetRootSceneObjects()) CollectGraphics(root, graphics);
     }
     madeAt = SceneGeneration::Current();
   }
   return graphics;
 }
 
-PointerEventData MakeData(glm::vec2 position, GameObject* under) {
+PointerEventData MakeData(glm::vec2 position, SceneObject* under) {
   PointerEventData data;
   data.position = position;
   data.pressPosition = S().pressPosition;
@@ -103,12 +103,12 @@ PointerEventData MakeData(glm::vec2 position, GameObject* under) {
 }
 
 // Leaves what is no longer under the pointer and enters what newly is.
-void UpdateHover(GameObject* under, const PointerEventData& data) {
-  std::vector<Ref<GameObject>> chain;
-  for (GameObject* o = under; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+void UpdateHover(SceneObject* under, const PointerEventData& data) {
+  std::vector<Ref<SceneObject>> chain;
+  for (SceneObject* o = under; o; o = o->transform()->parent() ? o->transform()->parent()->sceneObject() : nullptr) {
     chain.emplace_back(o);
   }
-  auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& item) {
+  auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
   };
   const auto previous = S().hovered;
@@ -121,11 +121,11 @@ void UpdateHover(GameObject* under, const PointerEventData& data) {
   }
 }
 
-void Select(GameObject* object) {
-  if (S().selected == Ref<GameObject>(object)) return;
-  Ref<GameObject> old = S().selected;
+void Select(SceneObject* object) {
+  if (S().selected == Ref<SceneObject>(object)) return;
+  Ref<SceneObject> old = S().selected;
   S().selected = object;
-  if (GameObject* o = old.get()) {
+  if (SceneObject* o = old.get()) {
     for (Selectable* s : o->GetComponents<Selectable>()) Fence([&] { s->OnDeselect(); });
   }
   if (object) {
@@ -148,13 +148,13 @@ void Dispatch() {
   }
 
   Graphic* hit = EventSystem::Raycast(position);
-  GameObject* under = hit ? hit->gameObject() : nullptr;
+  SceneObject* under = hit ? hit->sceneObject() : nullptr;
 
   if (down) {
     s.pressPosition = position;
     PointerEventData data = MakeData(position, under);
     UpdateHover(under, data);
-    GameObject* downTarget = FindHandler<IPointerDownHandler>(under);
+    SceneObject* downTarget = FindHandler<IPointerDownHandler>(under);
     s.clickTarget = FindHandler<IPointerClickHandler>(under);
     s.dragTarget = FindHandler<IDragHandler>(under);
     s.press = downTarget ? downTarget : s.clickTarget.get();
@@ -165,15 +165,15 @@ void Dispatch() {
   if (dragging) {
     PointerEventData data = MakeData(position, under);
     UpdateHover(under, data);
-    if (GameObject* target = s.dragTarget.get()) Execute<IDragHandler>(target, [&](auto& h) { h.OnDrag(data); });
+    if (SceneObject* target = s.dragTarget.get()) Execute<IDragHandler>(target, [&](auto& h) { h.OnDrag(data); });
   }
 
   if (up) {
     PointerEventData data = MakeData(position, under);
-    if (GameObject* pressed = s.press.get()) {
+    if (SceneObject* pressed = s.press.get()) {
       Execute<IPointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(data); });
     }
-    GameObject* clickHere = FindHandler<IPointerClickHandler>(under);
+    SceneObject* clickHere = FindHandler<IPointerClickHandler>(under);
     if (clickHere && s.clickTarget.get() == clickHere) {
       Execute<IPointerClickHandler>(clickHere, [&](auto& h) { h.OnPointerClick(data); });
     }
@@ -210,9 +210,9 @@ Graphic* EventSystem::Raycast(glm::vec2 screenPoint) {
   return hits.empty() ? nullptr : hits.front();
 }
 
-bool EventSystem::IsPointerOverGameObject() { return Raycast(glm::vec2(Input::mousePosition())) != nullptr; }
+bool EventSystem::IsPointerOverSceneObject() { return Raycast(glm::vec2(Input::mousePosition())) != nullptr; }
 
-GameObject* EventSystem::currentSelectedGameObject() {
+SceneObject* EventSystem::currentSelectedSceneObject() {
   Attach();
   return S().selected.get();
 }

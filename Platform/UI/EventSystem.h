@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 namespace Platform {
-class GameObject;
+class SceneObject;
 }
 
 namespace Platform::UI {
@@ -28,9 +28,9 @@ class EventSystem {
   /// The topmost of those, or nullptr.
   static Graphic* Raycast(glm::vec2 screenPoint);
   /// True when a UI element is under the pointer's current position.
-  static bool IsPointerOverGameObject();
+  static bool IsPointerOverSceneObject();
   /// The object of the widget the last press landed on, or nullptr.
-  static GameObject* currentSelectedGameObject();
+  static SceneObject* currentSelectedSceneObject();
 
   /// Order of the dispatch among the input-stage hooks (after the pointer is sampled).
   static constexpr int kDispatchOrder = -50;

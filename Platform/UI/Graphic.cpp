@@ -2,16 +2,16 @@
 
 #include <glm/glm.hpp>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Platform::UI {
 
-RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return sceneObject()->GetComponent<RectTransform>(); }
 
 bool Graphic::Raycast(glm::vec2 screenPoint) const {
-  if (!isRaycastTarget || !isActiveAndEnabled() || gameObject()->IsPendingDestroy()) return false;
+  if (!isRaycastTarget || !isActiveAndEnabled() || sceneObject()->IsPendingDestroy()) return false;
   const RectTransform* rect = rectTransform();
   if (!rect) return false;
   // The drawn rectangle counts, not the laid-out one, so an element at scale 0 (not shown) takes no taps.

@@ -8,7 +8,7 @@
 #include "Platform/Scene/Ref.h"
 
 namespace Platform {
-class GameObject;
+class SceneObject;
 }
 
 namespace Platform::UI {
@@ -17,8 +17,8 @@ struct PointerEventData {
   glm::vec2 position{0};       // where the pointer is now, in screen pixels
   glm::vec2 pressPosition{0};  // where the current press began
   glm::vec2 delta{0};          // movement since the last frame
-  Ref<GameObject> pointerEnter;  // the object under the pointer
-  Ref<GameObject> pointerPress;  // the object that took the press
+  Ref<SceneObject> pointerEnter;  // the object under the pointer
+  Ref<SceneObject> pointerPress;  // the object that took the press
 };
 
 class IPointerEnterHandler {

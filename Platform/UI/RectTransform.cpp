@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Platform/Input/Screen.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneManager.h"
 
@@ -11,7 +11,7 @@ namespace Platform::UI {
 
 RectTransform* RectTransform::ParentRectTransform() const {
   for (Transform* t = transform()->parent(); t; t = t->parent()) {
-    if (auto* rect = t->gameObject()->GetComponent<RectTransform>()) return rect;
+    if (auto* rect = t->sceneObject()->GetComponent<RectTransform>()) return rect;
   }
   return nullptr;
 }
@@ -66,18 +66,18 @@ glm::vec2 RectTransform::ScreenPosition() const { return AnchorPoint(ParentRect(
 void RectTransform::SetScreenPosition(glm::vec2 screenPoint) { anchored = screenPoint - AnchorPoint(ParentRect()); }
 
 RectTransform* CreateElement(Scene& scene, std::string name, RectTransform* parent) {
-  GameObject* object = scene.CreateGameObject(std::move(name), parent ? parent->transform() : nullptr);
+  SceneObject* object = scene.CreateSceneObject(std::move(name), parent ? parent->transform() : nullptr);
   return object->AddComponent<RectTransform>();
 }
 
 RectTransform* CreateElement(std::string name, RectTransform* parent) {
-  GameObject* object = SceneManager::CreateGameObject(std::move(name), parent ? parent->transform() : nullptr);
+  SceneObject* object = SceneManager::CreateSceneObject(std::move(name), parent ? parent->transform() : nullptr);
   return object->AddComponent<RectTransform>();
 }
 
 glm::vec2 ScreenCenterOf(const Component* widget) {
   if (!widget) return {0, 0};
-  const auto* rect = widget->gameObject()->GetComponent<RectTransform>();
+  const auto* rect = widget->sceneObject()->GetComponent<RectTransform>();
   return rect ? rect->DrawnScreenRect().center() : glm::vec2(0, 0);
 }
 

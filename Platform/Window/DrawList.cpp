@@ -19,7 +19,7 @@
 #include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/SpriteRenderer.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Transform.h"
@@ -38,7 +38,7 @@ struct Shape {
   int axis = 1;  // capsules
 };
 
-Shape ShapeOf(const GameObject& object, const Primitive* primitive) {
+Shape ShapeOf(const SceneObject& object, const Primitive* primitive) {
   Shape shape;
   if (primitive) {
     shape.kind = primitive->shape();
@@ -75,7 +75,7 @@ Color ColorOf(const Renderer* renderer, const Primitive* primitive) {
 }
 
 // Unit shapes to world: capsules become a cylinder and two spheres along their axis.
-void AddSolids(DrawList& list, const GameObject& object, const Shape& shape, const Color& color) {
+void AddSolids(DrawList& list, const SceneObject& object, const Shape& shape, const Color& color) {
   const glm::mat4 world = object.transform()->localToWorldMatrix();
   const glm::mat4 placed = glm::translate(world, shape.center);
   const std::string scene = object.scene() ? object.scene()->name() : std::string();
@@ -128,7 +128,7 @@ void AddParticles(DrawList& list, const ParticleSystem& particles) {
 }
 
 // Marks painted on a texture, laid on the object's shape (local XZ, 0..1 across its size).
-void AddMarks(DrawList& list, const GameObject& object, const Shape& shape, const PaintableTexture& paint) {
+void AddMarks(DrawList& list, const SceneObject& object, const Shape& shape, const PaintableTexture& paint) {
   const Transform* t = object.transform();
   for (const glm::vec2& uv : paint.Marks()) {
     const glm::vec3 local = shape.center + glm::vec3((uv.x - 0.5f) * shape.size.x, 0.5f * shape.size.y + 0.01f,
@@ -137,12 +137,12 @@ void AddMarks(DrawList& list, const GameObject& object, const Shape& shape, cons
   }
 }
 
-bool Live(const GameObject& object) { return !object.IsPendingDestroy() && object.activeInHierarchy(); }
+bool Live(const SceneObject& object) { return !object.IsPendingDestroy() && object.activeInHierarchy(); }
 
 void GatherWorld(DrawList& list) {
   for (Scene* scene : SceneManager::Loaded()) {
     for (const auto& owned : scene->Objects()) {
-      const GameObject& object = *owned;
+      const SceneObject& object = *owned;
       if (!Live(object)) continue;
       const Renderer* solidRenderer = nullptr;
       for (const Renderer* renderer : object.GetComponents<Renderer>()) {
@@ -174,7 +174,7 @@ void GatherWorld(DrawList& list) {
 
 Color ToColor(const glm::vec4& v) { return Color(v); }
 
-void GatherElement(DrawList& list, const GameObject& object) {
+void GatherElement(DrawList& list, const SceneObject& object) {
   if (!Live(object)) return;
   if (auto* element = object.GetComponent<UI::RectTransform>()) {
     const UI::Rect rect = element->DrawnScreenRect();
@@ -200,12 +200,12 @@ void GatherElement(DrawList& list, const GameObject& object) {
       }
     }
   }
-  for (const Transform* child : object.transform()->Children()) GatherElement(list, *child->gameObject());
+  for (const Transform* child : object.transform()->Children()) GatherElement(list, *child->sceneObject());
 }
 
 void GatherUi(DrawList& list) {
   for (Scene* scene : SceneManager::Loaded()) {
-    for (GameObject* root : scene->GetRootGameObjects()) GatherElement(list, *root);
+    for (SceneObject* root : scene->GetRootSceneObjects()) GatherElement(list, *root);
   }
 }
 

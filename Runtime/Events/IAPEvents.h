@@ -18,7 +18,7 @@ struct IAPEvents {
   IAPEvents() = delete;
 
   // The buying panel shown while a purchase runs.
-  static constexpr Topic<Platform::Ref<Platform::GameObject>> ON_GET_BUYINGOBJREFERENCE{
+  static constexpr Topic<Platform::Ref<Platform::SceneObject>> ON_GET_BUYINGOBJREFERENCE{
       "iap_events.on_get_buyingobjreference"};
   static constexpr Topic<std::shared_ptr<SDK::IAP::IAPProduct>> BUY{"iap_events.buy"};
   static constexpr Topic<> ON_NOADS_PURCHASED{"iap_events.on_noads_purchased"};

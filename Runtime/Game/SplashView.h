@@ -1,14 +1,14 @@
 #pragma once
 // The splash screen shown from launch until "GameScene" has loaded.
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 
 namespace Vorn::Game {
 
 class SplashView : public Platform::Component {
  public:
-  Platform::Ref<Platform::GameObject> splashScreen;
+  Platform::Ref<Platform::SceneObject> splashScreen;
 
   void Start() override {}
   /// Tracking permission request; nothing to ask on this platform.

@@ -1,6 +1,6 @@
 #include "Runtime/Tool/RagdollController.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Tool {
 
@@ -14,13 +14,13 @@ void RagdollController::TransformData::SetTransforms(const Platform::Transform& 
 
 void RagdollController::ResetRagdoll() {
   if (rigidbodies.empty()) {
-    for (auto* rb : gameObject()->GetComponentsInChildren<Platform::Rigidbody>()) rigidbodies.emplace_back(rb);
+    for (auto* rb : sceneObject()->GetComponentsInChildren<Platform::Rigidbody>()) rigidbodies.emplace_back(rb);
   }
   if (transforms.empty()) {
-    for (auto* t : gameObject()->GetComponentsInChildren<Platform::Transform>()) transforms.emplace_back(t);
+    for (auto* t : sceneObject()->GetComponentsInChildren<Platform::Transform>()) transforms.emplace_back(t);
   }
   if (rigs.empty()) {
-    for (auto* ik : gameObject()->GetComponentsInChildren<Platform::TwoBoneIKConstraint>()) rigs.emplace_back(ik);
+    for (auto* ik : sceneObject()->GetComponentsInChildren<Platform::TwoBoneIKConstraint>()) rigs.emplace_back(ik);
   }
   RecordPose();
   ChangeRagdoll(startRagdoll);
@@ -37,7 +37,7 @@ void RagdollController::RecordPose() {
 }
 
 void RagdollController::RestorePose() {
-  if (!gameObject()->activeInHierarchy()) return;
+  if (!sceneObject()->activeInHierarchy()) return;
   for (size_t i = 0; i < transforms.size() && i < transformDatas.size(); ++i) {
     Platform::Transform* t = transforms[i].get();
     if (!t) continue;
@@ -48,7 +48,7 @@ void RagdollController::RestorePose() {
 }
 
 void RagdollController::ChangeRagdoll(bool value) {
-  if (!gameObject()->activeInHierarchy()) return;
+  if (!sceneObject()->activeInHierarchy()) return;
   Switch(value, 1000, glm::vec3(0, -1, -1));
 }
 

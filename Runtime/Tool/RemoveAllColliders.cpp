@@ -1,13 +1,13 @@
 #include "Runtime/Tool/RemoveAllColliders.h"
 
 #include "Platform/Physics/Collider.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Tool {
 
 void RemoveAllColliders::RemoveEmptyMeshColliders() {
-  for (Platform::Collider* c : gameObject()->GetComponentsInChildren<Platform::Collider>()) {
-    c->gameObject()->DestroyComponent(c);
+  for (Platform::Collider* c : sceneObject()->GetComponentsInChildren<Platform::Collider>()) {
+    c->sceneObject()->DestroyComponent(c);
   }
 }
 

@@ -3,7 +3,7 @@
 // own scene object, so exactly one lives on.
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/SceneManager.h"
 
@@ -26,11 +26,11 @@ class SingletonDont : public Platform::Component {
   void Awake() override {
     T* self = static_cast<T*>(this);
     if (Slot() && Slot().get() != self) {
-      gameObject()->Destroy();
+      sceneObject()->Destroy();
       return;
     }
     Slot() = Platform::Ref<T>(self);
-    Platform::SceneManager::DontDestroyOnLoad(gameObject());
+    Platform::SceneManager::DontDestroyOnLoad(sceneObject());
   }
 
  private:

@@ -2,7 +2,7 @@
 
 namespace Vorn::Utils {
 
-void SceneObjectUtils::OpenOne(const std::vector<Platform::GameObject*>& arr, int index) {
+void SceneObjectUtils::OpenOne(const std::vector<Platform::SceneObject*>& arr, int index) {
   for (int i = 0; i < static_cast<int>(arr.size()); ++i) {
     if (arr[i]) arr[i]->SetActive(i == index);
   }
@@ -10,7 +10,7 @@ void SceneObjectUtils::OpenOne(const std::vector<Platform::GameObject*>& arr, in
 
 void SceneObjectUtils::OpenOne(const std::vector<Platform::Transform*>& arr, int index) {
   for (int i = 0; i < static_cast<int>(arr.size()); ++i) {
-    if (arr[i]) arr[i]->gameObject()->SetActive(i == index);
+    if (arr[i]) arr[i]->sceneObject()->SetActive(i == index);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Transform.h"
 
 namespace Vorn::Utils {
@@ -16,7 +16,7 @@ concept CopyableComponent = requires(T& to, const T& from) { to.CopyFrom(from); 
 class SceneObjectUtils {
  public:
   /// Activates the element at `index` and deactivates every other (an index outside deactivates all).
-  static void OpenOne(const std::vector<Platform::GameObject*>& arr, int index);
+  static void OpenOne(const std::vector<Platform::SceneObject*>& arr, int index);
   static void OpenOne(const std::vector<Platform::Transform*>& arr, int index);
 
   /// Copies `other`'s values into `comp` and returns `comp`; none when the two are of different types.
@@ -29,7 +29,7 @@ class SceneObjectUtils {
 
   /// Adds a new component of T to `go` and copies `toAdd` into it.
   template <CopyableComponent T>
-  static T* AddComponent(Platform::GameObject* go, const T* toAdd) {
+  static T* AddComponent(Platform::SceneObject* go, const T* toAdd) {
     if (!go) return nullptr;
     T* added = go->AddComponent<T>();
     return toAdd ? GetCopyOf(added, toAdd) : added;

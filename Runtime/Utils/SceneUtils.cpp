@@ -40,7 +40,7 @@ Observable<Unit> SetRootsActive(const std::string& sceneName, bool active) {
       observer->onError(Error{"Scene " + sceneName + " is not loaded"});
       return Disposable([] {});
     }
-    for (Platform::GameObject* root : scene->GetRootGameObjects()) root->SetActive(active);
+    for (Platform::SceneObject* root : scene->GetRootSceneObjects()) root->SetActive(active);
     Succeed(observer);
     return Disposable([] {});
   });

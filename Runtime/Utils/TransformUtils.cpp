@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "Platform/Render/Plane.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Time/Time.h"
 
@@ -50,7 +50,7 @@ PRV PRV::Lerp(const PRV& from, const PRV&, const PRV& to, float t) {
 Platform::Ref<Platform::Camera> TransformUtils::_camera;
 
 Platform::UI::RectTransform* TransformUtils::GetRectTransform(const Transform* tra) {
-  return tra ? tra->gameObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
+  return tra ? tra->sceneObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
 }
 
 Platform::Camera* TransformUtils::MainCamera() {
@@ -79,7 +79,7 @@ glm::vec3 TransformUtils::GetCanvasPositionOfWorldObject(const Platform::Camera&
 void TransformUtils::SetChildrenStatus(Transform* parent, bool isActive) {
   if (!parent) return;
   const auto children = parent->Children();
-  for (Transform* child : children) child->gameObject()->SetActive(isActive);
+  for (Transform* child : children) child->sceneObject()->SetActive(isActive);
 }
 
 glm::vec3 TransformUtils::SumVector2(const glm::vec3& currentV3, const glm::vec2& otherV2) {

@@ -16,7 +16,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/UI/RectTransform.h"
@@ -97,10 +97,10 @@ class CheatPanelTest : public GameTest {
 
   static Platform::UI::Button* Opener() {
     auto* found = View()->transform()->parent()->Find("CheatPanelButton");
-    return found ? found->gameObject()->GetComponent<Platform::UI::Button>() : nullptr;
+    return found ? found->sceneObject()->GetComponent<Platform::UI::Button>() : nullptr;
   }
 
-  static bool PanelShown() { return View()->gameObject()->activeInHierarchy(); }
+  static bool PanelShown() { return View()->sceneObject()->activeInHierarchy(); }
 
   int buttonSounds = 0;
   std::optional<std::string> textAtFirstShellStep;

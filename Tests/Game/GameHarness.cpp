@@ -7,7 +7,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/Physics.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Platform/Storage/FileSystem.h"
@@ -54,17 +54,17 @@ namespace {
 
 // The game's first scene, with the test's root container in place of the game's.
 void BuildFirstScene(Platform::Scene& scene) {
-  auto* splashObject = scene.CreateGameObject("Splash");
+  auto* splashObject = scene.CreateSceneObject("Splash");
   auto* splash = splashObject->AddComponent<Vorn::Game::SplashView>();
-  splash->splashScreen = scene.CreateGameObject("SplashScreen", splashObject->transform());
-  auto* data = scene.CreateGameObject("DataPresenter")->AddComponent<Vorn::Data::DataPresenter>();
-  auto* sound = scene.CreateGameObject("Sounds")->AddComponent<Vorn::Game::Component::Sound::SoundView>();
+  splash->splashScreen = scene.CreateSceneObject("SplashScreen", splashObject->transform());
+  auto* data = scene.CreateSceneObject("DataPresenter")->AddComponent<Vorn::Data::DataPresenter>();
+  auto* sound = scene.CreateSceneObject("Sounds")->AddComponent<Vorn::Game::Component::Sound::SoundView>();
   sound->LoadSounds();
-  auto* attribution = scene.CreateGameObject("Attribution");
+  auto* attribution = scene.CreateSceneObject("Attribution");
   auto* appsflyer = attribution->AddComponent<Vorn::SDK::Appsflyer::AppsflyerService>();
   auto* connector = attribution->AddComponent<Vorn::SDK::Appsflyer::AppsFlyerPurchaseConnectorService>();
   appsflyer->purchaseConnector = connector;
-  auto* installer = scene.CreateGameObject("LoadInstaller")->AddComponent<TestLoadInstaller>();
+  auto* installer = scene.CreateSceneObject("LoadInstaller")->AddComponent<TestLoadInstaller>();
   installer->splashView = splash;
   installer->dataPresenter = data;
   installer->soundView = sound;
@@ -141,7 +141,7 @@ void GameTest::Wire() {
   Vorn::Scenes::RegisterPurchasePopupScenes();
   for (const auto& level : Vorn::Scenes::LoadLevelList()) {
     Platform::SceneManager::Register(level.sceneName, [](Platform::Scene& scene) {
-      scene.CreateGameObject("Level")->AddComponent<TestLevel>();
+      scene.CreateSceneObject("Level")->AddComponent<TestLevel>();
     });
   }
   VornBus::SetTap([this](const PublishRecord& r) { Record(r); });
@@ -211,7 +211,7 @@ void GameTest::Press(const Platform::Ref<Platform::UI::Button>& button) {
 }
 
 bool GameTest::Shown(const Platform::Ref<Platform::UI::Button>& button) {
-  return button.get() && button->gameObject()->activeInHierarchy();
+  return button.get() && button->sceneObject()->activeInHierarchy();
 }
 
 }  // namespace VornTest

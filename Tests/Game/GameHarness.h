@@ -73,8 +73,8 @@ struct FakeRemoteConfig : AnsweringService<Vorn::SDK::Firebase::IFirebaseService
 
 struct FakeStore : AnsweringService<Vorn::SDK::IAP::IIAPService> {
   using AnsweringService::AnsweringService;
-  Platform::Ref<Platform::GameObject> BuyingLoadingPanel() const override { return {}; }
-  void SetBuyingLoadingPanel(Platform::Ref<Platform::GameObject>) override {}
+  Platform::Ref<Platform::SceneObject> BuyingLoadingPanel() const override { return {}; }
+  void SetBuyingLoadingPanel(Platform::Ref<Platform::SceneObject>) override {}
   void BuyProductId(std::shared_ptr<Vorn::SDK::IAP::IAPProduct>) override {}
   void OnProductInit(const std::string&) override {}
   void OnProductPurchased(const std::string&) override {}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Sdk/Sandbox.h"

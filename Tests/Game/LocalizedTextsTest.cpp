@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/Storage/Resources.h"

@@ -11,7 +11,7 @@
 
 #include "Platform/Device/Device.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Platform/Storage/FileSystem.h"
@@ -91,11 +91,11 @@ class MainMenuTest : public GameTest {
     return Platform::Storage::ReadAllText(SaveFile()).value_or("");
   }
 
-  static bool Active(const Platform::Ref<Platform::GameObject>& object) {
+  static bool Active(const Platform::Ref<Platform::SceneObject>& object) {
     return object && object->activeInHierarchy();
   }
   // Switched on itself, whether or not its popup is open.
-  static bool On(const Platform::Ref<Platform::GameObject>& object) { return object && object->activeSelf(); }
+  static bool On(const Platform::Ref<Platform::SceneObject>& object) { return object && object->activeSelf(); }
   static bool PopupShown(GameContext type) {
     for (auto* scene : SceneManager::Loaded()) {
       for (const auto& object : scene->Objects()) {
@@ -282,7 +282,7 @@ TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterAResta
   Press(settings->restoreBtn);
   EXPECT_EQ(restores, 1);
 
-  auto* popup = settings->gameObject()->GetComponent<Component::Popup::Popup>();
+  auto* popup = settings->sceneObject()->GetComponent<Component::Popup::Popup>();
   Press(popup->closeButtons.at(0));
   EXPECT_FALSE(PopupShown(GameContext::SettingsPanel));
   EXPECT_EQ(VornContext::CurrentContextType(), GameContext::Inlevel);
@@ -316,7 +316,7 @@ TEST_F(MainMenuTest, ALevelThatEndsWhileTheSettingsAreOpenShowsItsResultOnceThey
   EXPECT_FALSE(PopupShown(GameContext::Success));
   EXPECT_EQ(VornContext::CurrentContextType(), GameContext::SettingsPanel);
 
-  Press(settings->gameObject()->GetComponent<Component::Popup::Popup>()->closeButtons.at(0));
+  Press(settings->sceneObject()->GetComponent<Component::Popup::Popup>()->closeButtons.at(0));
   EXPECT_TRUE(PopupShown(GameContext::Success));
   EXPECT_EQ(VornContext::ActiveGameContexts(), (std::vector<GameContext>{GameContext::Inlevel, GameContext::Success}));
   ASSERT_TRUE(RunUntil([&] { return Shown(success->nextBtn); }));

@@ -11,7 +11,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneManager.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/BootstrapEvents.h"
 #include "Runtime/Events/FocuserEvents.h"

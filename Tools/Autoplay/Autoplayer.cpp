@@ -30,10 +30,10 @@ std::string LoadedLevelScene() {
 Platform::UI::Button* NextButton(bool success) {
   Platform::Scene* game = Platform::SceneManager::GetSceneByName(Game::Scene::GameScene);
   if (!game) return nullptr;
-  for (Platform::GameObject* root : game->GetRootGameObjects()) {
+  for (Platform::SceneObject* root : game->GetRootSceneObjects()) {
     const char* path = success ? "Popups/SuccessPopup/NextButton" : "Popups/FailPopup/NextButton";
     if (Platform::Transform* found = root->transform()->Find(path)) {
-      return found->gameObject()->GetComponent<Platform::UI::Button>();
+      return found->sceneObject()->GetComponent<Platform::UI::Button>();
     }
   }
   return nullptr;
@@ -94,7 +94,7 @@ void Autoplayer::OnResult(bool success) {
     return;
   }
   Platform::UI::Button* next = NextButton(success);
-  if (next && next->interactable() && next->gameObject()->activeInHierarchy()) {
+  if (next && next->interactable() && next->sceneObject()->activeInHierarchy()) {
     Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(next));
     pressWait = 10;
   }

@@ -7,7 +7,7 @@
 #include "Levels/Carousel/CarouselLevelController.h"
 #include "Levels/Carousel/CarouselPlayerController.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 
 namespace Vorn::Autoplay {
@@ -62,14 +62,14 @@ bool CarouselBot::Goal(glm::vec2& goal) const {
   }
 
   // The nearest car left whose way keeps clear of the free people of the colour (or just the nearest).
-  const Platform::GameObject* exits = level->exitPointsHolder.get();
+  const Platform::SceneObject* exits = level->exitPointsHolder.get();
   if (!exits || !exits->activeInHierarchy()) return false;
   float bestClear = std::numeric_limits<float>::max();
   float bestAny = std::numeric_limits<float>::max();
   glm::vec2 clearGoal{0.0f};
   glm::vec2 anyGoal{0.0f};
   for (const Platform::Transform* exit : exits->transform()->Children()) {
-    if (exit->childCount() == 0 || !exit->GetChild(0)->gameObject()->activeSelf()) continue;
+    if (exit->childCount() == 0 || !exit->GetChild(0)->sceneObject()->activeSelf()) continue;
     const glm::vec2 car = Flat(exit->position());
     const float d = glm::distance(from, car);
     bool clear = true;
@@ -105,7 +105,7 @@ void CarouselBot::Update() {
     return;
   }
   const CarouselPlayerController* player = level->playerController.get();
-  const Platform::GameObject* stick = level->joyStickObj.get();
+  const Platform::SceneObject* stick = level->joyStickObj.get();
   if (!player || !player->IsStarted() || !stick || !stick->activeInHierarchy()) return;
 
   glm::vec2 goal{0.0f};

@@ -61,7 +61,7 @@ void CircleJumpBot::Update() {
   }
   if (pressed != Platform::Input::GetMouseButton(0)) return;
 
-  if (ui->taptoStart && ui->taptoStart->gameObject()->activeInHierarchy()) {
+  if (ui->taptoStart && ui->taptoStart->sceneObject()->activeInHierarchy()) {
     if (ui->taptoStart->HasStarted()) Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
     return;
   }

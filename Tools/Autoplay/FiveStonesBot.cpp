@@ -16,12 +16,12 @@ using Game::Levels::FStone::FStoneGameLogic;
 using Game::Levels::FStone::FStoneGameManager;
 using Game::Levels::FStone::FStoneUIManager;
 
-bool Shown(const Platform::Ref<Platform::GameObject>& object) { return object && object->activeInHierarchy(); }
+bool Shown(const Platform::Ref<Platform::SceneObject>& object) { return object && object->activeInHierarchy(); }
 
 // The screen centre of a button that is on screen, or false.
 bool ButtonPoint(const Platform::Ref<Platform::UI::Button>& button, glm::vec2& at) {
-  if (!button || !button->gameObject()->activeInHierarchy()) return false;
-  auto* rect = button->gameObject()->GetComponent<Platform::UI::RectTransform>();
+  if (!button || !button->sceneObject()->activeInHierarchy()) return false;
+  auto* rect = button->sceneObject()->GetComponent<Platform::UI::RectTransform>();
   if (!rect) return false;
   at = rect->ScreenPosition();
   return true;

@@ -30,7 +30,7 @@ void FlippingEnvelopeBot::Update() {
     return;
   }
   Platform::Transform* marker = aim->aimTransform.get();
-  if (!marker || !marker->gameObject()->activeSelf()) return;
+  if (!marker || !marker->sceneObject()->activeSelf()) return;
   const glm::vec3 p = marker->position();
   // The box's middle and half its size; the marker moves at most a tenth of a metre a frame.
   const float cx = (aim->targetMaxMinX.x + aim->targetMaxMinX.y) / 2;

@@ -60,10 +60,10 @@ bool LevelHarness::Load(const std::string& sceneName, double limitSeconds) {
   started = false;
   if (!manager) {
     Platform::SceneManager::Register(hostScene, [](Platform::Scene& scene) {
-      Platform::GameObject* transition = scene.CreateGameObject("Transition");
+      Platform::SceneObject* transition = scene.CreateSceneObject("Transition");
       transition->AddComponent<Platform::Animator>(TransitionController());
       transition->SetActive(false);
-      scene.CreateGameObject("Levels")->AddComponent<Game::Level::LevelView>();
+      scene.CreateSceneObject("Levels")->AddComponent<Game::Level::LevelView>();
     });
     Platform::Scene* host = Platform::SceneManager::LoadScene(hostScene, Platform::LoadSceneMode::Additive);
     if (!host) return false;

@@ -3,7 +3,7 @@
 #include "Levels/RockPaperScissors/RPSGameManager.h"
 #include "Levels/RockPaperScissors/RPSUIManager.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/RectTransform.h"
@@ -20,7 +20,7 @@ void RockPaperScissorsBot::Update() {
   auto* ui = Platform::SceneManager::FindObjectOfType<RPSUIManager>();
   if (!game || !ui || !game->CanIPlay()) return;
   // The buttons grow back after each bout: tap once they are shown whole, where they are drawn.
-  const Platform::GameObject* holder = ui->buttonsParent.get();
+  const Platform::SceneObject* holder = ui->buttonsParent.get();
   if (!holder || holder->transform()->localScale().x < 0.999f) return;
   Platform::UI::Button* buttons[] = {ui->rockButton.get(), ui->paperButton.get(), ui->scissorsButton.get()};
   // The hoped-for result only shifts where the cycle starts: the draw alone decides the bouts.

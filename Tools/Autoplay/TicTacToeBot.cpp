@@ -9,7 +9,7 @@
 #include "Levels/TicTacToe/XOX_UIManager.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/RectTransform.h"
 
@@ -115,7 +115,7 @@ void TicTacToeBot::Update() {
   if (!pickedSymbol) {
     if (!ui->shapeSelectMenu || !ui->shapeSelectMenu->activeInHierarchy()) return;
     Platform::UI::Button* button = win ? ui->xShapeButton : ui->oShapeButton;
-    auto* rect = button ? button->gameObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
+    auto* rect = button ? button->sceneObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
     if (!rect) return;
     Platform::Pointer::Tap(rect->ScreenPosition());
     pickedSymbol = true;
@@ -132,7 +132,7 @@ void TicTacToeBot::Update() {
   bool myTurn = false;
   for (size_t i = 0; i < 9; ++i) {
     const XOX_Node* node = board->nodes[i];
-    if (!node->gameObject()->activeInHierarchy()) return;
+    if (!node->sceneObject()->activeInHierarchy()) return;
     cells[i] = !node->nodeData.isChange ? 0 : (node->nodeData.playerOrNPC ? 1 : 2);
     myTurn |= cells[i] == 0 && node->IsPlayerTurn();
   }

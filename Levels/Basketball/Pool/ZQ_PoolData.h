@@ -6,7 +6,7 @@
 #include <string>
 
 namespace Platform {
-class GameObject;
+class SceneObject;
 class Scene;
 class Transform;
 }  // namespace Platform
@@ -15,7 +15,7 @@ namespace Vorn::Game::Levels::ZQ::Basketball::Pool {
 
 struct ZQ_PoolData {
   /// Makes one copy of the pooled object in `scene` under `parent`.
-  using Template = std::function<Platform::GameObject*(Platform::Scene& scene, Platform::Transform* parent)>;
+  using Template = std::function<Platform::SceneObject*(Platform::Scene& scene, Platform::Transform* parent)>;
 
   std::string tag;
   Template objectToPool;

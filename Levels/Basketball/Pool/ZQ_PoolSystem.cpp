@@ -7,20 +7,20 @@
 
 namespace Vorn::Game::Levels::ZQ::Basketball::Pool {
 
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Ref;
 
 void ZQ_PoolSystem::Start() {
-  Platform::Scene* scene = gameObject()->scene();
+  Platform::Scene* scene = sceneObject()->scene();
   std::vector<ClothSphereColliderPair> clothSpheres;
   for (const Pool& pool : pools) {
     const ZQ_PoolData& data = pool.myObject;
-    std::deque<Ref<GameObject>> queue;
-    GameObject* holder = scene->CreateGameObject(data.tag + "Clone", transform());
+    std::deque<Ref<SceneObject>> queue;
+    SceneObject* holder = scene->CreateSceneObject(data.tag + "Clone", transform());
     if (data.inCanvas) holder->AddComponent<Platform::UI::RectTransform>()->SetAnchoredPosition({0, 0});
     pooledParents.push_back(holder);
     for (int i = 0; i < data.size && data.objectToPool; ++i) {
-      GameObject* copy = data.objectToPool(*scene, holder->transform());
+      SceneObject* copy = data.objectToPool(*scene, holder->transform());
       if (!copy) continue;
       copy->SetActive(false);
       if (BasketBall) {
@@ -33,17 +33,17 @@ void ZQ_PoolSystem::Start() {
   if (BasketBall && basketNet) basketNet->SetSphereColliders(std::move(clothSpheres));
 }
 
-GameObject* ZQ_PoolSystem::SpawnFromPool(const std::string& tag, const glm::vec3& position, const glm::quat& rotation,
+SceneObject* ZQ_PoolSystem::SpawnFromPool(const std::string& tag, const glm::vec3& position, const glm::quat& rotation,
                                          Platform::Transform* parent, std::function<void()> onSpawned,
                                          std::function<void()> onDestroy) {
   auto found = poolDictionary.find(tag);
   if (found == poolDictionary.end()) return nullptr;
-  std::deque<Ref<GameObject>>& queue = found->second;
+  std::deque<Ref<SceneObject>>& queue = found->second;
   // A pool made empty (size 0, or copies destroyed with the scene) has nothing to hand out.
   while (!queue.empty() && !queue.front()) queue.pop_front();
   if (queue.empty()) return nullptr;
 
-  GameObject* object = queue.front().get();
+  SceneObject* object = queue.front().get();
   queue.pop_front();
   Platform::Transform* holder = object->transform()->parent();
   if (parent) {

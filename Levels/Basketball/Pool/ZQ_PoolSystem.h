@@ -15,7 +15,7 @@
 #include "Levels/Basketball/Pool/NetCloth.h"
 #include "Levels/Basketball/Pool/ZQ_PoolData.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 
 namespace Vorn::Game::Levels::ZQ::Basketball::Pool {
@@ -26,12 +26,12 @@ class ZQ_PoolSystem : public Platform::Component {
   bool BasketBall = false;
   Platform::Ref<NetCloth> basketNet;
   std::vector<Pool> pools;
-  std::map<std::string, std::deque<Platform::Ref<Platform::GameObject>>> poolDictionary;
-  std::vector<Platform::Ref<Platform::GameObject>> pooledParents;
+  std::map<std::string, std::deque<Platform::Ref<Platform::SceneObject>>> poolDictionary;
+  std::vector<Platform::Ref<Platform::SceneObject>> pooledParents;
 
   /// The object at the head of `tag`'s queue, placed and activated; nullptr for a tag with no pool.
   /// With a parent the position and rotation are local to it, otherwise world.
-  Platform::GameObject* SpawnFromPool(const std::string& tag, const glm::vec3& position, const glm::quat& rotation,
+  Platform::SceneObject* SpawnFromPool(const std::string& tag, const glm::vec3& position, const glm::quat& rotation,
                                       Platform::Transform* parent, std::function<void()> onSpawned = {},
                                       std::function<void()> onDestroy = {});
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/Level/LevelData.h"
 #include "Runtime/Game/RegisterModule.h"
@@ -13,7 +13,7 @@ namespace Vorn::Game::Level {
 
 class LevelView : public RegisterModule {
  public:
-  Platform::Ref<Platform::GameObject> transitionObj;
+  Platform::Ref<Platform::SceneObject> transitionObj;
   Platform::Ref<Platform::Animator> transitionAnim;  // states "show" and "hide" on layer 0
   std::vector<LevelData> levelDatas;  // the editor's levels; replaced by the ordered list at start
   std::vector<int> editorOrder;       // editor data only

@@ -1,6 +1,6 @@
 #include "Runtime/Game/ResourceSender/EffectPooling.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Game::ResourceSender {
@@ -13,7 +13,7 @@ void EffectPooling::BuildPools() {
     for (int i = 0; i < pool.size && pool.prefab; ++i) {
       Platform::UI::RectTransform* effect = pool.prefab(parentTra.get());
       if (!effect) continue;
-      effect->gameObject()->SetActive(false);
+      effect->sceneObject()->SetActive(false);
       queue.emplace_back(effect);
     }
   }
@@ -31,7 +31,7 @@ Platform::UI::RectTransform* EffectPooling::SpawnFromPool(const std::string& tag
   queue.pop_front();
   queue.push_back(item);
   if (!item) return nullptr;
-  item->gameObject()->SetActive(true);
+  item->sceneObject()->SetActive(true);
   item->SetScreenPosition(glm::vec2(position));
   item->transform()->SetRotation(rotation);
   return item.get();

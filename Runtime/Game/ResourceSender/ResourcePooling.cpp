@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Game::ResourceSender {
@@ -34,7 +34,7 @@ void ResourcePooling::BuildPools() {
     for (int i = 0; i < pool.size && pool.prefab; ++i) {
       Platform::UI::RectTransform* icon = pool.prefab(parentTra.get());
       if (!icon) continue;
-      icon->gameObject()->SetActive(false);
+      icon->sceneObject()->SetActive(false);
       queue.push_back(std::make_shared<ResourceSendItem>(icon, pool.target.get(), pool.resourceType));
     }
   }
@@ -53,7 +53,7 @@ ResourceSendItem* ResourcePooling::SpawnFromPool(ResourceType resourceType, cons
   queue.pop_front();
   queue.push_back(item);
   if (auto* icon = item->tra.get()) {
-    icon->gameObject()->SetActive(true);
+    icon->sceneObject()->SetActive(true);
     icon->SetScreenPosition(glm::vec2(position));
     icon->transform()->SetRotation(rotation);
   }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Tween/Tweens.h"
 #include "Runtime/Events/ResourceEvents.h"
 #include "Runtime/Events/SoundEvents.h"
@@ -26,7 +26,7 @@ constexpr float kSoundSpacing = 0.15f;
 // The screen point of a counter: its rectangle's pivot when it is a UI element.
 glm::vec3 ScreenPointOf(const Platform::Transform* target) {
   if (!target) return glm::vec3(0.0f);
-  if (const auto* rect = target->gameObject()->GetComponent<Platform::UI::RectTransform>()) {
+  if (const auto* rect = target->sceneObject()->GetComponent<Platform::UI::RectTransform>()) {
     return glm::vec3(rect->ScreenPosition(), 0.0f);
   }
   return target->position();
@@ -94,7 +94,7 @@ void ResourceSendItem::StartSending(float delay, int amount, int i, EffectPoolin
                .SetDelay(delay)
                .OnStart([this, effects] {
                  Events::VornBus::Publish(Events::SoundEvents::PLAY_SERIES, {WhichSound::CoinReveal, kSoundSpacing});
-                 if (auto* shown = tra.get()) shown->gameObject()->SetActive(true);
+                 if (auto* shown = tra.get()) shown->sceneObject()->SetActive(true);
                  if (effects) effects->SpawnFromPool("effect", glm::vec3(_startPoint, 0.0f), glm::quat(1, 0, 0, 0));
                })
                .OnComplete([this, i] {
@@ -154,7 +154,7 @@ void ResourceSendItem::OnComplete() {
     Events::VornBus::Publish(update);
   }
   if (_onComplete) _onComplete(_amountReward, resourceType);
-  if (auto* icon = tra.get()) icon->gameObject()->SetActive(false);
+  if (auto* icon = tra.get()) icon->sceneObject()->SetActive(false);
   _isActive = false;
 }
 

@@ -5,7 +5,7 @@ namespace Vorn::Game::Scene {
 PopupSceneRoot PopupSceneBuilder::CreateRoot(Platform::Scene& scene, const std::string& name,
                                              Context::GameContext popupType, int level) {
   PopupSceneRoot made;
-  made.root = scene.CreateGameObject(name);
+  made.root = scene.CreateSceneObject(name);
   made.popup = made.root->AddComponent<Component::Popup::Popup>();
   made.popup->popupType = popupType;
   made.popup->level = level;

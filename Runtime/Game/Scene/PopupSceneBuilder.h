@@ -13,7 +13,7 @@
 namespace Vorn::Game::Scene {
 
 struct PopupSceneRoot {
-  Platform::GameObject* root = nullptr;
+  Platform::SceneObject* root = nullptr;
   Component::Popup::Popup* popup = nullptr;
   Component::Popup::PopupLifeTimeScope* lifetimeScope = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "Runtime/SDK/IAP/IAPButton.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Events/IAPEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Extensions/ButtonExtensions.h"
@@ -16,7 +16,7 @@ using Events::VornBus;
 
 void IAPButton::Start() {
   if (!product) {
-    Utils::VornLogger::LogError("IAPButton " + gameObject()->name() + " has no product");
+    Utils::VornLogger::LogError("IAPButton " + sceneObject()->name() + " has no product");
     return;
   }
   if (!VornBus::HasSubscriber<IAPEvents::BindIAPButton>()) return;
@@ -26,7 +26,7 @@ void IAPButton::Start() {
 void IAPButton::OnDestroy() { _disposables.Dispose(); }
 
 Platform::UI::Button* IAPButton::Button() {
-  if (!_button) _button = gameObject()->GetComponentInChildren<Platform::UI::Button>(true);
+  if (!_button) _button = sceneObject()->GetComponentInChildren<Platform::UI::Button>(true);
   return _button.get();
 }
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Resource/ResourceManager.h"
@@ -87,7 +87,7 @@ void IAPPresenter::Grant(const IAPEvents::OnPurchased& purchase) {
   if (!granted) VornLogger::Log("IAP: " + purchase.TransactionID() + " was granted already");
 }
 
-void IAPPresenter::OnGetBuyingObject(Platform::Ref<Platform::GameObject> panel) {
+void IAPPresenter::OnGetBuyingObject(Platform::Ref<Platform::SceneObject> panel) {
   if (!iAPService) return;
   iAPService->SetBuyingLoadingPanel(panel);
   if (panel) panel->SetActive(false);

@@ -35,7 +35,7 @@ class IAPPresenter {
 
  private:
   void Grant(const Events::IAPEvents::OnPurchased& purchase);
-  void OnGetBuyingObject(Platform::Ref<Platform::GameObject> panel);
+  void OnGetBuyingObject(Platform::Ref<Platform::SceneObject> panel);
 
   std::shared_ptr<IIAPService> iAPService;
   std::shared_ptr<IAPView> iAPView;

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "Platform/Device/Device.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Data/DataService.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"

@@ -40,8 +40,8 @@ class IAPService : public IIAPService, public Platform::Sdk::Store::StoreListene
   IAPService(const IAPService&) = delete;
   IAPService& operator=(const IAPService&) = delete;
 
-  Platform::Ref<Platform::GameObject> BuyingLoadingPanel() const override { return _buyingLoadingPanel; }
-  void SetBuyingLoadingPanel(Platform::Ref<Platform::GameObject> panel) override { _buyingLoadingPanel = panel; }
+  Platform::Ref<Platform::SceneObject> BuyingLoadingPanel() const override { return _buyingLoadingPanel; }
+  void SetBuyingLoadingPanel(Platform::Ref<Platform::SceneObject> panel) override { _buyingLoadingPanel = panel; }
   void Initialize(std::function<void(bool)> loadCallback) override;
   void BuyProductId(std::shared_ptr<IAPProduct> iAPProduct) override;
   void OnProductInit(const std::string& productId) override;
@@ -100,7 +100,7 @@ class IAPService : public IIAPService, public Platform::Sdk::Store::StoreListene
   Platform::Sdk::Store::AppleExtensions* m_AppleExtensions = nullptr;
   bool m_IsGooglePlayStoreSelected = false;
   bool m_PurchaseInProgress = false;  // a buy runs: a second one is refused
-  Platform::Ref<Platform::GameObject> _buyingLoadingPanel;
+  Platform::Ref<Platform::SceneObject> _buyingLoadingPanel;
   std::vector<std::shared_ptr<IAPProduct>> _iAPProducts;
   std::map<std::string, std::shared_ptr<ProductInfoResponse>> _productResponses;
   std::shared_ptr<IAPProduct> _selectedProduct;

@@ -15,8 +15,8 @@ class IIAPService {
  public:
   virtual ~IIAPService() = default;
   /// The panel shown while a purchase runs; empty when none was given.
-  virtual Platform::Ref<Platform::GameObject> BuyingLoadingPanel() const = 0;
-  virtual void SetBuyingLoadingPanel(Platform::Ref<Platform::GameObject> panel) = 0;
+  virtual Platform::Ref<Platform::SceneObject> BuyingLoadingPanel() const = 0;
+  virtual void SetBuyingLoadingPanel(Platform::Ref<Platform::SceneObject> panel) = 0;
   /// Loads the products and starts the store; `loadCallback` is answered once, false when the store
   /// could not start.
   virtual void Initialize(std::function<void(bool)> loadCallback) = 0;

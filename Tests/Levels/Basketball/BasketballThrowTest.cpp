@@ -106,13 +106,13 @@ TEST_F(BasketballFixture, ABallGoesBackToThePoolFiveSecondsAfterItsThrow) {
   thrower->SetShoot(true);
   thrower->Throw({0, 0.3f, 0.95f}, 0.3f);
   Player::RunFor(4.9);
-  EXPECT_TRUE(ball->gameObject()->activeSelf());
+  EXPECT_TRUE(ball->sceneObject()->activeSelf());
   EXPECT_FALSE(ball->myRigidbody->isKinematic());
   Player::RunFor(0.2);
-  EXPECT_FALSE(ball->gameObject()->activeSelf());
+  EXPECT_FALSE(ball->sceneObject()->activeSelf());
   EXPECT_TRUE(ball->myRigidbody->isKinematic());
   EXPECT_EQ(ball->transform()->parent(), ball->poolTransform.get());
-  EXPECT_EQ(ball->poolTransform->gameObject()->name(), "BallClone");
+  EXPECT_EQ(ball->poolTransform->sceneObject()->name(), "BallClone");
 }
 
 // A ball taken from the ring while still in flight used to keep falling from the start point, and
@@ -132,7 +132,7 @@ TEST_F(BasketballFixture, ABallReusedInFlightWaitsOnTheStartPoint) {
   ASSERT_EQ(WaitForBall(1.5), ball) << "the ring of one hands out the same ball";
   EXPECT_NE(ball->randomUnitNumber, firstId);
   Player::RunFor(6.0);  // past the first throw's return time
-  EXPECT_TRUE(ball->gameObject()->activeSelf());
+  EXPECT_TRUE(ball->sceneObject()->activeSelf());
   EXPECT_TRUE(ball->myRigidbody->isKinematic());
   EXPECT_LT(glm::distance(ball->transform()->position(), start), 1e-4f);
   EXPECT_EQ(thrower->CurrentBall(), ball);
@@ -149,8 +149,8 @@ TEST_F(BasketballFixture, ThePoolHoldsItsCopiesInactiveAndKnowsOnlyItsTags) {
   EXPECT_EQ(pool->SpawnFromPool("Hoop", glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr), nullptr);
 
   // Handed out in a ring: the head comes out and goes to the tail.
-  Platform::GameObject* head = pool->poolDictionary.at("Ball").front().get();
-  Platform::GameObject* spawned = pool->SpawnFromPool("Ball", {1, 2, 3}, glm::quat(1, 0, 0, 0), nullptr);
+  Platform::SceneObject* head = pool->poolDictionary.at("Ball").front().get();
+  Platform::SceneObject* spawned = pool->SpawnFromPool("Ball", {1, 2, 3}, glm::quat(1, 0, 0, 0), nullptr);
   EXPECT_EQ(spawned, head);
   EXPECT_EQ(pool->poolDictionary.at("Ball").back().get(), head);
   EXPECT_TRUE(spawned->activeSelf());

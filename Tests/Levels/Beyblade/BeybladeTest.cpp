@@ -169,7 +169,7 @@ TEST_P(BeybladeLaunchTest, TheLaunchSucceedsOnlyWithThePinInItsZone) {
   ASSERT_TRUE(Player::RunUntil([&] { return input->inputLock; }, 5.0));
   Platform::Pointer::Release();
   ASSERT_TRUE(Player::RunUntil([&] { return input->canInput2; }, 1.0));
-  auto* pin = game->barControl->gameObject()->GetComponent<Platform::Animator>();
+  auto* pin = game->barControl->sceneObject()->GetComponent<Platform::Animator>();
   ASSERT_NE(pin, nullptr);
   // Skip the first pass so the press lands in a later sweep, then wait for the asked spot.
   const float target = 1.0f + GetParam().at(data->pinGoodFrom, data->pinGoodTo);

@@ -96,7 +96,7 @@ TEST_F(CarouselLevelTest, ALeaderHuntsTheFirstFreePersonOfItsColourAndSeatsItInI
   Player::RunFor(0.05);
   ASSERT_NE(leader->CurrentTarget(), nullptr);
   EXPECT_EQ(leader->CurrentTarget(), Level()->GetUnClaimedExChar(leader->textureID));
-  CarouselExCharController* first = leader->CurrentTarget()->gameObject()->GetComponent<CarouselExCharController>();
+  CarouselExCharController* first = leader->CurrentTarget()->sceneObject()->GetComponent<CarouselExCharController>();
   ASSERT_TRUE(Player::RunUntil([&] { return leader->CollectedCount() >= 1; }, 20.0));
   EXPECT_TRUE(first->IsOnGroup());
   EXPECT_EQ(first->transform()->parent()->parent(), leader->exCharHolder.get());
@@ -121,7 +121,7 @@ TEST_F(CarouselLevelTest, CompleteLeadersShowTheExitsAndEachTakesOneCar) {
   EXPECT_GT(left, 0);
   int gone = 0;
   for (const Platform::Transform* exit : Level()->exitPointsHolder->transform()->Children()) {
-    gone += !exit->GetChild(0)->gameObject()->activeSelf();
+    gone += !exit->GetChild(0)->sceneObject()->activeSelf();
   }
   EXPECT_EQ(gone, left);
 }
@@ -131,15 +131,15 @@ TEST_F(CarouselLevelTest, APersonGoneByACarTakesNoSecondCar) {
   Start();
   Level()->SetExists();
   Platform::Transform* holder = Level()->exitPointsHolder->transform();
-  Platform::GameObject* firstCar = holder->GetChild(0)->GetChild(0)->gameObject();
-  Platform::GameObject* secondCar = holder->GetChild(1)->GetChild(0)->gameObject();
+  Platform::SceneObject* firstCar = holder->GetChild(0)->GetChild(0)->sceneObject();
+  Platform::SceneObject* secondCar = holder->GetChild(1)->GetChild(0)->sceneObject();
   CarouselExCharController* leader = Person(0);
 
   leader->transform()->SetPosition(holder->GetChild(0)->position());
   ASSERT_TRUE(Player::RunUntil([&] { return leader->HasLeft(); }, 0.5));
   EXPECT_FALSE(firstCar->activeSelf());
   EXPECT_FALSE(leader->enabled());
-  EXPECT_FALSE(leader->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(leader->transform()->GetChild(0)->sceneObject()->activeSelf());
   EXPECT_EQ(leader->mRgbd->velocity(), glm::vec3(0.0f));
 
   const glm::vec3 where = leader->transform()->position();
@@ -183,7 +183,7 @@ TEST_F(CarouselLevelTest, APersonTouchedTwiceInOneStepIsCollectedOnce) {
   Load();
   Start();
   // A second sensor beside the first: both meet the person in the same physics step.
-  Platform::GameObject* sensor = Hero()->transform()->GetChild(1)->gameObject();
+  Platform::SceneObject* sensor = Hero()->transform()->GetChild(1)->sceneObject();
   ASSERT_NE(sensor->GetComponent<CarouselHitController>(), nullptr);
   sensor->AddComponent<Platform::SphereCollider>()->SetIsTrigger(true);
   CarouselExCharController* own = Person(4);

@@ -138,7 +138,7 @@ TEST_F(CircleJumpTest, TheFirstDangerPausesTheGameUntilThePlayerHolds) {
   // A hold before the first danger does not jump.
   Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
   Player::RunFor(0.1);
-  EXPECT_FALSE(ui->taptoStart->gameObject()->activeSelf());
+  EXPECT_FALSE(ui->taptoStart->sceneObject()->activeSelf());
   Platform::Pointer::Press({540, 300});
   Player::RunFor(0.2);
   EXPECT_FALSE(player->IsJump());

@@ -130,15 +130,15 @@ TEST_F(ClickerLevelTest, TearingTheLevelDownMidPlayLeavesNothingBehind) {
 }
 
 // A bare stage with one banana, for the count's edge cases.
-void BuildOneBanana(Platform::Scene& scene) { scene.CreateGameObject("Banana")->AddComponent<Banana>(); }
+void BuildOneBanana(Platform::Scene& scene) { scene.CreateSceneObject("Banana")->AddComponent<Banana>(); }
 
 TEST_F(ClickerLevelTest, AClickThatFindsNoBananaCountsNothing) {
   SceneManager::Register("ClickerOneBanana", BuildOneBanana);
   SceneManager::LoadScene("ClickerOneBanana", Platform::LoadSceneMode::Additive);
   Banana* banana = SceneManager::FindObjectOfType<Banana>();
   ASSERT_TRUE(banana);
-  Platform::GameObject* object = banana->gameObject();
-  Platform::GameObject* other = SceneManager::GetSceneByName("ClickerOneBanana")->CreateGameObject("NotABanana");
+  Platform::SceneObject* object = banana->sceneObject();
+  Platform::SceneObject* other = SceneManager::GetSceneByName("ClickerOneBanana")->CreateSceneObject("NotABanana");
   auto ui = std::make_shared<ClickerUIManager>(nullptr);
   auto counter = std::make_shared<ClickerManager>(ui, Bananas{banana});
   counter->SetDictonary();
@@ -146,7 +146,7 @@ TEST_F(ClickerLevelTest, AClickThatFindsNoBananaCountsNothing) {
 
   counter->BananaClicked(object);
   EXPECT_EQ(counter->Score(), 1);
-  for (Platform::GameObject* target : {other, static_cast<Platform::GameObject*>(nullptr)}) {
+  for (Platform::SceneObject* target : {other, static_cast<Platform::SceneObject*>(nullptr)}) {
     counter->BananaClicked(target);
   }
   EXPECT_EQ(counter->Score(), 1);

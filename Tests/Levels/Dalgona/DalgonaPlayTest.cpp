@@ -70,7 +70,7 @@ TEST_F(DalgonaTest, LosingBotPushesTheNeedleOffTheBiscuitAndFailsOnceAfterTheCam
   ASSERT_TRUE(Player::RunUntil([&] { bot.Update(); return control->IsEnded(); }, 20.0));
   EXPECT_GE(control->dist, control->maxNeedleMoveRadius);
   EXPECT_TRUE(control->myGunner->activeSelf());
-  EXPECT_FALSE(control->penTransform->gameObject()->activeSelf());
+  EXPECT_FALSE(control->penTransform->sceneObject()->activeSelf());
   EXPECT_EQ(harness.EndCount(), 0) << "the end waits for the fail camera move";
   Player::RunFor(1.05);
   EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 1) << "the gun fires as the camera move ends";

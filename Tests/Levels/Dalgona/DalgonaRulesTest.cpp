@@ -76,7 +76,7 @@ TEST_F(DalgonaTest, AFirstTapOnTheUIDoesNotStartTheIntro) {
   Platform::UI::RectTransform* button = Platform::UI::CreateElement("Button");
   button->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   button->SetSizeDelta({300, 300});
-  button->gameObject()->AddComponent<Platform::UI::Image>();
+  button->sceneObject()->AddComponent<Platform::UI::Image>();
 
   Platform::Pointer::Tap({540, 960});
   Player::RunFor(0.2);

@@ -26,9 +26,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 int clownCount = 3;
 
 void BuildStall(Platform::Scene& scene) {
-  auto* controller = scene.CreateGameObject("Clowns")->AddComponent<DuckClownController>();
+  auto* controller = scene.CreateSceneObject("Clowns")->AddComponent<DuckClownController>();
   for (int i = 0; i < clownCount; ++i) {
-    Platform::GameObject* clown = scene.CreateGameObject("Clown" + std::to_string(i));
+    Platform::SceneObject* clown = scene.CreateSceneObject("Clown" + std::to_string(i));
     clown->SetTag("Enemy");
     clown->SetActive(false);
     Clowns record;
@@ -142,7 +142,7 @@ TEST_F(DuckClownControllerTest, AHitClownLeavesAtOnceAndIsReplacedHalfASecondLat
   const double hitTime = Since();
   Note(*controller);
   EXPECT_FALSE(controller->clowns[static_cast<size_t>(hit)].isActive);
-  EXPECT_FALSE(hitTransform->gameObject()->activeSelf());
+  EXPECT_FALSE(hitTransform->sceneObject()->activeSelf());
   EXPECT_EQ(hitSounds, 1);
 
   const int activeAfterHit = controller->ActiveCount();
@@ -172,7 +172,7 @@ TEST_F(DuckClownControllerTest, AStallWithOneClownKeepsOneChainAndWarnsInsteadOf
 
 TEST_F(DuckClownControllerTest, AHitOnAnObjectThatIsNoClownIsIgnoredWithAWarning) {
   DuckClownController* controller = Load();
-  Platform::GameObject* stranger = SceneManager::GetSceneByName("DuckStallTest")->CreateGameObject("Stranger");
+  Platform::SceneObject* stranger = SceneManager::GetSceneByName("DuckStallTest")->CreateSceneObject("Stranger");
   const std::vector<bool> before = was;
   int sounds = 0;
   VornBus::SetTap([&](const Vorn::Events::PublishRecord& r) { sounds += r.key == "sound_events.play"; });

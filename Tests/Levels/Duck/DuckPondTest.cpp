@@ -131,7 +131,7 @@ TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
   EXPECT_EQ(view->hitClownCount, 0);
   // The one shot flew over the stall and burst 10.5 m from the camera along the aim's ray.
   auto* balls = SceneManager::FindObjectOfType<DuckBallController>();
-  EXPECT_FALSE(balls->ballTransform->gameObject()->activeSelf());
+  EXPECT_FALSE(balls->ballTransform->sceneObject()->activeSelf());
   const glm::vec3 landed = balls->explodeParticle->transform()->position();
   const glm::vec3 expected = cannon->mainCam->transform()->position() + cannon->LastRay().direction * 10.5f;
   EXPECT_LT(glm::distance(landed, expected), 1e-3f);
@@ -151,7 +151,7 @@ TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
   EXPECT_TRUE(cannon->IsCoolingDown());
   // The ball wears one of its four icons: tiling 1, one of the offsets, on both maps.
   auto* balls = SceneManager::FindObjectOfType<DuckBallController>();
-  auto* ballRenderer = balls->ballTransform->gameObject()->GetComponent<Platform::MeshRenderer>();
+  auto* ballRenderer = balls->ballTransform->sceneObject()->GetComponent<Platform::MeshRenderer>();
   const glm::vec4 icon = ballRenderer->EffectiveVector("_BaseMap_ST");
   EXPECT_EQ(icon, ballRenderer->EffectiveVector("_EmissionMap_ST"));
   EXPECT_EQ(glm::vec2(icon.x, icon.y), glm::vec2(1, 1));

@@ -10,7 +10,7 @@
 #include "Levels/FiveStones/FiveStonesData.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Resources.h"
 
@@ -68,7 +68,7 @@ TEST(FiveStonesData, BrokenValuesAreRefused) {
 TEST(FiveStonesShuffle, KeepsEveryElementAndMovesThem) {
   Platform::Scene scene("ShuffleTest");
   FStoneGameLogic::TransformList list;
-  for (int i = 0; i < 6; ++i) list.push_back(scene.CreateGameObject("T" + std::to_string(i))->transform());
+  for (int i = 0; i < 6; ++i) list.push_back(scene.CreateSceneObject("T" + std::to_string(i))->transform());
   const FStoneGameLogic::TransformList before = list;
   Platform::Random::Seed(3);
   bool moved = false;

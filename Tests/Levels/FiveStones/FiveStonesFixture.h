@@ -55,7 +55,7 @@ class FiveStonesFixture : public ::testing::Test {
   }
 
   static glm::vec2 CentreOf(Platform::Component* widget) {
-    return widget->gameObject()->GetComponent<Platform::UI::RectTransform>()->ScreenPosition();
+    return widget->sceneObject()->GetComponent<Platform::UI::RectTransform>()->ScreenPosition();
   }
 
   void TapStart() {

@@ -146,11 +146,11 @@ TEST_F(FiveStonesPlayTest, TheJoystickBaseAppearsUnderTheFingerAndFollowsPastIts
   Load(harness);
   auto* stick = ui->joyStick.get();
   TapStart();
-  ASSERT_FALSE(stick->background->gameObject()->activeSelf()) << "the base shows before a touch";
+  ASSERT_FALSE(stick->background->sceneObject()->activeSelf()) << "the base shows before a touch";
   const float range = stick->handleRange;
   Platform::Pointer::Press({300, 500});
   Player::RunFor(0.05);
-  ASSERT_TRUE(stick->background->gameObject()->activeSelf());
+  ASSERT_TRUE(stick->background->sceneObject()->activeSelf());
   EXPECT_EQ(stick->background->ScreenPosition(), glm::vec2(300, 500));
   Platform::Pointer::MoveTo({300 + 0.5f * range, 500});
   Player::RunFor(0.05);
@@ -162,7 +162,7 @@ TEST_F(FiveStonesPlayTest, TheJoystickBaseAppearsUnderTheFingerAndFollowsPastIts
   EXPECT_NEAR(ui->xValue, 1.0f, 1e-4f);
   Platform::Pointer::Release();
   Player::RunFor(0.05);
-  EXPECT_FALSE(stick->background->gameObject()->activeSelf());
+  EXPECT_FALSE(stick->background->sceneObject()->activeSelf());
   EXPECT_EQ(ui->xValue, 0.0f);
 }
 
@@ -200,7 +200,7 @@ TEST_F(FiveStonesPlayTest, ARayThatMissesThePlanePutsTheHandAtZero) {
   ASSERT_NEAR(logic->handTransform->position().x, 1.0f, 0.02f);
 
   // A camera behind the plane looking away from it: no pointer ray meets z = 0 in front of it.
-  auto* away = Platform::SceneManager::GetSceneByName(kFiveStonesSceneName)->CreateGameObject("AwayCamera");
+  auto* away = Platform::SceneManager::GetSceneByName(kFiveStonesSceneName)->CreateSceneObject("AwayCamera");
   away->transform()->SetPosition({0, 1, -4});
   away->transform()->LookAt({0, 1, -10});
   cams->mainCamera = away->AddComponent<Platform::Camera>();

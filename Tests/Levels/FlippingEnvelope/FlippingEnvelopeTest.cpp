@@ -80,7 +80,7 @@ class FlippingEnvelopeTest : public ::testing::Test {
 
   int BrokenHearts() const {
     int broken = 0;
-    for (const auto& heart : ui->heartList) broken += !heart->transform()->GetChild(0)->gameObject()->activeSelf();
+    for (const auto& heart : ui->heartList) broken += !heart->transform()->GetChild(0)->sceneObject()->activeSelf();
     return broken;
   }
 
@@ -101,7 +101,7 @@ TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
   EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
   EXPECT_TRUE(game->IsWin());
   EXPECT_TRUE(aim->IsHit(aim->aimTransform->position()));
-  EXPECT_FALSE(aim->aimTransform->gameObject()->activeSelf());
+  EXPECT_FALSE(aim->aimTransform->sceneObject()->activeSelf());
   EXPECT_TRUE(aim->handAnimator->GetCurrentAnimatorStateInfo(0).IsName("WinAnim"));
   EXPECT_FALSE(game->SuccesParticle()->activeSelf()) << "the confetti comes 2 s after the judging";
   EXPECT_FALSE(ui->tapToPlay->activeSelf());
@@ -210,7 +210,7 @@ TEST_F(FlippingEnvelopeTest, TheClockStandsStillWhileAThrowIsJudgedAndTheNextTry
   EXPECT_TRUE(game->CanIPlay());
   EXPECT_FALSE(aim->IsChooseXPos());
   EXPECT_FALSE(aim->IsChooseZPos());
-  EXPECT_TRUE(aim->aimTransform->gameObject()->activeSelf());
+  EXPECT_TRUE(aim->aimTransform->sceneObject()->activeSelf());
   EXPECT_LT(ui->timeRemaining, frozen) << "the clock runs again with the next try";
   EXPECT_EQ(harness.EndCount(), 0);
 }

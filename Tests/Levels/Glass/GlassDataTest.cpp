@@ -14,7 +14,7 @@ namespace GlassTest {
 namespace {
 
 using nlohmann::json;
-using Platform::GameObject;
+using Platform::SceneObject;
 
 json ShippedData() {
   const auto text = Platform::Resources::LoadText(GlassSceneData::kResource);
@@ -80,13 +80,13 @@ struct BadBridge {
 BadBridge current;
 
 void BuildBadBridge(Platform::Scene& scene) {
-  auto* view = scene.CreateGameObject("View")->AddComponent<GlassLevelView>();
+  auto* view = scene.CreateSceneObject("View")->AddComponent<GlassLevelView>();
   for (const auto& rows : current.levels) view->levels.push_back(GlassLevelDataSO{rows});
-  auto* player = scene.CreateGameObject("Player")->AddComponent<GlassPlayerController>();
-  scene.CreateGameObject("Model", player->transform());
-  GameObject* bridge = scene.CreateGameObject("Bridge");
+  auto* player = scene.CreateSceneObject("Player")->AddComponent<GlassPlayerController>();
+  scene.CreateSceneObject("Model", player->transform());
+  SceneObject* bridge = scene.CreateSceneObject("Bridge");
   for (int i = 0; i < current.tiles; ++i) {
-    GameObject* tile = scene.CreateGameObject("Tile " + std::to_string(i), bridge->transform());
+    SceneObject* tile = scene.CreateSceneObject("Tile " + std::to_string(i), bridge->transform());
     tile->AddComponent<Platform::MeshRenderer>();
     tile->AddComponent<GlassPlatform>();
   }

@@ -72,7 +72,7 @@ class MarblePitTest : public ::testing::Test {
     ASSERT_TRUE(manager && input && ui);
   }
 
-  Platform::GameObject* Pit() const {
+  Platform::SceneObject* Pit() const {
     for (const auto& object : SceneManager::GetSceneByName(kMarblePitSceneName)->Objects()) {
       if (object->CompareTag(PitMarbleThrow::kPitTag)) return object.get();
     }
@@ -158,7 +158,7 @@ TEST_F(MarblePitTest, TheSwipeSetsThePowerAndTheMarbleSlidesAlongZ) {
   EXPECT_TRUE(ui->playerTurn->activeSelf());
   EXPECT_TRUE(ui->tutorial->activeSelf());
   PitMarbleThrow* marble = manager->playerMarbles[0].get();
-  EXPECT_TRUE(marble->gameObject()->activeSelf());
+  EXPECT_TRUE(marble->sceneObject()->activeSelf());
 
   Swipe(600);
   Player::RunFor(0.1);

@@ -128,7 +128,7 @@ TEST_F(MarbleWallTest, TheOpeningThrowsForTheOpponentThenAllowsThrowing) {
   Player::RunFor(0.1);
   EXPECT_FALSE(input->CanThrow());
   EXPECT_FALSE(ui->tutorial->activeSelf());
-  EXPECT_TRUE(manager->marbles[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(manager->marbles[0]->sceneObject()->activeSelf());
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 4.0));
   EXPECT_NEAR(Platform::Time::time(), 3.0, 0.2);
   EXPECT_TRUE(ui->tutorial->activeSelf());

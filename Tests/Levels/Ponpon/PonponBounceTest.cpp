@@ -45,7 +45,7 @@ TEST_F(PonponBounceTest, FiveKicksInARowWinWithASmile) {
   EXPECT_EQ(Count(*harness, "ponpon_events.level_completed"), 1);
   EXPECT_EQ(view->succParticle->playCount(), 1);
   EXPECT_FALSE(timer->isCountDownOn);
-  EXPECT_FALSE(ball->gameObject()->activeSelf());
+  EXPECT_FALSE(ball->sceneObject()->activeSelf());
   EXPECT_FALSE(view->tutorialGO->activeSelf());
   EXPECT_FLOAT_EQ(player->playerRig->weight(), 0.0f);
   EXPECT_TRUE(player->playerAnimator->GetCurrentAnimatorStateInfo(0).IsName("Dance"));
@@ -89,7 +89,7 @@ TEST_F(PonponBounceTest, TheClockRunningOutLosesOnceWithASadDance) {
   EXPECT_GT(touches, 5);
   EXPECT_EQ(Count(*harness, "sound_events.play", kHitMen), touches) << "every touch after the first press sounds";
   EXPECT_EQ(view->bounceLabel->text(), "5");
-  EXPECT_FALSE(ball->gameObject()->activeSelf());
+  EXPECT_FALSE(ball->sceneObject()->activeSelf());
   EXPECT_FALSE(ball->isFallState);
   EXPECT_FLOAT_EQ(player->playerRig->weight(), 0.0f);
   EXPECT_TRUE(player->playerAnimator->GetCurrentAnimatorStateInfo(0).IsName("Dance"));

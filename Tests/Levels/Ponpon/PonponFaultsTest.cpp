@@ -40,7 +40,7 @@ TEST_F(PonponFaultsTest, AReleaseWaitingAtTheEndNeverWakesTheBall) {
   ASSERT_TRUE(Player::RunUntil([&] { return ball->IsReleasePending(); }, 2.0));
   VornBus::Publish(PonponEvents::LEVEL_COMPLETED, false);
   Player::RunFor(0.5);
-  EXPECT_FALSE(ball->gameObject()->activeSelf());
+  EXPECT_FALSE(ball->sceneObject()->activeSelf());
   EXPECT_FALSE(ball->isFallState);
   EXPECT_TRUE(ball->Body()->isKinematic());
 }

@@ -15,7 +15,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Collision.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Runtime/Data/DataView.h"
@@ -66,13 +66,13 @@ class PonponFixture : public ::testing::Test {
     timer = Platform::SceneManager::FindObjectOfType<PonponTimer>();
     ASSERT_TRUE(ball && view && player && timer);
     ASSERT_TRUE(Platform::Player::RunUntil([&] { return player->GetDragMovement() != nullptr; }, 1.0));
-    leg = player->dragObjectTransform->gameObject()->GetComponent<Platform::Collider>();
+    leg = player->dragObjectTransform->sceneObject()->GetComponent<Platform::Collider>();
     Platform::Scene* scene = Platform::SceneManager::GetSceneByName(kPonponSceneName);
     ASSERT_TRUE(scene);
-    for (Platform::GameObject* o : scene->GetRootGameObjects()) {
+    for (Platform::SceneObject* o : scene->GetRootSceneObjects()) {
       if (o->CompareTag(PonponBall::kGroundTag)) ground = o->GetComponent<Platform::Collider>();
     }
-    ASSERT_TRUE(leg && ground && ground->gameObject()->CompareTag(PonponBall::kGroundTag));
+    ASSERT_TRUE(leg && ground && ground->sceneObject()->CompareTag(PonponBall::kGroundTag));
   }
 
   /// The ball's contact callback, as the physics step delivers it, with `other`.

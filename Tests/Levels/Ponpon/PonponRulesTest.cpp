@@ -65,7 +65,7 @@ TEST_F(PonponRulesTest, FourKicksAGroundTouchThenFiveKicksWinOnTheLast) {
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
   EXPECT_EQ(Count(*harness, "sound_events.play", kHit2), 9);
   EXPECT_EQ(Count(*harness, "sound_events.play", kHitMen), 1);
-  EXPECT_FALSE(ball->gameObject()->activeSelf());
+  EXPECT_FALSE(ball->sceneObject()->activeSelf());
 }
 
 TEST_F(PonponRulesTest, AfterTheWinHitsAndGroundTouchesAreIgnored) {

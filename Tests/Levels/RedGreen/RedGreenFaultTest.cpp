@@ -91,7 +91,7 @@ TEST_P(RedGreenReplacement, ShotRunnerBringsAReplacementBesideThePlayerUnlessItI
 
   RedGreenPlayerBehaviour* replacement = Runner(7);
   EXPECT_FALSE(Runner(GetParam().shot)->IsAlive());
-  EXPECT_EQ(replacement->gameObject()->activeSelf(), GetParam().brought);
+  EXPECT_EQ(replacement->sceneObject()->activeSelf(), GetParam().brought);
   EXPECT_EQ(AI()->NextCharIndex(), GetParam().brought ? 7 : 6);
   if (GetParam().brought) {
     EXPECT_TRUE(replacement->IsAlive());

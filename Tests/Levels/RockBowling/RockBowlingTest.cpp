@@ -160,7 +160,7 @@ TEST_F(RockBowlingTest, TheSwipeSetsSideAndPowerAndARockHitsATargetOnce) {
 
   // The next rock touches the same fallen target: its flight stops, nothing more counts.
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 2.5));
-  EXPECT_TRUE(input->rocks[1]->gameObject()->activeSelf());
+  EXPECT_TRUE(input->rocks[1]->sceneObject()->activeSelf());
   targets[1]->rb->SetConstraints(Platform::RigidbodyConstraints::FreezeAll);
   targets[1]->transform()->SetPosition({0, 0.8f, 14});
   RockBowlingThrow* second = input->rocks[1].get();

@@ -46,12 +46,12 @@ int Count(const LevelHarness& harness, const std::string& key, const std::string
   return count;
 }
 
-int BrokenHearts(const std::vector<Platform::Ref<Platform::GameObject>>& hearts) {
+int BrokenHearts(const std::vector<Platform::Ref<Platform::SceneObject>>& hearts) {
   int broken = 0;
   for (const auto& heart : hearts) {
     Platform::Transform* t = heart->transform();
-    const bool isBroken = !t->GetChild(0)->gameObject()->activeSelf() && t->GetChild(1)->gameObject()->activeSelf() &&
-                          t->GetChild(2)->gameObject()->activeSelf();
+    const bool isBroken = !t->GetChild(0)->sceneObject()->activeSelf() && t->GetChild(1)->sceneObject()->activeSelf() &&
+                          t->GetChild(2)->sceneObject()->activeSelf();
     broken += isBroken;
   }
   return broken;

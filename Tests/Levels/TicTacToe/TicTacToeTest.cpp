@@ -21,7 +21,7 @@
 #include "Platform/Physics/Physics.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/RectTransform.h"
@@ -78,8 +78,8 @@ class TicTacToeTest : public ::testing::Test {
   // Taps the symbol button (0 O, 1 X) and waits until the board takes presses.
   void Pick(int shape) {
     Platform::UI::Button* button = shape == 1 ? ui->xShapeButton : ui->oShapeButton;
-    Platform::Pointer::Tap(button->gameObject()->GetComponent<Platform::UI::RectTransform>()->ScreenPosition());
-    ASSERT_TRUE(Player::RunUntil([&] { return board->nodes[4]->gameObject()->activeInHierarchy(); }, 3.0));
+    Platform::Pointer::Tap(button->sceneObject()->GetComponent<Platform::UI::RectTransform>()->ScreenPosition());
+    ASSERT_TRUE(Player::RunUntil([&] { return board->nodes[4]->sceneObject()->activeInHierarchy(); }, 3.0));
     Player::Step();  // the cells start
   }
 
@@ -195,14 +195,14 @@ TEST_F(TicTacToeTest, BotWinChanceMatchesSmallPositions) {
 TEST_F(TicTacToeTest, APickHidesTheMenuAndTheBoardStartsWhenTheCameraArrivesAfterOneAndAHalfSeconds) {
   LoadAlone();
   EXPECT_TRUE(ui->shapeSelectMenu->activeSelf());
-  EXPECT_FALSE(board->nodes[0]->gameObject()->activeSelf()) << "the cells wait for the board to start";
-  EXPECT_FALSE(board->playerHand->gameObject()->activeSelf());
+  EXPECT_FALSE(board->nodes[0]->sceneObject()->activeSelf()) << "the cells wait for the board to start";
+  EXPECT_FALSE(board->playerHand->sceneObject()->activeSelf());
   const double start = Platform::Time::time();
   Pick(1);
   EXPECT_NEAR(Platform::Time::time() - start, 1.5, 0.1);
   EXPECT_FALSE(ui->shapeSelectMenu->activeSelf());
   EXPECT_TRUE(ui->tutorialObject2->activeSelf());
-  EXPECT_TRUE(board->playerHand->gameObject()->activeSelf() && board->enemyHand->gameObject()->activeSelf());
+  EXPECT_TRUE(board->playerHand->sceneObject()->activeSelf() && board->enemyHand->sceneObject()->activeSelf());
   Platform::Transform* camera = Platform::Camera::main()->transform();
   Platform::Transform* target = SceneManager::FindObjectOfType<XOX_CameraSet>()->cam2Pos;
   for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(camera->position()[axis], target->position()[axis], 1e-3f);

@@ -79,7 +79,7 @@ class TugOfWarTest : public ::testing::Test {
   template <class T>
   std::vector<T*> All() const {
     std::vector<T*> found;
-    Platform::Scene* scene = manager->gameObject()->scene();
+    Platform::Scene* scene = manager->sceneObject()->scene();
     for (const auto& object : scene->Objects()) {
       if (auto* t = object->template GetComponent<T>()) found.push_back(t);
     }
@@ -246,7 +246,7 @@ TEST_F(TugOfWarTest, ASecondFinishContactChangesNothing) {
   TapOnce();
   Platform::BoxCollider* finish = nullptr;
   for (auto* box : All<Platform::BoxCollider>()) {
-    if (Team(false)->finishColliderLayer.Contains(box->gameObject()->layer())) finish = box;
+    if (Team(false)->finishColliderLayer.Contains(box->sceneObject()->layer())) finish = box;
   }
   ASSERT_NE(finish, nullptr);
   Team(false)->OnTriggerEnter(*finish);  // the opponents over the line: a win

@@ -53,12 +53,12 @@ class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    object = SceneManager::CreateGameObject("Runner");
+    object = SceneManager::CreateSceneObject("Runner");
     animator = object->AddComponent<Animator>(RunnerController());
   }
   void TearDown() override { Player::Reset(); }
 
-  GameObject* object = nullptr;
+  SceneObject* object = nullptr;
   Animator* animator = nullptr;
 };
 
@@ -161,8 +161,8 @@ TEST_F(AnimatorTest, SpeedParameterScalesAState) {
 
 TEST(LookAtConstraintTest, PointsForwardAtTheSource) {
   Player::Reset();
-  GameObject* beam = SceneManager::CreateGameObject("Beam");
-  GameObject* target = SceneManager::CreateGameObject("Target");
+  SceneObject* beam = SceneManager::CreateSceneObject("Beam");
+  SceneObject* target = SceneManager::CreateSceneObject("Target");
   target->transform()->SetPosition({5, 0, 0});
   auto* look = beam->AddComponent<LookAtConstraint>();
   look->SetSource(0, {target->transform(), 1});

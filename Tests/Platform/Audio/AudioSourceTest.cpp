@@ -19,7 +19,7 @@ class AudioSourceTest : public ::testing::Test {
     AudioLog::Clear();
     AudioListener::ResetState();
     Player::SetFrameDelta(0.1f);
-    source = SceneManager::CreateGameObject("Sound")->AddComponent<AudioSource>();
+    source = SceneManager::CreateSceneObject("Sound")->AddComponent<AudioSource>();
     source->SetPlayOnAwake(false);
     Player::Step();  // started
   }
@@ -98,7 +98,7 @@ TEST_F(AudioSourceTest, LogRecordsRequestsWithTheSourceAndItsMute) {
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeAndDeactivationFollowTheObject) {
-  auto* object = SceneManager::CreateGameObject("Ambient");
+  auto* object = SceneManager::CreateSceneObject("Ambient");
   object->SetActive(false);
   auto* ambient = object->AddComponent<AudioSource>();
   ambient->SetClip(AudioClip::Create("Wind", 3.0f));

@@ -45,7 +45,7 @@ class SceneTest : public ::testing::Test {
 
 TEST_F(SceneTest, AsyncLoadCompletesOnALaterFrameWithAwakeAfterWiring) {
   SceneManager::Register("Level", [](Scene& scene) {
-    auto* a = scene.CreateGameObject("A");
+    auto* a = scene.CreateSceneObject("A");
     a->AddComponent<Probe>("a");
     Calls().push_back("built");
   });
@@ -81,10 +81,10 @@ TEST_F(SceneTest, UnknownSceneIsAnErrorLineNotACrash) {
 }
 
 TEST_F(SceneTest, RefReadsEmptyAfterDestroyAtEndOfFrame) {
-  auto* object = SceneManager::CreateGameObject("Thing");
-  auto* child = SceneManager::CreateGameObject("Child", object->transform());
+  auto* object = SceneManager::CreateSceneObject("Thing");
+  auto* child = SceneManager::CreateSceneObject("Child", object->transform());
   Ref<Probe> probe = child->AddComponent<Probe>("c");
-  Ref<GameObject> ref = object;
+  Ref<SceneObject> ref = object;
   object->Destroy();
   EXPECT_TRUE(ref);  // still there until the frame ends
   Player::Step();
@@ -94,8 +94,8 @@ TEST_F(SceneTest, RefReadsEmptyAfterDestroyAtEndOfFrame) {
 }
 
 TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
-  auto* parent = SceneManager::CreateGameObject("P");
-  auto* child = SceneManager::CreateGameObject("C", parent->transform());
+  auto* parent = SceneManager::CreateSceneObject("P");
+  auto* child = SceneManager::CreateSceneObject("C", parent->transform());
   auto* probe = child->AddComponent<Probe>("c");
   Player::Step();
   EXPECT_EQ(probe->updates, 1);
@@ -121,33 +121,33 @@ class Counted : public Component {
 TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
   struct Case {
     const char* name;
-    std::function<void(GameObject* parent, GameObject* child, Counted* counted)> change;
+    std::function<void(SceneObject* parent, SceneObject* child, Counted* counted)> change;
     bool childActive;  // right after the change
     int updatesAfter;  // after one more frame (there was 1)
   };
   const std::vector<Case> cases = {
-      {"nothing", [](GameObject*, GameObject*, Counted*) {}, true, 2},
-      {"parent deactivated", [](GameObject* p, GameObject*, Counted*) { p->SetActive(false); }, false, 1},
-      {"child deactivated", [](GameObject*, GameObject* c, Counted*) { c->SetActive(false); }, false, 1},
-      {"component disabled", [](GameObject*, GameObject*, Counted* counted) { counted->SetEnabled(false); }, true, 1},
-      {"moved under an inactive object", [](GameObject*, GameObject* c, Counted*) {
-         GameObject* off = SceneManager::CreateGameObject("Off");
+      {"nothing", [](SceneObject*, SceneObject*, Counted*) {}, true, 2},
+      {"parent deactivated", [](SceneObject* p, SceneObject*, Counted*) { p->SetActive(false); }, false, 1},
+      {"child deactivated", [](SceneObject*, SceneObject* c, Counted*) { c->SetActive(false); }, false, 1},
+      {"component disabled", [](SceneObject*, SceneObject*, Counted* counted) { counted->SetEnabled(false); }, true, 1},
+      {"moved under an inactive object", [](SceneObject*, SceneObject* c, Counted*) {
+         SceneObject* off = SceneManager::CreateSceneObject("Off");
          off->SetActive(false);
          c->transform()->SetParent(off->transform());
        }, false, 1},
-      {"moved out from under an inactive parent", [](GameObject* p, GameObject* c, Counted*) {
+      {"moved out from under an inactive parent", [](SceneObject* p, SceneObject* c, Counted*) {
          p->SetActive(false);
          c->transform()->SetParent(nullptr);
        }, true, 2},
-      {"parent destroyed", [](GameObject* p, GameObject*, Counted*) { p->Destroy(); }, true, 1},
-      {"component destroyed", [](GameObject*, GameObject* c, Counted* counted) { c->DestroyComponent(counted); }, true, 1},
+      {"parent destroyed", [](SceneObject* p, SceneObject*, Counted*) { p->Destroy(); }, true, 1},
+      {"component destroyed", [](SceneObject*, SceneObject* c, Counted* counted) { c->DestroyComponent(counted); }, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Player::Reset();
     int updates = 0;
-    auto* parent = SceneManager::CreateGameObject("P");
-    auto* child = SceneManager::CreateGameObject("C", parent->transform());
+    auto* parent = SceneManager::CreateSceneObject("P");
+    auto* child = SceneManager::CreateSceneObject("C", parent->transform());
     child->AddComponent<Counted>(&updates);
     Player::Step();
     ASSERT_EQ(updates, 1);
@@ -159,7 +159,7 @@ TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
   // A component added between frames is live from the next frame on.
   Player::Reset();
   int late = 0;
-  auto* object = SceneManager::CreateGameObject("O");
+  auto* object = SceneManager::CreateSceneObject("O");
   Player::Step();
   object->AddComponent<Counted>(&late);
   Player::Step();
@@ -170,14 +170,14 @@ TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
 // an identical hierarchy built fresh with the final values.
 TEST_F(SceneTest, KeptWorldPoseFollowsEveryChangeAbove) {
   struct Chain {
-    GameObject* top;
-    GameObject* middle;
-    GameObject* leaf;
+    SceneObject* top;
+    SceneObject* middle;
+    SceneObject* leaf;
   };
   auto make = [] {
-    Chain c{SceneManager::CreateGameObject("Top"), nullptr, nullptr};
-    c.middle = SceneManager::CreateGameObject("Middle", c.top->transform());
-    c.leaf = SceneManager::CreateGameObject("Leaf", c.middle->transform());
+    Chain c{SceneManager::CreateSceneObject("Top"), nullptr, nullptr};
+    c.middle = SceneManager::CreateSceneObject("Middle", c.top->transform());
+    c.leaf = SceneManager::CreateSceneObject("Leaf", c.middle->transform());
     c.middle->transform()->SetLocalPosition({1, 2, 3});
     c.leaf->transform()->SetLocalPosition({0, 0, 2});
     return c;
@@ -216,7 +216,7 @@ TEST_F(SceneTest, KeptWorldPoseFollowsEveryChangeAbove) {
 }
 
 TEST_F(SceneTest, FixedStepsFollowScaledTime) {
-  auto* probe = SceneManager::CreateGameObject("X")->AddComponent<Probe>("x");
+  auto* probe = SceneManager::CreateSceneObject("X")->AddComponent<Probe>("x");
   Player::RunFor(1.0);
   EXPECT_NEAR(probe->fixedSteps, 50, 1);
   Time::SetTimeScale(0);
@@ -239,10 +239,10 @@ TEST_F(SceneTest, HooksRunInStageOrderAndAThrowingHookIsFenced) {
 }
 
 TEST_F(SceneTest, TransformHierarchyKeepsWorldPoseWhenReparented) {
-  auto* parent = SceneManager::CreateGameObject("P");
+  auto* parent = SceneManager::CreateSceneObject("P");
   parent->transform()->SetPosition({1, 2, 3});
   parent->transform()->SetEulerAngles({0, 90, 0});
-  auto* child = SceneManager::CreateGameObject("C");
+  auto* child = SceneManager::CreateSceneObject("C");
   child->transform()->SetPosition({1, 2, 4});
   child->transform()->SetParent(parent->transform());
   const glm::vec3 local = child->transform()->localPosition();
@@ -272,9 +272,9 @@ class Friendly : public Plain, public Greeter {
 class Stranger : public Component {};
 
 TEST_F(SceneTest, LookupsByTypeAnswerRightForEveryTypeInAnyOrder) {
-  GameObject* plain = SceneManager::CreateGameObject("Plain");
+  SceneObject* plain = SceneManager::CreateSceneObject("Plain");
   plain->AddComponent<Plain>();
-  GameObject* friendly = SceneManager::CreateGameObject("Friendly");
+  SceneObject* friendly = SceneManager::CreateSceneObject("Friendly");
   Friendly* f = friendly->AddComponent<Friendly>();
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(plain->GetComponent<Greeter>(), nullptr);

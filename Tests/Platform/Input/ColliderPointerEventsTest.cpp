@@ -27,7 +27,7 @@ class PointerLog : public Component, public IColliderPointerHandler {
   void OnColliderPointerExit() override { Write("exit"); }
 
  private:
-  void Write(const std::string& what) { log->push_back(what + ":" + gameObject()->name()); }
+  void Write(const std::string& what) { log->push_back(what + ":" + sceneObject()->name()); }
   std::vector<std::string>* log;
 };
 
@@ -36,7 +36,7 @@ class ColliderPointerEventsTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Physics::Reset();
-    GameObject* eye = SceneManager::CreateGameObject("Camera");
+    SceneObject* eye = SceneManager::CreateSceneObject("Camera");
     eye->SetTag("MainCamera");
     eye->transform()->SetPosition({0, 0, -10});
     camera = eye->AddComponent<Camera>();
@@ -49,14 +49,14 @@ class ColliderPointerEventsTest : public ::testing::Test {
     Physics::Reset();
   }
 
-  GameObject* Box(const std::string& name, const glm::vec3& at) {
-    GameObject* g = SceneManager::CreateGameObject(name);
+  SceneObject* Box(const std::string& name, const glm::vec3& at) {
+    SceneObject* g = SceneManager::CreateSceneObject(name);
     g->transform()->SetPosition(at);
     g->AddComponent<BoxCollider>();
     g->AddComponent<PointerLog>(&log);
     return g;
   }
-  glm::vec2 Over(GameObject* g) const { return glm::vec2(camera->WorldToScreenPoint(g->transform()->position())); }
+  glm::vec2 Over(SceneObject* g) const { return glm::vec2(camera->WorldToScreenPoint(g->transform()->position())); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Player::Step();
   }
@@ -64,8 +64,8 @@ class ColliderPointerEventsTest : public ::testing::Test {
 
  public:
   Camera* camera = nullptr;
-  GameObject* left = nullptr;
-  GameObject* right = nullptr;
+  SceneObject* left = nullptr;
+  SceneObject* right = nullptr;
   std::vector<std::string> log;
 };
 
@@ -96,7 +96,7 @@ TEST_F(ColliderPointerEventsTest, InactiveDisabledOrCameralessGetNothing) {
   const std::vector<Case> cases = {
       {"inactive object", [](ColliderPointerEventsTest& t) { t.left->SetActive(false); }},
       {"disabled handler", [](ColliderPointerEventsTest& t) { t.left->GetComponent<PointerLog>()->SetEnabled(false); }},
-      {"no main camera", [](ColliderPointerEventsTest& t) { t.camera->gameObject()->SetTag("Untagged"); }},
+      {"no main camera", [](ColliderPointerEventsTest& t) { t.camera->sceneObject()->SetTag("Untagged"); }},
   };
   for (const auto& c : cases) {
     TearDown();
@@ -113,7 +113,7 @@ TEST_F(ColliderPointerEventsTest, AHandlerThatDestroysItsObjectOnPressGetsNoRele
   class Vanish : public Component, public IColliderPointerHandler {
    public:
     void OnEnable() override { ColliderPointerEvents::Attach(); }
-    void OnColliderPointerDown() override { gameObject()->Destroy(); }
+    void OnColliderPointerDown() override { sceneObject()->Destroy(); }
   };
   right->AddComponent<Vanish>();
   const glm::vec2 at = Over(right);

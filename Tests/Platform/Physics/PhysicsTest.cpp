@@ -24,15 +24,15 @@ namespace {
 class ContactLog : public Component {
  public:
   void OnCollisionEnter(const Collision& c) override {
-    events.push_back("collision-enter:" + c.gameObject()->tag());
+    events.push_back("collision-enter:" + c.sceneObject()->tag());
     other = c.transform();
     if (c.contactCount() > 0) normal = c.GetContact(0).normal;
   }
   void OnCollisionStay(const Collision&) override { ++stays; }
-  void OnCollisionExit(const Collision& c) override { events.push_back("collision-exit:" + c.gameObject()->tag()); }
-  void OnTriggerEnter(Collider& c) override { events.push_back("trigger-enter:" + c.gameObject()->tag()); }
+  void OnCollisionExit(const Collision& c) override { events.push_back("collision-exit:" + c.sceneObject()->tag()); }
+  void OnTriggerEnter(Collider& c) override { events.push_back("trigger-enter:" + c.sceneObject()->tag()); }
   void OnTriggerStay(Collider&) override { ++stays; }
-  void OnTriggerExit(Collider& c) override { events.push_back("trigger-exit:" + c.gameObject()->tag()); }
+  void OnTriggerExit(Collider& c) override { events.push_back("trigger-exit:" + c.sceneObject()->tag()); }
 
   std::vector<std::string> events;
   int stays = 0;
@@ -51,19 +51,19 @@ class PhysicsTest : public ::testing::Test {
     Physics::Reset();
   }
 
-  static GameObject* Make(const std::string& name, const glm::vec3& at, const std::string& tag = "Untagged") {
-    GameObject* g = SceneManager::CreateGameObject(name);
+  static SceneObject* Make(const std::string& name, const glm::vec3& at, const std::string& tag = "Untagged") {
+    SceneObject* g = SceneManager::CreateSceneObject(name);
     g->transform()->SetPosition(at);
     g->SetTag(tag);
     return g;
   }
   static Rigidbody* Ball(const glm::vec3& at, const std::string& tag = "Ball") {
-    GameObject* g = Make("Ball", at, tag);
+    SceneObject* g = Make("Ball", at, tag);
     g->AddComponent<SphereCollider>();
     return g->AddComponent<Rigidbody>();
   }
-  static GameObject* Ground(float topY = 0) {
-    GameObject* g = Make("Ground", {0, topY - 0.5f, 0}, "Ground");
+  static SceneObject* Ground(float topY = 0) {
+    SceneObject* g = Make("Ground", {0, topY - 0.5f, 0}, "Ground");
     g->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
     return g;
   }
@@ -103,7 +103,7 @@ TEST_F(PhysicsTest, ForceModesChangeVelocityByMassAndStep) {
     Physics::Simulate(0.02f);
     EXPECT_NEAR(body->velocity().z, c.expected, 1e-4f) << static_cast<int>(c.mode);
     EXPECT_NEAR(body->transform()->position().z, c.expected * 0.02f, 1e-4f);
-    body->gameObject()->SetActive(false);
+    body->sceneObject()->SetActive(false);
   }
 }
 
@@ -134,13 +134,13 @@ TEST_F(PhysicsTest, ExplosionPushesAwayWithLinearFalloffWithinRadius) {
 }
 
 TEST_F(PhysicsTest, TriggerEnterAndExitOnceEachWithTheOthersTag) {
-  GameObject* zone = Make("Zone", {0, 0, 5}, "Finish");
+  SceneObject* zone = Make("Zone", {0, 0, 5}, "Finish");
   auto* box = zone->AddComponent<BoxCollider>();
   box->SetIsTrigger(true);
   auto* zoneLog = zone->AddComponent<ContactLog>();
   Rigidbody* runner = Ball({0, 0, 0}, "Player");
   runner->SetIsKinematic(true);
-  auto* runnerLog = runner->gameObject()->AddComponent<ContactLog>();
+  auto* runnerLog = runner->sceneObject()->AddComponent<ContactLog>();
 
   for (int i = 1; i <= 100; ++i) {
     runner->MovePosition({0, 0, i * 0.1f});
@@ -159,15 +159,15 @@ TEST_F(PhysicsTest, TwoTriggersMeetOnceWhicheverCameFirst) {
     Player::Reset();
     Physics::Reset();
     auto makeZone = [] {
-      GameObject* zone = Make("Zone", {0, 0, 5}, "Finish");
+      SceneObject* zone = Make("Zone", {0, 0, 5}, "Finish");
       zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
       return zone->AddComponent<ContactLog>();
     };
     ContactLog* zoneLog = zoneFirst ? makeZone() : nullptr;
     Rigidbody* runner = Ball({0, 0, 0}, "Player");
     runner->SetIsKinematic(true);
-    auto* runnerLog = runner->gameObject()->AddComponent<ContactLog>();
-    GameObject* sensor = SceneManager::CreateGameObject("Sensor", runner->transform());
+    auto* runnerLog = runner->sceneObject()->AddComponent<ContactLog>();
+    SceneObject* sensor = SceneManager::CreateSceneObject("Sensor", runner->transform());
     sensor->SetTag("Sensor");
     auto* sphere = sensor->AddComponent<SphereCollider>();
     sphere->SetRadius(1.5f);
@@ -187,16 +187,16 @@ TEST_F(PhysicsTest, TwoTriggersMeetOnceWhicheverCameFirst) {
 }
 
 TEST_F(PhysicsTest, TriggerPairEndsQuietlyWhenOneSideIsDeactivated) {
-  GameObject* zone = Make("Zone", {0, 0, 0}, "Finish");
+  SceneObject* zone = Make("Zone", {0, 0, 0}, "Finish");
   zone->AddComponent<SphereCollider>()->SetIsTrigger(true);
   auto* zoneLog = zone->AddComponent<ContactLog>();
   Rigidbody* runner = Ball({0, 0, 0}, "Player");
   runner->SetIsKinematic(true);
   Physics::Simulate(0.02f);
-  runner->gameObject()->SetActive(false);
+  runner->sceneObject()->SetActive(false);
   Physics::Simulate(0.02f);
   EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Player"}));
-  runner->gameObject()->SetActive(true);
+  runner->sceneObject()->SetActive(true);
   Physics::Simulate(0.02f);
   EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"trigger-enter:Player", "trigger-enter:Player"}));
 }
@@ -207,14 +207,14 @@ class RemoverOnEnter : public Component {
  public:
   void OnTriggerEnter(Collider&) override {
     ++enters;
-    for (Component* c : std::exchange(targets, {})) c->gameObject()->DestroyComponent(c);
+    for (Component* c : std::exchange(targets, {})) c->sceneObject()->DestroyComponent(c);
   }
   std::vector<Component*> targets;
   int enters = 0;
 };
 
 TEST_F(PhysicsTest, ACallbackThatEmptiesTheWorldEndsTheDeliveryQuietly) {
-  GameObject* zone = Make("Zone", {0, 0, 0}, "Finish");
+  SceneObject* zone = Make("Zone", {0, 0, 0}, "Finish");
   auto* box = zone->AddComponent<BoxCollider>();
   box->SetSize({4, 1, 1});
   box->SetIsTrigger(true);
@@ -223,8 +223,8 @@ TEST_F(PhysicsTest, ACallbackThatEmptiesTheWorldEndsTheDeliveryQuietly) {
   for (float x : {-1.0f, 1.0f}) {
     Rigidbody* runner = Ball({x, 0, 0}, "Player");
     runner->SetIsKinematic(true);
-    logs.push_back(runner->gameObject()->AddComponent<ContactLog>());
-    remover->targets.push_back(runner->gameObject()->GetComponent<SphereCollider>());
+    logs.push_back(runner->sceneObject()->AddComponent<ContactLog>());
+    remover->targets.push_back(runner->sceneObject()->GetComponent<SphereCollider>());
     remover->targets.push_back(runner);
   }
   remover->targets.push_back(box);
@@ -237,10 +237,10 @@ TEST_F(PhysicsTest, ACallbackThatEmptiesTheWorldEndsTheDeliveryQuietly) {
 }
 
 TEST_F(PhysicsTest, BallLandsOnGroundAndBothSidesSeeTheOther) {
-  GameObject* ground = Ground(0);
+  SceneObject* ground = Ground(0);
   auto* groundLog = ground->AddComponent<ContactLog>();
   Rigidbody* ball = Ball({0, 3, 0});
-  auto* ballLog = ball->gameObject()->AddComponent<ContactLog>();
+  auto* ballLog = ball->sceneObject()->AddComponent<ContactLog>();
 
   Player::RunFor(3.0);
 
@@ -264,9 +264,9 @@ TEST_F(PhysicsTest, BallLandsOnGroundAndBothSidesSeeTheOther) {
 
 TEST_F(PhysicsTest, ChildCollidersShapeTheBodyAndContactsNameTheBodysObject) {
   auto* groundLog = Ground(0)->AddComponent<ContactLog>();
-  GameObject* crate = Make("Crate", {0, 4, 0}, "Crate");
+  SceneObject* crate = Make("Crate", {0, 4, 0}, "Crate");
   Rigidbody* body = crate->AddComponent<Rigidbody>();
-  GameObject* foot = SceneManager::CreateGameObject("Foot", crate->transform());
+  SceneObject* foot = SceneManager::CreateSceneObject("Foot", crate->transform());
   foot->SetTag("Foot");
   foot->transform()->SetLocalPosition({0, -1, 0});
   foot->AddComponent<BoxCollider>();
@@ -303,11 +303,11 @@ TEST_F(PhysicsTest, AStaticColliderMovedByItsTransformBlocksWhereItIsNow) {
     SCOPED_TRACE(c.name);
     Player::Reset();
     Physics::Reset();
-    GameObject* wall = Make("Wall", {c.startX, 0, 3}, "Wall");
+    SceneObject* wall = Make("Wall", {c.startX, 0, 3}, "Wall");
     wall->AddComponent<BoxCollider>()->SetSize({2, 2, 0.2f});
     Rigidbody* ball = Ball({0, 0, 0});
     ball->SetUseGravity(false);
-    auto* log = ball->gameObject()->AddComponent<ContactLog>();
+    auto* log = ball->sceneObject()->AddComponent<ContactLog>();
     Physics::Simulate(0.02f);
     c.move(wall->transform());
     ball->SetVelocity({0, 0, 5});
@@ -330,9 +330,9 @@ TEST_F(PhysicsTest, BodiesThatLeaveBetweenStepsLeaveTheOthersStepping) {
   Rigidbody* shapeless = Ball({6, 10, 0});
   Rigidbody* falling = Ball({9, 10, 0});
   Physics::Simulate(0.02f);
-  removed->gameObject()->DestroyComponent(removed);
-  hidden->gameObject()->SetActive(false);
-  shapeless->gameObject()->DestroyComponent(shapeless->gameObject()->GetComponent<SphereCollider>());
+  removed->sceneObject()->DestroyComponent(removed);
+  hidden->sceneObject()->SetActive(false);
+  shapeless->sceneObject()->DestroyComponent(shapeless->sceneObject()->GetComponent<SphereCollider>());
   const float before = falling->transform()->position().y;
   for (int i = 0; i < 10; ++i) Physics::Simulate(0.02f);
   EXPECT_LT(falling->transform()->position().y, before - 0.1f);
@@ -341,13 +341,13 @@ TEST_F(PhysicsTest, BodiesThatLeaveBetweenStepsLeaveTheOthersStepping) {
 }
 
 TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyOnItsObjectOrAbove) {
-  GameObject* outer = Make("Outer", {0, 0, 0});
+  SceneObject* outer = Make("Outer", {0, 0, 0});
   Rigidbody* outerBody = outer->AddComponent<Rigidbody>();
-  GameObject* inner = SceneManager::CreateGameObject("Inner", outer->transform());
+  SceneObject* inner = SceneManager::CreateSceneObject("Inner", outer->transform());
   inner->AddComponent<ContactLog>();
   Rigidbody* innerBody = inner->AddComponent<Rigidbody>();
-  GameObject* below = SceneManager::CreateGameObject("Below", inner->transform());
-  GameObject* alone = Make("Alone", {5, 0, 0});
+  SceneObject* below = SceneManager::CreateSceneObject("Below", inner->transform());
+  SceneObject* alone = Make("Alone", {5, 0, 0});
 
   EXPECT_EQ(outer->AddComponent<SphereCollider>()->attachedRigidbody(), outerBody);
   EXPECT_EQ(inner->AddComponent<BoxCollider>()->attachedRigidbody(), innerBody);
@@ -390,21 +390,21 @@ TEST_F(PhysicsTest, KinematicBodyPushesDynamicOne) {
 TEST_F(PhysicsTest, RaycastHonoursLayerMaskDistanceAndInactiveObjects) {
   LayerMask::SetLayerName(8, "Success");
   LayerMask::SetLayerName(9, "Fail");
-  GameObject* first = Make("First", {0, 0, 5});
+  SceneObject* first = Make("First", {0, 0, 5});
   first->AddComponent<BoxCollider>();
   first->SetLayer(LayerMask::NameToLayer("Success"));
-  GameObject* second = Make("Second", {0, 0, 10});
+  SceneObject* second = Make("Second", {0, 0, 10});
   second->AddComponent<CapsuleCollider>();
   second->SetLayer(9);
 
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-  EXPECT_EQ(hit.gameObject(), first);
+  EXPECT_EQ(hit.sceneObject(), first);
   EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
   EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
 
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 15, LayerMask::GetMask({"Fail"})));
-  EXPECT_EQ(hit.gameObject(), second);
+  EXPECT_EQ(hit.sceneObject(), second);
   EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
 
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f));
@@ -413,13 +413,13 @@ TEST_F(PhysicsTest, RaycastHonoursLayerMaskDistanceAndInactiveObjects) {
 
   first->SetActive(false);
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-  EXPECT_EQ(hit.gameObject(), second);
+  EXPECT_EQ(hit.sceneObject(), second);
   second->GetComponent<CapsuleCollider>()->SetEnabled(false);
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 
 TEST_F(PhysicsTest, RaycastFollowsMovedTransformsAndCanSkipTriggers) {
-  GameObject* target = Make("Target", {0, 0, 5});
+  SceneObject* target = Make("Target", {0, 0, 5});
   target->AddComponent<SphereCollider>()->SetIsTrigger(true);
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
@@ -435,15 +435,15 @@ TEST_F(PhysicsTest, RaycastFollowsMovedTransformsAndCanSkipTriggers) {
 TEST_F(PhysicsTest, QueriesFollowEveryWayAColliderMoves) {
   struct Case {
     const char* name;
-    std::function<void(GameObject* wall, GameObject* holder)> move;
+    std::function<void(SceneObject* wall, SceneObject* holder)> move;
     bool hitAfter;
     float distanceAfter;  // when hit
   };
   const std::vector<Case> cases = {
-      {"moved", [](GameObject* w, GameObject*) { w->transform()->SetPosition({0, 0, 8}); }, true, 7.95f},
-      {"holder moved", [](GameObject*, GameObject* h) { h->transform()->SetPosition({0, 0, 2}); }, true, 6.95f},
-      {"turned aside", [](GameObject* w, GameObject*) { w->transform()->SetEulerAngles({0, 90, 0}); }, false, 0},
-      {"moved and back", [](GameObject* w, GameObject*) {
+      {"moved", [](SceneObject* w, SceneObject*) { w->transform()->SetPosition({0, 0, 8}); }, true, 7.95f},
+      {"holder moved", [](SceneObject*, SceneObject* h) { h->transform()->SetPosition({0, 0, 2}); }, true, 6.95f},
+      {"turned aside", [](SceneObject* w, SceneObject*) { w->transform()->SetEulerAngles({0, 90, 0}); }, false, 0},
+      {"moved and back", [](SceneObject* w, SceneObject*) {
          w->transform()->SetPosition({0, 0, 8});
          Physics::Simulate(0.02f);
          ASSERT_TRUE(Physics::Raycast({0.2f, 0, 0}, {0, 0, 1}));
@@ -454,8 +454,8 @@ TEST_F(PhysicsTest, QueriesFollowEveryWayAColliderMoves) {
     SCOPED_TRACE(c.name);
     Player::Reset();
     Physics::Reset();
-    GameObject* holder = Make("Holder", {0, 0, 0});
-    GameObject* wall = Make("Wall", {0, 0, 5});
+    SceneObject* holder = Make("Holder", {0, 0, 0});
+    SceneObject* wall = Make("Wall", {0, 0, 5});
     wall->transform()->SetParent(holder->transform());
     wall->AddComponent<BoxCollider>()->SetSize({0.6f, 1, 0.1f});  // thin: turned aside, the ray misses it
     Physics::Simulate(0.02f);
@@ -476,29 +476,29 @@ TEST_F(PhysicsTest, QueriesFollowEveryWayAColliderMoves) {
 TEST_F(PhysicsTest, EveryChangeBetweenQueriesShowsInTheNext) {
   struct Case {
     const char* name;
-    std::function<void(GameObject* target, SphereCollider* sphere)> change;
+    std::function<void(SceneObject* target, SphereCollider* sphere)> change;
     bool hitAfter;
     float distanceAfter;  // when hit
   };
   const std::vector<Case> cases = {
-      {"nothing", [](GameObject*, SphereCollider*) {}, true, 4.5f},
-      {"scaled", [](GameObject* t, SphereCollider*) { t->transform()->SetLocalScale(glm::vec3(2)); }, true, 4.0f},
-      {"parent scaled", [](GameObject* t, SphereCollider*) {
-         GameObject* parent = SceneManager::CreateGameObject("Parent");
+      {"nothing", [](SceneObject*, SphereCollider*) {}, true, 4.5f},
+      {"scaled", [](SceneObject* t, SphereCollider*) { t->transform()->SetLocalScale(glm::vec3(2)); }, true, 4.0f},
+      {"parent scaled", [](SceneObject* t, SphereCollider*) {
+         SceneObject* parent = SceneManager::CreateSceneObject("Parent");
          t->transform()->SetParent(parent->transform());
          parent->transform()->SetLocalScale(glm::vec3(3));  // the target now sits at z 15, radius 1.5
        }, true, 13.5f},
-      {"radius", [](GameObject*, SphereCollider* s) { s->SetRadius(1.5f); }, true, 3.5f},
-      {"made a trigger", [](GameObject*, SphereCollider* s) { s->SetIsTrigger(true); }, false, 0},
-      {"deactivated", [](GameObject* t, SphereCollider*) { t->SetActive(false); }, false, 0},
-      {"collider disabled", [](GameObject*, SphereCollider* s) { s->SetEnabled(false); }, false, 0},
-      {"collider destroyed", [](GameObject* t, SphereCollider* s) { t->DestroyComponent(s); }, false, 0},
+      {"radius", [](SceneObject*, SphereCollider* s) { s->SetRadius(1.5f); }, true, 3.5f},
+      {"made a trigger", [](SceneObject*, SphereCollider* s) { s->SetIsTrigger(true); }, false, 0},
+      {"deactivated", [](SceneObject* t, SphereCollider*) { t->SetActive(false); }, false, 0},
+      {"collider disabled", [](SceneObject*, SphereCollider* s) { s->SetEnabled(false); }, false, 0},
+      {"collider destroyed", [](SceneObject* t, SphereCollider* s) { t->DestroyComponent(s); }, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Player::Reset();
     Physics::Reset();
-    GameObject* target = Make("Target", {0, 0, 5});
+    SceneObject* target = Make("Target", {0, 0, 5});
     auto* sphere = target->AddComponent<SphereCollider>();
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::DefaultRaycastLayers,
@@ -515,24 +515,24 @@ TEST_F(PhysicsTest, EveryChangeBetweenQueriesShowsInTheNext) {
 }
 
 TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnMaskedLayers) {
-  GameObject* inside = Make("Inside", {0.5f, 0, 0});
+  SceneObject* inside = Make("Inside", {0.5f, 0, 0});
   inside->AddComponent<SphereCollider>();
-  GameObject* touching = Make("Touching", {2.2f, 0, 0});
+  SceneObject* touching = Make("Touching", {2.2f, 0, 0});
   touching->AddComponent<BoxCollider>();  // face at x 1.7, inside a radius of 2
-  GameObject* away = Make("Away", {4, 0, 0});
+  SceneObject* away = Make("Away", {4, 0, 0});
   away->AddComponent<SphereCollider>();
-  GameObject* otherLayer = Make("OtherLayer", {0, 1, 0});
+  SceneObject* otherLayer = Make("OtherLayer", {0, 1, 0});
   otherLayer->AddComponent<SphereCollider>();
   otherLayer->SetLayer(10);
 
   auto all = Physics::OverlapSphere({0, 0, 0}, 2);
   ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[0]->gameObject(), inside);
-  EXPECT_EQ(all[1]->gameObject(), touching);
-  EXPECT_EQ(all[2]->gameObject(), otherLayer);
+  EXPECT_EQ(all[0]->sceneObject(), inside);
+  EXPECT_EQ(all[1]->sceneObject(), touching);
+  EXPECT_EQ(all[2]->sceneObject(), otherLayer);
   auto masked = Physics::OverlapSphere({0, 0, 0}, 2, 1 << 10);
   ASSERT_EQ(masked.size(), 1u);
-  EXPECT_EQ(masked[0]->gameObject(), otherLayer);
+  EXPECT_EQ(masked[0]->sceneObject(), otherLayer);
 }
 
 TEST_F(PhysicsTest, LayerNamesAndMasks) {

@@ -33,7 +33,7 @@ class CameraTest : public ::testing::Test {
   }
 
   Camera* MakeCamera(const std::string& name, const std::string& tag = "Untagged") {
-    auto* object = SceneManager::CreateGameObject(name);
+    auto* object = SceneManager::CreateSceneObject(name);
     object->SetTag(tag);
     return object->AddComponent<Camera>();
   }
@@ -108,7 +108,7 @@ TEST_F(CameraTest, MainIsTheFirstLiveCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
   MakeCamera("Untagged");
   Camera* inactive = MakeCamera("Inactive", "MainCamera");
-  inactive->gameObject()->SetActive(false);
+  inactive->sceneObject()->SetActive(false);
   Camera* disabled = MakeCamera("Disabled", "MainCamera");
   disabled->SetEnabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
@@ -118,7 +118,7 @@ TEST_F(CameraTest, MainIsTheFirstLiveCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), first);
   EXPECT_EQ(Camera::allCameras().size(), 3u);
 
-  first->gameObject()->Destroy();
+  first->sceneObject()->Destroy();
   Player::Step();
   EXPECT_EQ(Camera::main(), second);
 }
@@ -131,23 +131,23 @@ TEST_F(CameraTest, LookupsByTypeSeeEachChangeAtOnce) {
   ASSERT_EQ(Camera::main(), a);
   ASSERT_EQ(SceneManager::FindObjectOfType<Camera>(), a);
 
-  a->gameObject()->SetTag("Untagged");
+  a->sceneObject()->SetTag("Untagged");
   EXPECT_EQ(Camera::main(), b);
-  a->gameObject()->SetTag("MainCamera");
+  a->sceneObject()->SetTag("MainCamera");
   EXPECT_EQ(Camera::main(), a);
 
-  a->gameObject()->SetActive(false);
+  a->sceneObject()->SetActive(false);
   EXPECT_EQ(Camera::main(), b);
   EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), b);
   EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(true), a);
-  a->gameObject()->SetActive(true);
+  a->sceneObject()->SetActive(true);
   EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), a);
 
-  a->gameObject()->DestroyComponent(a);
+  a->sceneObject()->DestroyComponent(a);
   EXPECT_EQ(Camera::main(), b);
   EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), b);
   Camera* c = MakeCamera("C", "MainCamera");
-  b->gameObject()->Destroy();
+  b->sceneObject()->Destroy();
   EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), c);
   EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{c});
 }

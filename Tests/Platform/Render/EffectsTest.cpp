@@ -16,11 +16,11 @@ class EffectsTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Player::SetFrameDelta(0.1f);
-    auto* object = SceneManager::CreateGameObject("Confetti");
+    auto* object = SceneManager::CreateSceneObject("Confetti");
     particles = object->AddComponent<ParticleSystem>();
     particles->SetDuration(1.0f);
     particles->SetEmissionRate(20);
-    child = SceneManager::CreateGameObject("Sparks", object->transform())->AddComponent<ParticleSystem>();
+    child = SceneManager::CreateSceneObject("Sparks", object->transform())->AddComponent<ParticleSystem>();
     child->SetDuration(0.5f);
     Player::Step();
   }
@@ -65,16 +65,16 @@ TEST_F(EffectsTest, LoopingEffectRunsUntilStoppedAndScaledTimeHoldsIt) {
 }
 
 TEST_F(EffectsTest, HiddenEffectCannotPlayAndHidingStopsIt) {
-  child->gameObject()->SetActive(false);
+  child->sceneObject()->SetActive(false);
   particles->Play();
   EXPECT_FALSE(child->isPlaying());
-  particles->gameObject()->SetActive(false);
+  particles->sceneObject()->SetActive(false);
   EXPECT_FALSE(particles->isPlaying());
 }
 
 TEST(LineRendererTest, PointsCountWidthsAndOutOfRangeWrites) {
   Player::Reset();
-  auto* line = SceneManager::CreateGameObject("Outline")->AddComponent<LineRenderer>();
+  auto* line = SceneManager::CreateSceneObject("Outline")->AddComponent<LineRenderer>();
   line->SetPositionCount(3);
   line->SetPositions({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
   EXPECT_EQ(line->positionCount(), 3) << "extra points are not taken";

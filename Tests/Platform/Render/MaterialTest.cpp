@@ -17,8 +17,8 @@ class MaterialTest : public ::testing::Test {
     shared = Material::Create("Tile");
     shared->SetColor("_BaseColor", Color::white());
     shared->SetFloat("_Smoothness", 0.5f);
-    a = SceneManager::CreateGameObject("A")->AddComponent<MeshRenderer>();
-    b = SceneManager::CreateGameObject("B")->AddComponent<MeshRenderer>();
+    a = SceneManager::CreateSceneObject("A")->AddComponent<MeshRenderer>();
+    b = SceneManager::CreateSceneObject("B")->AddComponent<MeshRenderer>();
     a->SetSharedMaterial(shared);
     b->SetSharedMaterial(shared);
   }

@@ -24,7 +24,7 @@ class VirtualCameraTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Player::SetFrameDelta(0.1f);
-    auto* object = SceneManager::CreateGameObject("Main Camera");
+    auto* object = SceneManager::CreateSceneObject("Main Camera");
     object->SetTag("MainCamera");
     object->AddComponent<Camera>();
     brain = object->AddComponent<CameraBrain>();
@@ -32,7 +32,7 @@ class VirtualCameraTest : public ::testing::Test {
   void TearDown() override { Player::Reset(); }
 
   VirtualCamera* MakeVirtual(const std::string& name, const glm::vec3& position, int priority) {
-    auto* object = SceneManager::CreateGameObject(name);
+    auto* object = SceneManager::CreateSceneObject(name);
     object->transform()->SetPosition(position);
     auto* v = object->AddComponent<VirtualCamera>();
     v->SetPriority(priority);
@@ -57,7 +57,7 @@ TEST_F(VirtualCameraTest, HighestPriorityIsLiveAndAPriorityChangeCuts) {
   ExpectNear(CameraPosition(), {0, 2, 0});
 
   // Without the live one the next in priority takes over; on a tie the one enabled last wins.
-  game->gameObject()->SetActive(false);
+  game->sceneObject()->SetActive(false);
   VirtualCamera* late = MakeVirtual("Late", {9, 9, 9}, 20);
   Player::Step();
   EXPECT_EQ(brain->ActiveVirtualCamera(), late);
@@ -89,7 +89,7 @@ TEST_F(VirtualCameraTest, BlendMovesOverTheDefaultBlendTimeAndStopsWithTimeScale
 
 TEST_F(VirtualCameraTest, FollowOffsetAndLookAtPlaceTheCamera) {
   brain->SetDefaultBlendTime(0);
-  auto* player = SceneManager::CreateGameObject("Player")->transform();
+  auto* player = SceneManager::CreateSceneObject("Player")->transform();
   player->SetPosition({4, 0, 7});
   VirtualCamera* v = MakeVirtual("Follow", {0, 0, 0}, 10);
   v->SetFollow(player);

@@ -6,7 +6,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
@@ -67,7 +67,7 @@ TEST_F(EventSystemTest, HitTestPicksTheTopmostActiveRaycastTarget) {
   EXPECT_EQ(EventSystem::Raycast({900, 900}), nullptr);
 
   child->SetRaycastTarget(false);
-  later->gameObject()->SetActive(false);
+  later->sceneObject()->SetActive(false);
   EXPECT_EQ(EventSystem::RaycastAll({545, 500}), (std::vector<Graphic*>{back}));
   back->SetEnabled(false);
   EXPECT_EQ(EventSystem::Raycast({500, 500}), nullptr);
@@ -90,14 +90,14 @@ TEST_F(EventSystemTest, HitTestsHonourTheDrawnScale) {
   };
   for (const Case& c : cases) {
     button->transform()->SetLocalScale(c.scale);
-    EXPECT_EQ(EventSystem::Raycast(c.point) == button->gameObject()->GetComponent<Image>(), c.hitsButton)
+    EXPECT_EQ(EventSystem::Raycast(c.point) == button->sceneObject()->GetComponent<Image>(), c.hitsButton)
         << c.scale.x << " at " << c.point.x;
   }
   // A parent at scale 0 hides its children from taps too.
   button->transform()->SetLocalScale(glm::vec3(1));
-  Make<Image>("Child", {500, 500}, {50, 50}, button->gameObject()->GetComponent<RectTransform>());
+  Make<Image>("Child", {500, 500}, {50, 50}, button->sceneObject()->GetComponent<RectTransform>());
   button->transform()->SetLocalScale(glm::vec3(0));
-  EXPECT_EQ(EventSystem::Raycast({500, 500}), back->gameObject()->GetComponent<Image>());
+  EXPECT_EQ(EventSystem::Raycast({500, 500}), back->sceneObject()->GetComponent<Image>());
   const int clicks = Clicks(button);
   TapOn({500, 500});
   EXPECT_EQ(*counters[clicks], 0) << "a button at scale 0 was clicked";
@@ -105,9 +105,9 @@ TEST_F(EventSystemTest, HitTestsHonourTheDrawnScale) {
 
 TEST_F(EventSystemTest, PressAndReleaseOnAButtonClickItOnce) {
   auto* button = Make<Button>("Button", {300, 300}, {200, 100});
-  auto* label = CreateElement("Label", button->gameObject()->GetComponent<RectTransform>());
+  auto* label = CreateElement("Label", button->sceneObject()->GetComponent<RectTransform>());
   label->SetSizeDelta({50, 20});
-  label->gameObject()->AddComponent<Text>();  // hits on the label reach the button
+  label->sceneObject()->AddComponent<Text>();  // hits on the label reach the button
   const int c = Clicks(button);
   TapOn(ScreenCenterOf(button));
   EXPECT_EQ(*counters[c], 1);
@@ -138,7 +138,7 @@ TEST_F(EventSystemTest, ReleaseElsewhereInactiveAndNonInteractableButtonsDoNotCl
   EXPECT_EQ(*counters[o], 0);
   EXPECT_EQ(*counters[u], 0) << "a non-interactable button still covers what is below";
 
-  over->gameObject()->SetActive(false);
+  over->sceneObject()->SetActive(false);
   TapOn(ScreenCenterOf(over));
   EXPECT_EQ(*counters[u], 1) << "an inactive button lets the press through";
   EXPECT_FALSE(over->Click());
@@ -146,11 +146,11 @@ TEST_F(EventSystemTest, ReleaseElsewhereInactiveAndNonInteractableButtonsDoNotCl
 
   Pointer::Press(ScreenCenterOf(under));
   Player::Step();
-  under->gameObject()->SetActive(false);
+  under->sceneObject()->SetActive(false);
   Pointer::Release();
   Player::Step();
   EXPECT_EQ(*counters[u], 1) << "a button deactivated while pressed gets no click";
-  under->gameObject()->SetActive(true);
+  under->sceneObject()->SetActive(true);
   EXPECT_TRUE(under->Click());
   EXPECT_EQ(*counters[u], 2);
 }
@@ -158,9 +158,9 @@ TEST_F(EventSystemTest, ReleaseElsewhereInactiveAndNonInteractableButtonsDoNotCl
 TEST_F(EventSystemTest, PointerEventsAreSentInTouchOrderAndBubbleToTheParent) {
   std::vector<std::string> log;
   auto* a = Make<Image>("A", {200, 200}, {100, 100});
-  a->gameObject()->AddComponent<Recorder>(&log);
+  a->sceneObject()->AddComponent<Recorder>(&log);
   auto* b = Make<Image>("B", {600, 200}, {100, 100});
-  b->gameObject()->AddComponent<Recorder>(&log);
+  b->sceneObject()->AddComponent<Recorder>(&log);
   Make<Image>("Icon", {600, 200}, {20, 20}, b->rectTransform());  // no handler: events go to B
 
   Pointer::Press({200, 200});
@@ -203,12 +203,12 @@ TEST_F(EventSystemTest, APressElsewhereEndsEditing) {
   field->onEndEdit().AddListener([&](const std::string& t) { ended.push_back(t); });
   TapOn(ScreenCenterOf(field));
   ASSERT_TRUE(field->isFocused());
-  EXPECT_EQ(EventSystem::currentSelectedGameObject(), field->gameObject());
+  EXPECT_EQ(EventSystem::currentSelectedSceneObject(), field->sceneObject());
   field->SetText("Ada");
   TapOn({900, 900});
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"Ada"}));
-  EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+  EXPECT_EQ(EventSystem::currentSelectedSceneObject(), nullptr);
 }
 
 }  // namespace

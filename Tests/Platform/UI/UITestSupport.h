@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 
@@ -18,11 +18,11 @@ W* Make(const std::string& name, glm::vec2 center, glm::vec2 size, Platform::UI:
   auto* rect = Platform::UI::CreateElement(name, parent);
   rect->SetSizeDelta(size);
   rect->SetScreenPosition(center);
-  rect->gameObject()->AddComponent<Platform::UI::Image>();
+  rect->sceneObject()->AddComponent<Platform::UI::Image>();
   if constexpr (std::is_same_v<W, Platform::UI::Image>) {
-    return rect->gameObject()->GetComponent<Platform::UI::Image>();
+    return rect->sceneObject()->GetComponent<Platform::UI::Image>();
   } else {
-    return rect->gameObject()->AddComponent<W>();
+    return rect->sceneObject()->AddComponent<W>();
   }
 }
 

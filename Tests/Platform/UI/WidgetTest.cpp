@@ -5,7 +5,7 @@
 
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Dropdown.h"
 #include "Platform/UI/InputField.h"
@@ -100,7 +100,7 @@ TEST_F(WidgetTest, DisposingAStreamSubscriptionStopsItsCallbacks) {
   EXPECT_EQ(button->onClick().ListenerCount(), 0);
 
   auto c = button->OnClickAsObservable().Subscribe([&](const Rx::Unit&) { ++clicks; });
-  button->gameObject()->Destroy();
+  button->sceneObject()->Destroy();
   Player::Step();
   c.Dispose();  // the button is gone: disposing is still safe
   EXPECT_EQ(clicks, 1);

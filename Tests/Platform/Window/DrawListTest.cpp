@@ -8,7 +8,7 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/Image.h"
@@ -26,15 +26,15 @@ class DrawListTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Camera::SetScreenSize(1080, 1920);
-    auto* cameraObject = SceneManager::CreateGameObject("Camera");
+    auto* cameraObject = SceneManager::CreateSceneObject("Camera");
     cameraObject->SetTag("MainCamera");
     camera = cameraObject->AddComponent<Camera>();
     cameraObject->transform()->SetPosition({0, 2, -10});
   }
   void TearDown() override { Player::Reset(); }
 
-  GameObject* Solid(const std::string& name, Color color, glm::vec3 at) {
-    auto* object = SceneManager::CreateGameObject(name);
+  SceneObject* Solid(const std::string& name, Color color, glm::vec3 at) {
+    auto* object = SceneManager::CreateSceneObject(name);
     object->transform()->SetPosition(at);
     auto material = Material::Create();
     material->SetColor(color);
@@ -72,7 +72,7 @@ TEST_F(DrawListTest, ShapesComeFromThePrimitiveElseTheColliderAndOnlyLiveObjects
   sign->AddComponent<Primitive>()->Set(PrimitiveShape::Quad, {2, 3, 0});
   auto* hidden = Solid("Hidden", Color::green(), {0, 0, 0});
   hidden->SetActive(false);
-  auto* marker = SceneManager::CreateGameObject("Marker");  // a primitive and no renderer: its own colour
+  auto* marker = SceneManager::CreateSceneObject("Marker");  // a primitive and no renderer: its own colour
   marker->AddComponent<Primitive>()->SetColor(Color::yellow());
 
   const DrawList list = Gather();
@@ -92,7 +92,7 @@ TEST_F(DrawListTest, ShapesComeFromThePrimitiveElseTheColliderAndOnlyLiveObjects
 }
 
 TEST_F(DrawListTest, ACapsuleIsABodyAndTwoEndsAlongItsAxis) {
-  auto* pill = SceneManager::CreateGameObject("Pill");
+  auto* pill = SceneManager::CreateSceneObject("Pill");
   pill->AddComponent<MeshRenderer>();
   pill->AddComponent<Primitive>()->Set(PrimitiveShape::Capsule, {1, 3, 1});
   const DrawList list = Gather();
@@ -109,16 +109,16 @@ TEST_F(DrawListTest, ACapsuleIsABodyAndTwoEndsAlongItsAxis) {
 TEST_F(DrawListTest, UiIsDrawnInHierarchyOrderScaledAboutItsPivotAndHiddenWhenInactiveOrAtScaleZero) {
   auto* panel = UI::CreateElement("Panel");
   panel->SetSizeDelta({400, 200});
-  panel->gameObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 1});
+  panel->sceneObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 1});
   auto* label = UI::CreateElement("Label", panel);
   label->SetSizeDelta({200, 50});
-  label->gameObject()->AddComponent<UI::Text>()->SetText("<color=#FF0000FF>Hi</color>");
+  label->sceneObject()->AddComponent<UI::Text>()->SetText("<color=#FF0000FF>Hi</color>");
   auto* gone = UI::CreateElement("Gone");
-  gone->gameObject()->AddComponent<UI::Image>();
+  gone->sceneObject()->AddComponent<UI::Image>();
   gone->transform()->SetLocalScale(glm::vec3(0));
   auto* off = UI::CreateElement("Off");
-  off->gameObject()->AddComponent<UI::Image>();
-  off->gameObject()->SetActive(false);
+  off->sceneObject()->AddComponent<UI::Image>();
+  off->sceneObject()->SetActive(false);
 
   panel->transform()->SetLocalScale({0.5f, 0.5f, 1});
   const DrawList list = Gather();

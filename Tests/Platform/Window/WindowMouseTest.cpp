@@ -10,7 +10,7 @@
 
 #include "Platform/Input/Screen.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/Sdk/Sandbox.h"
@@ -101,10 +101,10 @@ class WindowMouseTest : public ::testing::Test {
 
 Platform::UI::Button* FailNextButton() {
   for (Platform::Scene* scene : Platform::SceneManager::Loaded()) {
-    for (Platform::GameObject* root : scene->GetRootGameObjects()) {
+    for (Platform::SceneObject* root : scene->GetRootSceneObjects()) {
       if (auto* found = root->transform()->Find("Popups/FailPopup/NextButton")) {
-        auto* button = found->gameObject()->GetComponent<Platform::UI::Button>();
-        if (button && button->gameObject()->activeInHierarchy()) return button;
+        auto* button = found->sceneObject()->GetComponent<Platform::UI::Button>();
+        if (button && button->sceneObject()->activeInHierarchy()) return button;
       }
     }
   }

@@ -6,7 +6,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Extensions/ButtonExtensions.h"
@@ -44,8 +44,8 @@ class ButtonExtensionsTest : public ::testing::Test {
     auto* rect = CreateElement("Widget");
     rect->SetSizeDelta({100, 100});
     rect->SetScreenPosition(center);
-    rect->gameObject()->AddComponent<Image>();
-    return rect->gameObject()->AddComponent<W>();
+    rect->sceneObject()->AddComponent<Image>();
+    return rect->sceneObject()->AddComponent<W>();
   }
   void Tap(const Component* widget) {
     Pointer::Tap(ScreenCenterOf(widget));

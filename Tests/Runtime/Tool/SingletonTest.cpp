@@ -26,8 +26,8 @@ class SingletonTest : public ::testing::Test {
 };
 
 TEST_F(SingletonTest, FirstCreatedIsTheInstanceAndALaterCopyRunsUnregistered) {
-  auto* first = SceneManager::CreateGameObject("A")->AddComponent<GameManager>();
-  auto* second = SceneManager::CreateGameObject("B")->AddComponent<GameManager>();
+  auto* first = SceneManager::CreateSceneObject("A")->AddComponent<GameManager>();
+  auto* second = SceneManager::CreateSceneObject("B")->AddComponent<GameManager>();
   EXPECT_TRUE(GameManager::Exists());
   EXPECT_EQ(GameManager::instance(), first);
   EXPECT_FALSE(UIManager::Exists()) << "each type has its own slot";
@@ -40,10 +40,10 @@ TEST_F(SingletonTest, InstanceSearchesTheLoadedScenesWhenNoneIsRegistered) {
   EXPECT_EQ(GameManager::instance(), nullptr);
   GameManager* seen = nullptr;
   SceneManager::Register("Level", [&](Scene& scene) {
-    auto* hidden = scene.CreateGameObject("Hidden");
+    auto* hidden = scene.CreateSceneObject("Hidden");
     hidden->SetActive(false);
     hidden->AddComponent<GameManager>();
-    auto* wanted = scene.CreateGameObject("Manager")->AddComponent<GameManager>();
+    auto* wanted = scene.CreateSceneObject("Manager")->AddComponent<GameManager>();
     seen = GameManager::instance();  // before its Awake: found by the search
     EXPECT_EQ(seen, wanted);
   });
@@ -53,7 +53,7 @@ TEST_F(SingletonTest, InstanceSearchesTheLoadedScenesWhenNoneIsRegistered) {
 }
 
 TEST_F(SingletonTest, ManagerDestroyedWithItsSceneCountsAsNoneAndTheNextRegisters) {
-  SceneManager::Register("Level", [](Scene& scene) { scene.CreateGameObject("M")->AddComponent<GameManager>(); });
+  SceneManager::Register("Level", [](Scene& scene) { scene.CreateSceneObject("M")->AddComponent<GameManager>(); });
   SceneManager::LoadScene("Level", LoadSceneMode::Additive);
   GameManager* old = GameManager::instance();
   ASSERT_NE(old, nullptr);
@@ -66,14 +66,14 @@ TEST_F(SingletonTest, ManagerDestroyedWithItsSceneCountsAsNoneAndTheNextRegister
 }
 
 TEST_F(SingletonTest, QuittingClearsTheRegistration) {
-  SceneManager::CreateGameObject("A")->AddComponent<GameManager>();
-  auto* copy = SceneManager::CreateGameObject("B")->AddComponent<GameManager>();
+  SceneManager::CreateSceneObject("A")->AddComponent<GameManager>();
+  auto* copy = SceneManager::CreateSceneObject("B")->AddComponent<GameManager>();
   copy->OnApplicationQuit();  // any live manager of the type clears it
   EXPECT_FALSE(GameManager::Exists());
 }
 
 TEST_F(SingletonTest, KeptVariantSurvivesLoadsAndALaterCopyDestroysItsObject) {
-  SceneManager::Register("Level", [](Scene& scene) { scene.CreateGameObject("K")->AddComponent<Keeper>(); });
+  SceneManager::Register("Level", [](Scene& scene) { scene.CreateSceneObject("K")->AddComponent<Keeper>(); });
   SceneManager::LoadScene("Level", LoadSceneMode::Single);
   Keeper* kept = Keeper::instance();
   ASSERT_NE(kept, nullptr);

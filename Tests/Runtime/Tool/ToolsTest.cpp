@@ -35,8 +35,8 @@ class ToolsTest : public ::testing::Test {
 };
 
 TEST_F(ToolsTest, FpsCounterSamplesEveryHalfSecondAndKeepsTheLowestAverage) {
-  auto* counter = SceneManager::CreateGameObject("Fps")->AddComponent<FpsCounter>();
-  SceneManager::CreateGameObject("Other")->AddComponent<FpsCounter>();
+  auto* counter = SceneManager::CreateSceneObject("Fps")->AddComponent<FpsCounter>();
+  SceneManager::CreateSceneObject("Other")->AddComponent<FpsCounter>();
   EXPECT_EQ(FpsCounter::Instance(), counter);
   counter->StartFpsRecording();
   Player::Step();  // recording starts one frame later
@@ -62,7 +62,7 @@ TEST_F(ToolsTest, FpsCounterSamplesEveryHalfSecondAndKeepsTheLowestAverage) {
 
 TEST_F(ToolsTest, EnableDisableCheckWritesErrorLines) {
   Log::Capture log;
-  GameObject* g = SceneManager::CreateGameObject("Door");
+  SceneObject* g = SceneManager::CreateSceneObject("Door");
   g->AddComponent<Vorn::Tool::EnableDisableCheck>();
   g->SetActive(false);
   EXPECT_EQ(log.Count(Log::Level::Error, "Door Enabled"), 1);
@@ -70,12 +70,12 @@ TEST_F(ToolsTest, EnableDisableCheckWritesErrorLines) {
 }
 
 TEST_F(ToolsTest, RemoveAllCollidersStripsThisObjectAndActiveChildrenAtOnce) {
-  GameObject* root = SceneManager::CreateGameObject("Root");
+  SceneObject* root = SceneManager::CreateSceneObject("Root");
   root->AddComponent<BoxCollider>();
-  GameObject* child = SceneManager::CreateGameObject("Child", root->transform());
+  SceneObject* child = SceneManager::CreateSceneObject("Child", root->transform());
   child->AddComponent<SphereCollider>();
   child->AddComponent<BoxCollider>();
-  GameObject* hidden = SceneManager::CreateGameObject("Hidden", root->transform());
+  SceneObject* hidden = SceneManager::CreateSceneObject("Hidden", root->transform());
   hidden->AddComponent<SphereCollider>();
   hidden->SetActive(false);
   auto* tool = root->AddComponent<Vorn::Tool::RemoveAllColliders>();
@@ -89,7 +89,7 @@ TEST_F(ToolsTest, RemoveAllCollidersStripsThisObjectAndActiveChildrenAtOnce) {
 
 // A root with two separate limbs, each with a body, a collider and an inverse-kinematics constraint.
 struct Character {
-  GameObject* root;
+  SceneObject* root;
   RagdollController* ragdoll;
   std::vector<Rigidbody*> bodies;
   std::vector<TwoBoneIKConstraint*> limbs;
@@ -97,10 +97,10 @@ struct Character {
 
 Character MakeCharacter() {
   Character c;
-  c.root = SceneManager::CreateGameObject("Character");
+  c.root = SceneManager::CreateSceneObject("Character");
   c.root->transform()->SetPosition({0, 5, 0});
   for (int i = 0; i < 2; ++i) {
-    GameObject* limb = SceneManager::CreateGameObject("Limb", c.root->transform());
+    SceneObject* limb = SceneManager::CreateSceneObject("Limb", c.root->transform());
     limb->transform()->SetLocalPosition({i * 3.0f, 0, 0});
     limb->AddComponent<SphereCollider>()->SetRadius(0.3f);
     c.bodies.push_back(limb->AddComponent<Rigidbody>());

@@ -40,12 +40,12 @@ class TransformUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    host = SceneManager::CreateGameObject("Host")->AddComponent<Host>();
-    parent = SceneManager::CreateGameObject("Parent")->transform();
+    host = SceneManager::CreateSceneObject("Host")->AddComponent<Host>();
+    parent = SceneManager::CreateSceneObject("Parent")->transform();
     parent->SetPosition({1, 2, 3});
     parent->SetRotation(Transform::Euler({0, 45, 10}));
     parent->SetLocalScale(glm::vec3(2));
-    child = SceneManager::CreateGameObject("Child", parent)->transform();
+    child = SceneManager::CreateSceneObject("Child", parent)->transform();
     child->SetLocalPosition({0.5f, -1, 2});
     child->SetLocalEulerAngles({10, 200, 30});
   }
@@ -141,7 +141,7 @@ TEST_F(TransformUtilsTest, RoutinesTurnAndStopWithTheirHost) {
   int completed = 0;
   TransformUtils::RotateTo(host, parent, {0, 90, 0}, 0.3f, [&] { ++completed; });
   TransformUtils::ScaleTo(host, child, glm::vec3(3), 0.3f);
-  TransformUtils::MoveRotateToEased(host, SceneManager::CreateGameObject("Cam")->transform(), {0, 1, 0}, {0, 0, 90},
+  TransformUtils::MoveRotateToEased(host, SceneManager::CreateSceneObject("Cam")->transform(), {0, 1, 0}, {0, 0, 90},
                                     0.3f, 0, {}, [&] { ++completed; }, {}, false,
                                     EasingFunction::Ease::EaseOutBack);
   Player::RunFor(0.5);
@@ -152,7 +152,7 @@ TEST_F(TransformUtilsTest, RoutinesTurnAndStopWithTheirHost) {
   int late = 0;
   auto routine = TransformUtils::MoveTo(host, parent, {50, 0, 0}, 1.0f, 0, {}, [&] { ++late; });
   Player::RunFor(0.2);
-  host->gameObject()->Destroy();
+  host->sceneObject()->Destroy();
   Player::RunFor(1.5);
   EXPECT_FALSE(routine.IsRunning());
   EXPECT_EQ(late, 0);
@@ -196,7 +196,7 @@ TEST_F(TransformUtilsTest, PunchObjectRestartsAndEndsAtRest) {
 }
 
 TEST_F(TransformUtilsTest, PunchObjectHoldsTheAnimatorOffUntilTheScalePunchEnds) {
-  auto* animator = child->gameObject()->AddComponent<Animator>();
+  auto* animator = child->sceneObject()->AddComponent<Animator>();
   TweenUtils::PunchObject(host, child);
   EXPECT_FALSE(animator->enabled());
   Player::RunFor(0.6);
@@ -246,8 +246,8 @@ struct Tint : Component {
 struct BrightTint : Tint {};
 
 TEST_F(TransformUtilsTest, OpenOneAndComponentCopies) {
-  std::vector<GameObject*> items;
-  for (int i = 0; i < 3; ++i) items.push_back(SceneManager::CreateGameObject("Item" + std::to_string(i)));
+  std::vector<SceneObject*> items;
+  for (int i = 0; i < 3; ++i) items.push_back(SceneManager::CreateSceneObject("Item" + std::to_string(i)));
   SceneObjectUtils::OpenOne(items, 1);
   EXPECT_FALSE(items[0]->activeSelf());
   EXPECT_TRUE(items[1]->activeSelf());
@@ -276,8 +276,8 @@ TEST_F(TransformUtilsTest, SmallHelpers) {
   TransformUtils::SetLocalPosZ(child, -4);
   EXPECT_EQ(child->localPosition().z, -4);
   TransformUtils::SetChildrenStatus(parent, false);
-  EXPECT_FALSE(child->gameObject()->activeSelf());
-  EXPECT_TRUE(parent->gameObject()->activeSelf());
+  EXPECT_FALSE(child->sceneObject()->activeSelf());
+  EXPECT_TRUE(parent->sceneObject()->activeSelf());
 }
 
 }  // namespace
@@ -285,8 +285,8 @@ TEST_F(TransformUtilsTest, SmallHelpers) {
 namespace {
 
 TEST_F(TransformUtilsTest, FXUtilsPlayStopAndRestart) {
-  auto* a = SceneManager::CreateGameObject("SparksA")->AddComponent<ParticleSystem>();
-  auto* b = SceneManager::CreateGameObject("SparksB")->AddComponent<ParticleSystem>();
+  auto* a = SceneManager::CreateSceneObject("SparksA")->AddComponent<ParticleSystem>();
+  auto* b = SceneManager::CreateSceneObject("SparksB")->AddComponent<ParticleSystem>();
   std::vector<ParticleSystem*> list{a, nullptr, b};
   Vorn::Utils::FXUtils::PlayMultiple(list);
   EXPECT_TRUE(a->isPlaying());
@@ -303,7 +303,7 @@ TEST_F(TransformUtilsTest, FXUtilsPlayStopAndRestart) {
 class CanvasTest : public TransformUtilsTest {
  protected:
   Camera* MakeMainCamera(const glm::vec3& position, const glm::vec3& euler) {
-    GameObject* object = SceneManager::CreateGameObject("Main Camera");
+    SceneObject* object = SceneManager::CreateSceneObject("Main Camera");
     object->SetTag("MainCamera");
     object->transform()->SetPosition(position);
     object->transform()->SetEulerAngles(euler);
@@ -332,7 +332,7 @@ TEST_F(CanvasTest, WorldToCanvasToWorldRoundTrip) {
       EXPECT_NEAR(back.x, world.x, 1e-3f);
       EXPECT_NEAR(back.y, world.y, 1e-3f);
     }
-    camera->gameObject()->Destroy();
+    camera->sceneObject()->Destroy();
     Player::Step();
   }
   // With no camera the canvas point is taken as it stands.

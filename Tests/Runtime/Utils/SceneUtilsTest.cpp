@@ -33,10 +33,10 @@ class SceneUtilsTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Vorn::Data::DataView::Clear();
-    SceneManager::Register("Main", [](Platform::Scene& s) { s.CreateGameObject("Root"); });
+    SceneManager::Register("Main", [](Platform::Scene& s) { s.CreateSceneObject("Root"); });
     SceneManager::Register("Level", [](Platform::Scene& s) {
-      s.CreateGameObject("A");
-      s.CreateGameObject("B");
+      s.CreateSceneObject("A");
+      s.CreateSceneObject("B");
     });
     SceneManager::LoadScene("Main");
   }
@@ -99,11 +99,11 @@ TEST_F(SceneUtilsTest, ActivationSetsTheRootsDuringTheSubscription) {
   Heard off;
   off.Listen(SceneUtils::DeactivateSceneAsync("Level"));
   EXPECT_EQ(off.events, kSuccess);
-  for (auto* root : level->GetRootGameObjects()) EXPECT_FALSE(root->activeSelf());
+  for (auto* root : level->GetRootSceneObjects()) EXPECT_FALSE(root->activeSelf());
   Heard on;
   on.Listen(SceneUtils::ActivateSceneAsync("Level"));
   EXPECT_EQ(on.events, kSuccess);
-  for (auto* root : level->GetRootGameObjects()) EXPECT_TRUE(root->activeSelf());
+  for (auto* root : level->GetRootSceneObjects()) EXPECT_TRUE(root->activeSelf());
 
   Heard missing;
   missing.Listen(SceneUtils::ActivateSceneAsync("Nowhere"));

@@ -52,13 +52,13 @@ std::vector<FormCase> Forms() {
        "DebugLog [Vorn] <color=#FF0000FF>x</color>"},
       {"LogWhite", [] { VornLogger::Log("x", Color{1, 1, 1, 1}); }, Log::Level::Info,
        "DebugLog [Vorn] <color=#FFFFFFFF>x</color>"},
-      {"LogContext", [] { VornLogger::Log("at", Platform::SceneManager::CreateGameObject("Context")); },
+      {"LogContext", [] { VornLogger::Log("at", Platform::SceneManager::CreateSceneObject("Context")); },
        Log::Level::Info, "DebugLog [Vorn] at"},
       {"Warning", [] { VornLogger::LogWarning("careful"); }, Log::Level::Warning, "DebugWarning [Vorn] careful"},
-      {"WarningContext", [] { VornLogger::LogWarning("w", Platform::SceneManager::CreateGameObject("Context")); },
+      {"WarningContext", [] { VornLogger::LogWarning("w", Platform::SceneManager::CreateSceneObject("Context")); },
        Log::Level::Warning, "DebugWarning [Vorn] w"},
       {"Error", [] { VornLogger::LogError(std::string("broken")); }, Log::Level::Error, "DebugError [Vorn] broken"},
-      {"ErrorContext", [] { VornLogger::LogError(7, Platform::SceneManager::CreateGameObject("Context")); },
+      {"ErrorContext", [] { VornLogger::LogError(7, Platform::SceneManager::CreateSceneObject("Context")); },
        Log::Level::Error, "DebugError [Vorn] 7"},
   };
 }

@@ -15,7 +15,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Path/SplinePath.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -163,8 +163,8 @@ TEST_F(SceneUtilsTest, IsOverUIFollowsThePointer) {
   auto* rect = Platform::UI::CreateElement("Button");
   rect->SetSizeDelta({200, 100});
   rect->SetScreenPosition({300, 300});
-  rect->gameObject()->AddComponent<Platform::UI::Image>();
-  rect->gameObject()->AddComponent<Platform::UI::Button>();
+  rect->sceneObject()->AddComponent<Platform::UI::Image>();
+  rect->sceneObject()->AddComponent<Platform::UI::Button>();
   Platform::Pointer::Press(Platform::UI::ScreenCenterOf(rect));
   Platform::Player::Step();
   EXPECT_TRUE(UIUtils::IsOverUI());
@@ -173,12 +173,12 @@ TEST_F(SceneUtilsTest, IsOverUIFollowsThePointer) {
   EXPECT_FALSE(UIUtils::IsOverUI());
   Platform::Pointer::MoveTo({300, 300});
   Platform::Player::Step();
-  rect->gameObject()->SetActive(false);
+  rect->sceneObject()->SetActive(false);
   EXPECT_FALSE(UIUtils::IsOverUI());
 }
 
 TEST_F(SceneUtilsTest, PathPointsLoopPastTheEnd) {
-  auto* object = Platform::SceneManager::CreateGameObject("Path");
+  auto* object = Platform::SceneManager::CreateSceneObject("Path");
   object->transform()->SetPosition({0, 1, 0});
   auto* path = object->AddComponent<Platform::SplinePath>();
   path->SetPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}});

@@ -11,14 +11,14 @@ namespace Vorn::Game::Component::Drag {
 namespace {
 
 bool IsTarget(const Platform::Collider& other) {
-  return other.gameObject() && other.gameObject()->CompareTag(HandDragSearch::TargetTag);
+  return other.sceneObject() && other.sceneObject()->CompareTag(HandDragSearch::TargetTag);
 }
 
 }  // namespace
 
 void HandDragSearch::Awake() {
   _searchAnimatorHash = Platform::Animator::StringToHash("SetSearch");
-  handAnimator = gameObject()->GetComponent<Platform::Animator>();
+  handAnimator = sceneObject()->GetComponent<Platform::Animator>();
 }
 
 void HandDragSearch::StartHand(const glm::vec3& camStartLocalPosition) {
@@ -33,7 +33,7 @@ void HandDragSearch::StartHand(const glm::vec3& camStartLocalPosition) {
   Platform::Transform* dragObject = dragMovementData.dragObject.get();
   if (!dragObject) return;
   dragObject->SetPosition(startPos);
-  dragObject->gameObject()->SetActive(true);
+  dragObject->sceneObject()->SetActive(true);
 
   const glm::vec3 local = dragObject->localPosition();
   const DragMovementData& d = dragMovementData;
@@ -54,14 +54,14 @@ void HandDragSearch::FixedUpdate() {
 // One search runs at a time, for the object it started on: others under the hand wait until it is left.
 bool HandDragSearch::IsSearched(const Platform::Collider& other) const {
   const SearchObject* searched = searchObject.get();
-  return searched != nullptr && other.gameObject()->GetComponent<SearchObject>() == searched;
+  return searched != nullptr && other.sceneObject()->GetComponent<SearchObject>() == searched;
 }
 
 void HandDragSearch::OnTriggerEnter(Platform::Collider& other) {
   if (!IsTarget(other) || fillCompleted || !drag || !drag->isInputDown) return;
   if (searchObject && !IsSearched(other)) return;
   isDetected = true;
-  searchObject = other.gameObject()->GetComponent<SearchObject>();
+  searchObject = other.sceneObject()->GetComponent<SearchObject>();
   if (auto* found = searchObject.get()) found->ActivateOutline();
   if (auto* bar = fillBarUI.get()) bar->SetActive(true);
 }

@@ -10,7 +10,7 @@
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Game/Component/Drag/DragMovement.h"
@@ -34,7 +34,7 @@ class HandDragSearch : public Platform::Component {
   };
 
   Platform::Ref<Platform::Transform> foundItemTransform;
-  std::vector<Platform::Ref<Platform::GameObject>> hands;
+  std::vector<Platform::Ref<Platform::SceneObject>> hands;
   float fillSpeed = 1;
   Platform::Ref<HandSearchUI> fillBarUI;
   DragMovementData dragMovementData;

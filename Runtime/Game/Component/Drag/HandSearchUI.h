@@ -1,7 +1,7 @@
 #pragma once
 // The search hand's fill bar.
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Image.h"
 
@@ -10,7 +10,7 @@ namespace Vorn::Game::Component::Drag {
 class HandSearchUI : public Platform::Component {
  public:
   Platform::Ref<Platform::UI::Image> fillImage;
-  Platform::Ref<Platform::GameObject> panel;
+  Platform::Ref<Platform::SceneObject> panel;
 
   /// Shows or hides the bar.
   void SetActive(bool value) {

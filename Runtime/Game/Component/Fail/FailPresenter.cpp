@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/IGEvents.h"
@@ -28,7 +28,7 @@ using Sound::WhichSound;
 namespace {
 
 void SetShown(const Platform::Ref<Platform::UI::Button>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
+  if (button) button->sceneObject()->SetActive(shown);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -13,10 +13,10 @@ namespace Vorn::Game::Component::Focuser {
 
 namespace {
 
-using Platform::GameObject;
+using Platform::SceneObject;
 using Platform::Transform;
 
-void CopyParts(const GameObject& from, GameObject& to) {
+void CopyParts(const SceneObject& from, SceneObject& to) {
   to.SetTag(from.tag());
   to.SetLayer(from.layer());
   Transform* t = to.transform();
@@ -53,18 +53,18 @@ void CopyParts(const GameObject& from, GameObject& to) {
 // The element as it is before anything is copied: the copy may be made inside the element itself (its
 // own copy layer), so walking the live tree would meet the copy and copy it again, without end.
 struct Snapshot {
-  const GameObject* object;
+  const SceneObject* object;
   std::vector<Snapshot> children;
 };
 
-Snapshot Take(const GameObject& from) {
+Snapshot Take(const SceneObject& from) {
   Snapshot snapshot{&from, {}};
-  for (Transform* child : from.transform()->Children()) snapshot.children.push_back(Take(*child->gameObject()));
+  for (Transform* child : from.transform()->Children()) snapshot.children.push_back(Take(*child->sceneObject()));
   return snapshot;
 }
 
 Transform* CopyTree(const Snapshot& from, Platform::Scene& scene, Transform* parent) {
-  GameObject* to = scene.CreateGameObject(from.object->name(), parent);
+  SceneObject* to = scene.CreateSceneObject(from.object->name(), parent);
   CopyParts(*from.object, *to);
   for (const Snapshot& child : from.children) CopyTree(child, scene, to->transform());
   to->SetActive(from.object->activeSelf());
@@ -74,7 +74,7 @@ Transform* CopyTree(const Snapshot& from, Platform::Scene& scene, Transform* par
 }  // namespace
 
 Transform* CopyElement(const Transform& element, Transform& parent) {
-  return CopyTree(Take(*element.gameObject()), *parent.gameObject()->scene(), &parent);
+  return CopyTree(Take(*element.sceneObject()), *parent.sceneObject()->scene(), &parent);
 }
 
 }  // namespace Vorn::Game::Component::Focuser

@@ -21,7 +21,7 @@ void FocuserView::ClearCopies() {
   Platform::Transform* parent = hereParentTra.get();
   if (!parent) return;
   std::vector<Platform::Transform*> children = parent->Children();
-  for (Platform::Transform* child : children) child->gameObject()->Destroy();
+  for (Platform::Transform* child : children) child->sceneObject()->Destroy();
 }
 
 void FocuserView::OnFocused(Platform::Ref<Platform::Transform> element) {
@@ -32,11 +32,11 @@ void FocuserView::OnFocused(Platform::Ref<Platform::Transform> element) {
   Platform::Transform* copy = CopyElement(*element, *parent);
   copy->SetPosition(element->position());
   // A UI element is placed by its rectangle: put the copy's pivot on the element's screen point.
-  auto* copyRect = copy->gameObject()->GetComponent<Platform::UI::RectTransform>();
-  auto* elementRect = element->gameObject()->GetComponent<Platform::UI::RectTransform>();
+  auto* copyRect = copy->sceneObject()->GetComponent<Platform::UI::RectTransform>();
+  auto* elementRect = element->sceneObject()->GetComponent<Platform::UI::RectTransform>();
   if (copyRect && elementRect) copyRect->SetScreenPosition(elementRect->ScreenPosition());
-  auto* copyButton = copy->gameObject()->GetComponent<Platform::UI::Button>();
-  auto* elementButton = element->gameObject()->GetComponent<Platform::UI::Button>();
+  auto* copyButton = copy->sceneObject()->GetComponent<Platform::UI::Button>();
+  auto* elementButton = element->sceneObject()->GetComponent<Platform::UI::Button>();
   if (copyButton && elementButton) {
     _copyBinding = Extensions::ButtonExtensions::CopyButtonClickEvent(copyButton, elementButton);
   }

@@ -3,7 +3,7 @@
 // does. Registers itself and the focuser presenter.
 
 #include "Platform/Rx/Disposable.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Runtime/Game/RegisterModule.h"
@@ -13,7 +13,7 @@ namespace Vorn::Game::Component::Focuser {
 class FocuserView : public RegisterModule {
  public:
   // Set by the scene builder.
-  Platform::Ref<Platform::GameObject> panel;
+  Platform::Ref<Platform::SceneObject> panel;
   Platform::Ref<Platform::UI::Button> okBtn;
   Platform::Ref<Platform::Transform> hereParentTra;  // the copy goes here, above the panel
 
@@ -28,7 +28,7 @@ class FocuserView : public RegisterModule {
  private:
   void ClearCopies();
 
-  Platform::Ref<Platform::GameObject> _focusedObj;
+  Platform::Ref<Platform::SceneObject> _focusedObj;
   Platform::Rx::Disposable _copyBinding;
 };
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Platform/DI/ContainerBuilder.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -24,7 +24,7 @@ class IAPVideoPopupView : public RegisterModule {
   Platform::Ref<Platform::UI::Button> videoBtn;
   Platform::Ref<Platform::UI::Text> countTxt;
   Platform::Ref<Platform::UI::Text> vidTxt;
-  Platform::Ref<Platform::GameObject> vidObj;
+  Platform::Ref<Platform::SceneObject> vidObj;
   std::vector<Platform::Ref<Platform::UI::Image>> vidImgs;
 
   const Platform::Ref<Platform::UI::Button>& VideoBtn() const { return videoBtn; }

@@ -1,6 +1,6 @@
 #include "Runtime/Game/Component/IGNotification/IGNotiManager.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Events/IGEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Component/IGNotification/IGNotiView.h"
@@ -32,7 +32,7 @@ void IGNotiManager::ShowMessage(std::string text) {
   _readyForNext = false;
   if (_sira >= static_cast<int>(view->notifications.size())) _sira = 0;
   if (IGNotiItem* item = view->notifications[_sira].get()) {
-    Platform::GameObject* object = item->gameObject();
+    Platform::SceneObject* object = item->sceneObject();
     object->SetActive(false);
     if (item->message) item->message->SetText(text);
     object->SetActive(true);

@@ -11,7 +11,7 @@ void InternetCheckerPresenter::Tick() {
     return;
   }
   _counter = 0.0f;
-  Platform::GameObject* panel = internetCheckerView->noInternetPanel.get();
+  Platform::SceneObject* panel = internetCheckerView->noInternetPanel.get();
   if (Platform::Device::internetReachability() == Platform::Reachability::NotReachable) {
     _checkStatus = CheckStatus::NotRachable;
     if (panel) panel->SetActive(true);

@@ -2,7 +2,7 @@
 // The panel telling the player there is no internet connection. Registers itself and the checker,
 // which the container ticks every frame.
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/RegisterModule.h"
 
@@ -11,7 +11,7 @@ namespace Vorn::Game::Component::Internet {
 class InternetCheckerView : public RegisterModule {
  public:
   // Set by the scene builder.
-  Platform::Ref<Platform::GameObject> noInternetPanel;
+  Platform::Ref<Platform::SceneObject> noInternetPanel;
 
   void Register(Platform::DI::ContainerBuilder& builder) override;
 };

@@ -1,13 +1,13 @@
 #include "Runtime/Game/Component/Leaderboard/LeadItem.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Component::Leaderboard {
 
 void LeadItem::Awake() { RectTra(); }
 
 Platform::UI::RectTransform* LeadItem::RectTra() {
-  if (!_rectTra) _rectTra = gameObject()->GetComponent<Platform::UI::RectTransform>();
+  if (!_rectTra) _rectTra = sceneObject()->GetComponent<Platform::UI::RectTransform>();
   return _rectTra.get();
 }
 

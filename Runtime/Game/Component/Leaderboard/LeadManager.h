@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/Component/Leaderboard/LeadItem.h"
 
@@ -43,7 +43,7 @@ class LeadManager : public Platform::Component {
   // Set on the scene object.
   /// The page's rows; their number N is also how many names the file gets.
   std::vector<Platform::Ref<LeadItem>> leadPool;
-  Platform::Ref<Platform::GameObject> noktalar;  // not read
+  Platform::Ref<Platform::SceneObject> noktalar;  // not read
   /// The nicknames asset's text (empty optional: no asset).
   std::optional<std::string> nicknames;
   Platform::Ref<LeadSetter> leadSetter;

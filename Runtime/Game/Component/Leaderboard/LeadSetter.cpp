@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Transform.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Game/Component/Leaderboard/LeadManager.h"
@@ -39,7 +39,7 @@ void LeadSetter::Layout() {
   for (size_t i = 0; i < leadPool.size(); ++i) {
     auto* row = leadPool[i].get();
     if (!row) continue;
-    row->gameObject()->SetActive(true);
+    row->sceneObject()->SetActive(true);
     SetY(row->RectTra(), _topY - _spaceBtw * static_cast<float>(i) - _spaceBtw * static_cast<float>(kRowsAbovePlayer - p));
     row->CloseYou();
   }
@@ -53,7 +53,7 @@ void LeadSetter::Layout() {
   auto* playerRow = leadPool[static_cast<size_t>(p)].get();
   if (auto* you = youLeadItem.get(); you && playerRow) {
     you->Init(std::max(0, playerRow->LineNum()), LeadManager::kPlayerName, true, true);
-    playerRow->gameObject()->SetActive(false);
+    playerRow->sceneObject()->SetActive(false);
     you->transform()->SetLocalScale(glm::vec3(1.0f));
     if (you->RectTra() && playerRow->RectTra()) you->RectTra()->SetAnchoredPosition(playerRow->RectTra()->anchoredPosition());
     you->SetNickname(LeadManager::kPlayerName);
@@ -81,7 +81,7 @@ void LeadSetter::Rise(float percentage) {
   auto* you = youLeadItem.get();
   if (_riseAmount > 0) {
     if (you) you->transform()->SetLocalScale(glm::vec3(kRiseScale));
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!sceneObject()->activeInHierarchy()) return;
   }
   if (_ilkBeste) {
     if (you) you->SetLineNum(_resultLineNum);

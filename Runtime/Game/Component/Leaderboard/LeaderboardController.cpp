@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Game/Component/Leaderboard/LeadManager.h"
@@ -46,7 +46,7 @@ void LeaderboardController::FillRows() {
     const long long number = static_cast<long long>(rank) - 1 - static_cast<long long>(i);
     // More rows than ranks above the player: the rows without a rank are not shown.
     if (number < 1) {
-      row->gameObject()->SetActive(false);
+      row->sceneObject()->SetActive(false);
       continue;
     }
     row->SetItem(static_cast<int>(number), Nicknames::At(_splittedNicknames, number));

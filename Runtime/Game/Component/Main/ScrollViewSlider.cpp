@@ -1,6 +1,6 @@
 #include "Runtime/Game/Component/Main/ScrollViewSlider.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Game::Component::Main {

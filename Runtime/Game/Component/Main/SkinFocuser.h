@@ -2,7 +2,7 @@
 // The skin panel's pointer: registers itself for others to reach and closes its panel on "go".
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 
 namespace Vorn::Game::Component::Main {
@@ -12,7 +12,7 @@ class SkinFocuser : public Platform::Component {
   /// The focuser that woke last.
   static inline Platform::Ref<SkinFocuser> instance;
 
-  Platform::Ref<Platform::GameObject> panel;
+  Platform::Ref<Platform::SceneObject> panel;
 
   void Awake() override { instance = this; }
   /// Hides the panel.

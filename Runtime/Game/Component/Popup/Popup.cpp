@@ -1,6 +1,6 @@
 #include "Runtime/Game/Component/Popup/Popup.h"
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Events/PopupEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Utils/SceneUtils.h"
@@ -21,7 +21,7 @@ void Popup::Start() {
 
 void Popup::Hide(const std::string& sceneName) {
   if (!isScenePopup || sceneName.empty()) {
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
     return;
   }
   Utils::SceneUtils::UnloadSceneAsync(sceneName).Subscribe(

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Events/PopupEvents.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Extensions/ButtonExtensions.h"
@@ -43,7 +43,7 @@ PopupPresenter::~PopupPresenter() {
 }
 
 void PopupPresenter::Initialize() {
-  for (Popup* popup : popupView->gameObject()->GetComponentsInChildren<Popup>(true)) popup->Initialize();
+  for (Popup* popup : popupView->sceneObject()->GetComponentsInChildren<Popup>(true)) popup->Initialize();
 
   // The announcements above found no handler; the bus hands them over on the last subscription.
   _subscribed = true;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Game/Component/Popup/Popup.h"
 #include "Runtime/Game/Component/Popup/PopupTypeName.h"
 #include "Runtime/Game/Component/Popup/ShowPopupCommand.h"
@@ -66,7 +66,7 @@ void PopupService::ShowPopup(GameContext popupType, int level) {
     _commandQueueLeveled[level].push_back(std::make_shared<ShowPopupCommand>(popupType, this, level));
     return;
   }
-  if (Popup* popup = found->second.first.get()) popup->gameObject()->SetActive(true);
+  if (Popup* popup = found->second.first.get()) popup->sceneObject()->SetActive(true);
   Context::VornContext::CreateContext(popupType);
   _isPopupVisible[level] = true;
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Runtime/Game/RegisterModule.h"
@@ -15,7 +15,7 @@ namespace Vorn::Game::Component::RemoveBanner {
 class RemoveBannerView : public RegisterModule {
  public:
   // Set by the scene builder.
-  Platform::Ref<Platform::GameObject> obj;  // the strip
+  Platform::Ref<Platform::SceneObject> obj;  // the strip
   Platform::Ref<Platform::UI::Button> closeBtn;  // buys the product
   std::shared_ptr<SDK::IAP::IAPProduct> removeAdsProduct;
 

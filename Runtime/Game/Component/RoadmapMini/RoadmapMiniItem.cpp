@@ -9,7 +9,7 @@
 namespace Vorn::Game::Component::RoadmapMini {
 namespace {
 
-void Show(const Platform::Ref<Platform::GameObject>& object, bool shown) {
+void Show(const Platform::Ref<Platform::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 

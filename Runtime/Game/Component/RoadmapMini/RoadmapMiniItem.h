@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
@@ -15,10 +15,10 @@ namespace Vorn::Game::Component::RoadmapMini {
 class RoadmapMiniItem : public Platform::Component {
  public:
   // Set by the scene builder.
-  Platform::Ref<Platform::GameObject> checkObj;
-  Platform::Ref<Platform::GameObject> lockObj;
-  Platform::Ref<Platform::GameObject> crossObj;
-  Platform::Ref<Platform::GameObject> lvlTxtObj;
+  Platform::Ref<Platform::SceneObject> checkObj;
+  Platform::Ref<Platform::SceneObject> lockObj;
+  Platform::Ref<Platform::SceneObject> crossObj;
+  Platform::Ref<Platform::SceneObject> lvlTxtObj;
   Platform::Ref<Platform::UI::Image> inImg;
   Platform::Ref<Platform::UI::Text> lvlTxt;
   glm::vec4 failClr{1.0f};

@@ -3,7 +3,7 @@
 // mark shows while it is off. The button is the one on the same object.
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -13,7 +13,7 @@ namespace Vorn::Game::Component::Setting {
 class SettingButton : public Platform::Component {
  public:
   // Set by the scene builder.
-  Platform::Ref<Platform::GameObject> notObj;  // shown while the switch is off
+  Platform::Ref<Platform::SceneObject> notObj;  // shown while the switch is off
   Platform::Ref<Platform::UI::Image> backImg;
 
   /// The button of this object, looked up on the first call (nullptr when there is none).

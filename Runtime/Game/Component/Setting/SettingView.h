@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
@@ -24,7 +24,7 @@ class SettingView : public RegisterModule {
   Platform::Ref<Platform::UI::Text> versionTxt;
   std::string activeSpt;   // the switch picture while on
   std::string passiveSpt;  // the switch picture while off
-  Platform::Ref<Platform::GameObject> loadingPanel;
+  Platform::Ref<Platform::SceneObject> loadingPanel;
 
   /// Adds the view and SettingPresenter as an entry point (singleton): the container that holds the
   /// view starts it when it is built.

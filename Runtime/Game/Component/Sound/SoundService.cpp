@@ -6,7 +6,7 @@
 
 #include "Platform/Async/MainThread.h"
 #include "Platform/Rx/Observable.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
@@ -74,7 +74,7 @@ void SoundService::Initialize(std::function<void(bool)> loadCallback) {
 void SoundService::BuildPools() {
   SoundView* view = soundView.get();
   if (!view) throw std::runtime_error("the sound object is gone");
-  Platform::GameObject* owner = view->gameObject();
+  Platform::SceneObject* owner = view->sceneObject();
   for (const SoundItem& definition : view->sounds) {
     if (_soundDict.count(definition.soundName)) {
       throw std::runtime_error("the sound " + NameOf(definition.soundName) + " is defined twice");

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/PopupEvents.h"
@@ -32,7 +32,7 @@ using Utils::TimerUtils;
 namespace {
 
 void SetShown(const Platform::Ref<Platform::UI::Button>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
+  if (button) button->sceneObject()->SetActive(shown);
 }
 
 void SetText(const Platform::Ref<Platform::UI::Text>& text, int value) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Component/Tutorial/TutorialType.h"
@@ -11,7 +11,7 @@
 namespace Vorn::Game::Component::Tutorial {
 
 struct Tutorial {
-  Platform::Ref<Platform::GameObject> tutorialGO;
+  Platform::Ref<Platform::SceneObject> tutorialGO;
   Platform::Ref<Platform::UI::Text> tutorialText;
   TutorialType type = TutorialType::Stretch;
 

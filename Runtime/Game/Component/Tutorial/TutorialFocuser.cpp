@@ -35,9 +35,9 @@ void TutorialFocuser::Awake() {
 void TutorialFocuser::OnDestroy() { RemoveListener(); }
 
 void TutorialFocuser::SetReferences() {
-  if (!_parentObj && transform()->childCount() > 0) _parentObj = transform()->GetChild(0)->gameObject();
-  if (!_handAnimator) _handAnimator = gameObject()->GetComponentInChildren<Platform::Animator>(true);
-  if (!_infoTxt) _infoTxt = gameObject()->GetComponentInChildren<Platform::UI::Text>(true);
+  if (!_parentObj && transform()->childCount() > 0) _parentObj = transform()->GetChild(0)->sceneObject();
+  if (!_handAnimator) _handAnimator = sceneObject()->GetComponentInChildren<Platform::Animator>(true);
+  if (!_infoTxt) _infoTxt = sceneObject()->GetComponentInChildren<Platform::UI::Text>(true);
 }
 
 void TutorialFocuser::RemoveListener() {
@@ -54,7 +54,7 @@ void TutorialFocuser::Focus(Platform::UI::Button* button, const std::string& inf
   _clickType = clickType;
   _infoPosition = infoPosition;
   _button = button;
-  _focusedRect = button ? button->gameObject()->GetComponent<RectTransform>() : nullptr;
+  _focusedRect = button ? button->sceneObject()->GetComponent<RectTransform>() : nullptr;
   if (button) _listenerId = button->onClick().AddListener([this] { OnButtonClick(); });
 
   if (auto* parent = _parentObj.get()) {
@@ -79,7 +79,7 @@ void TutorialFocuser::PlaceInfo(const std::string& infoMessage) {
   auto* info = _infoTxt.get();
   if (!info || infoMessage.empty()) return;
   info->SetText(infoMessage);
-  auto* rect = info->gameObject()->GetComponent<RectTransform>();
+  auto* rect = info->sceneObject()->GetComponent<RectTransform>();
   if (!rect || !_focusedRect) return;
   // The text's centre goes out from the button's edge by the padding plus half the text's own size.
   const auto area = _focusedRect->ScreenRect();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
@@ -47,7 +47,7 @@ class TutorialFocuser : public Game::Tool::SingletonDont<TutorialFocuser> {
   /// The focused button was clicked: the hand goes away and leaves the button.
   void OnButtonClick();
 
-  Platform::GameObject* parentObj() const { return _parentObj.get(); }
+  Platform::SceneObject* parentObj() const { return _parentObj.get(); }
   Platform::UI::Button* focusedButton() const { return _button.get(); }
   int localID() const { return _localID; }
 
@@ -57,7 +57,7 @@ class TutorialFocuser : public Game::Tool::SingletonDont<TutorialFocuser> {
   void RemoveListener();
   void PlaceInfo(const std::string& infoMessage);
 
-  Platform::Ref<Platform::GameObject> _parentObj;
+  Platform::Ref<Platform::SceneObject> _parentObj;
   Platform::Ref<Platform::UI::RectTransform> _focusedRect;
   Platform::Ref<Platform::UI::Button> _button;
   Platform::Ref<Platform::Animator> _handAnimator;

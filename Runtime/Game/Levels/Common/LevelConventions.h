@@ -53,8 +53,8 @@
 //   class PonponScope : public LevelScope {};
 //
 //   // the scene builder: scope first, then the installer and the level's objects
-//   auto* scope = scene.CreateGameObject("Scope")->AddComponent<PonponScope>();
-//   auto* installer = scene.CreateGameObject("Installer")->AddComponent<PonponScopeInstaller>();
+//   auto* scope = scene.CreateSceneObject("Scope")->AddComponent<PonponScope>();
+//   auto* installer = scene.CreateSceneObject("Installer")->AddComponent<PonponScopeInstaller>();
 //   scope->_installer = installer;
 //
 // Tools/Autoplay/LevelHarness.h loads a level scene in tests, steps it to its end and checks that the

@@ -26,7 +26,7 @@ RectTransform* ScreenElement(Platform::Scene& scene, const std::string& name, co
 }
 
 Platform::UI::Text* AddLabel(RectTransform* element, const std::string& text, int fontSize) {
-  auto* label = element->gameObject()->AddComponent<Platform::UI::Text>();
+  auto* label = element->sceneObject()->AddComponent<Platform::UI::Text>();
   label->SetText(text);
   if (fontSize > 0) label->SetFontSize(fontSize);
   label->SetRaycastTarget(false);
@@ -35,14 +35,14 @@ Platform::UI::Text* AddLabel(RectTransform* element, const std::string& text, in
 
 Platform::UI::Button* AddButton(Platform::Scene& scene, RectTransform* element, const std::string& text,
                                 int fontSize) {
-  element->gameObject()->AddComponent<Platform::UI::Image>()->SetSprite(element->gameObject()->name());
-  RectTransform* labelElement = Platform::UI::CreateElement(scene, element->gameObject()->name() + "Label", element);
+  element->sceneObject()->AddComponent<Platform::UI::Image>()->SetSprite(element->sceneObject()->name());
+  RectTransform* labelElement = Platform::UI::CreateElement(scene, element->sceneObject()->name() + "Label", element);
   labelElement->SetSizeDelta(element->sizeDelta());
   AddLabel(labelElement, text, fontSize);
-  return element->gameObject()->AddComponent<Platform::UI::Button>();
+  return element->sceneObject()->AddComponent<Platform::UI::Button>();
 }
 
-void Show(const Platform::Ref<Platform::GameObject>& object, bool shown) {
+void Show(const Platform::Ref<Platform::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
@@ -33,6 +33,6 @@ Platform::UI::Button* AddButton(Platform::Scene& scene, Platform::UI::RectTransf
                                 int fontSize = 0);
 
 /// Shows or hides `object` when it is still there.
-void Show(const Platform::Ref<Platform::GameObject>& object, bool shown);
+void Show(const Platform::Ref<Platform::SceneObject>& object, bool shown);
 
 }  // namespace Vorn::Game::Levels::Common

@@ -5,7 +5,7 @@
 
 namespace Vorn::Game::Levels::Common {
 
-void Paint(Platform::GameObject* object, const glm::vec4& colour) {
+void Paint(Platform::SceneObject* object, const glm::vec4& colour) {
   auto material = Platform::Material::Create(object->name());
   material->SetColor(Platform::Color(colour));
   object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);

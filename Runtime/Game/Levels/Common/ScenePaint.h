@@ -3,10 +3,10 @@
 
 #include <glm/glm.hpp>
 
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 namespace Vorn::Game::Levels::Common {
 
-void Paint(Platform::GameObject* object, const glm::vec4& colour);
+void Paint(Platform::SceneObject* object, const glm::vec4& colour);
 
 }  // namespace Vorn::Game::Levels::Common

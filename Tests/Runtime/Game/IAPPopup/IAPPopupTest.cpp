@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Sprite.h"
 #include "Runtime/Data/DataView.h"
@@ -34,7 +34,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 struct KindCase {
   const char* name;
-  std::function<IAPVideoPopupView*(Platform::GameObject*)> make;
+  std::function<IAPVideoPopupView*(Platform::SceneObject*)> make;
   ResourceType resource;
   std::string countdownKey;
   std::string clickTopic;
@@ -44,13 +44,13 @@ struct KindCase {
 
 const std::vector<KindCase>& Kinds() {
   static const std::vector<KindCase> kinds = {
-      {"gold", [](Platform::GameObject* o) { return o->AddComponent<IAPGoldPopupView>(); }, ResourceType::Gold,
+      {"gold", [](Platform::SceneObject* o) { return o->AddComponent<IAPGoldPopupView>(); }, ResourceType::Gold,
        "button_events.gold_claim_countdown", "button_events.on_goldvideo_click", {"button", "resource"}, true},
-      {"gold lite", [](Platform::GameObject* o) { return o->AddComponent<IAPGoldLitePopupView>(); }, ResourceType::Gold,
+      {"gold lite", [](Platform::SceneObject* o) { return o->AddComponent<IAPGoldLitePopupView>(); }, ResourceType::Gold,
        "button_events.gold_claim_countdown", "button_events.on_goldvideo_click", {"button", "resource"}, true},
-      {"energy", [](Platform::GameObject* o) { return o->AddComponent<IAPEnergyPopupView>(); }, ResourceType::Energy,
+      {"energy", [](Platform::SceneObject* o) { return o->AddComponent<IAPEnergyPopupView>(); }, ResourceType::Energy,
        "button_events.energy_claim_countdown", "button_events.on_energyvideo_click", {"resource", "button"}, false},
-      {"energy lite", [](Platform::GameObject* o) { return o->AddComponent<IAPEnergyLitePopupView>(); },
+      {"energy lite", [](Platform::SceneObject* o) { return o->AddComponent<IAPEnergyLitePopupView>(); },
        ResourceType::Energy, "button_events.energy_claim_countdown", "button_events.on_energyvideo_click",
        {"resource", "button"}, false},
   };
@@ -76,20 +76,20 @@ class IAPPopupTest : public ::testing::TestWithParam<KindCase> {
       }
     });
     auto* root = UI::CreateElement("Popup");
-    view = GetParam().make(root->gameObject());
+    view = GetParam().make(root->sceneObject());
     auto* button = UI::CreateElement("VideoButton", root);
     button->SetSizeDelta({200, 100});
-    button->gameObject()->AddComponent<UI::Image>();
-    view->videoBtn = button->gameObject()->AddComponent<UI::Button>();
+    button->sceneObject()->AddComponent<UI::Image>();
+    view->videoBtn = button->sceneObject()->AddComponent<UI::Button>();
     auto* text = UI::CreateElement("VideoText", root);
     text->SetSizeDelta({50, 40});
-    view->vidTxt = text->gameObject()->AddComponent<UI::Text>();
+    view->vidTxt = text->sceneObject()->AddComponent<UI::Text>();
     view->vidTxt->SetText("editor");
-    view->countTxt = UI::CreateElement("Count", root)->gameObject()->AddComponent<UI::Text>();
+    view->countTxt = UI::CreateElement("Count", root)->sceneObject()->AddComponent<UI::Text>();
     view->countTxt->SetText("editor");
-    view->vidObj = UI::CreateElement("VideoObject", root)->gameObject();
+    view->vidObj = UI::CreateElement("VideoObject", root)->sceneObject();
     for (int i = 0; i < 2; ++i) {
-      auto* image = UI::CreateElement("Icon", root)->gameObject()->AddComponent<UI::Image>();
+      auto* image = UI::CreateElement("Icon", root)->sceneObject()->AddComponent<UI::Image>();
       image->SetSprite("editor");
       view->vidImgs.push_back(image);
     }
@@ -107,8 +107,8 @@ class IAPPopupTest : public ::testing::TestWithParam<KindCase> {
     for (const auto& image : view->vidImgs) names.push_back(image->sprite());
     return names;
   }
-  float Width() const { return view->vidTxt->gameObject()->GetComponent<UI::RectTransform>()->sizeDelta().x; }
-  float Height() const { return view->vidTxt->gameObject()->GetComponent<UI::RectTransform>()->sizeDelta().y; }
+  float Width() const { return view->vidTxt->sceneObject()->GetComponent<UI::RectTransform>()->sizeDelta().x; }
+  float Height() const { return view->vidTxt->sceneObject()->GetComponent<UI::RectTransform>()->sizeDelta().y; }
   static std::shared_ptr<const Platform::Sprite> Icon(const char* name) {
     return std::make_shared<const Platform::Sprite>(name);
   }
@@ -217,7 +217,7 @@ TEST_P(IAPPopupTest, AfterDisposeNothingOfThePopupRunsAndLateAnswersDoNothing) {
 
 TEST_P(IAPPopupTest, AnAnswerAfterTheViewsObjectsAreGoneDoesNotThrow) {
   presenter->Initialize();
-  view->vidTxt->gameObject()->Destroy();
+  view->vidTxt->sceneObject()->Destroy();
   view->vidObj->Destroy();
   Platform::Player::Step();
   ASSERT_TRUE(buttonRequest && resourceRequest);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataView.h"
@@ -63,8 +63,8 @@ class LeaguePageTest : public ::testing::Test {
   }
   /// Disables and enables the page again, as showing it a second time does.
   void Reopen() {
-    manager->gameObject()->SetActive(false);
-    manager->gameObject()->SetActive(true);
+    manager->sceneObject()->SetActive(false);
+    manager->sceneObject()->SetActive(true);
   }
   std::vector<LeadItem*> Rows() const {
     std::vector<LeadItem*> rows;
@@ -119,7 +119,7 @@ TEST_F(LeaguePageTest, FarDownTheLeagueRowsShowARunOfNamesAroundThePlayersOwnRow
     EXPECT_EQ(Number(rows[i]), std::to_string(451 + i));
     EXPECT_EQ(Name(rows[i]), *(start + static_cast<long>(i)));
     EXPECT_FALSE(rows[i]->IsYou());
-    EXPECT_EQ(rows[i]->gameObject()->activeSelf(), i != 3);
+    EXPECT_EQ(rows[i]->sceneObject()->activeSelf(), i != 3);
   }
   auto* you = setter->youLeadItem.get();
   EXPECT_EQ(Number(you), "454");
@@ -246,7 +246,7 @@ TEST_F(LeaguePageTest, TheRankRiseMovesThePlayerUpAndRenumbersTheRows) {
   setter->Init(false, 1.0f);
   EXPECT_EQ(DataView::Data().LigSiram, 0);
   EXPECT_EQ(Number(you), "1");
-  EXPECT_FALSE(rows[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(rows[0]->sceneObject()->activeSelf());
 }
 
 }  // namespace

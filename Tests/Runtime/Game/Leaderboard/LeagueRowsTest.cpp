@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/UI/RectTransform.h"
@@ -33,10 +33,10 @@ constexpr int kMax = std::numeric_limits<int>::max();
 template <class Item>
 Item* MakeRow(Platform::Scene& scene, Platform::UI::RectTransform* parent) {
   auto* rect = Platform::UI::CreateElement(scene, "Row", parent);
-  auto* item = rect->gameObject()->AddComponent<Item>();
-  item->backImg = rect->gameObject()->AddComponent<Platform::UI::Image>();
-  auto* number = Platform::UI::CreateElement(scene, "Number", rect)->gameObject()->AddComponent<Platform::UI::Text>();
-  auto* name = Platform::UI::CreateElement(scene, "Name", rect)->gameObject()->AddComponent<Platform::UI::Text>();
+  auto* item = rect->sceneObject()->AddComponent<Item>();
+  item->backImg = rect->sceneObject()->AddComponent<Platform::UI::Image>();
+  auto* number = Platform::UI::CreateElement(scene, "Number", rect)->sceneObject()->AddComponent<Platform::UI::Text>();
+  auto* name = Platform::UI::CreateElement(scene, "Name", rect)->sceneObject()->AddComponent<Platform::UI::Text>();
   if constexpr (std::is_same_v<Item, LeadItem>) {
     item->lineNumTxt = number;
     item->nickTxt = name;
@@ -80,7 +80,7 @@ TEST_P(PlaceYouTest, NumbersTheRowsAndNamesThemFromTheListWithoutLeavingIt) {
   SceneManager::Register("Rows", [&](Platform::Scene& scene) {
     auto* page = Platform::UI::CreateElement(scene, "Page");
     for (int i = 0; i < c.rows; ++i) rows.emplace_back(MakeRow<LeadItem>(scene, page));
-    manager = scene.CreateGameObject("League")->AddComponent<LeadManager>();
+    manager = scene.CreateSceneObject("League")->AddComponent<LeadManager>();
     manager->SetEnabled(false);  // driven by hand
     manager->nicknames = c.names;
   });
@@ -203,7 +203,7 @@ TEST_P(ScrollingBoardTest, ShowsThePlayerAt456WithTheRivalsAbove) {
     auto* canvas = Platform::UI::CreateElement(scene, "Board");
     auto* player = MakeRow<LeaderboardItem>(scene, canvas);
     for (int i = 0; i < c.bots; ++i) bots.push_back(MakeRow<LeaderboardItem>(scene, canvas));
-    board = scene.CreateGameObject("Controller")->AddComponent<LeaderboardController>();
+    board = scene.CreateSceneObject("Controller")->AddComponent<LeaderboardController>();
     board->playerItem = player;
     for (auto* bot : bots) board->botItems.emplace_back(bot);
     board->nicknames = c.names;
@@ -220,7 +220,7 @@ TEST_P(ScrollingBoardTest, ShowsThePlayerAt456WithTheRivalsAbove) {
   const auto& names = board->SplittedNicknames();
   int shown = 0;
   for (size_t i = 0; i < bots.size(); ++i) {
-    if (!bots[i]->gameObject()->activeSelf()) continue;
+    if (!bots[i]->sceneObject()->activeSelf()) continue;
     ++shown;
     const long long number = 455 - static_cast<long long>(i);
     EXPECT_EQ(bots[i]->idLabel->text(), std::to_string(number));
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LeagueRowsTest, ScrollingRectanglesGoBackToTheTopInTheFrameTheyReachTheThreshold) {
   std::vector<Platform::UI::RectTransform*> rects;
   SceneManager::Register("Scroll", [&](Platform::Scene& scene) {
-    auto* board = scene.CreateGameObject("Controller")->AddComponent<LeaderboardController>();
+    auto* board = scene.CreateSceneObject("Controller")->AddComponent<LeaderboardController>();
     for (float y : {-499.0f, 100.0f}) {
       auto* rect = Platform::UI::CreateElement(scene, "Strip");
       rect->SetAnchoredPosition({30.0f, y});

@@ -78,10 +78,10 @@ class LevelManagerTest : public ::testing::Test {
     VornBus::ResetForTests();
     VornContext::ResetForTests();
     SceneManager::Register("GameScene", [](Platform::Scene& scene) {
-      Platform::GameObject* transition = scene.CreateGameObject("Transition");
+      Platform::SceneObject* transition = scene.CreateSceneObject("Transition");
       transition->AddComponent<Platform::Animator>(TransitionController());
       transition->SetActive(false);
-      scene.CreateGameObject("Levels")->AddComponent<LevelView>();
+      scene.CreateSceneObject("Levels")->AddComponent<LevelView>();
     });
     for (int id = 0; id < 10; ++id) SceneManager::Register("Level" + std::to_string(id), [](Platform::Scene&) {});
     SceneManager::Register("RedGreenLight", [](Platform::Scene&) {});
@@ -343,7 +343,7 @@ TEST_F(LevelManagerTest, ALoadDuringTheHideEndsTheHideWatch) {
 }
 
 TEST_F(LevelManagerTest, TheContainerHoldsTheManagerAndDisposingItStopsTheTransition) {
-  auto* installer = SceneManager::GetSceneByName("GameScene")->CreateGameObject("Installer")->AddComponent<LevelInstaller>();
+  auto* installer = SceneManager::GetSceneByName("GameScene")->CreateSceneObject("Installer")->AddComponent<LevelInstaller>();
   installer->registerModules = {nullptr, view};
   Platform::DI::ContainerBuilder builder;
   builder.RegisterInstance<Vorn::SDK::Ad::IAdService>(ads);

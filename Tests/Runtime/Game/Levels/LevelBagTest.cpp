@@ -55,8 +55,8 @@ class LevelBagTest : public ::testing::Test {
 };
 
 TEST_F(LevelBagTest, DestroyingTheComponentReleasesEverythingItStarted) {
-  auto* holder = Platform::SceneManager::CreateGameObject("Holder")->AddComponent<Holder>();
-  holder->target = Platform::SceneManager::CreateGameObject("Target")->transform();
+  auto* holder = Platform::SceneManager::CreateSceneObject("Holder")->AddComponent<Holder>();
+  holder->target = Platform::SceneManager::CreateSceneObject("Target")->transform();
   Player::Step();
   VornBus::Publish(kPing);
   VornBus::Publish(kValue, 1);
@@ -65,7 +65,7 @@ TEST_F(LevelBagTest, DestroyingTheComponentReleasesEverythingItStarted) {
 
   auto source = holder->source;
   auto tween = holder->tween;
-  holder->gameObject()->Destroy();
+  holder->sceneObject()->Destroy();
   Player::Step();
   EXPECT_TRUE(source.IsCancellationRequested());
   EXPECT_FALSE(tween.IsActive());

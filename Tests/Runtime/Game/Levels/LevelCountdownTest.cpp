@@ -53,7 +53,7 @@ class LevelCountdownTest : public ::testing::Test {
     Player::Reset();
     VornBus::ResetForTests();
     Vorn::Data::DataView::Clear();
-    auto* object = Platform::SceneManager::CreateGameObject("Timer");
+    auto* object = Platform::SceneManager::CreateSceneObject("Timer");
     label = object->AddComponent<Platform::UI::Text>();
     timer = object->AddComponent<TestTimer>();
     timer->timerLabel = label;
@@ -146,7 +146,7 @@ TEST_F(LevelCountdownTest, DestroyedMidCountStopsAndUnsubscribes) {
   timer->Init();
   VornBus::Publish(kStarted);
   Player::RunFor(0.2);
-  timer->gameObject()->Destroy();
+  timer->sceneObject()->Destroy();
   Player::RunFor(0.5);
   EXPECT_FALSE(VornBus::HasSubscriber(kStarted));
   bool stored = false;

@@ -101,11 +101,11 @@ class TestInstaller : public LevelScopeInstaller {
 class TestScope : public LevelScope {};
 
 void BuildTestLevel(Platform::Scene& scene) {
-  auto* scope = scene.CreateGameObject("Scope")->AddComponent<TestScope>();
-  auto* installer = scene.CreateGameObject("Installer")->AddComponent<TestInstaller>();
-  installer->view = scene.CreateGameObject("View")->AddComponent<TestView>();
-  installer->controller = scene.CreateGameObject("Player")->AddComponent<TestController>();
-  installer->controller->dragObject = scene.CreateGameObject("Leg")->transform();
+  auto* scope = scene.CreateSceneObject("Scope")->AddComponent<TestScope>();
+  auto* installer = scene.CreateSceneObject("Installer")->AddComponent<TestInstaller>();
+  installer->view = scene.CreateSceneObject("View")->AddComponent<TestView>();
+  installer->controller = scene.CreateSceneObject("Player")->AddComponent<TestController>();
+  installer->controller->dragObject = scene.CreateSceneObject("Leg")->transform();
   scope->_installer = installer;
 }
 

@@ -40,12 +40,12 @@ class MainMenuPresenterTest : public MenuFixture {
     area->SetScreenPosition({540, 960});
     auto* balloon = Platform::UI::CreateElement("Balloon", area);
     balloon->SetSizeDelta({100, 100});
-    balloon->gameObject()->AddComponent<Platform::UI::Image>();
-    view = area->gameObject()->AddComponent<Menu::MainMenuView>();
+    balloon->sceneObject()->AddComponent<Platform::UI::Image>();
+    view = area->sceneObject()->AddComponent<Menu::MainMenuView>();
     view->canvasRect = area;
     view->balloonRect = balloon;
-    view->balloonObj = balloon->gameObject();
-    view->balloonBtn = balloon->gameObject()->AddComponent<Platform::UI::Button>();
+    view->balloonObj = balloon->sceneObject();
+    view->balloonBtn = balloon->sceneObject()->AddComponent<Platform::UI::Button>();
     presenter = std::make_unique<Menu::MainMenuPresenter>(*view, std::make_shared<Menu::MainMenuService>());
     presenter->Initialize();
   }
@@ -144,10 +144,10 @@ TEST_F(MainMenuPresenterTest, TheServiceOpensEachPanelThroughThePopups) {
 class RemoveBannerTest : public MenuFixture {
  protected:
   void Build() {
-    Platform::GameObject* root = Platform::SceneManager::CreateGameObject("RemoveBanner");
+    Platform::SceneObject* root = Platform::SceneManager::CreateSceneObject("RemoveBanner");
     view = root->AddComponent<Banner::RemoveBannerView>();
-    view->obj = root->scene()->CreateGameObject("Strip", root->transform());
-    view->closeBtn = root->scene()->CreateGameObject("Buy", root->transform())->AddComponent<Platform::UI::Button>();
+    view->obj = root->scene()->CreateSceneObject("Strip", root->transform());
+    view->closeBtn = root->scene()->CreateSceneObject("Buy", root->transform())->AddComponent<Platform::UI::Button>();
     presenter = std::make_unique<Banner::RemoveBannerPresenter>(*view);
     presenter->Initialize();
   }

@@ -11,7 +11,7 @@
 
 #include "Platform/Device/Device.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"

@@ -27,11 +27,11 @@ class SettingPresenterTest : public MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
-    Platform::GameObject* root = Platform::SceneManager::CreateGameObject("Settings");
+    Platform::SceneObject* root = Platform::SceneManager::CreateSceneObject("Settings");
     view = root->AddComponent<SettingView>();
     view->soundBtn = Switch("Sound");
     view->vibrateBtn = Switch("Vibration");
-    view->loadingPanel = root->scene()->CreateGameObject("Loading", root->transform());
+    view->loadingPanel = root->scene()->CreateSceneObject("Loading", root->transform());
     view->loadingPanel->SetActive(false);
     view->activeSpt = "on";
     view->passiveSpt = "off";
@@ -39,11 +39,11 @@ class SettingPresenterTest : public MenuFixture {
     presenter->Initialize();
   }
   SettingButton* Switch(const char* name) {
-    Platform::GameObject* object = Platform::SceneManager::CreateGameObject(name);
+    Platform::SceneObject* object = Platform::SceneManager::CreateSceneObject(name);
     object->AddComponent<Platform::UI::Button>();
     auto* item = object->AddComponent<SettingButton>();
     item->backImg = object->AddComponent<Platform::UI::Image>();
-    item->notObj = object->scene()->CreateGameObject("Off", object->transform());
+    item->notObj = object->scene()->CreateSceneObject("Off", object->transform());
     return item;
   }
   // Answers the last language load asked for.
@@ -108,7 +108,7 @@ TEST_P(LanguageRefusalTest, AnIndexThatIsNotOneOfTheGamesLanguagesChangesNothing
 INSTANTIATE_TEST_SUITE_P(Indexes, LanguageRefusalTest, ::testing::Values(-1, 28, 1000));
 
 TEST_F(SettingPresenterTest, SetDropdownMovesTheChoiceWithoutTellingItsListeners) {
-  Platform::GameObject* object = Platform::SceneManager::CreateGameObject("Languages");
+  Platform::SceneObject* object = Platform::SceneManager::CreateSceneObject("Languages");
   auto* dropdown = object->AddComponent<Platform::UI::Dropdown>();
   dropdown->AddOptions({"English", "Turkish", "French"});
   int told = 0;
@@ -141,10 +141,10 @@ TEST_F(SettingPresenterTest, TheSwitchesFlipTheSavedStateAndShowIt) {
 
 TEST(CheckboxButtonItemTest, EveryChangeSetsBothAnimatorsAndTellsTheNewState) {
   Platform::Player::Reset();
-  Platform::GameObject* object = Platform::SceneManager::CreateGameObject("Checkbox");
+  Platform::SceneObject* object = Platform::SceneManager::CreateSceneObject("Checkbox");
   auto* item = object->AddComponent<CheckboxButtonItem>();
   item->_animator = object->AddComponent<Platform::Animator>();
-  item->_maskAnimator = object->scene()->CreateGameObject("Mask")->AddComponent<Platform::Animator>();
+  item->_maskAnimator = object->scene()->CreateSceneObject("Mask")->AddComponent<Platform::Animator>();
   std::vector<bool> told;
   item->onCheck.AddListener([&](const bool& state) { told.push_back(state); });
 

@@ -41,12 +41,12 @@ struct PopupSetup {
 };
 
 Popup* AddPopup(Platform::Scene& scene, Platform::Transform* parent, const PopupSetup& setup, bool isScenePopup) {
-  Platform::GameObject* object = scene.CreateGameObject(setup.name, parent);
+  Platform::SceneObject* object = scene.CreateSceneObject(setup.name, parent);
   auto* popup = object->AddComponent<Popup>();
   popup->popupType = setup.type;
   popup->level = setup.level;
   popup->isScenePopup = isScenePopup;
-  Platform::GameObject* close = scene.CreateGameObject(setup.name + "Close", object->transform());
+  Platform::SceneObject* close = scene.CreateSceneObject(setup.name + "Close", object->transform());
   popup->closeButtons.push_back(close->AddComponent<Button>());
   object->SetActive(setup.active);
   return popup;
@@ -75,7 +75,7 @@ class PopupTest : public ::testing::Test {
   // The game scene: the popup view with these popups below it, its container built and started.
   void StartGame(const std::vector<PopupSetup>& popups) {
     SceneManager::Register("Game", [this, popups](Platform::Scene& s) {
-      Platform::GameObject* root = s.CreateGameObject("Popups");
+      Platform::SceneObject* root = s.CreateSceneObject("Popups");
       view = root->AddComponent<PopupView>();
       view->popups = {{GameContext::ShopPanel, "ShopScene"}};
       for (const PopupSetup& setup : popups) byName.push_back(AddPopup(s, root->transform(), setup, false));
@@ -91,7 +91,7 @@ class PopupTest : public ::testing::Test {
 
   static void Show(GameContext type) { VornBus::Publish(PopupEvents::SHOW_POPUP, type); }
   static void Hide(GameContext type) { VornBus::Publish(PopupEvents::HIDE_POPUP, type); }
-  bool Active(int index) const { return byName[index]->gameObject()->activeSelf(); }
+  bool Active(int index) const { return byName[index]->sceneObject()->activeSelf(); }
   bool ShopShown() const {
     auto found = service->Popups().find(GameContext::ShopPanel);
     return found != service->Popups().end() && found->second.first && service->IsPopupVisible()[1];
@@ -211,7 +211,7 @@ TEST_F(PopupTest, AScenePopupWaitingBehindAnotherOfItsLevelIsActiveButNotShown) 
   Show(GameContext::ShopPanel);
   ASSERT_TRUE(Player::RunUntil([this] { return service->Popups().count(GameContext::ShopPanel) > 0; }, 2.0));
   Popup* shop = service->Popups().at(GameContext::ShopPanel).first.get();
-  EXPECT_TRUE(shop->gameObject()->activeSelf());
+  EXPECT_TRUE(shop->sceneObject()->activeSelf());
   EXPECT_EQ(service->CommandQueueLeveled()[1].size(), 1u);
   Hide(GameContext::SettingsPanel);
   EXPECT_TRUE(ShopShown());
@@ -237,7 +237,7 @@ TEST_F(PopupTest, AScenePopupsCloseBindingsAreReleasedWhenItIsDestroyed) {
 
   Show(GameContext::SettingsPanel);
   Log::Capture log;
-  byName[4]->gameObject()->SetActive(true);
+  byName[4]->sceneObject()->SetActive(true);
   shared->Click();  // the gold popup's own binding only
   EXPECT_EQ(log.Count(Log::Level::Warning), 0);
   EXPECT_TRUE(service->IsPopupVisible()[1]);
@@ -282,7 +282,7 @@ TEST_F(PopupTest, APopupScenesContainerLivesAsLongAsItsScene) {
   Show(GameContext::ShopPanel);
   ASSERT_TRUE(Player::RunUntil([this] { return ShopShown(); }, 2.0));
   EXPECT_EQ(notes.started, 1);
-  PopupLifeTimeScope* lifetime = service->Popups().at(GameContext::ShopPanel).first->gameObject()->GetComponent<PopupLifeTimeScope>();
+  PopupLifeTimeScope* lifetime = service->Popups().at(GameContext::ShopPanel).first->sceneObject()->GetComponent<PopupLifeTimeScope>();
   EXPECT_NE(lifetime->Container()->Resolve<IPopupService>(), nullptr);  // resolved from the game scene's container
   Hide(GameContext::ShopPanel);
   ASSERT_TRUE(Player::RunUntil([] { return !Vorn::Utils::SceneUtils::IsSceneLoaded("ShopScene"); }, 2.0));

@@ -11,7 +11,7 @@
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Data/DataView.h"
@@ -69,19 +69,19 @@ class ResourceTest : public ::testing::Test {
   // presenters subscribe reaches them as it does at start-up.
   void BuildScreen(int sendSize = 10, int poolSize = 10, GameContext context = GameContext::MainMenu) {
     counter = Element("GoldCounter", {500, 900});
-    auto* text = counter->gameObject()->AddComponent<Platform::UI::Text>();
-    resourceView = counter->gameObject()->AddComponent<ResourceView>();
+    auto* text = counter->sceneObject()->AddComponent<Platform::UI::Text>();
+    resourceView = counter->sceneObject()->AddComponent<ResourceView>();
     resourceView->resources.push_back(ResourceSource{ResourceType::Gold, {text}, {}, {}, {}});
 
     auto* root = Element("Flights", {0, 0});
-    auto* pooling = root->gameObject()->AddComponent<ResourcePooling>();
+    auto* pooling = root->sceneObject()->AddComponent<ResourcePooling>();
     pooling->parentTra = root->transform();
     pooling->pools.push_back({ResourceType::Gold, counter->transform(),
                               [](Platform::Transform* parent) { return Element("Coin", {0, 0}, parent); }, poolSize});
-    auto* effects = root->gameObject()->AddComponent<EffectPooling>();
+    auto* effects = root->sceneObject()->AddComponent<EffectPooling>();
     effects->parentTra = root->transform();
     effects->pools.push_back({"effect", [](Platform::Transform* parent) { return Element("Fx", {0, 0}, parent); }, 3});
-    senderView = root->gameObject()->AddComponent<ResourceSenderView>();
+    senderView = root->sceneObject()->AddComponent<ResourceSenderView>();
     senderView->resourcePooling = pooling;
     senderView->effectPooling = effects;
     senderView->sendSize = sendSize;

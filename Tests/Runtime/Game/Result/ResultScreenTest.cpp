@@ -11,7 +11,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
@@ -48,8 +48,8 @@ W* Widget(const char* name, glm::vec2 at) {
   auto* rect = Platform::UI::CreateElement(name);
   rect->SetSizeDelta({120, 60});
   rect->SetScreenPosition(at);
-  rect->gameObject()->AddComponent<Platform::UI::Image>();
-  return rect->gameObject()->AddComponent<W>();
+  rect->sceneObject()->AddComponent<Platform::UI::Image>();
+  return rect->sceneObject()->AddComponent<W>();
 }
 
 // The two result screens built and registered as the game scene does, with a test handler answering
@@ -64,7 +64,7 @@ class ResultScreenTest : public ::testing::Test {
     Platform::Random::Seed(3);
 
     auto* root = Platform::UI::CreateElement("Screens");
-    success = root->gameObject()->AddComponent<Success::SuccessView>();
+    success = root->sceneObject()->AddComponent<Success::SuccessView>();
     success->multiplyBtn = Widget<Platform::UI::Button>("Multiply", {200, 300});
     success->nextBtn = Widget<Platform::UI::Button>("SuccessNext", {400, 300});
     success->goldMulTxt = Widget<Platform::UI::Text>("GoldMul", {200, 500});
@@ -72,7 +72,7 @@ class ResultScreenTest : public ::testing::Test {
     success->numOfSurvivorsTxt = Widget<Platform::UI::Text>("Survivors", {300, 700});
     success->surviveRange = 40;
     success->decrementalDuration = 0.02f;
-    fail = root->gameObject()->AddComponent<Fail::FailView>();
+    fail = root->sceneObject()->AddComponent<Fail::FailView>();
     fail->replayBtn = Widget<Platform::UI::Button>("Replay", {200, 100});
     fail->nextBtn = Widget<Platform::UI::Button>("FailNext", {400, 100});
 
@@ -146,7 +146,7 @@ class ResultScreenTest : public ::testing::Test {
     ASSERT_FALSE(rewarded.empty());
     rewarded.back()->Callback(Vorn::SDK::Ad::RewardedResponse{completed, 0});
   }
-  static bool Shown(const Platform::Ref<Platform::UI::Button>& button) { return button->gameObject()->activeSelf(); }
+  static bool Shown(const Platform::Ref<Platform::UI::Button>& button) { return button->sceneObject()->activeSelf(); }
 
   Success::SuccessView* success = nullptr;
   Fail::FailView* fail = nullptr;

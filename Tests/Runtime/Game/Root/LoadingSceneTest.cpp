@@ -20,10 +20,10 @@ class LoadingSceneTest : public ::testing::Test {
 };
 
 TEST_F(LoadingSceneTest, FillsTheBarToSixTenthsThenReplacesEveryScene) {
-  SceneManager::Register("MainSceneNew", [](Platform::Scene& scene) { scene.CreateGameObject("Menu"); });
+  SceneManager::Register("MainSceneNew", [](Platform::Scene& scene) { scene.CreateSceneObject("Menu"); });
   SceneManager::Register("Loader", [](Platform::Scene& scene) {
-    auto* bar = Platform::UI::CreateElement(scene, "Bar")->gameObject()->AddComponent<Platform::UI::Slider>();
-    auto* loading = scene.CreateGameObject("Loading")->AddComponent<Vorn::Game::LoadingScene>();
+    auto* bar = Platform::UI::CreateElement(scene, "Bar")->sceneObject()->AddComponent<Platform::UI::Slider>();
+    auto* loading = scene.CreateSceneObject("Loading")->AddComponent<Vorn::Game::LoadingScene>();
     loading->slider = bar;
   });
   SceneManager::LoadScene("Loader");
@@ -43,7 +43,7 @@ TEST_F(LoadingSceneTest, AMissingTargetSceneIsAnErrorLine) {
   Platform::Log::Capture log;
   SceneManager::Unregister("MainSceneNew");
   SceneManager::Register("Loader", [](Platform::Scene& scene) {
-    scene.CreateGameObject("Loading")->AddComponent<Vorn::Game::LoadingScene>();
+    scene.CreateSceneObject("Loading")->AddComponent<Vorn::Game::LoadingScene>();
   });
   SceneManager::LoadScene("Loader");
   Player::RunFor(0.5);

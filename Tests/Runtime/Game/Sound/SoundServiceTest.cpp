@@ -13,7 +13,7 @@
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
@@ -51,7 +51,7 @@ class SoundServiceTest : public ::testing::Test {
   void SetUp() override {
     Reset();
     Player::SetFrameDelta(0.05f);
-    view = Platform::SceneManager::CreateGameObject("Sounds")->AddComponent<SoundView>();
+    view = Platform::SceneManager::CreateSceneObject("Sounds")->AddComponent<SoundView>();
     view->sounds = {
         Def(WhichSound::GunFire, 3, "gun"),          // sources 0..2
         Def(WhichSound::Run, 2, "run", true),         // sources 3..4
@@ -79,7 +79,7 @@ class SoundServiceTest : public ::testing::Test {
     Player::Step();
   }
 
-  std::vector<AudioSource*> Sources() const { return view->gameObject()->GetComponents<AudioSource>(); }
+  std::vector<AudioSource*> Sources() const { return view->sceneObject()->GetComponents<AudioSource>(); }
 
   /// Indices into Sources() of the sources that were started, in order.
   std::vector<int> PlayedSources() const {

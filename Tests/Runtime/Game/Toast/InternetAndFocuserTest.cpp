@@ -47,9 +47,9 @@ class ShellWidgetTest : public ::testing::Test {
 
 TEST_F(ShellWidgetTest, TheNoInternetPanelFollowsReachabilityEveryThreeSeconds) {
   using Vorn::Game::Component::Internet::InternetCheckerView;
-  Platform::GameObject* root = Platform::SceneManager::CreateGameObject("Internet");
+  Platform::SceneObject* root = Platform::SceneManager::CreateSceneObject("Internet");
   auto* view = root->AddComponent<InternetCheckerView>();
-  Platform::GameObject* panel = root->scene()->CreateGameObject("NoInternet", root->transform());
+  Platform::SceneObject* panel = root->scene()->CreateSceneObject("NoInternet", root->transform());
   view->noInternetPanel = panel;
   Platform::DI::ContainerBuilder builder;
   view->Register(builder);
@@ -89,9 +89,9 @@ TEST_F(ShellWidgetTest, TheNoInternetPanelFollowsReachabilityEveryThreeSeconds) 
 TEST_F(ShellWidgetTest, TheFocuserShowsOneClickableCopyAndRemovesItOnUnfocus) {
   using namespace Vorn::Game::Component::Focuser;
   Platform::UI::RectTransform* canvas = Platform::UI::CreateElement("Canvas");
-  Platform::Scene& scene = *canvas->gameObject()->scene();
-  auto* view = canvas->gameObject()->AddComponent<FocuserView>();
-  Platform::GameObject* panel = scene.CreateGameObject("Panel", canvas->transform());
+  Platform::Scene& scene = *canvas->sceneObject()->scene();
+  auto* view = canvas->sceneObject()->AddComponent<FocuserView>();
+  Platform::SceneObject* panel = scene.CreateSceneObject("Panel", canvas->transform());
   panel->SetActive(false);
   view->panel = panel;
   view->hereParentTra = Platform::UI::CreateElement(scene, "Here", canvas)->transform();
@@ -99,8 +99,8 @@ TEST_F(ShellWidgetTest, TheFocuserShowsOneClickableCopyAndRemovesItOnUnfocus) {
   // The element: a labelled button bound to an action.
   Platform::UI::RectTransform* element = Platform::UI::CreateElement(scene, "Play", canvas);
   element->SetScreenPosition({300, 400});
-  auto* button = element->gameObject()->AddComponent<Platform::UI::Button>();
-  Platform::UI::CreateElement(scene, "Label", element)->gameObject()->AddComponent<Platform::UI::Text>()->SetText("PLAY");
+  auto* button = element->sceneObject()->AddComponent<Platform::UI::Button>();
+  Platform::UI::CreateElement(scene, "Label", element)->sceneObject()->AddComponent<Platform::UI::Text>()->SetText("PLAY");
   int plays = 0;
   Vorn::Extensions::ButtonExtensions::AddObservableClickEvent(button, [&plays] { ++plays; }, false);
 
@@ -116,7 +116,7 @@ TEST_F(ShellWidgetTest, TheFocuserShowsOneClickableCopyAndRemovesItOnUnfocus) {
   }
   EXPECT_TRUE(panel->activeSelf());
   ASSERT_EQ(here->childCount(), 1);
-  Platform::GameObject* copy = here->GetChild(0)->gameObject();
+  Platform::SceneObject* copy = here->GetChild(0)->sceneObject();
   EXPECT_EQ(copy->GetComponent<Platform::UI::RectTransform>()->ScreenPosition(), glm::vec2(300, 400));
   EXPECT_EQ(copy->GetComponentInChildren<Platform::UI::Text>()->text(), "PLAY");
   ASSERT_TRUE(copy->GetComponent<Platform::UI::Button>()->Click());
@@ -126,23 +126,23 @@ TEST_F(ShellWidgetTest, TheFocuserShowsOneClickableCopyAndRemovesItOnUnfocus) {
   Player::Step();
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(here->childCount(), 0);
-  EXPECT_TRUE(element->gameObject()->activeSelf());
+  EXPECT_TRUE(element->sceneObject()->activeSelf());
 }
 
 // The copy layer lies inside the element it copies: the copy is made from the element as it was.
 TEST_F(ShellWidgetTest, AnElementHoldingItsOwnCopyLayerIsCopiedOnce) {
   using namespace Vorn::Game::Component::Focuser;
   Platform::UI::RectTransform* canvas = Platform::UI::CreateElement("Canvas");
-  Platform::Scene& scene = *canvas->gameObject()->scene();
+  Platform::Scene& scene = *canvas->sceneObject()->scene();
   Platform::UI::RectTransform* element = Platform::UI::CreateElement(scene, "Panel", canvas);
-  Platform::UI::CreateElement(scene, "Label", element)->gameObject()->AddComponent<Platform::UI::Text>()->SetText("A");
+  Platform::UI::CreateElement(scene, "Label", element)->sceneObject()->AddComponent<Platform::UI::Text>()->SetText("A");
   Platform::Transform* layer = Platform::UI::CreateElement(scene, "CopyLayer", element)->transform();
 
   Platform::Transform* copy = CopyElement(*element->transform(), *layer);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(layer->childCount(), 1);
   ASSERT_EQ(copy->childCount(), 2);
-  EXPECT_EQ(copy->GetChild(0)->gameObject()->GetComponent<Platform::UI::Text>()->text(), "A");
+  EXPECT_EQ(copy->GetChild(0)->sceneObject()->GetComponent<Platform::UI::Text>()->text(), "A");
   EXPECT_EQ(copy->GetChild(1)->childCount(), 0) << "the layer was empty when the copy began";
 }
 

@@ -62,13 +62,13 @@ class ToastTest : public ::testing::Test {
 
   // The game scene's toast view with `count` items, handed to the manager by its presenter.
   void StartGame(int count) {
-    Platform::Scene* scene = Platform::SceneManager::CreateGameObject("Toasts")->scene();
-    Platform::GameObject* root = scene->CreateGameObject("Toasts");
+    Platform::Scene* scene = Platform::SceneManager::CreateSceneObject("Toasts")->scene();
+    Platform::SceneObject* root = scene->CreateSceneObject("Toasts");
     view = root->AddComponent<IGNotiView>();
     for (int i = 0; i < count; ++i) {
-      Platform::GameObject* object = scene->CreateGameObject("Toast" + std::to_string(i), root->transform());
+      Platform::SceneObject* object = scene->CreateSceneObject("Toast" + std::to_string(i), root->transform());
       auto* item = object->AddComponent<IGNotiItem>();
-      item->message = scene->CreateGameObject("Text", object->transform())->AddComponent<Platform::UI::Text>();
+      item->message = scene->CreateSceneObject("Text", object->transform())->AddComponent<Platform::UI::Text>();
       item->animator = object->AddComponent<Platform::Animator>(controller);
       object->AddComponent<ShowRecorder>(i, &shown, item->message.get());
       object->SetActive(false);

@@ -11,7 +11,7 @@
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -33,7 +33,7 @@ class TutorialTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    view = SceneManager::CreateGameObject("Tutorials")->AddComponent<TutorialView>();
+    view = SceneManager::CreateSceneObject("Tutorials")->AddComponent<TutorialView>();
   }
   void TearDown() override {
     if (scope) scope->Dispose();
@@ -43,7 +43,7 @@ class TutorialTest : public ::testing::Test {
 
   /// A hidden panel with its text, under the view's object.
   Tutorial Panel(const char* name, TutorialType type) {
-    auto* panel = SceneManager::CreateGameObject(name, view->transform());
+    auto* panel = SceneManager::CreateSceneObject(name, view->transform());
     Tutorial tutorial;
     tutorial.tutorialGO = panel;
     tutorial.tutorialText = panel->AddComponent<UI::Text>();
@@ -122,20 +122,20 @@ TutorialFocuser* MakeFocuser(Platform::Scene& scene) {
   layer.states = {Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("single_click", 1, true),
                   Platform::AnimatorState("double_click", 1, true)};
   controller->layers.push_back(layer);
-  hand->gameObject()->AddComponent<Platform::Animator>(controller);
+  hand->sceneObject()->AddComponent<Platform::Animator>(controller);
   auto* info = UI::CreateElement(scene, "Info", parent);
   info->SetSizeDelta({200, 60});
-  info->gameObject()->AddComponent<UI::Text>()->SetText("old");
-  parent->gameObject()->SetActive(false);
-  return root->gameObject()->AddComponent<TutorialFocuser>();
+  info->sceneObject()->AddComponent<UI::Text>()->SetText("old");
+  parent->sceneObject()->SetActive(false);
+  return root->sceneObject()->AddComponent<TutorialFocuser>();
 }
 
 UI::Button* MakeButton(const char* name, glm::vec2 at) {
   auto* rect = UI::CreateElement(name);
   rect->SetSizeDelta({200, 100});
   rect->SetScreenPosition(at);
-  rect->gameObject()->AddComponent<UI::Image>();
-  return rect->gameObject()->AddComponent<UI::Button>();
+  rect->sceneObject()->AddComponent<UI::Image>();
+  return rect->sceneObject()->AddComponent<UI::Button>();
 }
 
 TEST_F(TutorialTest, OneFocuserLivesAcrossSceneLoadsAndALaterCopyDestroysItself) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Sdk/CallLog.h"
 #include "Runtime/Data/DataView.h"
@@ -28,7 +28,7 @@ class WatchedCountTest : public ::testing::Test {
     VornBus::ResetForTests();
     Vorn::Data::DataView::Clear();
     Platform::SceneManager::Register("Attribution", [this](Platform::Scene& scene) {
-      service = scene.CreateGameObject("Attribution")->AddComponent<AppsflyerService>();
+      service = scene.CreateSceneObject("Attribution")->AddComponent<AppsflyerService>();
     });
     Platform::SceneManager::LoadScene("Attribution");
   }

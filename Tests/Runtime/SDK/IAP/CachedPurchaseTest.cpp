@@ -1,4 +1,4 @@
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/SDK/IAP/IAPButton.h"
@@ -12,10 +12,10 @@ class CachedPurchase : public IAPFixture {
   /// A button of `productId` in the scene, bound when it starts.
   IAPButton* AddButton(const std::string& productId) {
     auto* rect = Platform::UI::CreateElement("Button " + productId);
-    rect->gameObject()->AddComponent<Platform::UI::Button>();
-    auto* button = rect->gameObject()->AddComponent<IAPButton>();
+    rect->sceneObject()->AddComponent<Platform::UI::Button>();
+    auto* button = rect->sceneObject()->AddComponent<IAPButton>();
     button->product = Product(productId);
-    button->buttonTxt = rect->gameObject()->AddComponent<Platform::UI::Text>();
+    button->buttonTxt = rect->sceneObject()->AddComponent<Platform::UI::Text>();
     Platform::Player::Step();
     return button;
   }

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
@@ -110,11 +110,11 @@ class OwnProducts : public IAPFixture {
   IAPButton* AddButton(std::shared_ptr<IAPProduct> product) {
     auto* rect = Platform::UI::CreateElement("Button");
     rect->SetSizeDelta({100, 100});
-    rect->gameObject()->AddComponent<Platform::UI::Image>();
-    rect->gameObject()->AddComponent<Platform::UI::Button>();
-    auto* button = rect->gameObject()->AddComponent<IAPButton>();
+    rect->sceneObject()->AddComponent<Platform::UI::Image>();
+    rect->sceneObject()->AddComponent<Platform::UI::Button>();
+    auto* button = rect->sceneObject()->AddComponent<IAPButton>();
     button->product = std::move(product);
-    button->buttonTxt = rect->gameObject()->AddComponent<Platform::UI::Text>();
+    button->buttonTxt = rect->sceneObject()->AddComponent<Platform::UI::Text>();
     Platform::Player::Step();
     return button;
   }

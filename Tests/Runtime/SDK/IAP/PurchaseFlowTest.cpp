@@ -3,7 +3,7 @@
 
 #include "Platform/Device/Device.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneManager.h"
 
 #include "Tests/Runtime/SDK/IAP/IAPFixture.h"
@@ -181,8 +181,8 @@ TEST_F(PurchaseFlow, RestoreAnswersWithItsToastAndDoesNothingWhileTheStoreIsDown
 
 TEST_F(PurchaseFlow, TheBuyingPanelShowsWhileAPurchaseRuns) {
   Start();
-  Platform::GameObject* panel = Platform::SceneManager::CreateGameObject("BuyingPanel");
-  VornBus::Publish(IAPEvents::ON_GET_BUYINGOBJREFERENCE, Platform::Ref<Platform::GameObject>(panel));
+  Platform::SceneObject* panel = Platform::SceneManager::CreateSceneObject("BuyingPanel");
+  VornBus::Publish(IAPEvents::ON_GET_BUYINGOBJREFERENCE, Platform::Ref<Platform::SceneObject>(panel));
   EXPECT_FALSE(panel->activeSelf()) << "hidden when handed over";
   VornBus::Publish(IAPEvents::BUY, Product(kGoldSmall));
   EXPECT_TRUE(panel->activeSelf());

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
@@ -22,14 +22,14 @@ namespace Vorn::Game::UI::Menus::MainMenu {
 class MainMenuView : public RegisterModule {
  public:
   // Set by the scene builder.
-  Platform::Ref<Platform::GameObject> balloonObj;
-  Platform::Ref<Platform::GameObject> menuObj;  // not used
+  Platform::Ref<Platform::SceneObject> balloonObj;
+  Platform::Ref<Platform::SceneObject> menuObj;  // not used
   Platform::Ref<Platform::UI::Button> settingBtn;
   Platform::Ref<Platform::UI::Button> balloonBtn;
   Platform::Ref<Platform::UI::Text> balloonGoldAmountTxt;
   Platform::Ref<Platform::Animator> goldAnim;  // the gold badge's animator
   Platform::Ref<Platform::UI::Text> levelTxt;  // the season label
-  Platform::Ref<Platform::GameObject> removeAdsObj;
+  Platform::Ref<Platform::SceneObject> removeAdsObj;
   std::vector<Platform::Ref<Game::Component::RoadmapMini::RoadmapMiniItem>> miniItems;  // one a level of a season
   Platform::Ref<Platform::UI::RectTransform> canvasRect;  // the area the balloon roams
   Platform::Ref<Platform::UI::RectTransform> balloonRect;

@@ -1,4 +1,4 @@
-#include "Platform/Scene/GameObject.h"
+#include "Platform/Scene/SceneObject.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-GameObject::GameObject(std::string name, Scene* scene) : objectName(std::move(name)), ownerScene(scene) {
+SceneObject::SceneObject(std::string name, Scene* scene) : objectName(std::move(name)), ownerScene(scene) {
   auto t = std::make_unique<Transform>();
   t->owner = this;
   t->awoken = true;
@@ -16,26 +16,26 @@ GameObject::GameObject(std::string name, Scene* scene) : objectName(std::move(na
   components.push_back(std::move(t));
 }
 
-GameObject::~GameObject() {
+SceneObject::~SceneObject() {
   while (!components.empty()) components.pop_back();
 }
 
-void GameObject::SetTag(std::string value) {
+void SceneObject::SetTag(std::string value) {
   objectTag = std::move(value);
   SceneGeneration::Changed();  // lookups by tag are kept between changes
 }
 
-bool GameObject::activeInHierarchy() const {
+bool SceneObject::activeInHierarchy() const {
   const std::uint64_t now = SceneGeneration::Current();
   if (activeInTreeAt != now) {
     const Transform* parent = ownTransform->parent();
-    activeInTree = active && (!parent || parent->gameObject()->activeInHierarchy());
+    activeInTree = active && (!parent || parent->sceneObject()->activeInHierarchy());
     activeInTreeAt = now;
   }
   return activeInTree;
 }
 
-void GameObject::SetActive(bool value) {
+void SceneObject::SetActive(bool value) {
   if (active == value) return;
   const bool wasActive = activeInHierarchy();
   active = value;
@@ -43,7 +43,7 @@ void GameObject::SetActive(bool value) {
   ApplyActiveChange(wasActive);
 }
 
-void GameObject::ApplyActiveChange(bool wasActive) {
+void SceneObject::ApplyActiveChange(bool wasActive) {
   const bool nowActive = activeInHierarchy();
   if (wasActive == nowActive || (ownerScene && ownerScene->IsBuilding())) return;
   // Snapshot, since a callback may add components or children.
@@ -64,12 +64,12 @@ void GameObject::ApplyActiveChange(bool wasActive) {
   }
   std::vector<Transform*> kids = ownTransform->Children();
   for (Transform* child : kids) {
-    GameObject* g = child->gameObject();
+    SceneObject* g = child->sceneObject();
     if (g->active) g->ApplyActiveChange(wasActive);
   }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner = this;
   components.push_back(std::move(component));
@@ -78,21 +78,21 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (!activeInHierarchy()) return;
   c->awoken = true;
   Fence([c] { c->Awake(); });
-  if (c->enabled() && !c->enabledCalled && c->gameObject()->activeInHierarchy()) {
+  if (c->enabled() && !c->enabledCalled && c->sceneObject()->activeInHierarchy()) {
     c->enabledCalled = true;
     Fence([c] { c->OnEnable(); });
   }
 }
 
-void GameObject::Destroy() {
+void SceneObject::Destroy() {
   if (pendingDestroy) return;
   pendingDestroy = true;
   SceneGeneration::Changed();
   if (ownerScene) ownerScene->anyPendingDestroy = true;
-  for (Transform* child : ownTransform->Children()) child->gameObject()->Destroy();
+  for (Transform* child : ownTransform->Children()) child->sceneObject()->Destroy();
 }
 
-void GameObject::DestroyComponent(Component* component) {
+void SceneObject::DestroyComponent(Component* component) {
   auto owned = [&] {
     return std::find_if(components.begin(), components.end(), [component](const auto& c) { return c.get() == component; });
   };
@@ -109,7 +109,7 @@ void GameObject::DestroyComponent(Component* component) {
   SceneGeneration::Changed();
 }
 
-void GameObject::CallDisableAndDestroy() {
+void SceneObject::CallDisableAndDestroy() {
   std::vector<Component*> mine;
   for (const auto& c : components) mine.push_back(c.get());
   for (Component* c : mine) {

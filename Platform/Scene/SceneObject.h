@@ -1,6 +1,6 @@
 #pragma once
 // A scene object: a name, a tag, a layer, an active flag, a transform and a list of components.
-// Owned by its scene; everyone else holds Ref<GameObject>.
+// Owned by its scene; everyone else holds Ref<SceneObject>.
 
 #include <cstdint>
 #include <memory>
@@ -17,9 +17,9 @@ namespace Platform {
 
 class Scene;
 
-class GameObject : public Object {
+class SceneObject : public Object {
  public:
-  ~GameObject() override;
+  ~SceneObject() override;
 
   const std::string& name() const { return objectName; }
   void SetName(std::string value) { objectName = std::move(value); }
@@ -88,7 +88,7 @@ class GameObject : public Object {
   friend class Scene;
   friend class Transform;
   friend class Player;
-  explicit GameObject(std::string name, Scene* scene);
+  explicit SceneObject(std::string name, Scene* scene);
 
   void Attach(std::unique_ptr<Component> component);
   void ApplyActiveChange(bool wasActive);
@@ -107,30 +107,30 @@ class GameObject : public Object {
 };
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
   if (auto* t = GetComponent<T>()) return t;
   for (Transform* child : ownTransform->Children()) {
-    if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    if (auto* t = child->sceneObject()->GetComponentInChildren<T>(includeInactive)) return t;
   }
   return nullptr;
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
   if (!includeInactive && !activeInHierarchy()) return found;
   for (T* t : GetComponents<T>()) found.push_back(t);
   for (Transform* child : ownTransform->Children()) {
-    for (T* t : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+    for (T* t : child->sceneObject()->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
   }
   return found;
 }
 
 template <class T>
-T* GameObject::GetComponentInParent() const {
+T* SceneObject::GetComponentInParent() const {
   for (const Transform* t = ownTransform; t; t = t->parent()) {
-    if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    if (auto* c = t->sceneObject()->GetComponent<T>()) return c;
   }
   return nullptr;
 }
