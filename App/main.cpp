@@ -13,7 +13,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/Window/Window.h"
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   });
 
   Vorn::Scenes::RegisterAll();
-  Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene);
+  Platform::SceneLoader::LoadScene(Vorn::Scenes::FirstScene);
   std::unique_ptr<Vorn::Autoplay::Autoplayer> autoplayer;
   if (!options.autoplay.empty()) {
     autoplayer = std::make_unique<Vorn::Autoplay::Autoplayer>(options.autoplay == "win", [](const std::string& line) {

@@ -11,7 +11,7 @@
 
 #include "Bench/FrameStats.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/TimeState.h"
 #include "Scenes/SceneNames.h"
 #include "Tools/Autoplay/Autoplayer.h"
@@ -20,7 +20,7 @@
 namespace {
 
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::Autoplayer;
 using Vorn::Autoplay::BotFactory;
 using Vorn::Autoplay::LevelHarness;
@@ -31,7 +31,7 @@ const VornBench::DataFolderCleanup cleanup;
 constexpr double kLevelLimitSeconds = 120;
 constexpr double kGameSeconds = 600;
 
-bool IsLoaded(const std::string& scene) { return SceneManager::GetSceneByName(scene) != nullptr; }
+bool IsLoaded(const std::string& scene) { return SceneLoader::GetSceneByName(scene) != nullptr; }
 
 // One play of the level by its winning bot, from the level start to one second after its end.
 void HarnessPlay(benchmark::State& state, const std::string& scene, const BotFactory& factory) {
@@ -70,7 +70,7 @@ const GameRun& PlayWholeGame() {
     GameRun result;
     VornBench::FreshProcess(1);
     Vorn::Scenes::RegisterAll();
-    SceneManager::LoadScene(Vorn::Scenes::FirstScene);
+    SceneLoader::LoadScene(Vorn::Scenes::FirstScene);
     Autoplayer autoplayer(true, [](const std::string&) {});
     autoplayer.AddAllBots();
     // The bots stand in for the player's fingers: the time they spend thinking (searching for an aim,

@@ -18,7 +18,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ Rigidbody* FloorBody(SceneObject* object) {
 }
 
 void Sensor(SceneObject* owner, float radius) {
-  SceneObject* sensor = SceneManager::CreateSceneObject("Sensor", owner->transform());
+  SceneObject* sensor = SceneLoader::CreateSceneObject("Sensor", owner->transform());
   auto* sphere = sensor->AddComponent<SphereCollider>();
   sphere->SetRadius(radius);
   sphere->SetIsTrigger(true);
@@ -47,24 +47,24 @@ void Sensor(SceneObject* owner, float radius) {
 
 void Ride(benchmark::State& state) {
   Fresh();
-  SceneObject* ride = SceneManager::CreateSceneObject("Ride");
+  SceneObject* ride = SceneLoader::CreateSceneObject("Ride");
   constexpr int kWalls = 32;
   constexpr float kEdge = 8.0f;
   for (int i = 0; i < kWalls; ++i) {
     const float degrees = 360.0f * static_cast<float>(i) / kWalls;
-    SceneObject* wall = SceneManager::CreateSceneObject("Edge " + std::to_string(i), ride->transform());
+    SceneObject* wall = SceneLoader::CreateSceneObject("Edge " + std::to_string(i), ride->transform());
     wall->transform()->SetLocalPosition(
         {std::sin(glm::radians(degrees)) * kEdge, 0.5f, std::cos(glm::radians(degrees)) * kEdge});
     wall->transform()->SetLocalEulerAngles({0, degrees, 0});
     wall->AddComponent<BoxCollider>()->SetSize({2 * glm::pi<float>() * kEdge / kWalls + 0.2f, 3, 0.5f});
   }
-  SceneObject* player = SceneManager::CreateSceneObject("Player");
+  SceneObject* player = SceneLoader::CreateSceneObject("Player");
   Rigidbody* playerBody = FloorBody(player);
   player->AddComponent<SphereCollider>()->SetRadius(0.4f);
   Sensor(player, 1.0f);
   std::vector<Rigidbody*> people;
   for (int i = 0; i < 25; ++i) {
-    SceneObject* person = SceneManager::CreateSceneObject("Person " + std::to_string(i), ride->transform());
+    SceneObject* person = SceneLoader::CreateSceneObject("Person " + std::to_string(i), ride->transform());
     const float a = static_cast<float>(i) * 2.4f;
     const float r = 1.5f + static_cast<float>(i % 5);
     person->transform()->SetLocalPosition({std::cos(a) * r, 0, std::sin(a) * r});
@@ -103,18 +103,18 @@ BENCHMARK(Ride)->Unit(benchmark::kMicrosecond);
 
 void Board(benchmark::State& state) {
   Fresh();
-  SceneObject* board = SceneManager::CreateSceneObject("Board");
+  SceneObject* board = SceneLoader::CreateSceneObject("Board");
   constexpr int kSide = 24;
   for (int x = 0; x < kSide; ++x) {
     for (int z = 0; z < kSide; ++z) {
-      SceneObject* cell = SceneManager::CreateSceneObject("Cell", board->transform());
+      SceneObject* cell = SceneLoader::CreateSceneObject("Cell", board->transform());
       cell->transform()->SetLocalPosition({static_cast<float>(x) * 0.2f, 0, static_cast<float>(z) * 0.2f});
       cell->AddComponent<BoxCollider>()->SetSize({0.2f, 0.05f, 0.2f});
       cell->SetLayer(9);
     }
   }
   for (int i = 0; i < 12; ++i) {
-    SceneObject* point = SceneManager::CreateSceneObject("Point", board->transform());
+    SceneObject* point = SceneLoader::CreateSceneObject("Point", board->transform());
     point->transform()->SetLocalPosition({static_cast<float>(i) * 0.4f, 0.05f, 2.4f});
     point->AddComponent<SphereCollider>()->SetRadius(0.1f);
     point->SetLayer(8);

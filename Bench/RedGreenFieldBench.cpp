@@ -14,7 +14,7 @@
 #include "Levels/RedGreen/RedGreenSceneData.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Tools/Autoplay/LevelHarness.h"
 
 namespace {
@@ -51,7 +51,7 @@ class FieldWaker : public Platform::Component {
 
 // The level's data with `runners` computer runners on a grid behind the start line.
 void RegisterField(int runners, bool wake) {
-  Platform::SceneManager::Register(RG::kRedGreenSceneName, [runners, wake](Platform::Scene& scene) {
+  Platform::SceneLoader::Register(RG::kRedGreenSceneName, [runners, wake](Platform::Scene& scene) {
     auto data = RG::LoadRedGreenSceneData();
     if (!data) return;
     const RG::RunnerData model = data->ais.front();

@@ -12,7 +12,7 @@
 
 #include "Bench/FrameStats.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/Time/TimeState.h"
 #include "Runtime/Data/DataModelJson.h"
@@ -44,7 +44,7 @@ void StartupToMenu(benchmark::State& state) {
       if (context && *context == GameContext::MainMenu) menu = true;
     });
     state.ResumeTiming();
-    Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene);
+    Platform::SceneLoader::LoadScene(Vorn::Scenes::FirstScene);
     const long first = Platform::TimeState::Get().frameCount;
     if (!Player::RunUntil([&menu] { return menu; }, 30)) {
       state.SkipWithError("the main menu never came");

@@ -14,7 +14,7 @@
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/Window/Window.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Vorn::Scenes::RegisterAll();
-  Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene);
+  Platform::SceneLoader::LoadScene(Vorn::Scenes::FirstScene);
   Vorn::Autoplay::Autoplayer autoplayer(true, [](const std::string&) {});
   autoplayer.AddAllBots();
   Platform::Player::AddHook(Platform::LoopStage::Update, [&autoplayer] { autoplayer.Update(); });
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   const long total = static_cast<long>(seconds * 60);
   for (long i = 0; i < total && !autoplayer.Stuck(); ++i) {
     std::string level;
-    for (Platform::Scene* scene : Platform::SceneManager::Loaded()) {
+    for (Platform::Scene* scene : Platform::SceneLoader::Loaded()) {
       if (scene->name() != Vorn::Scenes::GameScene && scene->name() != Vorn::Scenes::FirstScene) level = scene->name();
     }
     const auto start = std::chrono::steady_clock::now();

@@ -1,7 +1,7 @@
 // The first scene: the splash screen, the save-data lifecycle, the sound items, the attribution
 // components and, last, the root container that registers them and starts the start-up chain.
 
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataPresenter.h"
 #include "Runtime/Game/Component/Sound/SoundView.h"
 #include "Runtime/Game/LoadInstaller.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -138,13 +138,13 @@ std::vector<Game::Component::Popup::PopupScene> PurchasePopupScenes() {
 }
 
 void RegisterPurchasePopupScenes() {
-  Platform::SceneManager::Register(kGold.scene, [](Platform::Scene& s) {
+  Platform::SceneLoader::Register(kGold.scene, [](Platform::Scene& s) {
     BuildGold(s, kGold, {"GoldSmall", "GoldMedium", "GoldLarge"});
   });
-  Platform::SceneManager::Register(kGoldLite.scene, [](Platform::Scene& s) { BuildGold(s, kGoldLite, {"GoldSmall"}); });
-  Platform::SceneManager::Register(kEnergy.scene, [](Platform::Scene& s) { BuildEnergy(s, kEnergy); });
-  Platform::SceneManager::Register(kEnergyLite.scene, [](Platform::Scene& s) { BuildEnergy(s, kEnergyLite); });
-  Platform::SceneManager::Register(kTicket.scene, [](Platform::Scene& s) { BuildTicket(s); });
+  Platform::SceneLoader::Register(kGoldLite.scene, [](Platform::Scene& s) { BuildGold(s, kGoldLite, {"GoldSmall"}); });
+  Platform::SceneLoader::Register(kEnergy.scene, [](Platform::Scene& s) { BuildEnergy(s, kEnergy); });
+  Platform::SceneLoader::Register(kEnergyLite.scene, [](Platform::Scene& s) { BuildEnergy(s, kEnergyLite); });
+  Platform::SceneLoader::Register(kTicket.scene, [](Platform::Scene& s) { BuildTicket(s); });
 }
 
 }  // namespace Vorn::Scenes

@@ -1,4 +1,4 @@
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Levels/Basketball/BasketballScene.h"
 #include "Levels/Beyblade/BeybladeScene.h"
 #include "Levels/Carousel/CarouselScene.h"
@@ -24,8 +24,8 @@
 namespace Vorn::Scenes {
 
 void RegisterAll() {
-  Platform::SceneManager::Register(FirstScene, BuildFirstScene);
-  Platform::SceneManager::Register(GameScene, BuildGameScene);
+  Platform::SceneLoader::Register(FirstScene, BuildFirstScene);
+  Platform::SceneLoader::Register(GameScene, BuildGameScene);
   RegisterPurchasePopupScenes();
   Game::Levels::RedGreenLight::RegisterRedGreenScene();
   Game::Levels::Glass::RegisterGlassScene();

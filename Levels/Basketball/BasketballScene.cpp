@@ -21,7 +21,7 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 
@@ -142,7 +142,7 @@ void BuildBasketballScene(Scene& scene, const BasketballSceneData& data) {
 }
 
 void RegisterBasketballScene() {
-  Platform::SceneManager::Register(kBasketballSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kBasketballSceneName, [](Scene& scene) {
     if (const auto data = LoadBasketballSceneData()) BuildBasketballScene(scene, *data);
   });
 }

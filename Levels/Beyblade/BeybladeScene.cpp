@@ -12,7 +12,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -139,7 +139,7 @@ void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
 }
 
 void RegisterBeybladeScene() {
-  Platform::SceneManager::Register(kBeybladeSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kBeybladeSceneName, [](Scene& scene) {
     if (const auto data = BeybladeSceneData::Load()) BuildBeybladeScene(scene, *data);
   });
 }

@@ -22,7 +22,7 @@
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -267,6 +267,6 @@ void BuildCarouselScene(Scene& scene) {
 
 }  // namespace
 
-void RegisterCarouselScene() { Platform::SceneManager::Register(kCarouselSceneName, BuildCarouselScene); }
+void RegisterCarouselScene() { Platform::SceneLoader::Register(kCarouselSceneName, BuildCarouselScene); }
 
 }  // namespace Vorn::Game::Levels::Carousel

@@ -22,7 +22,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -214,7 +214,7 @@ void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
 }
 
 void RegisterCircleJumpScene() {
-  Platform::SceneManager::Register(kCircleJumpSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kCircleJumpSceneName, [](Scene& scene) {
     if (const auto data = LoadCircleJumpSceneData()) BuildCircleJumpScene(scene, *data);
   });
 }

@@ -13,7 +13,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
@@ -65,6 +65,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterClickerLevelScene() { Platform::SceneManager::Register(kClickerSceneName, Build); }
+void RegisterClickerLevelScene() { Platform::SceneLoader::Register(kClickerSceneName, Build); }
 
 }  // namespace Vorn::Game::Levels::Banana

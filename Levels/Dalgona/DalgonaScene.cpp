@@ -23,7 +23,7 @@
 #include "Platform/Render/PaintableTexture.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
@@ -388,7 +388,7 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
 }
 
 void RegisterDalgonaScene() {
-  Platform::SceneManager::Register(kDalgonaSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kDalgonaSceneName, [](Scene& scene) {
     if (const auto data = DalgonaSceneData::Load()) BuildDalgonaScene(scene, *data);
   });
 }

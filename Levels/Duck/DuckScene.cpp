@@ -20,7 +20,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -179,6 +179,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterDuckScene() { Platform::SceneManager::Register(kDuckSceneName, Build); }
+void RegisterDuckScene() { Platform::SceneLoader::Register(kDuckSceneName, Build); }
 
 }  // namespace Vorn::Game::Levels::Duck

@@ -21,7 +21,7 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/VirtualCamera.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -235,6 +235,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterFiveStonesScene() { Platform::SceneManager::Register(kFiveStonesSceneName, Build); }
+void RegisterFiveStonesScene() { Platform::SceneLoader::Register(kFiveStonesSceneName, Build); }
 
 }  // namespace Vorn::Game::Levels::FStone

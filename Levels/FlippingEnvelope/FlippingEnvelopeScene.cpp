@@ -12,7 +12,7 @@
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Primitive.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -117,7 +117,7 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
 }
 
 void RegisterFlippingEnvelopeScene() {
-  Platform::SceneManager::Register(kFlippingEnvelopeSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kFlippingEnvelopeSceneName, [](Scene& scene) {
     if (const auto data = LoadFlippingEnvelopeSceneData()) BuildFlippingEnvelopeScene(scene, *data);
   });
 }

@@ -19,7 +19,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/VirtualCamera.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -166,6 +166,6 @@ void BuildGlassScene(Scene& scene) {
 
 }  // namespace
 
-void RegisterGlassScene() { Platform::SceneManager::Register(kGlassSceneName, BuildGlassScene); }
+void RegisterGlassScene() { Platform::SceneLoader::Register(kGlassSceneName, BuildGlassScene); }
 
 }  // namespace Vorn::Game::Levels::Glass

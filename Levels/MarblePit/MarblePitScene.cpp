@@ -16,7 +16,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -159,6 +159,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterMarblePitScene() { Platform::SceneManager::Register(kMarblePitSceneName, Build); }
+void RegisterMarblePitScene() { Platform::SceneLoader::Register(kMarblePitSceneName, Build); }
 
 }  // namespace Vorn::Game::Levels::MarblePit

@@ -14,7 +14,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -140,6 +140,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterMarbleWallScene() { Platform::SceneManager::Register(kMarbleWallSceneName, Build); }
+void RegisterMarbleWallScene() { Platform::SceneLoader::Register(kMarbleWallSceneName, Build); }
 
 }  // namespace Vorn::Game::Levels::MarbleWall

@@ -19,7 +19,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
@@ -188,6 +188,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterPonponScene() { Platform::SceneManager::Register(kPonponSceneName, Build); }
+void RegisterPonponScene() { Platform::SceneLoader::Register(kPonponSceneName, Build); }
 
 }  // namespace Vorn::Game::Levels::Ponpon

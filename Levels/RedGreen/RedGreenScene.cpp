@@ -18,7 +18,7 @@
 #include "Platform/Render/Color.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -206,7 +206,7 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
 }
 
 void RegisterRedGreenScene() {
-  Platform::SceneManager::Register(kRedGreenSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kRedGreenSceneName, [](Scene& scene) {
     if (const auto data = LoadRedGreenSceneData()) BuildRedGreenScene(scene, *data);
   });
 }

@@ -17,7 +17,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -133,6 +133,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterRockBowlingScene() { Platform::SceneManager::Register(kRockBowlingSceneName, Build); }
+void RegisterRockBowlingScene() { Platform::SceneLoader::Register(kRockBowlingSceneName, Build); }
 
 }  // namespace Vorn::Game::Levels::RockBowling

@@ -12,7 +12,7 @@
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Primitive.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -114,7 +114,7 @@ void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData&
 }
 
 void RegisterRockPaperScissorsScene() {
-  Platform::SceneManager::Register(kRockPaperScissorsSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kRockPaperScissorsSceneName, [](Scene& scene) {
     if (const auto data = LoadRockPaperScissorsSceneData()) BuildRockPaperScissorsScene(scene, *data);
   });
 }

@@ -8,7 +8,7 @@
 #include "Levels/Sample/SampleLevelData.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -53,6 +53,6 @@ void Build(Scene& scene) {
 
 }  // namespace
 
-void RegisterSampleLevelScene() { Platform::SceneManager::Register(kSampleSceneName, Build); }
+void RegisterSampleLevelScene() { Platform::SceneLoader::Register(kSampleSceneName, Build); }
 
 }  // namespace Vorn::Game::Levels::OstraSample

@@ -17,7 +17,7 @@
 #include "Platform/Render/Color.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -173,7 +173,7 @@ void BuildTicTacToeScene(Scene& scene, const TicTacToeSceneData& data) {
 }
 
 void RegisterTicTacToeScene() {
-  Platform::SceneManager::Register(kTicTacToeSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kTicTacToeSceneName, [](Scene& scene) {
     if (const auto data = LoadTicTacToeSceneData()) BuildTicTacToeScene(scene, *data);
   });
 }

@@ -17,7 +17,7 @@
 #include "Platform/Render/Color.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -175,7 +175,7 @@ void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
 }
 
 void RegisterTugOfWarScene() {
-  Platform::SceneManager::Register(kTugOfWarSceneName, [](Scene& scene) {
+  Platform::SceneLoader::Register(kTugOfWarSceneName, [](Scene& scene) {
     if (const auto data = LoadTugOfWarSceneData()) BuildTugOfWarScene(scene, *data);
   });
 }

@@ -16,7 +16,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/SceneGeneration.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/Time/TimeState.h"
 
@@ -102,7 +102,7 @@ const std::shared_ptr<const ComponentList>& LiveComponents() {
   LiveList& live = Live();
   if (live.list && live.madeAt == SceneGeneration::Current()) return live.list;
   auto list = std::make_shared<ComponentList>();
-  for (Scene* scene : SceneManager::Loaded()) {
+  for (Scene* scene : SceneLoader::Loaded()) {
     for (const auto& object : scene->Objects()) {
       if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
       // The transform (always first) has no callbacks.
@@ -185,7 +185,7 @@ void Player::Step() {
   MainThread::Drain();
 
   // 2. Start phase.
-  SceneManager::AdvanceOperations();
+  SceneLoader::AdvanceOperations();
   // While the scenes have not changed since every live component started, there is no Start to run.
   if (Live().allStartedAt != SceneGeneration::Current()) {
     ForEachComponent([](Component& c) {
@@ -233,7 +233,7 @@ void Player::Step() {
   }, Component::kLateStep);
   RunHooks(LoopStage::LateUpdate);
   RunHooks(LoopStage::EndOfFrame);
-  SceneManager::FlushDestroyed();
+  SceneLoader::FlushDestroyed();
 }
 
 void Player::RunFor(double seconds) {
@@ -266,13 +266,13 @@ void Player::Quit() {
   S().quitting = true;
   ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
   RunHooks(LoopStage::Quit);
-  SceneManager::UnloadAll();
+  SceneLoader::UnloadAll();
 }
 
 bool Player::IsQuitting() { return S().quitting; }
 
 void Player::Reset() {
-  SceneManager::UnloadAll();
+  SceneLoader::UnloadAll();
   S() = State{};
   Live() = LiveList{};
   MainThread::Clear();

@@ -8,7 +8,7 @@
 #include "Platform/Input/Screen.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/ActiveComponents.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
 
 namespace Platform {

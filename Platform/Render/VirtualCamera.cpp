@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
 
 namespace Platform {

@@ -10,7 +10,7 @@
 
 #include "Platform/Scene/ComponentCast.h"
 #include "Platform/Scene/SceneGeneration.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Platform {
 
@@ -23,7 +23,7 @@ const std::vector<T*>& ActiveComponentsOf() {
   static Kept kept;
   if (kept.madeAt != SceneGeneration::Current()) {
     kept.items.clear();
-    for (Scene* scene : SceneManager::Loaded()) {
+    for (Scene* scene : SceneLoader::Loaded()) {
       for (const auto& object : scene->Objects()) {
         if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
         for (const auto& c : object->Components()) {

@@ -23,7 +23,7 @@ class AsyncOperation {
   void OnCompleted(std::function<void()> action);
 
  private:
-  friend class SceneManager;
+  friend class SceneLoader;
   void Complete();
 
   std::string scene;

@@ -1,5 +1,5 @@
 #pragma once
-// A loaded scene: a name and the game objects it owns. Scenes are made by SceneManager from the
+// A loaded scene: a name and the game objects it owns. Scenes are made by SceneLoader from the
 // builder registered for their name.
 
 #include <memory>

@@ -11,7 +11,7 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/SceneGeneration.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/PointerEvents.h"
 #include "Platform/UI/Selectable.h"
@@ -84,7 +84,7 @@ const std::vector<Graphic*>& GraphicsInHierarchyOrder() {
   static std::vector<Graphic*> graphics;
   if (madeAt != SceneGeneration::Current()) {
     graphics.clear();
-    for (Scene* scene : SceneManager::Loaded()) {
+    for (Scene* scene : SceneLoader::Loaded()) {
       for (SceneObject* root : scene->GetRootSceneObjects()) CollectGraphics(root, graphics);
     }
     madeAt = SceneGeneration::Current();

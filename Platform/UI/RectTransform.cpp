@@ -5,7 +5,7 @@
 #include "Platform/Input/Screen.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Platform::UI {
 
@@ -71,7 +71,7 @@ RectTransform* CreateElement(Scene& scene, std::string name, RectTransform* pare
 }
 
 RectTransform* CreateElement(std::string name, RectTransform* parent) {
-  SceneObject* object = SceneManager::CreateSceneObject(std::move(name), parent ? parent->transform() : nullptr);
+  SceneObject* object = SceneLoader::CreateSceneObject(std::move(name), parent ? parent->transform() : nullptr);
   return object->AddComponent<RectTransform>();
 }
 

@@ -21,7 +21,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -140,7 +140,7 @@ void AddMarks(DrawList& list, const SceneObject& object, const Shape& shape, con
 bool Live(const SceneObject& object) { return !object.IsPendingDestroy() && object.activeInHierarchy(); }
 
 void GatherWorld(DrawList& list) {
-  for (Scene* scene : SceneManager::Loaded()) {
+  for (Scene* scene : SceneLoader::Loaded()) {
     for (const auto& owned : scene->Objects()) {
       const SceneObject& object = *owned;
       if (!Live(object)) continue;
@@ -204,7 +204,7 @@ void GatherElement(DrawList& list, const SceneObject& object) {
 }
 
 void GatherUi(DrawList& list) {
-  for (Scene* scene : SceneManager::Loaded()) {
+  for (Scene* scene : SceneLoader::Loaded()) {
     for (SceneObject* root : scene->GetRootSceneObjects()) GatherElement(list, *root);
   }
 }

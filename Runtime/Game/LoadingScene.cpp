@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Async/Delay.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Utils/TimerUtils.h"
 #include "Runtime/Utils/VornLogger.h"
 
@@ -31,7 +31,7 @@ void LoadingScene::OnDestroy() {
 void LoadingScene::BeginLoad() {
   realprogress = 0;
   SetProgress(0);
-  operation = Platform::SceneManager::LoadSceneAsync(kTargetScene, Platform::LoadSceneMode::Single);
+  operation = Platform::SceneLoader::LoadSceneAsync(kTargetScene, Platform::LoadMode::Single);
   if (!operation) {
     Utils::VornLogger::LogError(std::string("Failed to load scene: ") + kTargetScene);
     return;

@@ -6,7 +6,7 @@
 
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Ref.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Tool {
 
@@ -16,7 +16,7 @@ class Singleton : public Platform::Component {
   /// The registered manager, after a search of the loaded scenes when there is none; nullptr
   /// when no active T is loaded (the next call searches again).
   static T* instance() {
-    if (!Slot()) Slot() = Platform::Ref<T>(Platform::SceneManager::FindObjectOfType<T>());
+    if (!Slot()) Slot() = Platform::Ref<T>(Platform::SceneLoader::FindObjectOfType<T>());
     return Slot().get();
   }
 

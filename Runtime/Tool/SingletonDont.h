@@ -5,7 +5,7 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Game::Tool {
 
@@ -14,7 +14,7 @@ class SingletonDont : public Platform::Component {
  public:
   /// The registered manager, after a search of the loaded scenes when there is none.
   static T* instance() {
-    if (!Slot()) Slot() = Platform::Ref<T>(Platform::SceneManager::FindObjectOfType<T>());
+    if (!Slot()) Slot() = Platform::Ref<T>(Platform::SceneLoader::FindObjectOfType<T>());
     return Slot().get();
   }
 
@@ -30,7 +30,7 @@ class SingletonDont : public Platform::Component {
       return;
     }
     Slot() = Platform::Ref<T>(self);
-    Platform::SceneManager::DontDestroyOnLoad(sceneObject());
+    Platform::SceneLoader::DontDestroyOnLoad(sceneObject());
   }
 
  private:

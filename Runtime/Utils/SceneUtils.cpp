@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Platform/Async/Delay.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::Utils {
@@ -35,7 +35,7 @@ void Await(std::shared_ptr<Platform::AsyncOperation> operation, std::shared_ptr<
 
 Observable<Unit> SetRootsActive(const std::string& sceneName, bool active) {
   return Observable<Unit>::Create([sceneName, active](std::shared_ptr<Observer<Unit>> observer) {
-    Platform::Scene* scene = Platform::SceneManager::GetSceneByName(sceneName);
+    Platform::Scene* scene = Platform::SceneLoader::GetSceneByName(sceneName);
     if (!scene) {
       observer->onError(Error{"Scene " + sceneName + " is not loaded"});
       return Disposable([] {});
@@ -51,7 +51,7 @@ Observable<Unit> SetRootsActive(const std::string& sceneName, bool active) {
 Observable<Unit> SceneUtils::LoadSceneAsync(const std::string& sceneName) {
   return Observable<Unit>::Create([sceneName](std::shared_ptr<Observer<Unit>> observer) {
     const std::string failure = "Failed to load scene " + sceneName;
-    auto operation = Platform::SceneManager::LoadSceneAsync(sceneName, Platform::LoadSceneMode::Additive);
+    auto operation = Platform::SceneLoader::LoadSceneAsync(sceneName, Platform::LoadMode::Additive);
     if (!operation) {
       observer->onError(Error{failure});
     } else {
@@ -69,7 +69,7 @@ Observable<Unit> SceneUtils::UnloadSceneAsync(const std::string& sceneName) {
       Succeed(observer);
       return Disposable([] {});
     }
-    auto operation = Platform::SceneManager::UnloadSceneAsync(sceneName);
+    auto operation = Platform::SceneLoader::UnloadSceneAsync(sceneName);
     if (!operation) {
       observer->onError(Error{failure});
     } else {
@@ -88,7 +88,7 @@ Observable<Unit> SceneUtils::DeactivateSceneAsync(const std::string& sceneName) 
 }
 
 bool SceneUtils::IsSceneLoaded(const std::string& sceneName) {
-  return Platform::SceneManager::GetSceneByName(sceneName) != nullptr;
+  return Platform::SceneLoader::GetSceneByName(sceneName) != nullptr;
 }
 
 }  // namespace Vorn::Utils

@@ -17,7 +17,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataModelJson.h"
@@ -82,10 +82,10 @@ class CheatPanelTest : public GameTest {
     return false;
   }
 
-  static CheatView* View() { return Platform::SceneManager::FindObjectOfType<CheatView>(true); }
+  static CheatView* View() { return Platform::SceneLoader::FindObjectOfType<CheatView>(true); }
 
   static std::shared_ptr<ICheatService> Service() {
-    auto* installer = Platform::SceneManager::FindObjectOfType<Vorn::Game::GameInstaller>();
+    auto* installer = Platform::SceneLoader::FindObjectOfType<Vorn::Game::GameInstaller>();
     return installer ? installer->Scope()->Resolve<ICheatService>() : nullptr;
   }
 
@@ -127,9 +127,9 @@ TEST_F(CheatPanelTest, StartShowsTheSavedValuesWithoutWritingThemBack) {
 }
 
 TEST_F(CheatPanelTest, AShortLanguageListLeavesTheSavedLanguageAsItIs) {
-  Platform::SceneManager::Register(Vorn::Scenes::GameScene, [](Platform::Scene& scene) {
+  Platform::SceneLoader::Register(Vorn::Scenes::GameScene, [](Platform::Scene& scene) {
     Vorn::Scenes::BuildGameScene(scene);
-    auto* list = Platform::SceneManager::FindObjectOfType<CheatView>(true)->languageDrp->dropDown.get();
+    auto* list = Platform::SceneLoader::FindObjectOfType<CheatView>(true)->languageDrp->dropDown.get();
     list->ClearOptions();
     list->AddOptions({"English", "Turkish", "French"});
   });

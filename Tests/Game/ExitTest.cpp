@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -66,11 +66,11 @@ TEST(ExitTest, ExitingWithALevelSceneLoadedEndsCleanly) {
       {"the app's way: quit, shut down, exit", [] {
          Platform::Player::Quit();
          Platform::Player::Shutdown();
-         std::exit(Platform::SceneManager::sceneCount() == 0 ? 0 : 5);
+         std::exit(Platform::SceneLoader::sceneCount() == 0 ? 0 : 5);
        }},
       {"shut down with the level loaded", [] {
          Platform::Player::Shutdown();
-         std::exit(Platform::SceneManager::sceneCount() == 0 ? 0 : 5);
+         std::exit(Platform::SceneLoader::sceneCount() == 0 ? 0 : 5);
        }},
   };
   for (const auto& way : ways) {

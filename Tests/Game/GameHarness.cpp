@@ -8,7 +8,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/UI/RectTransform.h"
@@ -132,15 +132,15 @@ void GameTest::Restart() {
 
 void GameTest::Wire() {
   Platform::Storage::SetPersistentDataPath(DataDir());
-  Platform::SceneManager::Register(Vorn::Scenes::FirstScene, BuildFirstScene);
-  Platform::SceneManager::Register(Vorn::Scenes::GameScene, [this](Platform::Scene& scene) {
+  Platform::SceneLoader::Register(Vorn::Scenes::FirstScene, BuildFirstScene);
+  Platform::SceneLoader::Register(Vorn::Scenes::GameScene, [this](Platform::Scene& scene) {
     ++gameSceneBuilds;
     journal.push_back("GameScene");
     Vorn::Scenes::BuildGameScene(scene);
   });
   Vorn::Scenes::RegisterPurchasePopupScenes();
   for (const auto& level : Vorn::Scenes::LoadLevelList()) {
-    Platform::SceneManager::Register(level.sceneName, [](Platform::Scene& scene) {
+    Platform::SceneLoader::Register(level.sceneName, [](Platform::Scene& scene) {
       scene.CreateSceneObject("Level")->AddComponent<TestLevel>();
     });
   }
@@ -182,7 +182,7 @@ void GameTest::Record(const PublishRecord& r) {
   if (onPublish) onPublish(r);
 }
 
-void GameTest::Launch() { Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene); }
+void GameTest::Launch() { Platform::SceneLoader::LoadScene(Vorn::Scenes::FirstScene); }
 
 bool GameTest::RunUntil(const std::function<bool()>& done, double seconds) {
   return Platform::Player::RunUntil(done, seconds);
@@ -201,7 +201,7 @@ std::vector<std::string> GameTest::Only(const std::vector<std::string>& prefixes
   return lines;
 }
 
-TestLevel* GameTest::Level() { return Platform::SceneManager::FindObjectOfType<TestLevel>(); }
+TestLevel* GameTest::Level() { return Platform::SceneLoader::FindObjectOfType<TestLevel>(); }
 
 void GameTest::Press(const Platform::Ref<Platform::UI::Button>& button) {
   ASSERT_TRUE(button.get());

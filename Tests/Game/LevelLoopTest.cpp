@@ -10,7 +10,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Game/Component/Fail/FailView.h"
@@ -38,8 +38,8 @@ class LevelLoopTest : public GameTest {
     GameTest::SetUp();
     Launch();
     ASSERT_TRUE(InLevel());
-    success = Platform::SceneManager::FindObjectOfType<Component::Success::SuccessView>(true);
-    fail = Platform::SceneManager::FindObjectOfType<Component::Fail::FailView>(true);
+    success = Platform::SceneLoader::FindObjectOfType<Component::Success::SuccessView>(true);
+    fail = Platform::SceneLoader::FindObjectOfType<Component::Fail::FailView>(true);
     ASSERT_TRUE(success && fail);
   }
 
@@ -62,7 +62,7 @@ class LevelLoopTest : public GameTest {
     Player::RunFor(20);
   }
   static bool PopupShown(GameContext type) {
-    for (auto* scene : Platform::SceneManager::Loaded()) {
+    for (auto* scene : Platform::SceneLoader::Loaded()) {
       for (const auto& object : scene->Objects()) {
         auto* popup = object->GetComponent<Component::Popup::Popup>();
         if (popup && popup->PopupType() == type) return object->activeInHierarchy();
@@ -72,7 +72,7 @@ class LevelLoopTest : public GameTest {
     return false;
   }
   static bool ToastSays(const std::string& text) {
-    for (auto* scene : Platform::SceneManager::Loaded()) {
+    for (auto* scene : Platform::SceneLoader::Loaded()) {
       for (const auto& object : scene->Objects()) {
         auto* toast = object->GetComponent<Component::IGNotification::IGNotiItem>();
         if (toast && toast->message && toast->message->text() == text) return true;
@@ -80,7 +80,7 @@ class LevelLoopTest : public GameTest {
     }
     return false;
   }
-  static bool LevelSceneLoaded() { return Platform::SceneManager::GetSceneByName("RedGreenLight") != nullptr; }
+  static bool LevelSceneLoaded() { return Platform::SceneLoader::GetSceneByName("RedGreenLight") != nullptr; }
 
   Component::Success::SuccessView* success = nullptr;
   Component::Fail::FailView* fail = nullptr;

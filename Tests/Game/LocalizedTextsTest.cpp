@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/Storage/Resources.h"
 #include "Runtime/Data/DataModelJson.h"
@@ -56,8 +56,8 @@ class LocalizedTextsTest : public GameTest {
     ASSERT_TRUE(Platform::Storage::WriteAllText(Vorn::Data::DataService::FilePath(), Vorn::Data::WriteDataModel(saved)));
     Launch();
     ASSERT_TRUE(RunUntil([] { return Level() && VornContext::CurrentContextType() == GameContext::Inlevel; }));
-    view = Platform::SceneManager::FindObjectOfType<Localization::LocalizatorView>(true);
-    auto* success = Platform::SceneManager::FindObjectOfType<Vorn::Game::Component::Success::SuccessView>(true);
+    view = Platform::SceneLoader::FindObjectOfType<Localization::LocalizatorView>(true);
+    auto* success = Platform::SceneLoader::FindObjectOfType<Vorn::Game::Component::Success::SuccessView>(true);
     ASSERT_TRUE(view && success);
     Level()->Finish(LevelEvents::GameResult::Success);
     ASSERT_TRUE(RunUntil([&] { return Shown(success->nextBtn); }));

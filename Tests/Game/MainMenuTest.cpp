@@ -12,7 +12,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataModelJson.h"
@@ -32,7 +32,7 @@ namespace VornTest {
 namespace {
 
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Context::GameContext;
 using Vorn::Context::VornContext;
 using Vorn::Data::DataView;
@@ -57,9 +57,9 @@ class MainMenuTest : public GameTest {
     Find();
   }
   void Find() {
-    menu = SceneManager::FindObjectOfType<MenuView>(true);
-    success = SceneManager::FindObjectOfType<Component::Success::SuccessView>(true);
-    fail = SceneManager::FindObjectOfType<Component::Fail::FailView>(true);
+    menu = SceneLoader::FindObjectOfType<MenuView>(true);
+    success = SceneLoader::FindObjectOfType<Component::Success::SuccessView>(true);
+    fail = SceneLoader::FindObjectOfType<Component::Fail::FailView>(true);
     ASSERT_TRUE(menu && success && fail);
   }
   static bool InLevel() {
@@ -97,7 +97,7 @@ class MainMenuTest : public GameTest {
   // Switched on itself, whether or not its popup is open.
   static bool On(const Platform::Ref<Platform::SceneObject>& object) { return object && object->activeSelf(); }
   static bool PopupShown(GameContext type) {
-    for (auto* scene : SceneManager::Loaded()) {
+    for (auto* scene : SceneLoader::Loaded()) {
       for (const auto& object : scene->Objects()) {
         auto* popup = object->GetComponent<Component::Popup::Popup>();
         if (popup && popup->PopupType() == type) return object->activeInHierarchy();
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, BalloonTest, ::testing::Values(AdCase{"Watched", t
 
 TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterARestart) {
   Start();
-  auto* settings = SceneManager::FindObjectOfType<Component::Setting::SettingView>(true);
+  auto* settings = SceneLoader::FindObjectOfType<Component::Setting::SettingView>(true);
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->versionTxt->text(), Platform::Device::appVersion());
   EXPECT_FALSE(On(settings->soundBtn->notObj));
@@ -294,7 +294,7 @@ TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterAResta
   onPublish = nullptr;
   Restart();
   ASSERT_TRUE(InLevel());
-  settings = SceneManager::FindObjectOfType<Component::Setting::SettingView>(true);
+  settings = SceneLoader::FindObjectOfType<Component::Setting::SettingView>(true);
   ASSERT_TRUE(settings);
   EXPECT_FALSE(DataView::Data().IsSoundOpen);
   for (const auto* item : {settings->soundBtn.get(), settings->vibrateBtn.get()}) {
@@ -305,7 +305,7 @@ TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterAResta
 
 TEST_F(MainMenuTest, ALevelThatEndsWhileTheSettingsAreOpenShowsItsResultOnceTheyClose) {
   Start();
-  auto* settings = SceneManager::FindObjectOfType<Component::Setting::SettingView>(true);
+  auto* settings = SceneLoader::FindObjectOfType<Component::Setting::SettingView>(true);
   ASSERT_TRUE(settings);
   Press(menu->settingBtn);
   ASSERT_TRUE(PopupShown(GameContext::SettingsPanel));
@@ -329,7 +329,7 @@ TEST_F(MainMenuTest, TheNoAdsStripShowsOnlyDuringPlayUntilAdsAreBoughtAlsoAfterA
   // buys them itself.
   Platform::Sdk::Sandbox::Patch({{"store", {{"purchase", "userCancelled"}}}});
   Start();
-  auto* strip = SceneManager::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  auto* strip = SceneLoader::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
   ASSERT_TRUE(strip);
   EXPECT_TRUE(Active(strip->obj));
   EXPECT_TRUE(Active(menu->removeAdsObj));
@@ -361,7 +361,7 @@ TEST_F(MainMenuTest, TheNoAdsStripShowsOnlyDuringPlayUntilAdsAreBoughtAlsoAfterA
   Restart();
   ASSERT_TRUE(InLevel());
   Find();
-  strip = SceneManager::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  strip = SceneLoader::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
   ASSERT_TRUE(strip);
   EXPECT_FALSE(Active(strip->obj));
   EXPECT_FALSE(Active(menu->removeAdsObj));
@@ -369,7 +369,7 @@ TEST_F(MainMenuTest, TheNoAdsStripShowsOnlyDuringPlayUntilAdsAreBoughtAlsoAfterA
 
 TEST_F(MainMenuTest, TheMenusRemoveAdsOfferBuysNoAdsAtTheStoreAndStaysOwnedAfterARestart) {
   Start();
-  auto* strip = SceneManager::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  auto* strip = SceneLoader::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
   ASSERT_TRUE(strip && strip->removeAdsProduct);
   auto* offer = menu->removeAdsObj->GetComponent<Vorn::SDK::IAP::IAPButton>();
   ASSERT_TRUE(offer && offer->Product());
@@ -393,7 +393,7 @@ TEST_F(MainMenuTest, TheMenusRemoveAdsOfferBuysNoAdsAtTheStoreAndStaysOwnedAfter
   ASSERT_TRUE(offer);
   EXPECT_TRUE(offer->IsOwned());
   EXPECT_FALSE(Active(menu->removeAdsObj));
-  strip = SceneManager::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  strip = SceneLoader::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
   ASSERT_TRUE(strip);
   EXPECT_FALSE(Active(strip->obj));
 }

@@ -9,7 +9,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/ButtonEvents.h"
 #include "Runtime/Events/PopupEvents.h"
@@ -48,7 +48,7 @@ class PurchasePopupTest : public GameTest {
   /// The purchase buttons of the popup scene `scene`.
   static std::vector<IAPButton*> Buttons(const char* scene) {
     std::vector<IAPButton*> buttons;
-    const Platform::Scene* loaded = Platform::SceneManager::GetSceneByName(scene);
+    const Platform::Scene* loaded = Platform::SceneLoader::GetSceneByName(scene);
     if (!loaded) return buttons;
     for (const auto& object : loaded->Objects()) {
       if (auto* button = object->GetComponent<IAPButton>()) buttons.push_back(button);
@@ -59,7 +59,7 @@ class PurchasePopupTest : public GameTest {
 
 TEST_F(PurchasePopupTest, TheGoldPopupShowsItsPacksAndVideoRewardBuysAndGoesWithItsScene) {
   Open(GameContext::IAPGoldPopup, "IAPGoldPopup");
-  auto* view = Platform::SceneManager::FindObjectOfType<IAPPopup::IAPGoldPopupView>();
+  auto* view = Platform::SceneLoader::FindObjectOfType<IAPPopup::IAPGoldPopupView>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GoldCountTxt()->text(), "100");
   EXPECT_TRUE(VornBus::HasSubscriber<ButtonEvents::OnVidAmountChange>());

@@ -10,7 +10,7 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/BootstrapEvents.h"
@@ -79,7 +79,7 @@ TEST_P(StartUpChainTest, PublishesEveryStepInOrderAndLoadsTheGameSceneOnce) {
     EXPECT_EQ(starts, 1);
   }
   EXPECT_EQ(log.Count(Log::Level::Warning, "reported its start again"), row.answer == Answer::Twice ? 1 : 0);
-  auto* splash = Platform::SceneManager::FindObjectOfType<Vorn::Game::SplashView>();
+  auto* splash = Platform::SceneLoader::FindObjectOfType<Vorn::Game::SplashView>();
   ASSERT_NE(splash, nullptr);
   EXPECT_FALSE(splash->splashScreen->activeSelf());
 }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
@@ -21,14 +21,14 @@ bool IsShellScene(const std::string& name) {
 
 /// The level scene loaded on top of the game scene, if any.
 std::string LoadedLevelScene() {
-  for (Platform::Scene* scene : Platform::SceneManager::Loaded()) {
+  for (Platform::Scene* scene : Platform::SceneLoader::Loaded()) {
     if (!IsShellScene(scene->name())) return scene->name();
   }
   return {};
 }
 
 Platform::UI::Button* NextButton(bool success) {
-  Platform::Scene* game = Platform::SceneManager::GetSceneByName(Game::Scene::GameScene);
+  Platform::Scene* game = Platform::SceneLoader::GetSceneByName(Game::Scene::GameScene);
   if (!game) return nullptr;
   for (Platform::SceneObject* root : game->GetRootSceneObjects()) {
     const char* path = success ? "Popups/SuccessPopup/NextButton" : "Popups/FailPopup/NextButton";

@@ -14,7 +14,7 @@
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 
 namespace Vorn::Autoplay {
@@ -28,7 +28,7 @@ using Game::Levels::ZQ::Basketball::ZQ_ThrowBall;
 constexpr int kDragFrames = 2;
 
 const Platform::Transform* Hoop() {
-  Platform::Scene* scene = Platform::SceneManager::GetSceneByName(Game::Levels::ZQ::Basketball::kBasketballSceneName);
+  Platform::Scene* scene = Platform::SceneLoader::GetSceneByName(Game::Levels::ZQ::Basketball::kBasketballSceneName);
   if (!scene) return nullptr;
   for (const auto& object : scene->Objects()) {
     if (object->CompareTag(ZQ_Ball::kHoopTag) && object->activeInHierarchy()) return object->transform();
@@ -98,8 +98,8 @@ std::optional<glm::vec2> BasketballBot::AimPoint(const ZQ_Ball& ball) {
 
 void BasketballBot::Update() {
   if (done || Platform::Pointer::Pending() > 0) return;
-  auto* thrower = Platform::SceneManager::FindObjectOfType<ZQ_ThrowBall>();
-  auto* manager = Platform::SceneManager::FindObjectOfType<ZQ_GameManager>();
+  auto* thrower = Platform::SceneLoader::FindObjectOfType<ZQ_ThrowBall>();
+  auto* manager = Platform::SceneLoader::FindObjectOfType<ZQ_GameManager>();
   if (!thrower || !manager) return;
   if (manager->IsWin() || manager->IsLost()) {
     if (pressed) {

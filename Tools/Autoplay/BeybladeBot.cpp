@@ -4,7 +4,7 @@
 #include "Levels/Beyblade/BeybladeGameManager.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 namespace {
@@ -15,7 +15,7 @@ BeybladeBot::BeybladeBot(bool wantWin) : win(wantWin) {}
 
 void BeybladeBot::Update() {
   if (launched || Platform::Pointer::Pending() > 0) return;
-  auto* input = Platform::SceneManager::FindObjectOfType<BeybaldeInputManager>();
+  auto* input = Platform::SceneLoader::FindObjectOfType<BeybaldeInputManager>();
   if (!input || !input->gameManager) return;
   if (pressed != Platform::Input::GetMouseButton(0)) return;
   if (!input->inputLock) {

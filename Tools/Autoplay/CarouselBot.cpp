@@ -8,7 +8,7 @@
 #include "Levels/Carousel/CarouselPlayerController.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 namespace {

@@ -11,7 +11,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Input/Screen.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Vorn::Autoplay {
@@ -27,8 +27,8 @@ using Game::Levels::ZQ::CircleJump::CircleUIManager;
 CircleJumpBot::CircleJumpBot(bool wantWin) : win(wantWin) {}
 
 float CircleJumpBot::DegreesToPlayer() {
-  auto* bar = Platform::SceneManager::FindObjectOfType<BarSweep>();
-  auto* player = Platform::SceneManager::FindObjectOfType<CircleJumpPlayer>();
+  auto* bar = Platform::SceneLoader::FindObjectOfType<BarSweep>();
+  auto* player = Platform::SceneLoader::FindObjectOfType<CircleJumpPlayer>();
   if (!bar || !player) return -1;
   const glm::vec3 p = player->transform()->position();
   // Angles about +Y from +X, as the bar turns.
@@ -50,9 +50,9 @@ void CircleJumpBot::Release() {
 
 void CircleJumpBot::Update() {
   if (done || Platform::Pointer::Pending() > 0) return;
-  auto* manager = Platform::SceneManager::FindObjectOfType<CircleJumpGameManager>();
-  auto* player = Platform::SceneManager::FindObjectOfType<CircleJumpPlayer>();
-  auto* ui = Platform::SceneManager::FindObjectOfType<CircleUIManager>();
+  auto* manager = Platform::SceneLoader::FindObjectOfType<CircleJumpGameManager>();
+  auto* player = Platform::SceneLoader::FindObjectOfType<CircleJumpPlayer>();
+  auto* ui = Platform::SceneLoader::FindObjectOfType<CircleUIManager>();
   if (!manager || !player || !ui) return;
   if (manager->IsEnded()) {
     if (pressed) Release();

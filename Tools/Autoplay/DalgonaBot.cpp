@@ -7,7 +7,7 @@
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 namespace {
@@ -37,7 +37,7 @@ void DalgonaBot::Release() {
 
 void DalgonaBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* control = Platform::SceneManager::FindObjectOfType<DalgonaLevelCameraPinController>();
+  auto* control = Platform::SceneLoader::FindObjectOfType<DalgonaLevelCameraPinController>();
   if (!control || !control->penTransform || !control->dalgonaLevelController) return;
   // A press or release reaches the level on the frame after it is queued.
   if (pressed != Platform::Input::GetMouseButton(0)) return;

@@ -5,7 +5,7 @@
 #include "Levels/Duck/DuckClownController.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 namespace {
@@ -41,8 +41,8 @@ void DuckBot::Release() {
 
 void DuckBot::Update() {
   if (done || Platform::Pointer::Pending() > 0) return;
-  auto* cannon = Platform::SceneManager::FindObjectOfType<DuckCannonCotroller>();
-  auto* clowns = Platform::SceneManager::FindObjectOfType<DuckClownController>();
+  auto* cannon = Platform::SceneLoader::FindObjectOfType<DuckCannonCotroller>();
+  auto* clowns = Platform::SceneLoader::FindObjectOfType<DuckClownController>();
   if (!cannon || !clowns || !cannon->GetDragMovement() || !cannon->dragObjectTransform || !cannon->mainCam) return;
   if (clowns->IsLevelCompleted()) {
     if (pressed) Release();

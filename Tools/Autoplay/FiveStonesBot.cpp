@@ -6,7 +6,7 @@
 #include "Levels/FiveStones/FStoneUIManager.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Vorn::Autoplay {
@@ -33,9 +33,9 @@ FiveStonesBot::FiveStonesBot(bool wantWin) : win(wantWin) {}
 
 void FiveStonesBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* logic = Platform::SceneManager::FindObjectOfType<FStoneGameLogic>();
-  auto* ui = Platform::SceneManager::FindObjectOfType<FStoneUIManager>();
-  auto* manager = Platform::SceneManager::FindObjectOfType<FStoneGameManager>();
+  auto* logic = Platform::SceneLoader::FindObjectOfType<FStoneGameLogic>();
+  auto* ui = Platform::SceneLoader::FindObjectOfType<FStoneUIManager>();
+  auto* manager = Platform::SceneLoader::FindObjectOfType<FStoneGameManager>();
   if (!logic || !ui || !manager) return;
   // A press or release reaches the level a frame after it is queued.
   if (pressed != Platform::Input::GetMouseButton(0)) return;

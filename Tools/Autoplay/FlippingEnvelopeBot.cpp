@@ -7,7 +7,7 @@
 #include "Levels/FlippingEnvelope/AimController.h"
 #include "Levels/FlippingEnvelope/FlippingEnvelopeGameManager.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 
@@ -22,8 +22,8 @@ void FlippingEnvelopeBot::Tap() {
 
 void FlippingEnvelopeBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* game = Platform::SceneManager::FindObjectOfType<FlippingEnvelopeGameManager>();
-  auto* aim = Platform::SceneManager::FindObjectOfType<AimController>();
+  auto* game = Platform::SceneLoader::FindObjectOfType<FlippingEnvelopeGameManager>();
+  auto* aim = Platform::SceneLoader::FindObjectOfType<AimController>();
   if (!game || !aim || !game->CanIPlay()) return;
   if (!game->FirstTouch()) {
     Tap();

@@ -4,7 +4,7 @@
 #include "Levels/Glass/GlassPlatformController.h"
 #include "Levels/Glass/GlassPlayerController.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Vorn::Autoplay {
@@ -36,9 +36,9 @@ GlassBot::GlassBot(bool winPlay) : win(winPlay) {}
 
 void GlassBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;  // the last tap is still being delivered
-  auto* bridge = Platform::SceneManager::FindObjectOfType<GlassPlatformController>();
-  auto* player = Platform::SceneManager::FindObjectOfType<GlassPlayerController>();
-  auto* view = Platform::SceneManager::FindObjectOfType<GlassLevelView>();
+  auto* bridge = Platform::SceneLoader::FindObjectOfType<GlassPlatformController>();
+  auto* player = Platform::SceneLoader::FindObjectOfType<GlassPlayerController>();
+  auto* view = Platform::SceneLoader::FindObjectOfType<GlassLevelView>();
   if (!bridge || !player || !view || waiting) return;
   const int row = bridge->GetCurrentPlatformRowID();
   if (row >= bridge->RowCount() || !bridge->IsPlayerCanJump() || !player->CanPlayerJump()) return;

@@ -7,7 +7,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Game/Level/LevelManager.h"
 #include "Runtime/Game/Level/LevelView.h"
 
@@ -59,13 +59,13 @@ bool LevelHarness::Load(const std::string& sceneName, double limitSeconds) {
   levelScene = sceneName;
   started = false;
   if (!manager) {
-    Platform::SceneManager::Register(hostScene, [](Platform::Scene& scene) {
+    Platform::SceneLoader::Register(hostScene, [](Platform::Scene& scene) {
       Platform::SceneObject* transition = scene.CreateSceneObject("Transition");
       transition->AddComponent<Platform::Animator>(TransitionController());
       transition->SetActive(false);
       scene.CreateSceneObject("Levels")->AddComponent<Game::Level::LevelView>();
     });
-    Platform::Scene* host = Platform::SceneManager::LoadScene(hostScene, Platform::LoadSceneMode::Additive);
+    Platform::Scene* host = Platform::SceneLoader::LoadScene(hostScene, Platform::LoadMode::Additive);
     if (!host) return false;
     auto* view = host->FindObjectOfType<Game::Level::LevelView>();
     for (const auto& object : host->Objects()) {
@@ -82,7 +82,7 @@ bool LevelHarness::Load(const std::string& sceneName, double limitSeconds) {
     VornBus::Publish(std::make_shared<LevelEvents::OnLevelLoad>());
   }
   return Platform::Player::RunUntil(
-      [&] { return started && Platform::SceneManager::GetSceneByName(levelScene) != nullptr; }, limitSeconds);
+      [&] { return started && Platform::SceneLoader::GetSceneByName(levelScene) != nullptr; }, limitSeconds);
 }
 
 bool LevelHarness::RunUntilEnd(double limitSeconds, const std::function<void()>& eachFrame) {
@@ -117,7 +117,7 @@ bool LevelHarness::Unload(double limitSeconds) {
   const bool done = Platform::Player::RunUntil([&] { return unloaded; }, limitSeconds);
   // One more frame: objects marked during the unload's frame are destroyed at its end.
   Platform::Player::Step();
-  return done && Platform::SceneManager::GetSceneByName(levelScene) == nullptr;
+  return done && Platform::SceneLoader::GetSceneByName(levelScene) == nullptr;
 }
 
 std::optional<LevelHarness::EndMessage> LevelHarness::End() const {

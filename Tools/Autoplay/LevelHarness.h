@@ -50,7 +50,7 @@ class LevelHarness {
   LevelHarness(const LevelHarness&) = delete;
   LevelHarness& operator=(const LevelHarness&) = delete;
 
-  /// Asks the level framework to load `sceneName` (registered with SceneManager) and steps until the
+  /// Asks the level framework to load `sceneName` (registered with SceneLoader) and steps until the
   /// scene is loaded and the level start announced; false when that takes longer than `limitSeconds`.
   bool Load(const std::string& sceneName, double limitSeconds = 5.0);
   /// Steps (running `eachFrame` before every frame) until an end message has been published; false when

@@ -6,7 +6,7 @@
 #include "Levels/MarblePit/PitMarbleInputManager.h"
 #include "Levels/MarblePit/PitMarbleThrow.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 namespace {
@@ -31,7 +31,7 @@ MarblePitBot::MarblePitBot(bool wantWin) : win(wantWin) {
 
 void MarblePitBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* input = Platform::SceneManager::FindObjectOfType<PitMarbleInputManager>();
+  auto* input = Platform::SceneLoader::FindObjectOfType<PitMarbleInputManager>();
   if (!input || !input->CanThrow()) return;
   const float endY = win ? kPressY + winSwipe : kPressY - kDownSwipe;
   Platform::Pointer::Press({kPressX, kPressY});

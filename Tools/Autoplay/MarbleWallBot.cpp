@@ -6,7 +6,7 @@
 #include "Levels/Throwing/SwipePower.h"
 #include "Levels/Throwing/ThrowFlight.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 namespace {
@@ -47,8 +47,8 @@ MarbleWallBot::MarbleWallBot(bool wantWin) : win(wantWin) {}
 
 void MarbleWallBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* input = Platform::SceneManager::FindObjectOfType<WallMarbleInputManager>();
-  auto* manager = Platform::SceneManager::FindObjectOfType<WallMarbleGameManager>();
+  auto* input = Platform::SceneLoader::FindObjectOfType<WallMarbleInputManager>();
+  auto* manager = Platform::SceneLoader::FindObjectOfType<WallMarbleGameManager>();
   if (!input || !manager || !input->CanThrow()) return;
   float swipe = -kDownSwipe;
   if (win) {

@@ -5,7 +5,7 @@
 #include "Levels/Ponpon/PonponBall.h"
 #include "Levels/Ponpon/PonponPlayerController.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
 
 namespace Vorn::Autoplay {
@@ -16,7 +16,7 @@ using Game::Levels::Ponpon::PonponPlayerController;
 PonponBot::PonponBot(bool aimForWin) : win(aimForWin) {}
 
 void PonponBot::Update() {
-  auto* controller = Platform::SceneManager::FindObjectOfType<PonponPlayerController>();
+  auto* controller = Platform::SceneLoader::FindObjectOfType<PonponPlayerController>();
   if (!controller) return;
   const auto* drag = controller->GetDragMovement();
   Platform::Transform* leg = controller->dragObjectTransform.get();
@@ -32,7 +32,7 @@ void PonponBot::Update() {
   int horizontal = 0;
   int vertical = 1;
   if (!PonponPlayerController::DragMovement::Axes(drag->movementType, horizontal, vertical)) return;
-  auto* ball = Platform::SceneManager::FindObjectOfType<PonponBall>();
+  auto* ball = Platform::SceneLoader::FindObjectOfType<PonponBall>();
   if (!ball) return;  // the ball is hidden: the play is over
 
   // Where the leg should be on the axis the horizontal drag drives, local to its parent (the

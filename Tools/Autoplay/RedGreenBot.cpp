@@ -5,7 +5,7 @@
 #include "Levels/RedGreen/RedGreenGameManager.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Input/Screen.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 
 namespace Vorn::Autoplay {
@@ -27,7 +27,7 @@ void RedGreenBot::Hold(bool down) {
 }
 
 void RedGreenBot::Update() {
-  const RedGreenGameManager* game = Platform::SceneManager::FindObjectOfType<RedGreenGameManager>();
+  const RedGreenGameManager* game = Platform::SceneLoader::FindObjectOfType<RedGreenGameManager>();
   if (!game) return;
   if (game->IsGameEnded()) {
     Hold(false);

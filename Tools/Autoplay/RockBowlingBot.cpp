@@ -8,7 +8,7 @@
 #include "Levels/RockBowling/RockBowlingThrow.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 namespace {
@@ -26,7 +26,7 @@ constexpr float kSlideMiddle = (2.0f + RockBowlingThrow::kRestEnd) / 2.0f;
 
 // The first target still standing, if any.
 const RockBowlingTarget* NextTarget() {
-  Platform::Scene* scene = Platform::SceneManager::GetSceneByName(Game::Levels::RockBowling::kRockBowlingSceneName);
+  Platform::Scene* scene = Platform::SceneLoader::GetSceneByName(Game::Levels::RockBowling::kRockBowlingSceneName);
   if (!scene) return nullptr;
   for (const auto& object : scene->Objects()) {
     const auto* target = object->GetComponent<RockBowlingTarget>();
@@ -41,7 +41,7 @@ RockBowlingBot::RockBowlingBot(bool wantWin) : win(wantWin) {}
 
 void RockBowlingBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* input = Platform::SceneManager::FindObjectOfType<RockBowlingInputManager>();
+  auto* input = Platform::SceneLoader::FindObjectOfType<RockBowlingInputManager>();
   if (!input || !input->CanThrow()) return;
   glm::vec2 swipe{0, -kDownSwipe};
   if (win) {

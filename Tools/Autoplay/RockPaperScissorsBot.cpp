@@ -4,7 +4,7 @@
 #include "Levels/RockPaperScissors/RPSUIManager.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/RectTransform.h"
 
@@ -16,8 +16,8 @@ RockPaperScissorsBot::RockPaperScissorsBot(bool hopeToWin) : win(hopeToWin) {}
 
 void RockPaperScissorsBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* game = Platform::SceneManager::FindObjectOfType<RPSGameManager>();
-  auto* ui = Platform::SceneManager::FindObjectOfType<RPSUIManager>();
+  auto* game = Platform::SceneLoader::FindObjectOfType<RPSGameManager>();
+  auto* ui = Platform::SceneLoader::FindObjectOfType<RPSUIManager>();
   if (!game || !ui || !game->CanIPlay()) return;
   // The buttons grow back after each bout: tap once they are shown whole, where they are drawn.
   const Platform::SceneObject* holder = ui->buttonsParent.get();

@@ -2,7 +2,7 @@
 
 #include "Levels/Sample/OstraSampleView.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Vorn::Autoplay {
@@ -11,7 +11,7 @@ SampleBot::SampleBot(bool winPlay) : win(winPlay) {}
 
 void SampleBot::Update() {
   if (taps > 0 || Platform::Pointer::Pending() > 0) return;  // one tap decides the play
-  auto* view = Platform::SceneManager::FindObjectOfType<Game::Levels::OstraSample::OstraSampleView>();
+  auto* view = Platform::SceneLoader::FindObjectOfType<Game::Levels::OstraSample::OstraSampleView>();
   if (!view) return;
   Platform::UI::Button* button = win ? view->SuccessBtn() : view->FailBtn();
   if (!button) return;

@@ -10,7 +10,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Vorn::Autoplay {
@@ -107,8 +107,8 @@ void TicTacToeBot::Update() {
     return;
   }
   if (Platform::Pointer::Pending() > 0) return;
-  auto* ui = Platform::SceneManager::FindObjectOfType<XOX_UIManager>();
-  auto* board = Platform::SceneManager::FindObjectOfType<XOX_NodeManager>();
+  auto* ui = Platform::SceneLoader::FindObjectOfType<XOX_UIManager>();
+  auto* board = Platform::SceneLoader::FindObjectOfType<XOX_NodeManager>();
   Platform::Camera* camera = Platform::Camera::main();
   if (!ui || !board || !camera) return;
 

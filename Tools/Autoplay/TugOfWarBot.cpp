@@ -5,7 +5,7 @@
 #include "Levels/TugOfWar/GameManager.h"
 #include "Levels/TugOfWar/ProgressBar.h"
 #include "Platform/Input/Pointer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 namespace Vorn::Autoplay {
 
@@ -20,8 +20,8 @@ TugOfWarBot::TugOfWarBot(bool playToWin) : win(playToWin) {}
 
 void TugOfWarBot::Update() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* manager = Platform::SceneManager::FindObjectOfType<GameManager>();
-  auto* bar = Platform::SceneManager::FindObjectOfType<ProgressBar>();
+  auto* manager = Platform::SceneLoader::FindObjectOfType<GameManager>();
+  auto* bar = Platform::SceneLoader::FindObjectOfType<ProgressBar>();
   if (!manager || !bar || manager->GameOver()) return;
   if (!manager->FirstTouch()) {
     Platform::Pointer::Tap(kTapAt);

@@ -18,7 +18,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -30,7 +30,7 @@ namespace BasketballTest {
 
 using namespace Vorn::Game::Levels::ZQ::Basketball;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 
 // WhichSound values as the bus trace writes them.
@@ -65,10 +65,10 @@ class BasketballFixture : public ::testing::Test {
   void Load(LevelHarness& harness, const std::string& scene = kBasketballSceneName) {
     ASSERT_TRUE(harness.Load(scene));
     startTime = Platform::Time::realtimeSinceStartup();
-    thrower = SceneManager::FindObjectOfType<ZQ_ThrowBall>();
-    manager = SceneManager::FindObjectOfType<ZQ_GameManager>();
-    canvas = SceneManager::FindObjectOfType<ZQ_HoopCanvas>();
-    pool = SceneManager::FindObjectOfType<Pool::ZQ_PoolSystem>();
+    thrower = SceneLoader::FindObjectOfType<ZQ_ThrowBall>();
+    manager = SceneLoader::FindObjectOfType<ZQ_GameManager>();
+    canvas = SceneLoader::FindObjectOfType<ZQ_HoopCanvas>();
+    pool = SceneLoader::FindObjectOfType<Pool::ZQ_PoolSystem>();
     ASSERT_TRUE(thrower && manager && canvas && pool);
   }
 
@@ -89,7 +89,7 @@ class BasketballFixture : public ::testing::Test {
     ASSERT_TRUE(data);
     change(*data);
     const BasketballSceneData variant = *data;
-    SceneManager::Register(name, [variant](Platform::Scene& scene) { BuildBasketballScene(scene, variant); });
+    SceneLoader::Register(name, [variant](Platform::Scene& scene) { BuildBasketballScene(scene, variant); });
   }
 
   double startTime = 0;

@@ -9,7 +9,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -20,7 +20,7 @@
 namespace {
 
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::BeybladeBot;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
@@ -52,8 +52,8 @@ class BeybladeTest : public ::testing::Test {
   }
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(Vorn::Game::Levels::Beyblade::kBeybladeSceneName));
-    input = SceneManager::FindObjectOfType<BeybaldeInputManager>();
-    game = SceneManager::FindObjectOfType<BeybladeGameManager>();
+    input = SceneLoader::FindObjectOfType<BeybaldeInputManager>();
+    game = SceneLoader::FindObjectOfType<BeybladeGameManager>();
     ASSERT_TRUE(input && game);
   }
   BeybaldeInputManager* input = nullptr;

@@ -17,7 +17,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -28,7 +28,7 @@ namespace CarouselTest {
 
 using namespace Vorn::Game::Levels::Carousel;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::CarouselBot;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
@@ -71,7 +71,7 @@ class CarouselLevelTest : public ::testing::Test {
   static CarouselLevelController* Level() { return CarouselLevelController::Instance(); }
   static CarouselPlayerController* Hero() { return Level()->playerController.get(); }
   static CarouselCameraController* Camera() { return Level()->cameraController.get(); }
-  static CarouselUIController* UI() { return SceneManager::FindObjectOfType<CarouselUIController>(); }
+  static CarouselUIController* UI() { return SceneLoader::FindObjectOfType<CarouselUIController>(); }
   static CarouselExCharController* Person(int k) { return Level()->exCharControllers.at(k).get(); }
 
   int Published(std::string_view key) const {

@@ -16,7 +16,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
@@ -31,7 +31,7 @@ namespace {
 
 using namespace Vorn::Game::Levels::ZQ::CircleJump;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::CircleJumpBot;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
@@ -57,9 +57,9 @@ class CircleJumpTest : public ::testing::Test {
   }
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kCircleJumpSceneName));
-    manager = SceneManager::FindObjectOfType<CircleJumpGameManager>();
-    player = SceneManager::FindObjectOfType<CircleJumpPlayer>();
-    rotater = SceneManager::FindObjectOfType<CircleJumpRotater>();
+    manager = SceneLoader::FindObjectOfType<CircleJumpGameManager>();
+    player = SceneLoader::FindObjectOfType<CircleJumpPlayer>();
+    rotater = SceneLoader::FindObjectOfType<CircleJumpRotater>();
     ASSERT_TRUE(manager && player && rotater && manager->enemy1 && manager->enemy2);
   }
 
@@ -130,8 +130,8 @@ TEST_F(CircleJumpTest, TheBotsReachTheirResultWhateverTheRivalsAllowances) {
 TEST_F(CircleJumpTest, TheFirstDangerPausesTheGameUntilThePlayerHolds) {
   LevelHarness harness;
   Load(harness);
-  auto* ui = SceneManager::FindObjectOfType<CircleUIManager>();
-  auto* bar = SceneManager::FindObjectOfType<BarSweep>();
+  auto* ui = SceneLoader::FindObjectOfType<CircleUIManager>();
+  auto* bar = SceneLoader::FindObjectOfType<BarSweep>();
   Player::RunFor(1.0);
   EXPECT_EQ(bar->Angle(), 0.0f) << "the bar moved before the start button";
 
@@ -175,11 +175,11 @@ class CircleJumpRivalTest : public CircleJumpTest {
     ASSERT_TRUE(data);
     change(*data);
     const CircleJumpSceneData variant = *data;
-    SceneManager::Register("CircleJumpVariant", [variant](Platform::Scene& s) { BuildCircleJumpScene(s, variant); });
+    SceneLoader::Register("CircleJumpVariant", [variant](Platform::Scene& s) { BuildCircleJumpScene(s, variant); });
     ASSERT_TRUE(harness.Load("CircleJumpVariant"));
-    manager = SceneManager::FindObjectOfType<CircleJumpGameManager>();
-    player = SceneManager::FindObjectOfType<CircleJumpPlayer>();
-    rotater = SceneManager::FindObjectOfType<CircleJumpRotater>();
+    manager = SceneLoader::FindObjectOfType<CircleJumpGameManager>();
+    player = SceneLoader::FindObjectOfType<CircleJumpPlayer>();
+    rotater = SceneLoader::FindObjectOfType<CircleJumpRotater>();
     ASSERT_TRUE(manager && player && rotater);
   }
 };
@@ -207,7 +207,7 @@ TEST_F(CircleJumpRivalTest, ARivalOutsideTheDangerPointsNeverJumpsAndFallsAtTheF
   CircleJumpEnemy* rival = manager->enemy1.get();
   const glm::vec3 onCircle = rival->transform()->position();
   rival->transform()->SetPosition(onCircle * 0.5f);
-  auto* bar = SceneManager::FindObjectOfType<BarSweep>();
+  auto* bar = SceneLoader::FindObjectOfType<BarSweep>();
   CircleJumpBot bot(true);
   ASSERT_TRUE(Player::RunUntil(
       [&] {
@@ -226,7 +226,7 @@ TEST_F(CircleJumpTest, UnloadingDuringThePauseRestartsTimeAndLeavesNothingRunnin
   LevelHarness harness;
   Load(harness);
   Log::Capture log;
-  auto* ui = SceneManager::FindObjectOfType<CircleUIManager>();
+  auto* ui = SceneLoader::FindObjectOfType<CircleUIManager>();
   Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
   ASSERT_TRUE(Player::RunUntil([&] { return Platform::Time::timeScale() == 0; }, 3.0));
   ASSERT_TRUE(harness.Unload());
@@ -276,7 +276,7 @@ TEST_F(CircleJumpRivalTest, AKnockDownBeforeThePauseLeavesTimeRunning) {
     d.dangerAhead = 2;
     d.initialSpeed = d.maxSpeed = 40;
   });
-  auto* ui = SceneManager::FindObjectOfType<CircleUIManager>();
+  auto* ui = SceneLoader::FindObjectOfType<CircleUIManager>();
   Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
   ASSERT_TRUE(harness.RunUntilEnd(10));
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);

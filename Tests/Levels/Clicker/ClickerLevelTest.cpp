@@ -17,7 +17,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -27,7 +27,7 @@
 using namespace Vorn::Game::Levels::Banana;
 using Platform::Player;
 using Platform::Pointer;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
@@ -59,8 +59,8 @@ class ClickerLevelTest : public ::testing::Test {
   // Loads the level and steps until its initializer has run.
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kClickerSceneName));
-    auto* scope = SceneManager::FindObjectOfType<ClickerScope>();
-    view = SceneManager::FindObjectOfType<ClickerUIView>();
+    auto* scope = SceneLoader::FindObjectOfType<ClickerScope>();
+    view = SceneLoader::FindObjectOfType<ClickerUIView>();
     ASSERT_TRUE(scope && scope->Container() && view);
     manager = std::dynamic_pointer_cast<ClickerManager>(scope->Container()->Resolve<IClickerManager>());
     ASSERT_TRUE(manager);
@@ -133,12 +133,12 @@ TEST_F(ClickerLevelTest, TearingTheLevelDownMidPlayLeavesNothingBehind) {
 void BuildOneBanana(Platform::Scene& scene) { scene.CreateSceneObject("Banana")->AddComponent<Banana>(); }
 
 TEST_F(ClickerLevelTest, AClickThatFindsNoBananaCountsNothing) {
-  SceneManager::Register("ClickerOneBanana", BuildOneBanana);
-  SceneManager::LoadScene("ClickerOneBanana", Platform::LoadSceneMode::Additive);
-  Banana* banana = SceneManager::FindObjectOfType<Banana>();
+  SceneLoader::Register("ClickerOneBanana", BuildOneBanana);
+  SceneLoader::LoadScene("ClickerOneBanana", Platform::LoadMode::Additive);
+  Banana* banana = SceneLoader::FindObjectOfType<Banana>();
   ASSERT_TRUE(banana);
   Platform::SceneObject* object = banana->sceneObject();
-  Platform::SceneObject* other = SceneManager::GetSceneByName("ClickerOneBanana")->CreateSceneObject("NotABanana");
+  Platform::SceneObject* other = SceneLoader::GetSceneByName("ClickerOneBanana")->CreateSceneObject("NotABanana");
   auto ui = std::make_shared<ClickerUIManager>(nullptr);
   auto counter = std::make_shared<ClickerManager>(ui, Bananas{banana});
   counter->SetDictonary();

@@ -17,7 +17,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -30,7 +30,7 @@ namespace DalgonaTests {
 
 using namespace Vorn::Game::Levels::DalgonaChallange;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::DalgonaBot;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
@@ -69,12 +69,12 @@ class DalgonaTest : public ::testing::Test {
     std::string scene = kDalgonaSceneName;
     if (data) {
       scene = kChangedScene;
-      SceneManager::Register(scene, [used = *data](Platform::Scene& s) { BuildDalgonaScene(s, used); });
+      SceneLoader::Register(scene, [used = *data](Platform::Scene& s) { BuildDalgonaScene(s, used); });
     }
     ASSERT_TRUE(harness.Load(scene));
-    control = SceneManager::FindObjectOfType<DalgonaLevelCameraPinController>();
-    level = SceneManager::FindObjectOfType<DalgonaLevelController>();
-    timer = SceneManager::FindObjectOfType<DalgonaLevelCountdownTimer>();
+    control = SceneLoader::FindObjectOfType<DalgonaLevelCameraPinController>();
+    level = SceneLoader::FindObjectOfType<DalgonaLevelController>();
+    timer = SceneLoader::FindObjectOfType<DalgonaLevelCountdownTimer>();
     pin = control ? control->dalgonaLevelUIPinController.get() : nullptr;
     ASSERT_TRUE(control && level && timer && pin);
     ASSERT_TRUE(Player::RunUntil([&] { return control->dragMovement != nullptr; }, 1.0));

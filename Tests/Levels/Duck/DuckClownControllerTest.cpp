@@ -10,13 +10,13 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Events/VornBus.h"
 
 using namespace Vorn::Game::Levels::Duck;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
@@ -52,7 +52,7 @@ class DuckClownControllerTest : public ::testing::Test {
     VornBus::ResetForTests();
     Platform::Random::Seed(11);
     clownCount = 3;
-    SceneManager::Register("DuckStallTest", BuildStall);
+    SceneLoader::Register("DuckStallTest", BuildStall);
   }
   void TearDown() override {
     Player::Reset();
@@ -61,8 +61,8 @@ class DuckClownControllerTest : public ::testing::Test {
 
   DuckClownController* Load() {
     start = Platform::Time::time();
-    SceneManager::LoadScene("DuckStallTest", Platform::LoadSceneMode::Additive);
-    auto* controller = SceneManager::FindObjectOfType<DuckClownController>();
+    SceneLoader::LoadScene("DuckStallTest", Platform::LoadMode::Additive);
+    auto* controller = SceneLoader::FindObjectOfType<DuckClownController>();
     for (const Clowns& clown : controller->clowns) was.push_back(clown.isActive);
     Note(*controller);
     return controller;
@@ -172,7 +172,7 @@ TEST_F(DuckClownControllerTest, AStallWithOneClownKeepsOneChainAndWarnsInsteadOf
 
 TEST_F(DuckClownControllerTest, AHitOnAnObjectThatIsNoClownIsIgnoredWithAWarning) {
   DuckClownController* controller = Load();
-  Platform::SceneObject* stranger = SceneManager::GetSceneByName("DuckStallTest")->CreateSceneObject("Stranger");
+  Platform::SceneObject* stranger = SceneLoader::GetSceneByName("DuckStallTest")->CreateSceneObject("Stranger");
   const std::vector<bool> before = was;
   int sounds = 0;
   VornBus::SetTap([&](const Vorn::Events::PublishRecord& r) { sounds += r.key == "sound_events.play"; });

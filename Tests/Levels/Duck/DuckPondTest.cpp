@@ -17,7 +17,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -27,7 +27,7 @@
 
 using namespace Vorn::Game::Levels::Duck;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::DuckBot;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
@@ -73,10 +73,10 @@ class DuckPondTest : public ::testing::Test {
   // Loads the level and steps until its input manager runs the cannon.
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kDuckSceneName));
-    cannon = SceneManager::FindObjectOfType<DuckCannonCotroller>();
-    clowns = SceneManager::FindObjectOfType<DuckClownController>();
-    view = SceneManager::FindObjectOfType<DuckLevelView>();
-    timer = SceneManager::FindObjectOfType<DuckTimer>();
+    cannon = SceneLoader::FindObjectOfType<DuckCannonCotroller>();
+    clowns = SceneLoader::FindObjectOfType<DuckClownController>();
+    view = SceneLoader::FindObjectOfType<DuckLevelView>();
+    timer = SceneLoader::FindObjectOfType<DuckTimer>();
     ASSERT_TRUE(cannon && clowns && view && timer);
     ASSERT_TRUE(Player::RunUntil([&] { return cannon->GetDragMovement() != nullptr; }, 1.0));
   }
@@ -130,7 +130,7 @@ TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
   EXPECT_EQ(bot.Shots(), 1);
   EXPECT_EQ(view->hitClownCount, 0);
   // The one shot flew over the stall and burst 10.5 m from the camera along the aim's ray.
-  auto* balls = SceneManager::FindObjectOfType<DuckBallController>();
+  auto* balls = SceneLoader::FindObjectOfType<DuckBallController>();
   EXPECT_FALSE(balls->ballTransform->sceneObject()->activeSelf());
   const glm::vec3 landed = balls->explodeParticle->transform()->position();
   const glm::vec3 expected = cannon->mainCam->transform()->position() + cannon->LastRay().direction * 10.5f;
@@ -150,7 +150,7 @@ TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
   ASSERT_EQ(shots(), 1);
   EXPECT_TRUE(cannon->IsCoolingDown());
   // The ball wears one of its four icons: tiling 1, one of the offsets, on both maps.
-  auto* balls = SceneManager::FindObjectOfType<DuckBallController>();
+  auto* balls = SceneLoader::FindObjectOfType<DuckBallController>();
   auto* ballRenderer = balls->ballTransform->sceneObject()->GetComponent<Platform::MeshRenderer>();
   const glm::vec4 icon = ballRenderer->EffectiveVector("_BaseMap_ST");
   EXPECT_EQ(icon, ballRenderer->EffectiveVector("_EmissionMap_ST"));
@@ -209,7 +209,7 @@ TEST_F(DuckPondTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
   Player::RunFor(1.5);
   Platform::Pointer::Tap(Aim());
   Player::RunFor(0.05);  // a ball in flight, clowns sliding, the clock and the cool-down running
-  ASSERT_TRUE(SceneManager::FindObjectOfType<DuckBallController>()->IsFlying());
+  ASSERT_TRUE(SceneLoader::FindObjectOfType<DuckBallController>()->IsFlying());
   ASSERT_TRUE(timer->isCountDownOn);
 
   Log::Capture log;

@@ -12,7 +12,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
@@ -47,10 +47,10 @@ class FiveStonesFixture : public ::testing::Test {
 
   void Load(Vorn::Autoplay::LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kFiveStonesSceneName));
-    logic = Platform::SceneManager::FindObjectOfType<FStoneGameLogic>();
-    manager = Platform::SceneManager::FindObjectOfType<FStoneGameManager>();
-    ui = Platform::SceneManager::FindObjectOfType<FStoneUIManager>();
-    cams = Platform::SceneManager::FindObjectOfType<FStoneCamManager>();
+    logic = Platform::SceneLoader::FindObjectOfType<FStoneGameLogic>();
+    manager = Platform::SceneLoader::FindObjectOfType<FStoneGameManager>();
+    ui = Platform::SceneLoader::FindObjectOfType<FStoneUIManager>();
+    cams = Platform::SceneLoader::FindObjectOfType<FStoneCamManager>();
     ASSERT_TRUE(logic && manager && ui && cams);
   }
 

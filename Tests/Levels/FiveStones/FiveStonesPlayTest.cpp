@@ -200,7 +200,7 @@ TEST_F(FiveStonesPlayTest, ARayThatMissesThePlanePutsTheHandAtZero) {
   ASSERT_NEAR(logic->handTransform->position().x, 1.0f, 0.02f);
 
   // A camera behind the plane looking away from it: no pointer ray meets z = 0 in front of it.
-  auto* away = Platform::SceneManager::GetSceneByName(kFiveStonesSceneName)->CreateSceneObject("AwayCamera");
+  auto* away = Platform::SceneLoader::GetSceneByName(kFiveStonesSceneName)->CreateSceneObject("AwayCamera");
   away->transform()->SetPosition({0, 1, -4});
   away->transform()->LookAt({0, 1, -10});
   cams->mainCamera = away->AddComponent<Platform::Camera>();

@@ -16,7 +16,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
@@ -27,7 +27,7 @@
 
 using namespace Vorn::Game::Levels::FlippingEnvelope;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::FlippingEnvelopeBot;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
@@ -67,9 +67,9 @@ class FlippingEnvelopeTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kFlippingEnvelopeSceneName));
-    game = SceneManager::FindObjectOfType<FlippingEnvelopeGameManager>();
-    ui = SceneManager::FindObjectOfType<FlippingEnvelopeUIManager>();
-    aim = SceneManager::FindObjectOfType<AimController>();
+    game = SceneLoader::FindObjectOfType<FlippingEnvelopeGameManager>();
+    ui = SceneLoader::FindObjectOfType<FlippingEnvelopeUIManager>();
+    aim = SceneLoader::FindObjectOfType<AimController>();
     ASSERT_TRUE(game && ui && aim);
   }
 

@@ -106,9 +106,9 @@ TEST_F(GlassLevelTest, BadBridgeCountsAreLoggedAndTheBridgeCutShort) {
     SCOPED_TRACE(c.error);
     SetUp();
     current = c;
-    SceneManager::Register("GlassBadBridge", BuildBadBridge);
+    SceneLoader::Register("GlassBadBridge", BuildBadBridge);
     Platform::Log::Capture log;
-    ASSERT_NE(SceneManager::LoadScene("GlassBadBridge", Platform::LoadSceneMode::Additive), nullptr);
+    ASSERT_NE(SceneLoader::LoadScene("GlassBadBridge", Platform::LoadMode::Additive), nullptr);
     Player::Step();
     GlassPlatformController* controller = Bridge();
     ASSERT_NE(controller, nullptr);

@@ -17,7 +17,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -28,7 +28,7 @@ namespace GlassTest {
 
 using namespace Vorn::Game::Levels::Glass;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
@@ -64,7 +64,7 @@ class GlassLevelTest : public ::testing::Test {
 
   template <class T>
   static T* Find() {
-    return SceneManager::FindObjectOfType<T>();
+    return SceneLoader::FindObjectOfType<T>();
   }
   static GlassPlatformController* Bridge() { return Find<GlassPlatformController>(); }
   static GlassPlayerController* Hero() { return Find<GlassPlayerController>(); }

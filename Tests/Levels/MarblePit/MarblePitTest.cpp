@@ -15,7 +15,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -26,7 +26,7 @@
 
 using namespace Vorn::Game::Levels::MarblePit;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::MarblePitBot;
 using Vorn::Events::LevelEvents;
@@ -66,14 +66,14 @@ class MarblePitTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kMarblePitSceneName));
-    manager = SceneManager::FindObjectOfType<PitMarbleGameManager>();
-    input = SceneManager::FindObjectOfType<PitMarbleInputManager>();
-    ui = SceneManager::FindObjectOfType<PitMarbleUIManager>();
+    manager = SceneLoader::FindObjectOfType<PitMarbleGameManager>();
+    input = SceneLoader::FindObjectOfType<PitMarbleInputManager>();
+    ui = SceneLoader::FindObjectOfType<PitMarbleUIManager>();
     ASSERT_TRUE(manager && input && ui);
   }
 
   Platform::SceneObject* Pit() const {
-    for (const auto& object : SceneManager::GetSceneByName(kMarblePitSceneName)->Objects()) {
+    for (const auto& object : SceneLoader::GetSceneByName(kMarblePitSceneName)->Objects()) {
       if (object->CompareTag(PitMarbleThrow::kPitTag)) return object.get();
     }
     return nullptr;

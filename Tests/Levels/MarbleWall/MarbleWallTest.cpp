@@ -13,7 +13,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -24,7 +24,7 @@
 
 using namespace Vorn::Game::Levels::MarbleWall;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::MarbleWallBot;
 using Vorn::Events::LevelEvents;
@@ -64,9 +64,9 @@ class MarbleWallTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kMarbleWallSceneName));
-    manager = SceneManager::FindObjectOfType<WallMarbleGameManager>();
-    input = SceneManager::FindObjectOfType<WallMarbleInputManager>();
-    ui = SceneManager::FindObjectOfType<WallMarbleUIManager>();
+    manager = SceneLoader::FindObjectOfType<WallMarbleGameManager>();
+    input = SceneLoader::FindObjectOfType<WallMarbleInputManager>();
+    ui = SceneLoader::FindObjectOfType<WallMarbleUIManager>();
     ASSERT_TRUE(manager && input && ui);
   }
 

@@ -17,7 +17,7 @@
 #include "Platform/Physics/Collision.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -60,14 +60,14 @@ class PonponFixture : public ::testing::Test {
   /// Loads the level and steps until the input manager runs the player.
   void Load() {
     ASSERT_TRUE(harness->Load(kPonponSceneName));
-    ball = Platform::SceneManager::FindObjectOfType<PonponBall>();
-    view = Platform::SceneManager::FindObjectOfType<PonponLevelview>();
-    player = Platform::SceneManager::FindObjectOfType<PonponPlayerController>();
-    timer = Platform::SceneManager::FindObjectOfType<PonponTimer>();
+    ball = Platform::SceneLoader::FindObjectOfType<PonponBall>();
+    view = Platform::SceneLoader::FindObjectOfType<PonponLevelview>();
+    player = Platform::SceneLoader::FindObjectOfType<PonponPlayerController>();
+    timer = Platform::SceneLoader::FindObjectOfType<PonponTimer>();
     ASSERT_TRUE(ball && view && player && timer);
     ASSERT_TRUE(Platform::Player::RunUntil([&] { return player->GetDragMovement() != nullptr; }, 1.0));
     leg = player->dragObjectTransform->sceneObject()->GetComponent<Platform::Collider>();
-    Platform::Scene* scene = Platform::SceneManager::GetSceneByName(kPonponSceneName);
+    Platform::Scene* scene = Platform::SceneLoader::GetSceneByName(kPonponSceneName);
     ASSERT_TRUE(scene);
     for (Platform::SceneObject* o : scene->GetRootSceneObjects()) {
       if (o->CompareTag(PonponBall::kGroundTag)) ground = o->GetComponent<Platform::Collider>();

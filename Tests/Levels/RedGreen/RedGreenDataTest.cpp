@@ -83,7 +83,7 @@ TEST_F(RedGreenTest, FaultyDataFileBuildsNoLevelAndSaysWhy) {
 
   Platform::Log::Capture log;
   Vorn::Game::Levels::RedGreenLight::RegisterRedGreenScene();
-  Platform::Scene* scene = Platform::SceneManager::LoadScene(kRedGreenSceneName, Platform::LoadSceneMode::Additive);
+  Platform::Scene* scene = Platform::SceneLoader::LoadScene(kRedGreenSceneName, Platform::LoadMode::Additive);
   Platform::Pointer::Tap({540, 800});
   Platform::Player::RunFor(2);
   Platform::Resources::SetRoot(oldRoot);

@@ -23,7 +23,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/LevelEvents.h"
@@ -84,8 +84,8 @@ class RedGreenTest : public ::testing::Test {
   void Load(std::optional<RedGreenSceneData> data = std::nullopt, uint32_t seed = 1) {
     Platform::Random::Seed(seed);
     const RedGreenSceneData used = data ? *data : FileData();
-    Platform::SceneManager::Register(kScene, [used](Platform::Scene& scene) { BuildRedGreenScene(scene, used); });
-    ASSERT_NE(Platform::SceneManager::LoadScene(kScene, Platform::LoadSceneMode::Additive), nullptr);
+    Platform::SceneLoader::Register(kScene, [used](Platform::Scene& scene) { BuildRedGreenScene(scene, used); });
+    ASSERT_NE(Platform::SceneLoader::LoadScene(kScene, Platform::LoadMode::Additive), nullptr);
     Platform::Player::Step();
   }
 
@@ -96,10 +96,10 @@ class RedGreenTest : public ::testing::Test {
     return data;
   }
 
-  RedGreenGameManager* Game() const { return Platform::SceneManager::FindObjectOfType<RedGreenGameManager>(); }
-  RedGreenBossManager* Doll() const { return Platform::SceneManager::FindObjectOfType<RedGreenBossManager>(); }
-  RedGreenAIManager* AI() const { return Platform::SceneManager::FindObjectOfType<RedGreenAIManager>(); }
-  RedGreenUIManager* UI() const { return Platform::SceneManager::FindObjectOfType<RedGreenUIManager>(); }
+  RedGreenGameManager* Game() const { return Platform::SceneLoader::FindObjectOfType<RedGreenGameManager>(); }
+  RedGreenBossManager* Doll() const { return Platform::SceneLoader::FindObjectOfType<RedGreenBossManager>(); }
+  RedGreenAIManager* AI() const { return Platform::SceneLoader::FindObjectOfType<RedGreenAIManager>(); }
+  RedGreenUIManager* UI() const { return Platform::SceneLoader::FindObjectOfType<RedGreenUIManager>(); }
   RedGreenPlayerBehaviour* Runner(int id) const { return Doll()->players.at(id).get(); }
 
   void Press() { Platform::Pointer::Press({540, 800}); }

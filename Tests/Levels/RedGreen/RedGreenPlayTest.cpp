@@ -67,7 +67,7 @@ TEST_P(RedGreenTeardown, UnloadMidPlayLeavesNoLevelTopicOrPendingWork) {
 
   Platform::Log::Capture log;
   const size_t before = seen.size();
-  ASSERT_NE(Platform::SceneManager::UnloadSceneAsync("RedGreenTestLevel"), nullptr);
+  ASSERT_NE(Platform::SceneLoader::UnloadSceneAsync("RedGreenTestLevel"), nullptr);
   // Long enough for cancelled waits to drop out, too short for the doll's 0.2 s aim to run out.
   for (int i = 0; i < 8; ++i) {
     bot.Update();

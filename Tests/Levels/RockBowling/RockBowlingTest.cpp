@@ -17,7 +17,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -28,7 +28,7 @@
 
 using namespace Vorn::Game::Levels::RockBowling;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::RockBowlingBot;
 using Vorn::Events::LevelEvents;
@@ -68,11 +68,11 @@ class RockBowlingTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kRockBowlingSceneName));
-    manager = SceneManager::FindObjectOfType<RockBowlingGameManager>();
-    input = SceneManager::FindObjectOfType<RockBowlingInputManager>();
-    ui = SceneManager::FindObjectOfType<RockBowlingUIManager>();
+    manager = SceneLoader::FindObjectOfType<RockBowlingGameManager>();
+    input = SceneLoader::FindObjectOfType<RockBowlingInputManager>();
+    ui = SceneLoader::FindObjectOfType<RockBowlingUIManager>();
     ASSERT_TRUE(manager && input && ui);
-    for (const auto& object : SceneManager::GetSceneByName(kRockBowlingSceneName)->Objects()) {
+    for (const auto& object : SceneLoader::GetSceneByName(kRockBowlingSceneName)->Objects()) {
       if (auto* t = object->GetComponent<RockBowlingTarget>()) targets.push_back(t);
     }
     ASSERT_EQ(targets.size(), 3u);

@@ -15,7 +15,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -25,7 +25,7 @@
 
 using namespace Vorn::Game::Levels::RockPaper;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::RockPaperScissorsBot;
 using Vorn::Events::LevelEvents;
@@ -76,9 +76,9 @@ class RockPaperScissorsTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kRockPaperScissorsSceneName));
-    game = SceneManager::FindObjectOfType<RPSGameManager>();
-    ui = SceneManager::FindObjectOfType<RPSUIManager>();
-    hands = SceneManager::FindObjectOfType<HandController>();
+    game = SceneLoader::FindObjectOfType<RPSGameManager>();
+    ui = SceneLoader::FindObjectOfType<RPSUIManager>();
+    hands = SceneLoader::FindObjectOfType<HandController>();
     ASSERT_TRUE(game && ui && hands);
   }
 

@@ -14,7 +14,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/LocalizatorEvents.h"
@@ -28,7 +28,7 @@
 using namespace Vorn::Game::Levels::OstraSample;
 using Platform::Player;
 using Platform::Pointer;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::SampleBot;
 using Vorn::Events::LevelEvents;
@@ -71,7 +71,7 @@ class SampleLevelTest : public ::testing::Test {
   // Loads the level and steps until its initializer has bound the buttons.
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kSampleSceneName));
-    view = SceneManager::FindObjectOfType<OstraSampleView>();
+    view = SceneLoader::FindObjectOfType<OstraSampleView>();
     ASSERT_TRUE(view && view->SuccessBtn() && view->FailBtn() && view->Slider());
     ASSERT_TRUE(Player::RunUntil([&] { return VornBus::HasSubscriber(LocalizatorEvents::ON_CHANGE); }, 1.0));
   }

@@ -22,7 +22,7 @@
 #include "Platform/Random/Random.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
@@ -33,7 +33,7 @@
 
 using namespace Vorn::Game::Levels::ZQ::XOX;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::TicTacToeBot;
 using Vorn::Events::LevelEvents;
@@ -62,15 +62,15 @@ class TicTacToeTest : public ::testing::Test {
   }
 
   void Find() {
-    board = SceneManager::FindObjectOfType<XOX_NodeManager>();
-    ui = SceneManager::FindObjectOfType<XOX_UIManager>();
-    game = SceneManager::FindObjectOfType<XOX_GameManager>();
+    board = SceneLoader::FindObjectOfType<XOX_NodeManager>();
+    ui = SceneLoader::FindObjectOfType<XOX_UIManager>();
+    game = SceneLoader::FindObjectOfType<XOX_GameManager>();
     ASSERT_TRUE(board && ui && game);
   }
 
   // Loads the scene on its own (no level framework) and lets it start.
   void LoadAlone() {
-    SceneManager::LoadScene(kTicTacToeSceneName, Platform::LoadSceneMode::Additive);
+    SceneLoader::LoadScene(kTicTacToeSceneName, Platform::LoadMode::Additive);
     Player::Step();
     Find();
   }
@@ -204,7 +204,7 @@ TEST_F(TicTacToeTest, APickHidesTheMenuAndTheBoardStartsWhenTheCameraArrivesAfte
   EXPECT_TRUE(ui->tutorialObject2->activeSelf());
   EXPECT_TRUE(board->playerHand->sceneObject()->activeSelf() && board->enemyHand->sceneObject()->activeSelf());
   Platform::Transform* camera = Platform::Camera::main()->transform();
-  Platform::Transform* target = SceneManager::FindObjectOfType<XOX_CameraSet>()->cam2Pos;
+  Platform::Transform* target = SceneLoader::FindObjectOfType<XOX_CameraSet>()->cam2Pos;
   for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(camera->position()[axis], target->position()[axis], 1e-3f);
   EXPECT_EQ(board->playerShapeNumber, 1);
   EXPECT_EQ(board->enemyShapeNumber, 0);

@@ -20,7 +20,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
@@ -31,7 +31,7 @@
 
 using namespace Vorn::Game::Levels::TugOfWar;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::TugOfWarBot;
 using Vorn::Events::LevelEvents;
@@ -68,9 +68,9 @@ class TugOfWarTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kTugOfWarSceneName));
-    manager = SceneManager::FindObjectOfType<GameManager>();
-    bar = SceneManager::FindObjectOfType<ProgressBar>();
-    tap = SceneManager::FindObjectOfType<TapController>();
+    manager = SceneLoader::FindObjectOfType<GameManager>();
+    bar = SceneLoader::FindObjectOfType<ProgressBar>();
+    tap = SceneLoader::FindObjectOfType<TapController>();
     ASSERT_TRUE(manager && bar && tap);
     ASSERT_EQ(GameManager::instance(), manager);
   }
@@ -111,7 +111,7 @@ class TugOfWarTest : public ::testing::Test {
         40));
     const double overAt = Platform::Time::time();
     // The losing team neared the line inside the camera zone: the camera has turned to its end.
-    auto* cam = SceneManager::FindObjectOfType<CamController>();
+    auto* cam = SceneLoader::FindObjectOfType<CamController>();
     const glm::vec3 view = cam->camPosList[win ? 1 : 2].CamPos;
     EXPECT_LT(glm::distance(cam->cam->transform()->position(), view), 0.05f);
     EXPECT_EQ(harness.EndCount(), 0);

@@ -8,7 +8,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/LookAtConstraint.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 
 using namespace Platform;
@@ -53,7 +53,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    object = SceneManager::CreateSceneObject("Runner");
+    object = SceneLoader::CreateSceneObject("Runner");
     animator = object->AddComponent<Animator>(RunnerController());
   }
   void TearDown() override { Player::Reset(); }
@@ -161,8 +161,8 @@ TEST_F(AnimatorTest, SpeedParameterScalesAState) {
 
 TEST(LookAtConstraintTest, PointsForwardAtTheSource) {
   Player::Reset();
-  SceneObject* beam = SceneManager::CreateSceneObject("Beam");
-  SceneObject* target = SceneManager::CreateSceneObject("Target");
+  SceneObject* beam = SceneLoader::CreateSceneObject("Beam");
+  SceneObject* target = SceneLoader::CreateSceneObject("Target");
   target->transform()->SetPosition({5, 0, 0});
   auto* look = beam->AddComponent<LookAtConstraint>();
   look->SetSource(0, {target->transform(), 1});

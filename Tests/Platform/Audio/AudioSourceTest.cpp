@@ -5,7 +5,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 
 using namespace Platform;
@@ -19,7 +19,7 @@ class AudioSourceTest : public ::testing::Test {
     AudioLog::Clear();
     AudioListener::ResetState();
     Player::SetFrameDelta(0.1f);
-    source = SceneManager::CreateSceneObject("Sound")->AddComponent<AudioSource>();
+    source = SceneLoader::CreateSceneObject("Sound")->AddComponent<AudioSource>();
     source->SetPlayOnAwake(false);
     Player::Step();  // started
   }
@@ -98,7 +98,7 @@ TEST_F(AudioSourceTest, LogRecordsRequestsWithTheSourceAndItsMute) {
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeAndDeactivationFollowTheObject) {
-  auto* object = SceneManager::CreateSceneObject("Ambient");
+  auto* object = SceneLoader::CreateSceneObject("Ambient");
   object->SetActive(false);
   auto* ambient = object->AddComponent<AudioSource>();
   ambient->SetClip(AudioClip::Create("Wind", 3.0f));

@@ -7,7 +7,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/Ref.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 
 using namespace Platform;
@@ -44,26 +44,26 @@ class SceneTest : public ::testing::Test {
 };
 
 TEST_F(SceneTest, AsyncLoadCompletesOnALaterFrameWithAwakeAfterWiring) {
-  SceneManager::Register("Level", [](Scene& scene) {
+  SceneLoader::Register("Level", [](Scene& scene) {
     auto* a = scene.CreateSceneObject("A");
     a->AddComponent<Probe>("a");
     Calls().push_back("built");
   });
-  auto op = SceneManager::LoadSceneAsync("Level");
+  auto op = SceneLoader::LoadSceneAsync("Level");
   ASSERT_TRUE(op);
   bool completed = false;
   op->OnCompleted([&] { completed = true; });
   EXPECT_FALSE(completed);
-  EXPECT_EQ(SceneManager::GetSceneByName("Level"), nullptr);
+  EXPECT_EQ(SceneLoader::GetSceneByName("Level"), nullptr);
   Player::Step();
   EXPECT_TRUE(completed);
-  ASSERT_NE(SceneManager::GetSceneByName("Level"), nullptr);
+  ASSERT_NE(SceneLoader::GetSceneByName("Level"), nullptr);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "a.Start"}));
 }
 
 TEST_F(SceneTest, HeldActivationWaitsUntilAllowed) {
-  SceneManager::Register("Held", [](Scene&) {});
-  auto op = SceneManager::LoadSceneAsync("Held");
+  SceneLoader::Register("Held", [](Scene&) {});
+  auto op = SceneLoader::LoadSceneAsync("Held");
   op->allowSceneActivation = false;
   Player::RunFor(0.5);
   EXPECT_FALSE(op->isDone());
@@ -75,14 +75,14 @@ TEST_F(SceneTest, HeldActivationWaitsUntilAllowed) {
 
 TEST_F(SceneTest, UnknownSceneIsAnErrorLineNotACrash) {
   Log::Capture log;
-  EXPECT_EQ(SceneManager::LoadSceneAsync("Nope"), nullptr);
+  EXPECT_EQ(SceneLoader::LoadSceneAsync("Nope"), nullptr);
   EXPECT_EQ(log.Count(Log::Level::Error, "Nope"), 1);
-  EXPECT_EQ(SceneManager::UnloadSceneAsync("Nope"), nullptr);
+  EXPECT_EQ(SceneLoader::UnloadSceneAsync("Nope"), nullptr);
 }
 
 TEST_F(SceneTest, RefReadsEmptyAfterDestroyAtEndOfFrame) {
-  auto* object = SceneManager::CreateSceneObject("Thing");
-  auto* child = SceneManager::CreateSceneObject("Child", object->transform());
+  auto* object = SceneLoader::CreateSceneObject("Thing");
+  auto* child = SceneLoader::CreateSceneObject("Child", object->transform());
   Ref<Probe> probe = child->AddComponent<Probe>("c");
   Ref<SceneObject> ref = object;
   object->Destroy();
@@ -94,8 +94,8 @@ TEST_F(SceneTest, RefReadsEmptyAfterDestroyAtEndOfFrame) {
 }
 
 TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
-  auto* parent = SceneManager::CreateSceneObject("P");
-  auto* child = SceneManager::CreateSceneObject("C", parent->transform());
+  auto* parent = SceneLoader::CreateSceneObject("P");
+  auto* child = SceneLoader::CreateSceneObject("C", parent->transform());
   auto* probe = child->AddComponent<Probe>("c");
   Player::Step();
   EXPECT_EQ(probe->updates, 1);
@@ -131,7 +131,7 @@ TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
       {"child deactivated", [](SceneObject*, SceneObject* c, Counted*) { c->SetActive(false); }, false, 1},
       {"component disabled", [](SceneObject*, SceneObject*, Counted* counted) { counted->SetEnabled(false); }, true, 1},
       {"moved under an inactive object", [](SceneObject*, SceneObject* c, Counted*) {
-         SceneObject* off = SceneManager::CreateSceneObject("Off");
+         SceneObject* off = SceneLoader::CreateSceneObject("Off");
          off->SetActive(false);
          c->transform()->SetParent(off->transform());
        }, false, 1},
@@ -146,8 +146,8 @@ TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
     SCOPED_TRACE(c.name);
     Player::Reset();
     int updates = 0;
-    auto* parent = SceneManager::CreateSceneObject("P");
-    auto* child = SceneManager::CreateSceneObject("C", parent->transform());
+    auto* parent = SceneLoader::CreateSceneObject("P");
+    auto* child = SceneLoader::CreateSceneObject("C", parent->transform());
     child->AddComponent<Counted>(&updates);
     Player::Step();
     ASSERT_EQ(updates, 1);
@@ -159,7 +159,7 @@ TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
   // A component added between frames is live from the next frame on.
   Player::Reset();
   int late = 0;
-  auto* object = SceneManager::CreateSceneObject("O");
+  auto* object = SceneLoader::CreateSceneObject("O");
   Player::Step();
   object->AddComponent<Counted>(&late);
   Player::Step();
@@ -175,9 +175,9 @@ TEST_F(SceneTest, KeptWorldPoseFollowsEveryChangeAbove) {
     SceneObject* leaf;
   };
   auto make = [] {
-    Chain c{SceneManager::CreateSceneObject("Top"), nullptr, nullptr};
-    c.middle = SceneManager::CreateSceneObject("Middle", c.top->transform());
-    c.leaf = SceneManager::CreateSceneObject("Leaf", c.middle->transform());
+    Chain c{SceneLoader::CreateSceneObject("Top"), nullptr, nullptr};
+    c.middle = SceneLoader::CreateSceneObject("Middle", c.top->transform());
+    c.leaf = SceneLoader::CreateSceneObject("Leaf", c.middle->transform());
     c.middle->transform()->SetLocalPosition({1, 2, 3});
     c.leaf->transform()->SetLocalPosition({0, 0, 2});
     return c;
@@ -216,7 +216,7 @@ TEST_F(SceneTest, KeptWorldPoseFollowsEveryChangeAbove) {
 }
 
 TEST_F(SceneTest, FixedStepsFollowScaledTime) {
-  auto* probe = SceneManager::CreateSceneObject("X")->AddComponent<Probe>("x");
+  auto* probe = SceneLoader::CreateSceneObject("X")->AddComponent<Probe>("x");
   Player::RunFor(1.0);
   EXPECT_NEAR(probe->fixedSteps, 50, 1);
   Time::SetTimeScale(0);
@@ -239,10 +239,10 @@ TEST_F(SceneTest, HooksRunInStageOrderAndAThrowingHookIsFenced) {
 }
 
 TEST_F(SceneTest, TransformHierarchyKeepsWorldPoseWhenReparented) {
-  auto* parent = SceneManager::CreateSceneObject("P");
+  auto* parent = SceneLoader::CreateSceneObject("P");
   parent->transform()->SetPosition({1, 2, 3});
   parent->transform()->SetEulerAngles({0, 90, 0});
-  auto* child = SceneManager::CreateSceneObject("C");
+  auto* child = SceneLoader::CreateSceneObject("C");
   child->transform()->SetPosition({1, 2, 4});
   child->transform()->SetParent(parent->transform());
   const glm::vec3 local = child->transform()->localPosition();
@@ -272,9 +272,9 @@ class Friendly : public Plain, public Greeter {
 class Stranger : public Component {};
 
 TEST_F(SceneTest, LookupsByTypeAnswerRightForEveryTypeInAnyOrder) {
-  SceneObject* plain = SceneManager::CreateSceneObject("Plain");
+  SceneObject* plain = SceneLoader::CreateSceneObject("Plain");
   plain->AddComponent<Plain>();
-  SceneObject* friendly = SceneManager::CreateSceneObject("Friendly");
+  SceneObject* friendly = SceneLoader::CreateSceneObject("Friendly");
   Friendly* f = friendly->AddComponent<Friendly>();
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(plain->GetComponent<Greeter>(), nullptr);

@@ -10,7 +10,7 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 using namespace Platform;
 
@@ -36,7 +36,7 @@ class ColliderPointerEventsTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Physics::Reset();
-    SceneObject* eye = SceneManager::CreateSceneObject("Camera");
+    SceneObject* eye = SceneLoader::CreateSceneObject("Camera");
     eye->SetTag("MainCamera");
     eye->transform()->SetPosition({0, 0, -10});
     camera = eye->AddComponent<Camera>();
@@ -50,7 +50,7 @@ class ColliderPointerEventsTest : public ::testing::Test {
   }
 
   SceneObject* Box(const std::string& name, const glm::vec3& at) {
-    SceneObject* g = SceneManager::CreateSceneObject(name);
+    SceneObject* g = SceneLoader::CreateSceneObject(name);
     g->transform()->SetPosition(at);
     g->AddComponent<BoxCollider>();
     g->AddComponent<PointerLog>(&log);

@@ -13,7 +13,7 @@
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 
 using namespace Platform;
@@ -52,7 +52,7 @@ class PhysicsTest : public ::testing::Test {
   }
 
   static SceneObject* Make(const std::string& name, const glm::vec3& at, const std::string& tag = "Untagged") {
-    SceneObject* g = SceneManager::CreateSceneObject(name);
+    SceneObject* g = SceneLoader::CreateSceneObject(name);
     g->transform()->SetPosition(at);
     g->SetTag(tag);
     return g;
@@ -167,7 +167,7 @@ TEST_F(PhysicsTest, TwoTriggersMeetOnceWhicheverCameFirst) {
     Rigidbody* runner = Ball({0, 0, 0}, "Player");
     runner->SetIsKinematic(true);
     auto* runnerLog = runner->sceneObject()->AddComponent<ContactLog>();
-    SceneObject* sensor = SceneManager::CreateSceneObject("Sensor", runner->transform());
+    SceneObject* sensor = SceneLoader::CreateSceneObject("Sensor", runner->transform());
     sensor->SetTag("Sensor");
     auto* sphere = sensor->AddComponent<SphereCollider>();
     sphere->SetRadius(1.5f);
@@ -266,7 +266,7 @@ TEST_F(PhysicsTest, ChildCollidersShapeTheBodyAndContactsNameTheBodysObject) {
   auto* groundLog = Ground(0)->AddComponent<ContactLog>();
   SceneObject* crate = Make("Crate", {0, 4, 0}, "Crate");
   Rigidbody* body = crate->AddComponent<Rigidbody>();
-  SceneObject* foot = SceneManager::CreateSceneObject("Foot", crate->transform());
+  SceneObject* foot = SceneLoader::CreateSceneObject("Foot", crate->transform());
   foot->SetTag("Foot");
   foot->transform()->SetLocalPosition({0, -1, 0});
   foot->AddComponent<BoxCollider>();
@@ -343,10 +343,10 @@ TEST_F(PhysicsTest, BodiesThatLeaveBetweenStepsLeaveTheOthersStepping) {
 TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyOnItsObjectOrAbove) {
   SceneObject* outer = Make("Outer", {0, 0, 0});
   Rigidbody* outerBody = outer->AddComponent<Rigidbody>();
-  SceneObject* inner = SceneManager::CreateSceneObject("Inner", outer->transform());
+  SceneObject* inner = SceneLoader::CreateSceneObject("Inner", outer->transform());
   inner->AddComponent<ContactLog>();
   Rigidbody* innerBody = inner->AddComponent<Rigidbody>();
-  SceneObject* below = SceneManager::CreateSceneObject("Below", inner->transform());
+  SceneObject* below = SceneLoader::CreateSceneObject("Below", inner->transform());
   SceneObject* alone = Make("Alone", {5, 0, 0});
 
   EXPECT_EQ(outer->AddComponent<SphereCollider>()->attachedRigidbody(), outerBody);
@@ -484,7 +484,7 @@ TEST_F(PhysicsTest, EveryChangeBetweenQueriesShowsInTheNext) {
       {"nothing", [](SceneObject*, SphereCollider*) {}, true, 4.5f},
       {"scaled", [](SceneObject* t, SphereCollider*) { t->transform()->SetLocalScale(glm::vec3(2)); }, true, 4.0f},
       {"parent scaled", [](SceneObject* t, SphereCollider*) {
-         SceneObject* parent = SceneManager::CreateSceneObject("Parent");
+         SceneObject* parent = SceneLoader::CreateSceneObject("Parent");
          t->transform()->SetParent(parent->transform());
          parent->transform()->SetLocalScale(glm::vec3(3));  // the target now sits at z 15, radius 1.5
        }, true, 13.5f},

@@ -9,7 +9,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Plane.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 using namespace Platform;
 
@@ -33,7 +33,7 @@ class CameraTest : public ::testing::Test {
   }
 
   Camera* MakeCamera(const std::string& name, const std::string& tag = "Untagged") {
-    auto* object = SceneManager::CreateSceneObject(name);
+    auto* object = SceneLoader::CreateSceneObject(name);
     object->SetTag(tag);
     return object->AddComponent<Camera>();
   }
@@ -129,7 +129,7 @@ TEST_F(CameraTest, LookupsByTypeSeeEachChangeAtOnce) {
   Camera* a = MakeCamera("A", "MainCamera");
   Camera* b = MakeCamera("B", "MainCamera");
   ASSERT_EQ(Camera::main(), a);
-  ASSERT_EQ(SceneManager::FindObjectOfType<Camera>(), a);
+  ASSERT_EQ(SceneLoader::FindObjectOfType<Camera>(), a);
 
   a->sceneObject()->SetTag("Untagged");
   EXPECT_EQ(Camera::main(), b);
@@ -138,17 +138,17 @@ TEST_F(CameraTest, LookupsByTypeSeeEachChangeAtOnce) {
 
   a->sceneObject()->SetActive(false);
   EXPECT_EQ(Camera::main(), b);
-  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), b);
-  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(true), a);
+  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(), b);
+  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(true), a);
   a->sceneObject()->SetActive(true);
-  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), a);
+  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(), a);
 
   a->sceneObject()->DestroyComponent(a);
   EXPECT_EQ(Camera::main(), b);
-  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), b);
+  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(), b);
   Camera* c = MakeCamera("C", "MainCamera");
   b->sceneObject()->Destroy();
-  EXPECT_EQ(SceneManager::FindObjectOfType<Camera>(), c);
+  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(), c);
   EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{c});
 }
 

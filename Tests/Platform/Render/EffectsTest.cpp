@@ -4,7 +4,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 
 using namespace Platform;
@@ -16,11 +16,11 @@ class EffectsTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Player::SetFrameDelta(0.1f);
-    auto* object = SceneManager::CreateSceneObject("Confetti");
+    auto* object = SceneLoader::CreateSceneObject("Confetti");
     particles = object->AddComponent<ParticleSystem>();
     particles->SetDuration(1.0f);
     particles->SetEmissionRate(20);
-    child = SceneManager::CreateSceneObject("Sparks", object->transform())->AddComponent<ParticleSystem>();
+    child = SceneLoader::CreateSceneObject("Sparks", object->transform())->AddComponent<ParticleSystem>();
     child->SetDuration(0.5f);
     Player::Step();
   }
@@ -74,7 +74,7 @@ TEST_F(EffectsTest, HiddenEffectCannotPlayAndHidingStopsIt) {
 
 TEST(LineRendererTest, PointsCountWidthsAndOutOfRangeWrites) {
   Player::Reset();
-  auto* line = SceneManager::CreateSceneObject("Outline")->AddComponent<LineRenderer>();
+  auto* line = SceneLoader::CreateSceneObject("Outline")->AddComponent<LineRenderer>();
   line->SetPositionCount(3);
   line->SetPositions({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
   EXPECT_EQ(line->positionCount(), 3) << "extra points are not taken";

@@ -4,7 +4,7 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/MaterialPropertyBlock.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 using namespace Platform;
 
@@ -17,8 +17,8 @@ class MaterialTest : public ::testing::Test {
     shared = Material::Create("Tile");
     shared->SetColor("_BaseColor", Color::white());
     shared->SetFloat("_Smoothness", 0.5f);
-    a = SceneManager::CreateSceneObject("A")->AddComponent<MeshRenderer>();
-    b = SceneManager::CreateSceneObject("B")->AddComponent<MeshRenderer>();
+    a = SceneLoader::CreateSceneObject("A")->AddComponent<MeshRenderer>();
+    b = SceneLoader::CreateSceneObject("B")->AddComponent<MeshRenderer>();
     a->SetSharedMaterial(shared);
     b->SetSharedMaterial(shared);
   }

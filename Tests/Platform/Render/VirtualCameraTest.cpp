@@ -6,7 +6,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/CameraBrain.h"
 #include "Platform/Render/VirtualCamera.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 
 using namespace Platform;
@@ -24,7 +24,7 @@ class VirtualCameraTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Player::SetFrameDelta(0.1f);
-    auto* object = SceneManager::CreateSceneObject("Main Camera");
+    auto* object = SceneLoader::CreateSceneObject("Main Camera");
     object->SetTag("MainCamera");
     object->AddComponent<Camera>();
     brain = object->AddComponent<CameraBrain>();
@@ -32,7 +32,7 @@ class VirtualCameraTest : public ::testing::Test {
   void TearDown() override { Player::Reset(); }
 
   VirtualCamera* MakeVirtual(const std::string& name, const glm::vec3& position, int priority) {
-    auto* object = SceneManager::CreateSceneObject(name);
+    auto* object = SceneLoader::CreateSceneObject(name);
     object->transform()->SetPosition(position);
     auto* v = object->AddComponent<VirtualCamera>();
     v->SetPriority(priority);
@@ -89,7 +89,7 @@ TEST_F(VirtualCameraTest, BlendMovesOverTheDefaultBlendTimeAndStopsWithTimeScale
 
 TEST_F(VirtualCameraTest, FollowOffsetAndLookAtPlaceTheCamera) {
   brain->SetDefaultBlendTime(0);
-  auto* player = SceneManager::CreateSceneObject("Player")->transform();
+  auto* player = SceneLoader::CreateSceneObject("Player")->transform();
   player->SetPosition({4, 0, 7});
   VirtualCamera* v = MakeVirtual("Follow", {0, 0, 0}, 10);
   v->SetFollow(player);

@@ -4,7 +4,7 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Tween/Routine.h"
 
 using namespace Platform;
@@ -19,7 +19,7 @@ class RoutineTest : public ::testing::Test {
 };
 
 TEST_F(RoutineTest, RunsAtOnceThenEveryFrameUntilDoneOrOwnerGone) {
-  auto* owner = SceneManager::CreateSceneObject("Owner");
+  auto* owner = SceneLoader::CreateSceneObject("Owner");
   int steps = 0;
   Routine counting = Routine::Start(owner, [&] { return ++steps == 3; });
   EXPECT_EQ(steps, 1);
@@ -38,7 +38,7 @@ TEST_F(RoutineTest, RunsAtOnceThenEveryFrameUntilDoneOrOwnerGone) {
 
 TEST_F(RoutineTest, AThrowingStepIsLoggedAndEndsItsRoutine) {
   Log::Capture log;
-  auto* owner = SceneManager::CreateSceneObject("Owner");
+  auto* owner = SceneLoader::CreateSceneObject("Owner");
   int steps = 0;
   Routine::Start(owner, [&]() -> bool {
     if (++steps == 2) throw std::runtime_error("bad step");
@@ -50,7 +50,7 @@ TEST_F(RoutineTest, AThrowingStepIsLoggedAndEndsItsRoutine) {
 }
 
 TEST_F(RoutineTest, StopAndResetEndRoutines) {
-  auto* owner = SceneManager::CreateSceneObject("Owner");
+  auto* owner = SceneLoader::CreateSceneObject("Owner");
   int steps = 0;
   Routine r = Routine::Start(owner, [&] { return ++steps < 0; });
   r.Stop();

@@ -6,7 +6,7 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/Tweens.h"
@@ -26,7 +26,7 @@ class TweenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    object = SceneManager::CreateSceneObject("Mover");
+    object = SceneLoader::CreateSceneObject("Mover");
     t = object->transform();
   }
   void TearDown() override { Player::Reset(); }
@@ -94,7 +94,7 @@ TEST_F(TweenTest, MoveReachesEndAndCompletesOnce) {
 
 TEST_F(TweenTest, RotateScaleLookAtAndRelativeMoveEndValues) {
   t->SetPosition({2, 0, 0});
-  auto* child = SceneManager::CreateSceneObject("Child", t)->transform();
+  auto* child = SceneLoader::CreateSceneObject("Child", t)->transform();
   DORotate(t, {0, 90, 0}, 0.5f);
   DOScale(child, 2.0f, 0.5f);
   DOLocalMoveY(child, 3.0f, 0.5f);
@@ -176,7 +176,7 @@ TEST_F(TweenTest, TimeScaleZeroStopsScaledTweensOnly) {
 }
 
 TEST_F(TweenTest, KillWithAndWithoutComplete) {
-  auto* other = SceneManager::CreateSceneObject("Other")->transform();
+  auto* other = SceneLoader::CreateSceneObject("Other")->transform();
   int completedA = 0, killedA = 0, completedB = 0;
   Tween a = DOMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completedA; }).OnKill([&] { ++killedA; });
   Tween b = DOMoveX(other, 10.0f, 1.0f).OnComplete([&] { ++completedB; });
@@ -288,7 +288,7 @@ TEST(TweenExitTest, ATweenRunningWhenTheProcessEndsLetsItExitCleanly) {
   EXPECT_EXIT(
       {
         Player::Reset();
-        Transform* mover = SceneManager::CreateSceneObject("Mover")->transform();
+        Transform* mover = SceneLoader::CreateSceneObject("Mover")->transform();
         DOMove(mover, {1, 2, 3}, 10.0f);
         Player::Step();
         std::exit(0);

@@ -9,7 +9,7 @@
 #include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -26,7 +26,7 @@ class DrawListTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Camera::SetScreenSize(1080, 1920);
-    auto* cameraObject = SceneManager::CreateSceneObject("Camera");
+    auto* cameraObject = SceneLoader::CreateSceneObject("Camera");
     cameraObject->SetTag("MainCamera");
     camera = cameraObject->AddComponent<Camera>();
     cameraObject->transform()->SetPosition({0, 2, -10});
@@ -34,7 +34,7 @@ class DrawListTest : public ::testing::Test {
   void TearDown() override { Player::Reset(); }
 
   SceneObject* Solid(const std::string& name, Color color, glm::vec3 at) {
-    auto* object = SceneManager::CreateSceneObject(name);
+    auto* object = SceneLoader::CreateSceneObject(name);
     object->transform()->SetPosition(at);
     auto material = Material::Create();
     material->SetColor(color);
@@ -72,7 +72,7 @@ TEST_F(DrawListTest, ShapesComeFromThePrimitiveElseTheColliderAndOnlyLiveObjects
   sign->AddComponent<Primitive>()->Set(PrimitiveShape::Quad, {2, 3, 0});
   auto* hidden = Solid("Hidden", Color::green(), {0, 0, 0});
   hidden->SetActive(false);
-  auto* marker = SceneManager::CreateSceneObject("Marker");  // a primitive and no renderer: its own colour
+  auto* marker = SceneLoader::CreateSceneObject("Marker");  // a primitive and no renderer: its own colour
   marker->AddComponent<Primitive>()->SetColor(Color::yellow());
 
   const DrawList list = Gather();
@@ -92,7 +92,7 @@ TEST_F(DrawListTest, ShapesComeFromThePrimitiveElseTheColliderAndOnlyLiveObjects
 }
 
 TEST_F(DrawListTest, ACapsuleIsABodyAndTwoEndsAlongItsAxis) {
-  auto* pill = SceneManager::CreateSceneObject("Pill");
+  auto* pill = SceneLoader::CreateSceneObject("Pill");
   pill->AddComponent<MeshRenderer>();
   pill->AddComponent<Primitive>()->Set(PrimitiveShape::Capsule, {1, 3, 1});
   const DrawList list = Gather();

@@ -11,7 +11,7 @@
 #include "Platform/Input/Screen.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Platform/UI/Button.h"
@@ -100,7 +100,7 @@ class WindowMouseTest : public ::testing::Test {
 };
 
 Platform::UI::Button* FailNextButton() {
-  for (Platform::Scene* scene : Platform::SceneManager::Loaded()) {
+  for (Platform::Scene* scene : Platform::SceneLoader::Loaded()) {
     for (Platform::SceneObject* root : scene->GetRootSceneObjects()) {
       if (auto* found = root->transform()->Find("Popups/FailPopup/NextButton")) {
         auto* button = found->sceneObject()->GetComponent<Platform::UI::Button>();
@@ -113,7 +113,7 @@ Platform::UI::Button* FailNextButton() {
 
 TEST_F(WindowMouseTest, AClickOnTheResultScreensNextButtonReachesTheGame) {
   Vorn::Scenes::RegisterAll();
-  Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene);
+  Platform::SceneLoader::LoadScene(Vorn::Scenes::FirstScene);
   // The first level's bot plays it to a loss; then the fail screen waits for the player.
   Vorn::Autoplay::RedGreenBot loser(false);
   for (int i = 0; i < 60 * 120 && !Saw(GameContext::Fail); ++i) {
@@ -137,7 +137,7 @@ TEST_F(WindowMouseTest, ADragOnTheCarouselsStickRunsThePlayer) {
   using Vorn::Game::Levels::Carousel::CarouselLevelController;
   Platform::Sdk::Sandbox::Patch({{"remoteConfig", {{"values", {{"level_order", "9"}}}}}});
   Vorn::Scenes::RegisterAll();
-  Platform::SceneManager::LoadScene(Vorn::Scenes::FirstScene);
+  Platform::SceneLoader::LoadScene(Vorn::Scenes::FirstScene);
   auto level = [] { return CarouselLevelController::Instance(); };
   ASSERT_TRUE(FramesUntil([&] { return level() && level()->cameraController && Saw(GameContext::Inlevel); }, 60 * 30));
 

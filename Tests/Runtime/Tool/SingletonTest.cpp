@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Tool/Singleton.h"
 #include "Runtime/Tool/SingletonDont.h"
 
@@ -26,8 +26,8 @@ class SingletonTest : public ::testing::Test {
 };
 
 TEST_F(SingletonTest, FirstCreatedIsTheInstanceAndALaterCopyRunsUnregistered) {
-  auto* first = SceneManager::CreateSceneObject("A")->AddComponent<GameManager>();
-  auto* second = SceneManager::CreateSceneObject("B")->AddComponent<GameManager>();
+  auto* first = SceneLoader::CreateSceneObject("A")->AddComponent<GameManager>();
+  auto* second = SceneLoader::CreateSceneObject("B")->AddComponent<GameManager>();
   EXPECT_TRUE(GameManager::Exists());
   EXPECT_EQ(GameManager::instance(), first);
   EXPECT_FALSE(UIManager::Exists()) << "each type has its own slot";
@@ -39,7 +39,7 @@ TEST_F(SingletonTest, FirstCreatedIsTheInstanceAndALaterCopyRunsUnregistered) {
 TEST_F(SingletonTest, InstanceSearchesTheLoadedScenesWhenNoneIsRegistered) {
   EXPECT_EQ(GameManager::instance(), nullptr);
   GameManager* seen = nullptr;
-  SceneManager::Register("Level", [&](Scene& scene) {
+  SceneLoader::Register("Level", [&](Scene& scene) {
     auto* hidden = scene.CreateSceneObject("Hidden");
     hidden->SetActive(false);
     hidden->AddComponent<GameManager>();
@@ -47,41 +47,41 @@ TEST_F(SingletonTest, InstanceSearchesTheLoadedScenesWhenNoneIsRegistered) {
     seen = GameManager::instance();  // before its Awake: found by the search
     EXPECT_EQ(seen, wanted);
   });
-  SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+  SceneLoader::LoadScene("Level", LoadMode::Additive);
   ASSERT_NE(seen, nullptr);
   EXPECT_EQ(GameManager::instance(), seen);
 }
 
 TEST_F(SingletonTest, ManagerDestroyedWithItsSceneCountsAsNoneAndTheNextRegisters) {
-  SceneManager::Register("Level", [](Scene& scene) { scene.CreateSceneObject("M")->AddComponent<GameManager>(); });
-  SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+  SceneLoader::Register("Level", [](Scene& scene) { scene.CreateSceneObject("M")->AddComponent<GameManager>(); });
+  SceneLoader::LoadScene("Level", LoadMode::Additive);
   GameManager* old = GameManager::instance();
   ASSERT_NE(old, nullptr);
-  SceneManager::UnloadSceneAsync("Level");
+  SceneLoader::UnloadSceneAsync("Level");
   Player::Step();
   EXPECT_FALSE(GameManager::Exists());
-  SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+  SceneLoader::LoadScene("Level", LoadMode::Additive);
   EXPECT_TRUE(GameManager::Exists());
   EXPECT_NE(GameManager::instance(), nullptr);
 }
 
 TEST_F(SingletonTest, QuittingClearsTheRegistration) {
-  SceneManager::CreateSceneObject("A")->AddComponent<GameManager>();
-  auto* copy = SceneManager::CreateSceneObject("B")->AddComponent<GameManager>();
+  SceneLoader::CreateSceneObject("A")->AddComponent<GameManager>();
+  auto* copy = SceneLoader::CreateSceneObject("B")->AddComponent<GameManager>();
   copy->OnApplicationQuit();  // any live manager of the type clears it
   EXPECT_FALSE(GameManager::Exists());
 }
 
 TEST_F(SingletonTest, KeptVariantSurvivesLoadsAndALaterCopyDestroysItsObject) {
-  SceneManager::Register("Level", [](Scene& scene) { scene.CreateSceneObject("K")->AddComponent<Keeper>(); });
-  SceneManager::LoadScene("Level", LoadSceneMode::Single);
+  SceneLoader::Register("Level", [](Scene& scene) { scene.CreateSceneObject("K")->AddComponent<Keeper>(); });
+  SceneLoader::LoadScene("Level", LoadMode::Single);
   Keeper* kept = Keeper::instance();
   ASSERT_NE(kept, nullptr);
-  SceneManager::LoadScene("Level", LoadSceneMode::Single);
+  SceneLoader::LoadScene("Level", LoadMode::Single);
   Player::Step();
   EXPECT_EQ(Keeper::instance(), kept);
   int alive = 0;
-  for (Scene* s : SceneManager::Loaded()) {
+  for (Scene* s : SceneLoader::Loaded()) {
     for (const auto& o : s->Objects()) alive += o->GetComponent<Keeper>() ? 1 : 0;
   }
   EXPECT_EQ(alive, 1);

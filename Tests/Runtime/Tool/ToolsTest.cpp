@@ -9,7 +9,7 @@
 #include "Platform/Physics/Physics.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Tool/EnableDisableCheck.h"
 #include "Runtime/Tool/FpsCounter.h"
@@ -35,8 +35,8 @@ class ToolsTest : public ::testing::Test {
 };
 
 TEST_F(ToolsTest, FpsCounterSamplesEveryHalfSecondAndKeepsTheLowestAverage) {
-  auto* counter = SceneManager::CreateSceneObject("Fps")->AddComponent<FpsCounter>();
-  SceneManager::CreateSceneObject("Other")->AddComponent<FpsCounter>();
+  auto* counter = SceneLoader::CreateSceneObject("Fps")->AddComponent<FpsCounter>();
+  SceneLoader::CreateSceneObject("Other")->AddComponent<FpsCounter>();
   EXPECT_EQ(FpsCounter::Instance(), counter);
   counter->StartFpsRecording();
   Player::Step();  // recording starts one frame later
@@ -62,7 +62,7 @@ TEST_F(ToolsTest, FpsCounterSamplesEveryHalfSecondAndKeepsTheLowestAverage) {
 
 TEST_F(ToolsTest, EnableDisableCheckWritesErrorLines) {
   Log::Capture log;
-  SceneObject* g = SceneManager::CreateSceneObject("Door");
+  SceneObject* g = SceneLoader::CreateSceneObject("Door");
   g->AddComponent<Vorn::Tool::EnableDisableCheck>();
   g->SetActive(false);
   EXPECT_EQ(log.Count(Log::Level::Error, "Door Enabled"), 1);
@@ -70,12 +70,12 @@ TEST_F(ToolsTest, EnableDisableCheckWritesErrorLines) {
 }
 
 TEST_F(ToolsTest, RemoveAllCollidersStripsThisObjectAndActiveChildrenAtOnce) {
-  SceneObject* root = SceneManager::CreateSceneObject("Root");
+  SceneObject* root = SceneLoader::CreateSceneObject("Root");
   root->AddComponent<BoxCollider>();
-  SceneObject* child = SceneManager::CreateSceneObject("Child", root->transform());
+  SceneObject* child = SceneLoader::CreateSceneObject("Child", root->transform());
   child->AddComponent<SphereCollider>();
   child->AddComponent<BoxCollider>();
-  SceneObject* hidden = SceneManager::CreateSceneObject("Hidden", root->transform());
+  SceneObject* hidden = SceneLoader::CreateSceneObject("Hidden", root->transform());
   hidden->AddComponent<SphereCollider>();
   hidden->SetActive(false);
   auto* tool = root->AddComponent<Vorn::Tool::RemoveAllColliders>();
@@ -97,10 +97,10 @@ struct Character {
 
 Character MakeCharacter() {
   Character c;
-  c.root = SceneManager::CreateSceneObject("Character");
+  c.root = SceneLoader::CreateSceneObject("Character");
   c.root->transform()->SetPosition({0, 5, 0});
   for (int i = 0; i < 2; ++i) {
-    SceneObject* limb = SceneManager::CreateSceneObject("Limb", c.root->transform());
+    SceneObject* limb = SceneLoader::CreateSceneObject("Limb", c.root->transform());
     limb->transform()->SetLocalPosition({i * 3.0f, 0, 0});
     limb->AddComponent<SphereCollider>()->SetRadius(0.3f);
     c.bodies.push_back(limb->AddComponent<Rigidbody>());

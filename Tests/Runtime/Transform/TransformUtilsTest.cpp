@@ -7,7 +7,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/RectTransform.h"
@@ -40,12 +40,12 @@ class TransformUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    host = SceneManager::CreateSceneObject("Host")->AddComponent<Host>();
-    parent = SceneManager::CreateSceneObject("Parent")->transform();
+    host = SceneLoader::CreateSceneObject("Host")->AddComponent<Host>();
+    parent = SceneLoader::CreateSceneObject("Parent")->transform();
     parent->SetPosition({1, 2, 3});
     parent->SetRotation(Transform::Euler({0, 45, 10}));
     parent->SetLocalScale(glm::vec3(2));
-    child = SceneManager::CreateSceneObject("Child", parent)->transform();
+    child = SceneLoader::CreateSceneObject("Child", parent)->transform();
     child->SetLocalPosition({0.5f, -1, 2});
     child->SetLocalEulerAngles({10, 200, 30});
   }
@@ -141,7 +141,7 @@ TEST_F(TransformUtilsTest, RoutinesTurnAndStopWithTheirHost) {
   int completed = 0;
   TransformUtils::RotateTo(host, parent, {0, 90, 0}, 0.3f, [&] { ++completed; });
   TransformUtils::ScaleTo(host, child, glm::vec3(3), 0.3f);
-  TransformUtils::MoveRotateToEased(host, SceneManager::CreateSceneObject("Cam")->transform(), {0, 1, 0}, {0, 0, 90},
+  TransformUtils::MoveRotateToEased(host, SceneLoader::CreateSceneObject("Cam")->transform(), {0, 1, 0}, {0, 0, 90},
                                     0.3f, 0, {}, [&] { ++completed; }, {}, false,
                                     EasingFunction::Ease::EaseOutBack);
   Player::RunFor(0.5);
@@ -247,7 +247,7 @@ struct BrightTint : Tint {};
 
 TEST_F(TransformUtilsTest, OpenOneAndComponentCopies) {
   std::vector<SceneObject*> items;
-  for (int i = 0; i < 3; ++i) items.push_back(SceneManager::CreateSceneObject("Item" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i) items.push_back(SceneLoader::CreateSceneObject("Item" + std::to_string(i)));
   SceneObjectUtils::OpenOne(items, 1);
   EXPECT_FALSE(items[0]->activeSelf());
   EXPECT_TRUE(items[1]->activeSelf());
@@ -285,8 +285,8 @@ TEST_F(TransformUtilsTest, SmallHelpers) {
 namespace {
 
 TEST_F(TransformUtilsTest, FXUtilsPlayStopAndRestart) {
-  auto* a = SceneManager::CreateSceneObject("SparksA")->AddComponent<ParticleSystem>();
-  auto* b = SceneManager::CreateSceneObject("SparksB")->AddComponent<ParticleSystem>();
+  auto* a = SceneLoader::CreateSceneObject("SparksA")->AddComponent<ParticleSystem>();
+  auto* b = SceneLoader::CreateSceneObject("SparksB")->AddComponent<ParticleSystem>();
   std::vector<ParticleSystem*> list{a, nullptr, b};
   Vorn::Utils::FXUtils::PlayMultiple(list);
   EXPECT_TRUE(a->isPlaying());
@@ -303,7 +303,7 @@ TEST_F(TransformUtilsTest, FXUtilsPlayStopAndRestart) {
 class CanvasTest : public TransformUtilsTest {
  protected:
   Camera* MakeMainCamera(const glm::vec3& position, const glm::vec3& euler) {
-    SceneObject* object = SceneManager::CreateSceneObject("Main Camera");
+    SceneObject* object = SceneLoader::CreateSceneObject("Main Camera");
     object->SetTag("MainCamera");
     object->transform()->SetPosition(position);
     object->transform()->SetEulerAngles(euler);

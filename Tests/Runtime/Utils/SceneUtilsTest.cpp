@@ -5,13 +5,13 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Utils/SceneUtils.h"
 
 using namespace Vorn::Utils;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 namespace Log = Platform::Log;
 
 namespace {
@@ -33,12 +33,12 @@ class SceneUtilsTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Vorn::Data::DataView::Clear();
-    SceneManager::Register("Main", [](Platform::Scene& s) { s.CreateSceneObject("Root"); });
-    SceneManager::Register("Level", [](Platform::Scene& s) {
+    SceneLoader::Register("Main", [](Platform::Scene& s) { s.CreateSceneObject("Root"); });
+    SceneLoader::Register("Level", [](Platform::Scene& s) {
       s.CreateSceneObject("A");
       s.CreateSceneObject("B");
     });
-    SceneManager::LoadScene("Main");
+    SceneLoader::LoadScene("Main");
   }
   void TearDown() override {
     Player::Reset();
@@ -66,7 +66,7 @@ TEST_F(SceneUtilsTest, EachSubscriptionLoadsAgainAndDisposingOnlySilencesOne) {
   Player::Step();
   EXPECT_EQ(first.events, kSuccess);
   EXPECT_TRUE(second.events.empty());
-  EXPECT_EQ(SceneManager::sceneCount(), 3);  // Main and two Level scenes
+  EXPECT_EQ(SceneLoader::sceneCount(), 3);  // Main and two Level scenes
 }
 
 TEST_F(SceneUtilsTest, UnknownSceneIsReportedOnTheErrorChannel) {
@@ -77,7 +77,7 @@ TEST_F(SceneUtilsTest, UnknownSceneIsReportedOnTheErrorChannel) {
 }
 
 TEST_F(SceneUtilsTest, UnloadNotifiesOnceTheSceneIsGone) {
-  SceneManager::LoadScene("Level", Platform::LoadSceneMode::Additive);
+  SceneLoader::LoadScene("Level", Platform::LoadMode::Additive);
   Heard heard;
   heard.Listen(SceneUtils::UnloadSceneAsync("Level"));
   EXPECT_TRUE(heard.events.empty());
@@ -95,7 +95,7 @@ TEST_F(SceneUtilsTest, UnloadingASceneThatIsNotLoadedLogsAnErrorAndReportsSucces
 }
 
 TEST_F(SceneUtilsTest, ActivationSetsTheRootsDuringTheSubscription) {
-  Platform::Scene* level = SceneManager::LoadScene("Level", Platform::LoadSceneMode::Additive);
+  Platform::Scene* level = SceneLoader::LoadScene("Level", Platform::LoadMode::Additive);
   Heard off;
   off.Listen(SceneUtils::DeactivateSceneAsync("Level"));
   EXPECT_EQ(off.events, kSuccess);

@@ -9,7 +9,7 @@
 #include "Platform/Async/Worker.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Utils/VornLogger.h"
 
@@ -52,13 +52,13 @@ std::vector<FormCase> Forms() {
        "DebugLog [Vorn] <color=#FF0000FF>x</color>"},
       {"LogWhite", [] { VornLogger::Log("x", Color{1, 1, 1, 1}); }, Log::Level::Info,
        "DebugLog [Vorn] <color=#FFFFFFFF>x</color>"},
-      {"LogContext", [] { VornLogger::Log("at", Platform::SceneManager::CreateSceneObject("Context")); },
+      {"LogContext", [] { VornLogger::Log("at", Platform::SceneLoader::CreateSceneObject("Context")); },
        Log::Level::Info, "DebugLog [Vorn] at"},
       {"Warning", [] { VornLogger::LogWarning("careful"); }, Log::Level::Warning, "DebugWarning [Vorn] careful"},
-      {"WarningContext", [] { VornLogger::LogWarning("w", Platform::SceneManager::CreateSceneObject("Context")); },
+      {"WarningContext", [] { VornLogger::LogWarning("w", Platform::SceneLoader::CreateSceneObject("Context")); },
        Log::Level::Warning, "DebugWarning [Vorn] w"},
       {"Error", [] { VornLogger::LogError(std::string("broken")); }, Log::Level::Error, "DebugError [Vorn] broken"},
-      {"ErrorContext", [] { VornLogger::LogError(7, Platform::SceneManager::CreateSceneObject("Context")); },
+      {"ErrorContext", [] { VornLogger::LogError(7, Platform::SceneLoader::CreateSceneObject("Context")); },
        Log::Level::Error, "DebugError [Vorn] 7"},
   };
 }

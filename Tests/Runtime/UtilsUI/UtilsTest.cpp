@@ -16,7 +16,7 @@
 #include "Platform/Path/SplinePath.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -178,7 +178,7 @@ TEST_F(SceneUtilsTest, IsOverUIFollowsThePointer) {
 }
 
 TEST_F(SceneUtilsTest, PathPointsLoopPastTheEnd) {
-  auto* object = Platform::SceneManager::CreateSceneObject("Path");
+  auto* object = Platform::SceneLoader::CreateSceneObject("Path");
   object->transform()->SetPosition({0, 1, 0});
   auto* path = object->AddComponent<Platform::SplinePath>();
   path->SetPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}});

@@ -11,7 +11,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Physics.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Game/Component/Drag/DragMovement.h"
@@ -32,7 +32,7 @@ class DragMovementTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Vorn::Data::DataView::Clear();
-    target = Platform::SceneManager::CreateSceneObject("Target")->transform();
+    target = Platform::SceneLoader::CreateSceneObject("Target")->transform();
     target->SetLocalPosition(kStart);
   }
   void TearDown() override {
@@ -139,7 +139,7 @@ TEST_F(DragMovementTest, LerpAmountsReadLocalXAndYUnclamped) {
 }
 
 TEST_F(DragMovementTest, HandSearchFillsWhileHeldOverAMarkedObjectAndRevealsIt) {
-  auto* handObject = Platform::SceneManager::CreateSceneObject("Hand");
+  auto* handObject = Platform::SceneLoader::CreateSceneObject("Hand");
   handObject->AddComponent<Platform::Animator>();
   auto* search = handObject->AddComponent<HandDragSearch>();
   search->dragMovementData.dragObject = target;
@@ -149,11 +149,11 @@ TEST_F(DragMovementTest, HandSearchFillsWhileHeldOverAMarkedObjectAndRevealsIt) 
   search->dragMovementData.yMax = 1;
   search->dragMovementData.interpolationDivider = 100;
   search->fillSpeed = 2;  // full in half a second of physics steps
-  auto* found = Platform::SceneManager::CreateSceneObject("Found")->transform();
+  auto* found = Platform::SceneLoader::CreateSceneObject("Found")->transform();
   found->SetPosition({5, 0, 0});
   search->foundItemTransform = found;
 
-  auto* item = Platform::SceneManager::CreateSceneObject("Item");
+  auto* item = Platform::SceneLoader::CreateSceneObject("Item");
   item->SetTag("Mal");
   auto* collider = item->AddComponent<Platform::BoxCollider>();
   auto* outline = item->AddComponent<Platform::Outline>();
@@ -206,7 +206,7 @@ TEST_F(DragMovementTest, ADividerOfZeroOrLessIsRefusedAndTheLastGoodOneKept) {
 // Two marked objects under the hand: only the one the search started on fills the bar, and leaving
 // the other changes nothing.
 TEST_F(DragMovementTest, HandSearchFollowsOnlyTheObjectItStartedOn) {
-  auto* handObject = Platform::SceneManager::CreateSceneObject("Hand");
+  auto* handObject = Platform::SceneLoader::CreateSceneObject("Hand");
   auto* search = handObject->AddComponent<HandDragSearch>();
   search->dragMovementData.dragObject = target;
   search->dragMovementData.interpolationDivider = 100;
@@ -216,7 +216,7 @@ TEST_F(DragMovementTest, HandSearchFollowsOnlyTheObjectItStartedOn) {
     SearchObject* object;
   };
   auto makeItem = [](const char* name) {
-    auto* item = Platform::SceneManager::CreateSceneObject(name);
+    auto* item = Platform::SceneLoader::CreateSceneObject(name);
     item->SetTag("Mal");
     return Item{item->AddComponent<Platform::BoxCollider>(), item->AddComponent<SearchObject>()};
   };

@@ -13,7 +13,7 @@
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Game/Component/Leaderboard/LeadItem.h"
@@ -25,7 +25,7 @@
 namespace {
 
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Data::DataView;
 using namespace Vorn::Game::Component::Leaderboard;
 
@@ -44,7 +44,7 @@ class LeaguePageTest : public ::testing::Test {
     Register();
   }
   static void Register() {
-    SceneManager::Register("League", [](Platform::Scene& scene) {
+    SceneLoader::Register("League", [](Platform::Scene& scene) {
       Vorn::Scenes::BuildLeaguePage(scene, Platform::UI::CreateElement(scene, "Canvas"));
     });
   }
@@ -56,9 +56,9 @@ class LeaguePageTest : public ::testing::Test {
 
   /// Loads the page (its manager is enabled as the scene wakes).
   void Open() {
-    SceneManager::LoadScene("League");
-    manager = SceneManager::FindObjectOfType<LeadManager>();
-    setter = SceneManager::FindObjectOfType<LeadSetter>();
+    SceneLoader::LoadScene("League");
+    manager = SceneLoader::FindObjectOfType<LeadManager>();
+    setter = SceneLoader::FindObjectOfType<LeadSetter>();
     ASSERT_TRUE(manager && setter);
   }
   /// Disables and enables the page again, as showing it a second time does.

@@ -11,7 +11,7 @@
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Data::DataView;
 using namespace Vorn::Game::Component::Leaderboard;
 
@@ -77,14 +77,14 @@ TEST_P(PlaceYouTest, NumbersTheRowsAndNamesThemFromTheListWithoutLeavingIt) {
   const PlaceCase& c = GetParam();
   std::vector<Platform::Ref<LeadItem>> rows;
   LeadManager* manager = nullptr;
-  SceneManager::Register("Rows", [&](Platform::Scene& scene) {
+  SceneLoader::Register("Rows", [&](Platform::Scene& scene) {
     auto* page = Platform::UI::CreateElement(scene, "Page");
     for (int i = 0; i < c.rows; ++i) rows.emplace_back(MakeRow<LeadItem>(scene, page));
     manager = scene.CreateSceneObject("League")->AddComponent<LeadManager>();
     manager->SetEnabled(false);  // driven by hand
     manager->nicknames = c.names;
   });
-  SceneManager::LoadScene("Rows");
+  SceneLoader::LoadScene("Rows");
   ASSERT_NE(manager, nullptr);
   DataView::Data().LigSiram = c.rank;
 
@@ -140,14 +140,14 @@ TEST_F(LeagueRowsTest, RowsTakeTheSelectedLookBySpriteWhenTheyHaveOneElseByColou
                         {"on", false, "off", glm::vec4(1)},
                         {"", true, "", gold},
                         {"", false, "", grey}};
-  SceneManager::Register("Look", [](Platform::Scene& scene) {
+  SceneLoader::Register("Look", [](Platform::Scene& scene) {
     MakeRow<LeadItem>(scene, Platform::UI::CreateElement(scene, "Page"));
     MakeRow<LeaderboardItem>(scene, Platform::UI::CreateElement(scene, "Board"));
   });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite + (c.you ? " you" : " rival"));
-    SceneManager::LoadScene("Look");
-    auto* row = SceneManager::FindObjectOfType<LeadItem>();
+    SceneLoader::LoadScene("Look");
+    auto* row = SceneLoader::FindObjectOfType<LeadItem>();
     row->selectedSprite = c.sprite;
     row->unselectedSprite = c.sprite.empty() ? "" : "off";
     row->selectedColor = gold;
@@ -159,7 +159,7 @@ TEST_F(LeagueRowsTest, RowsTakeTheSelectedLookBySpriteWhenTheyHaveOneElseByColou
     EXPECT_FALSE(row->IsYou());
 
     // The scrolling board's rows all wear their own selected look.
-    auto* item = SceneManager::FindObjectOfType<LeaderboardItem>();
+    auto* item = SceneLoader::FindObjectOfType<LeaderboardItem>();
     item->selectedSprite = c.sprite;
     item->selectedColor = gold;
     item->SetItem(3, "zed");
@@ -171,9 +171,9 @@ TEST_F(LeagueRowsTest, RowsTakeTheSelectedLookBySpriteWhenTheyHaveOneElseByColou
 }
 
 TEST_F(LeagueRowsTest, ARowKeepsItsNameUnlessRenamedAndYouIsNotAName) {
-  SceneManager::Register("Row", [](Platform::Scene& scene) { MakeRow<LeadItem>(scene, nullptr); });
-  SceneManager::LoadScene("Row");
-  auto* row = SceneManager::FindObjectOfType<LeadItem>();
+  SceneLoader::Register("Row", [](Platform::Scene& scene) { MakeRow<LeadItem>(scene, nullptr); });
+  SceneLoader::LoadScene("Row");
+  auto* row = SceneLoader::FindObjectOfType<LeadItem>();
   row->Init(3, "YOU", true, false);
   row->Init(3, "ann", false, false);  // "YOU" did not name it
   EXPECT_EQ(row->nickTxt->text(), "ann");
@@ -199,7 +199,7 @@ TEST_P(ScrollingBoardTest, ShowsThePlayerAt456WithTheRivalsAbove) {
   DataView::Data().LigSiram = c.storedRank;
   LeaderboardController* board = nullptr;
   std::vector<LeaderboardItem*> bots;
-  SceneManager::Register("Board", [&](Platform::Scene& scene) {
+  SceneLoader::Register("Board", [&](Platform::Scene& scene) {
     auto* canvas = Platform::UI::CreateElement(scene, "Board");
     auto* player = MakeRow<LeaderboardItem>(scene, canvas);
     for (int i = 0; i < c.bots; ++i) bots.push_back(MakeRow<LeaderboardItem>(scene, canvas));
@@ -208,7 +208,7 @@ TEST_P(ScrollingBoardTest, ShowsThePlayerAt456WithTheRivalsAbove) {
     for (auto* bot : bots) board->botItems.emplace_back(bot);
     board->nicknames = c.names;
   });
-  SceneManager::LoadScene("Board");
+  SceneLoader::LoadScene("Board");
   Player::Step();  // Start
 
   EXPECT_EQ(DataView::Data().LigSiram, 456);
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LeagueRowsTest, ScrollingRectanglesGoBackToTheTopInTheFrameTheyReachTheThreshold) {
   std::vector<Platform::UI::RectTransform*> rects;
-  SceneManager::Register("Scroll", [&](Platform::Scene& scene) {
+  SceneLoader::Register("Scroll", [&](Platform::Scene& scene) {
     auto* board = scene.CreateSceneObject("Controller")->AddComponent<LeaderboardController>();
     for (float y : {-499.0f, 100.0f}) {
       auto* rect = Platform::UI::CreateElement(scene, "Strip");
@@ -252,7 +252,7 @@ TEST_F(LeagueRowsTest, ScrollingRectanglesGoBackToTheTopInTheFrameTheyReachTheTh
     }
   });
   Player::SetFrameDelta(0.02f);  // 2 units a frame at the default speed
-  SceneManager::LoadScene("Scroll");
+  SceneLoader::LoadScene("Scroll");
   Player::Step();
   EXPECT_FLOAT_EQ(rects[0]->anchoredPosition().y, 500.0f);
   EXPECT_FLOAT_EQ(rects[0]->anchoredPosition().x, 30.0f);

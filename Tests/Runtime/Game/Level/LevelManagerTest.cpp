@@ -11,7 +11,7 @@
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -24,7 +24,7 @@
 
 using namespace Vorn::Game::Level;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Context::GameContext;
 using Vorn::Context::VornContext;
 using Vorn::Data::DataView;
@@ -77,15 +77,15 @@ class LevelManagerTest : public ::testing::Test {
     DataView::Clear();
     VornBus::ResetForTests();
     VornContext::ResetForTests();
-    SceneManager::Register("GameScene", [](Platform::Scene& scene) {
+    SceneLoader::Register("GameScene", [](Platform::Scene& scene) {
       Platform::SceneObject* transition = scene.CreateSceneObject("Transition");
       transition->AddComponent<Platform::Animator>(TransitionController());
       transition->SetActive(false);
       scene.CreateSceneObject("Levels")->AddComponent<LevelView>();
     });
-    for (int id = 0; id < 10; ++id) SceneManager::Register("Level" + std::to_string(id), [](Platform::Scene&) {});
-    SceneManager::Register("RedGreenLight", [](Platform::Scene&) {});
-    Platform::Scene* game = SceneManager::LoadScene("GameScene");
+    for (int id = 0; id < 10; ++id) SceneLoader::Register("Level" + std::to_string(id), [](Platform::Scene&) {});
+    SceneLoader::Register("RedGreenLight", [](Platform::Scene&) {});
+    Platform::Scene* game = SceneLoader::LoadScene("GameScene");
     view = game->FindObjectOfType<LevelView>();
     for (const auto& object : game->Objects()) {
       if (auto* anim = object->GetComponent<Platform::Animator>()) {
@@ -320,7 +320,7 @@ TEST_F(LevelManagerTest, ASecondLoadWhileOneIsUnderWayIsIgnored) {
   Player::RunFor(1.0);
   EXPECT_EQ(capture.Count(Log::Level::Warning, "already loading"), 1);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "start 0 level0 [show]"), 1);
-  EXPECT_EQ(SceneManager::sceneCount(), 2);  // the game scene and one level
+  EXPECT_EQ(SceneLoader::sceneCount(), 2);  // the game scene and one level
 }
 
 TEST_F(LevelManagerTest, ALoadDuringTheHideEndsTheHideWatch) {
@@ -343,7 +343,7 @@ TEST_F(LevelManagerTest, ALoadDuringTheHideEndsTheHideWatch) {
 }
 
 TEST_F(LevelManagerTest, TheContainerHoldsTheManagerAndDisposingItStopsTheTransition) {
-  auto* installer = SceneManager::GetSceneByName("GameScene")->CreateSceneObject("Installer")->AddComponent<LevelInstaller>();
+  auto* installer = SceneLoader::GetSceneByName("GameScene")->CreateSceneObject("Installer")->AddComponent<LevelInstaller>();
   installer->registerModules = {nullptr, view};
   Platform::DI::ContainerBuilder builder;
   builder.RegisterInstance<Vorn::SDK::Ad::IAdService>(ads);

@@ -2,7 +2,7 @@
 
 #include "Platform/Async/CancellationSource.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Tween/Routine.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Runtime/Data/DataView.h"
@@ -55,8 +55,8 @@ class LevelBagTest : public ::testing::Test {
 };
 
 TEST_F(LevelBagTest, DestroyingTheComponentReleasesEverythingItStarted) {
-  auto* holder = Platform::SceneManager::CreateSceneObject("Holder")->AddComponent<Holder>();
-  holder->target = Platform::SceneManager::CreateSceneObject("Target")->transform();
+  auto* holder = Platform::SceneLoader::CreateSceneObject("Holder")->AddComponent<Holder>();
+  holder->target = Platform::SceneLoader::CreateSceneObject("Target")->transform();
   Player::Step();
   VornBus::Publish(kPing);
   VornBus::Publish(kValue, 1);

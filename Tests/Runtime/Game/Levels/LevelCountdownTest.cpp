@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Data/DataView.h"
@@ -53,7 +53,7 @@ class LevelCountdownTest : public ::testing::Test {
     Player::Reset();
     VornBus::ResetForTests();
     Vorn::Data::DataView::Clear();
-    auto* object = Platform::SceneManager::CreateSceneObject("Timer");
+    auto* object = Platform::SceneLoader::CreateSceneObject("Timer");
     label = object->AddComponent<Platform::UI::Text>();
     timer = object->AddComponent<TestTimer>();
     timer->timerLabel = label;

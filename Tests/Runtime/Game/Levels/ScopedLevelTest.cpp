@@ -10,7 +10,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -19,7 +19,7 @@
 
 using namespace Vorn::Game::Levels::Common;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::Topic;
@@ -117,7 +117,7 @@ class ScopedLevelTest : public ::testing::Test {
     VornBus::ResetForTests();
     Vorn::Context::VornContext::ResetForTests();
     journal.clear();
-    SceneManager::Register("ConvTestLevel", BuildTestLevel);
+    SceneLoader::Register("ConvTestLevel", BuildTestLevel);
   }
   void TearDown() override {
     LevelScope::SetParentScope(nullptr);
@@ -137,11 +137,11 @@ TEST_F(ScopedLevelTest, ScopeInstallsInOrderAndTheFirstOfSeveralCompletionsMakes
 
   EXPECT_EQ(journal, (std::vector<std::string>{"SimpleComponents", "RegisterControllers", "RegisterManagers",
                                                "view.Init", "controller.Init"}));
-  auto* scope = SceneManager::FindObjectOfType<TestScope>();
+  auto* scope = SceneLoader::FindObjectOfType<TestScope>();
   ASSERT_TRUE(scope && scope->Container());
   EXPECT_EQ(scope->Container()->Parent(), parent.get());
 
-  auto* controller = SceneManager::FindObjectOfType<TestController>();
+  auto* controller = SceneLoader::FindObjectOfType<TestController>();
   Player::RunFor(0.1);
   EXPECT_GT(controller->updates, 0);
 

@@ -10,7 +10,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/LocalizatorEvents.h"
 #include "Runtime/Events/VornBus.h"
@@ -36,12 +36,12 @@ class LocalizatorPresenterTest : public ::testing::Test {
     LocalizatorService::ResetTableForTests();
     service = std::make_shared<LocalizatorService>([this](const std::string&) { return Task<std::string>::FromResult(table); });
 
-    auto* object = Platform::SceneManager::CreateSceneObject("Texts");
+    auto* object = Platform::SceneLoader::CreateSceneObject("Texts");
     view = object->AddComponent<LocalizatorView>();
-    title = Platform::SceneManager::CreateSceneObject("Title")->AddComponent<Platform::UI::Text>();
-    button = Platform::SceneManager::CreateSceneObject("Caption")->AddComponent<Platform::UI::Text>();
-    gone = Platform::SceneManager::CreateSceneObject("Gone")->AddComponent<Platform::UI::Text>();
-    sign = Platform::SceneManager::CreateSceneObject("Sign")->AddComponent<Platform::WorldText>();
+    title = Platform::SceneLoader::CreateSceneObject("Title")->AddComponent<Platform::UI::Text>();
+    button = Platform::SceneLoader::CreateSceneObject("Caption")->AddComponent<Platform::UI::Text>();
+    gone = Platform::SceneLoader::CreateSceneObject("Gone")->AddComponent<Platform::UI::Text>();
+    sign = Platform::SceneLoader::CreateSceneObject("Sign")->AddComponent<Platform::WorldText>();
     title->SetSupportRichText(false);
     sign->SetSupportRichText(false);
     view->uiTextEntries = {{"Title", title, 1}, {"Gone", gone, 2}, {"Caption", button, 2}, {"Empty", nullptr, 1}};
@@ -70,7 +70,7 @@ class LocalizatorPresenterTest : public ::testing::Test {
 TEST_F(LocalizatorPresenterTest, TheStartUpChangeFillsEveryTextWhenThePresenterSubscribes) {
   service->Initialize(nullptr);  // loads and announces before the presenter exists
   gone->sceneObject()->Destroy();
-  Platform::SceneManager::FlushDestroyed();
+  Platform::SceneLoader::FlushDestroyed();
 
   presenter = std::make_shared<LocalizatorPresenter>(
       std::shared_ptr<LocalizatorView>(std::shared_ptr<void>(), view), service);

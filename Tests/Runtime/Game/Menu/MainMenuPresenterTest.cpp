@@ -144,7 +144,7 @@ TEST_F(MainMenuPresenterTest, TheServiceOpensEachPanelThroughThePopups) {
 class RemoveBannerTest : public MenuFixture {
  protected:
   void Build() {
-    Platform::SceneObject* root = Platform::SceneManager::CreateSceneObject("RemoveBanner");
+    Platform::SceneObject* root = Platform::SceneLoader::CreateSceneObject("RemoveBanner");
     view = root->AddComponent<Banner::RemoveBannerView>();
     view->obj = root->scene()->CreateSceneObject("Strip", root->transform());
     view->closeBtn = root->scene()->CreateSceneObject("Buy", root->transform())->AddComponent<Platform::UI::Button>();

@@ -12,7 +12,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"

@@ -27,7 +27,7 @@ class SettingPresenterTest : public MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
-    Platform::SceneObject* root = Platform::SceneManager::CreateSceneObject("Settings");
+    Platform::SceneObject* root = Platform::SceneLoader::CreateSceneObject("Settings");
     view = root->AddComponent<SettingView>();
     view->soundBtn = Switch("Sound");
     view->vibrateBtn = Switch("Vibration");
@@ -39,7 +39,7 @@ class SettingPresenterTest : public MenuFixture {
     presenter->Initialize();
   }
   SettingButton* Switch(const char* name) {
-    Platform::SceneObject* object = Platform::SceneManager::CreateSceneObject(name);
+    Platform::SceneObject* object = Platform::SceneLoader::CreateSceneObject(name);
     object->AddComponent<Platform::UI::Button>();
     auto* item = object->AddComponent<SettingButton>();
     item->backImg = object->AddComponent<Platform::UI::Image>();
@@ -108,7 +108,7 @@ TEST_P(LanguageRefusalTest, AnIndexThatIsNotOneOfTheGamesLanguagesChangesNothing
 INSTANTIATE_TEST_SUITE_P(Indexes, LanguageRefusalTest, ::testing::Values(-1, 28, 1000));
 
 TEST_F(SettingPresenterTest, SetDropdownMovesTheChoiceWithoutTellingItsListeners) {
-  Platform::SceneObject* object = Platform::SceneManager::CreateSceneObject("Languages");
+  Platform::SceneObject* object = Platform::SceneLoader::CreateSceneObject("Languages");
   auto* dropdown = object->AddComponent<Platform::UI::Dropdown>();
   dropdown->AddOptions({"English", "Turkish", "French"});
   int told = 0;
@@ -141,7 +141,7 @@ TEST_F(SettingPresenterTest, TheSwitchesFlipTheSavedStateAndShowIt) {
 
 TEST(CheckboxButtonItemTest, EveryChangeSetsBothAnimatorsAndTellsTheNewState) {
   Platform::Player::Reset();
-  Platform::SceneObject* object = Platform::SceneManager::CreateSceneObject("Checkbox");
+  Platform::SceneObject* object = Platform::SceneLoader::CreateSceneObject("Checkbox");
   auto* item = object->AddComponent<CheckboxButtonItem>();
   item->_animator = object->AddComponent<Platform::Animator>();
   item->_maskAnimator = object->scene()->CreateSceneObject("Mask")->AddComponent<Platform::Animator>();

@@ -8,7 +8,7 @@
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/PopupEvents.h"
@@ -24,7 +24,7 @@
 
 using namespace Vorn::Game::Component::Popup;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 using Platform::UI::Button;
 using Vorn::Context::GameContext;
 using Vorn::Events::PopupEvents;
@@ -56,7 +56,7 @@ class PopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset();
-    SceneManager::Register("ShopScene", [this](Platform::Scene& s) {
+    SceneLoader::Register("ShopScene", [this](Platform::Scene& s) {
       ++shopLoads;
       AddPopup(s, nullptr, {"Shop", GameContext::ShopPanel, 1, true}, true);
     });
@@ -74,13 +74,13 @@ class PopupTest : public ::testing::Test {
 
   // The game scene: the popup view with these popups below it, its container built and started.
   void StartGame(const std::vector<PopupSetup>& popups) {
-    SceneManager::Register("Game", [this, popups](Platform::Scene& s) {
+    SceneLoader::Register("Game", [this, popups](Platform::Scene& s) {
       Platform::SceneObject* root = s.CreateSceneObject("Popups");
       view = root->AddComponent<PopupView>();
       view->popups = {{GameContext::ShopPanel, "ShopScene"}};
       for (const PopupSetup& setup : popups) byName.push_back(AddPopup(s, root->transform(), setup, false));
     });
-    SceneManager::LoadScene("Game");
+    SceneLoader::LoadScene("Game");
     Vorn::Context::VornContext::CreateContext(GameContext::MainMenu);
     Platform::DI::ContainerBuilder builder;
     view->Register(builder);
@@ -179,7 +179,7 @@ TEST_F(PopupTest, UnknownTypesAndNegativeLevelsAreRefusedWithAWarning) {
   EXPECT_EQ(log.Count(Log::Level::Warning, "Popup of type Cauldron is not registered."), 2);
   EXPECT_EQ(log.Count(Log::Level::Warning, "Popup of type Race is not registered."), 2);
   EXPECT_TRUE(service->ScenePopups().empty());
-  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_EQ(SceneLoader::sceneCount(), 1);
   EXPECT_EQ(service->IsPopupVisible(), (std::vector<bool>{false, false, false}));
 }
 
@@ -220,7 +220,7 @@ TEST_F(PopupTest, AScenePopupWaitingBehindAnotherOfItsLevelIsActiveButNotShown) 
 TEST_F(PopupTest, AScenePopupsCloseBindingsAreReleasedWhenItIsDestroyed) {
   StartGame(kGamePopups);
   // A close button that outlives the popup: once the popup is gone it must not hide anything.
-  SceneManager::Register("ShopScene", [this](Platform::Scene& s) {
+  SceneLoader::Register("ShopScene", [this](Platform::Scene& s) {
     ++shopLoads;
     Popup* popup = AddPopup(s, nullptr, {"Shop", GameContext::ShopPanel, 1, true}, true);
     popup->closeButtons.push_back(byName[4]->closeButtons[0]);
@@ -275,7 +275,7 @@ TEST_F(PopupTest, APopupScenesContainerLivesAsLongAsItsScene) {
   StartGame(kGamePopups);
   ScopeNotes notes;
   PopupLifeTimeScope::SetParentScope(scope);
-  SceneManager::Register("ShopScene", [&notes](Platform::Scene& s) {
+  SceneLoader::Register("ShopScene", [&notes](Platform::Scene& s) {
     auto made = Vorn::Game::Scene::PopupSceneBuilder::CreateRoot(s, "Shop", GameContext::ShopPanel, 1);
     made.lifetimeScope->registerModules = {nullptr, made.root->AddComponent<NotingView>(&notes)};
   });

@@ -2,7 +2,7 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Runtime/Game/GlobalValues.h"
@@ -11,7 +11,7 @@
 namespace {
 
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 
 class LoadingSceneTest : public ::testing::Test {
  protected:
@@ -20,35 +20,35 @@ class LoadingSceneTest : public ::testing::Test {
 };
 
 TEST_F(LoadingSceneTest, FillsTheBarToSixTenthsThenReplacesEveryScene) {
-  SceneManager::Register("MainSceneNew", [](Platform::Scene& scene) { scene.CreateSceneObject("Menu"); });
-  SceneManager::Register("Loader", [](Platform::Scene& scene) {
+  SceneLoader::Register("MainSceneNew", [](Platform::Scene& scene) { scene.CreateSceneObject("Menu"); });
+  SceneLoader::Register("Loader", [](Platform::Scene& scene) {
     auto* bar = Platform::UI::CreateElement(scene, "Bar")->sceneObject()->AddComponent<Platform::UI::Slider>();
     auto* loading = scene.CreateSceneObject("Loading")->AddComponent<Vorn::Game::LoadingScene>();
     loading->slider = bar;
   });
-  SceneManager::LoadScene("Loader");
-  auto* loading = SceneManager::FindObjectOfType<Vorn::Game::LoadingScene>();
-  auto* bar = SceneManager::FindObjectOfType<Platform::UI::Slider>();
+  SceneLoader::LoadScene("Loader");
+  auto* loading = SceneLoader::FindObjectOfType<Vorn::Game::LoadingScene>();
+  auto* bar = SceneLoader::FindObjectOfType<Platform::UI::Slider>();
   ASSERT_TRUE(loading && bar);
 
   // 101 steps of 0.01 s (each at least a frame); the shown progress stops at 0.6.
   Player::RunFor(1.0);
-  EXPECT_NE(SceneManager::GetSceneByName("Loader"), nullptr);
+  EXPECT_NE(SceneLoader::GetSceneByName("Loader"), nullptr);
   EXPECT_LE(loading->progress(), 0.6f);
-  ASSERT_TRUE(Player::RunUntil([] { return SceneManager::GetSceneByName("MainSceneNew") != nullptr; }, 5.0));
-  EXPECT_EQ(SceneManager::GetSceneByName("Loader"), nullptr);
+  ASSERT_TRUE(Player::RunUntil([] { return SceneLoader::GetSceneByName("MainSceneNew") != nullptr; }, 5.0));
+  EXPECT_EQ(SceneLoader::GetSceneByName("Loader"), nullptr);
 }
 
 TEST_F(LoadingSceneTest, AMissingTargetSceneIsAnErrorLine) {
   Platform::Log::Capture log;
-  SceneManager::Unregister("MainSceneNew");
-  SceneManager::Register("Loader", [](Platform::Scene& scene) {
+  SceneLoader::Unregister("MainSceneNew");
+  SceneLoader::Register("Loader", [](Platform::Scene& scene) {
     scene.CreateSceneObject("Loading")->AddComponent<Vorn::Game::LoadingScene>();
   });
-  SceneManager::LoadScene("Loader");
+  SceneLoader::LoadScene("Loader");
   Player::RunFor(0.5);
   EXPECT_TRUE(log.Contains("Failed to load scene: MainSceneNew"));
-  EXPECT_NE(SceneManager::GetSceneByName("Loader"), nullptr);
+  EXPECT_NE(SceneLoader::GetSceneByName("Loader"), nullptr);
 }
 
 TEST(GlobalValuesTest, SeasonAndLevelInside) {

@@ -14,7 +14,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/SoundEvents.h"
@@ -51,7 +51,7 @@ class SoundServiceTest : public ::testing::Test {
   void SetUp() override {
     Reset();
     Player::SetFrameDelta(0.05f);
-    view = Platform::SceneManager::CreateSceneObject("Sounds")->AddComponent<SoundView>();
+    view = Platform::SceneLoader::CreateSceneObject("Sounds")->AddComponent<SoundView>();
     view->sounds = {
         Def(WhichSound::GunFire, 3, "gun"),          // sources 0..2
         Def(WhichSound::Run, 2, "run", true),         // sources 3..4

@@ -7,7 +7,7 @@
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
@@ -47,7 +47,7 @@ class ShellWidgetTest : public ::testing::Test {
 
 TEST_F(ShellWidgetTest, TheNoInternetPanelFollowsReachabilityEveryThreeSeconds) {
   using Vorn::Game::Component::Internet::InternetCheckerView;
-  Platform::SceneObject* root = Platform::SceneManager::CreateSceneObject("Internet");
+  Platform::SceneObject* root = Platform::SceneLoader::CreateSceneObject("Internet");
   auto* view = root->AddComponent<InternetCheckerView>();
   Platform::SceneObject* panel = root->scene()->CreateSceneObject("NoInternet", root->transform());
   view->noInternetPanel = panel;

@@ -8,7 +8,7 @@
 #include "Platform/DI/ContainerBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Data/DataView.h"
@@ -62,7 +62,7 @@ class ToastTest : public ::testing::Test {
 
   // The game scene's toast view with `count` items, handed to the manager by its presenter.
   void StartGame(int count) {
-    Platform::Scene* scene = Platform::SceneManager::CreateSceneObject("Toasts")->scene();
+    Platform::Scene* scene = Platform::SceneLoader::CreateSceneObject("Toasts")->scene();
     Platform::SceneObject* root = scene->CreateSceneObject("Toasts");
     view = root->AddComponent<IGNotiView>();
     for (int i = 0; i < count; ++i) {

@@ -12,7 +12,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -25,7 +25,7 @@ namespace {
 
 using namespace Vorn::Game::Component::Tutorial;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 namespace Log = Platform::Log;
 namespace UI = Platform::UI;
 
@@ -33,7 +33,7 @@ class TutorialTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Player::Reset();
-    view = SceneManager::CreateSceneObject("Tutorials")->AddComponent<TutorialView>();
+    view = SceneLoader::CreateSceneObject("Tutorials")->AddComponent<TutorialView>();
   }
   void TearDown() override {
     if (scope) scope->Dispose();
@@ -43,7 +43,7 @@ class TutorialTest : public ::testing::Test {
 
   /// A hidden panel with its text, under the view's object.
   Tutorial Panel(const char* name, TutorialType type) {
-    auto* panel = SceneManager::CreateSceneObject(name, view->transform());
+    auto* panel = SceneLoader::CreateSceneObject(name, view->transform());
     Tutorial tutorial;
     tutorial.tutorialGO = panel;
     tutorial.tutorialText = panel->AddComponent<UI::Text>();
@@ -140,15 +140,15 @@ UI::Button* MakeButton(const char* name, glm::vec2 at) {
 
 TEST_F(TutorialTest, OneFocuserLivesAcrossSceneLoadsAndALaterCopyDestroysItself) {
   TutorialFocuser* second = nullptr;
-  SceneManager::Register("First", [](Platform::Scene& scene) { MakeFocuser(scene); });
-  SceneManager::Register("Second", [&](Platform::Scene& scene) { second = MakeFocuser(scene); });
-  SceneManager::LoadScene("First");
+  SceneLoader::Register("First", [](Platform::Scene& scene) { MakeFocuser(scene); });
+  SceneLoader::Register("Second", [&](Platform::Scene& scene) { second = MakeFocuser(scene); });
+  SceneLoader::LoadScene("First");
   Player::Step();
   TutorialFocuser* first = TutorialFocuser::instance();
   ASSERT_NE(first, nullptr);
   Platform::Ref<TutorialFocuser> firstRef(first);
 
-  SceneManager::LoadScene("Second");
+  SceneLoader::LoadScene("Second");
   Platform::Ref<TutorialFocuser> secondRef(second);
   Player::Step();
   EXPECT_TRUE(firstRef);
@@ -158,7 +158,7 @@ TEST_F(TutorialTest, OneFocuserLivesAcrossSceneLoadsAndALaterCopyDestroysItself)
 }
 
 TEST_F(TutorialTest, FocusMovesTheHandsOnlyListenerToTheNewButtonAndAClickSendsTheHandAway) {
-  auto* focuser = MakeFocuser(*SceneManager::GetActiveScene());
+  auto* focuser = MakeFocuser(*SceneLoader::GetActiveScene());
   auto* a = MakeButton("A", {300, 500});
   auto* b = MakeButton("B", {700, 900});
   const int before = a->onClick().ListenerCount();
@@ -189,7 +189,7 @@ TEST_F(TutorialTest, FocusMovesTheHandsOnlyListenerToTheNewButtonAndAClickSendsT
 }
 
 TEST_F(TutorialTest, TheInfoTextIsClearedOrPlacedBesideTheButtonPastThePadding) {
-  auto* focuser = MakeFocuser(*SceneManager::GetActiveScene());
+  auto* focuser = MakeFocuser(*SceneLoader::GetActiveScene());
   auto* button = MakeButton("A", {500, 800});  // spans x 400..600, y 750..850
   auto* info = focuser->parentObj()->GetComponentInChildren<UI::Text>(true);
   auto centre = [&] { return info->rectTransform()->ScreenRect().center(); };

@@ -10,7 +10,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/GridLayoutGroup.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Game/Component/Main/OSBasedSkinChanger.h"
@@ -23,7 +23,7 @@ namespace {
 
 using namespace Vorn::Game::Component::Main;
 using Platform::Player;
-using Platform::SceneManager;
+using Platform::SceneLoader;
 namespace Log = Platform::Log;
 namespace UI = Platform::UI;
 
@@ -35,15 +35,15 @@ class WidgetsTest : public ::testing::Test {
 
 TEST_F(WidgetsTest, TheScrollViewFollowsTheSlideObjectsLocalHeightEveryPhysicsStep) {
   auto* content = UI::CreateElement("Content");
-  auto* gridObject = SceneManager::CreateSceneObject("Grid");
+  auto* gridObject = SceneLoader::CreateSceneObject("Grid");
   auto* grid = gridObject->AddComponent<UI::GridLayoutGroup>();
-  for (const char* cell : {"A", "B", "C"}) SceneManager::CreateSceneObject(cell, gridObject->transform());
-  auto* slideParent = SceneManager::CreateSceneObject("Track");
+  for (const char* cell : {"A", "B", "C"}) SceneLoader::CreateSceneObject(cell, gridObject->transform());
+  auto* slideParent = SceneLoader::CreateSceneObject("Track");
   slideParent->transform()->SetPosition({0, 100, 0});  // the height is local: the parent's offset is not in it
-  auto* slide = SceneManager::CreateSceneObject("Slide", slideParent->transform());
+  auto* slide = SceneLoader::CreateSceneObject("Slide", slideParent->transform());
 
   // Wired before it wakes, as the scene's saved fields are.
-  auto* holder = SceneManager::CreateSceneObject("ScrollView");
+  auto* holder = SceneLoader::CreateSceneObject("ScrollView");
   holder->SetActive(false);
   auto* scroll = holder->AddComponent<ScrollViewSlider>();
   scroll->contentRect = content;
@@ -80,7 +80,7 @@ TEST_F(WidgetsTest, TheScrollViewFollowsTheSlideObjectsLocalHeightEveryPhysicsSt
 
 TEST_F(WidgetsTest, TheProgressStripMapsARateOntoItsRangeAndIgnoresAMissingOne) {
   auto* content = UI::CreateElement("Content");
-  auto* progress = SceneManager::CreateSceneObject("Progress")->AddComponent<ProgressUI>();
+  auto* progress = SceneLoader::CreateSceneObject("Progress")->AddComponent<ProgressUI>();
   progress->contentRect = content;
   progress->minValue = -100;
   progress->maxValue = 300;
@@ -104,10 +104,10 @@ TEST_F(WidgetsTest, TheProgressStripMapsARateOntoItsRangeAndIgnoresAMissingOne) 
 }
 
 TEST_F(WidgetsTest, TheSkinFocuserRegistersWhenItWakesAndGoClosesItsPanel) {
-  auto* panel = SceneManager::CreateSceneObject("SkinPanel");
-  auto* first = SceneManager::CreateSceneObject("First")->AddComponent<SkinFocuser>();
+  auto* panel = SceneLoader::CreateSceneObject("SkinPanel");
+  auto* first = SceneLoader::CreateSceneObject("First")->AddComponent<SkinFocuser>();
   EXPECT_EQ(SkinFocuser::instance.get(), first);
-  auto* second = SceneManager::CreateSceneObject("Second")->AddComponent<SkinFocuser>();
+  auto* second = SceneLoader::CreateSceneObject("Second")->AddComponent<SkinFocuser>();
   EXPECT_EQ(SkinFocuser::instance.get(), second);
   second->panel = panel;
   second->ShowSkinFocuser();
@@ -120,7 +120,7 @@ TEST_F(WidgetsTest, TheSkinChangerGivesTheMaterialThisPlatformsTexture) {
   auto material = Platform::Material::Create("Skin");
   auto ios = Platform::Texture::Create("ios");
   auto aos = Platform::Texture::Create("aos");
-  auto* holder = SceneManager::CreateSceneObject("Skin");
+  auto* holder = SceneLoader::CreateSceneObject("Skin");
   holder->SetActive(false);
   auto* changer = holder->AddComponent<OSBasedSkinChanger>();
   changer->iosTexture = ios;

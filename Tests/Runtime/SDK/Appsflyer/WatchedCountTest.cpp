@@ -6,7 +6,7 @@
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Sdk/CallLog.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/AdEvents.h"
@@ -27,10 +27,10 @@ class WatchedCountTest : public ::testing::Test {
     Player::Reset();
     VornBus::ResetForTests();
     Vorn::Data::DataView::Clear();
-    Platform::SceneManager::Register("Attribution", [this](Platform::Scene& scene) {
+    Platform::SceneLoader::Register("Attribution", [this](Platform::Scene& scene) {
       service = scene.CreateSceneObject("Attribution")->AddComponent<AppsflyerService>();
     });
-    Platform::SceneManager::LoadScene("Attribution");
+    Platform::SceneLoader::LoadScene("Attribution");
   }
   void TearDown() override {
     Player::Reset();

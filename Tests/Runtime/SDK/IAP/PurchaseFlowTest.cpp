@@ -4,7 +4,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 #include "Tests/Runtime/SDK/IAP/IAPFixture.h"
 
@@ -181,7 +181,7 @@ TEST_F(PurchaseFlow, RestoreAnswersWithItsToastAndDoesNothingWhileTheStoreIsDown
 
 TEST_F(PurchaseFlow, TheBuyingPanelShowsWhileAPurchaseRuns) {
   Start();
-  Platform::SceneObject* panel = Platform::SceneManager::CreateSceneObject("BuyingPanel");
+  Platform::SceneObject* panel = Platform::SceneLoader::CreateSceneObject("BuyingPanel");
   VornBus::Publish(IAPEvents::ON_GET_BUYINGOBJREFERENCE, Platform::Ref<Platform::SceneObject>(panel));
   EXPECT_FALSE(panel->activeSelf()) << "hidden when handed over";
   VornBus::Publish(IAPEvents::BUY, Product(kGoldSmall));

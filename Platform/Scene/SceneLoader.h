@@ -12,12 +12,12 @@
 
 namespace Platform {
 
-enum class LoadSceneMode { Single, Additive };
+enum class LoadMode { Single, Additive };
 
 template <class T>
 const std::vector<T*>& ActiveComponentsOf();  // Platform/Scene/ActiveComponents.h
 
-class SceneManager {
+class SceneLoader {
  public:
   using Builder = std::function<void(Scene&)>;
 
@@ -29,10 +29,10 @@ class SceneManager {
 
   /// Starts loading; nullptr (and an error line) when no scene of that name exists.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                        LoadSceneMode mode = LoadSceneMode::Additive,
+                                                        LoadMode mode = LoadMode::Additive,
                                                         int frames = 1);
   /// Loads at once; nullptr (and an error line) when no scene of that name exists.
-  static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  static Scene* LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
   /// Starts unloading a loaded scene; nullptr when it is not loaded.
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
 
@@ -74,7 +74,7 @@ class SceneManager {
 namespace Platform {
 
 template <class T>
-T* SceneManager::FindObjectOfType(bool includeInactive) {
+T* SceneLoader::FindObjectOfType(bool includeInactive) {
   if (!includeInactive) {
     const auto& found = ActiveComponentsOf<T>();
     return found.empty() ? nullptr : found.front();

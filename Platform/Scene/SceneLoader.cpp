@@ -1,4 +1,4 @@
-#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/SceneLoader.h"
 
 #include <algorithm>
 #include <map>
@@ -15,11 +15,11 @@ constexpr const char* kKeptScene = "DontDestroyOnLoad";
 struct Operation {
   std::shared_ptr<AsyncOperation> op;
   bool load;
-  LoadSceneMode mode;
+  LoadMode mode;
 };
 
 struct State {
-  std::map<std::string, SceneManager::Builder> builders;
+  std::map<std::string, SceneLoader::Builder> builders;
   std::vector<std::unique_ptr<Scene>> scenes;
   Scene* active = nullptr;
   std::vector<Operation> pending;
@@ -73,13 +73,13 @@ void UnloadAllButKept() {
 
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+void SceneLoader::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
 
-bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
+bool SceneLoader::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
 
-void SceneManager::Unregister(const std::string& name) { S().builders.erase(name); }
+void SceneLoader::Unregister(const std::string& name) { S().builders.erase(name); }
 
-Scene* SceneManager::Build(const std::string& name) {
+Scene* SceneLoader::Build(const std::string& name) {
   S().scenes.push_back(std::make_unique<Scene>(name));
   SceneGeneration::Changed();
   Scene* scene = S().scenes.back().get();
@@ -93,7 +93,7 @@ Scene* SceneManager::Build(const std::string& name) {
   return scene;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode, int frames) {
+std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& name, LoadMode mode, int frames) {
   if (!IsRegistered(name)) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
     return nullptr;
@@ -104,33 +104,33 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   return op;
 }
 
-Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+Scene* SceneLoader::LoadScene(const std::string& name, LoadMode mode) {
   if (!IsRegistered(name)) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
     return nullptr;
   }
-  if (mode == LoadSceneMode::Single) UnloadAllButKept();
+  if (mode == LoadMode::Single) UnloadAllButKept();
   return Build(name);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+std::shared_ptr<AsyncOperation> SceneLoader::UnloadSceneAsync(const std::string& name) {
   Scene* scene = GetSceneByName(name);
   if (!scene || name == kKeptScene) return nullptr;
   auto op = std::make_shared<AsyncOperation>(name);
-  S().pending.push_back({op, false, LoadSceneMode::Additive});
+  S().pending.push_back({op, false, LoadMode::Additive});
   return op;
 }
 
-Scene* SceneManager::GetSceneByName(const std::string& name) {
+Scene* SceneLoader::GetSceneByName(const std::string& name) {
   for (auto& s : S().scenes) {
     if (s->name() == name && s->isLoaded()) return s.get();
   }
   return nullptr;
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneLoader::GetActiveScene() { return S().active; }
 
-bool SceneManager::SetActiveScene(Scene* scene) {
+bool SceneLoader::SetActiveScene(Scene* scene) {
   for (auto& s : S().scenes) {
     if (s.get() == scene) {
       S().active = scene;
@@ -140,13 +140,13 @@ bool SceneManager::SetActiveScene(Scene* scene) {
   return false;
 }
 
-int SceneManager::sceneCount() {
+int SceneLoader::sceneCount() {
   int n = 0;
   for (auto& s : S().scenes) n += s->name() != kKeptScene ? 1 : 0;
   return n;
 }
 
-Scene* SceneManager::GetSceneAt(int index) {
+Scene* SceneLoader::GetSceneAt(int index) {
   int n = 0;
   for (auto& s : S().scenes) {
     if (s->name() == kKeptScene) continue;
@@ -155,7 +155,7 @@ Scene* SceneManager::GetSceneAt(int index) {
   return nullptr;
 }
 
-std::vector<Scene*> SceneManager::Loaded() {
+std::vector<Scene*> SceneLoader::Loaded() {
   std::vector<Scene*> list;
   Scene* kept = nullptr;
   for (auto& s : S().scenes) {
@@ -169,13 +169,13 @@ std::vector<Scene*> SceneManager::Loaded() {
   return list;
 }
 
-void SceneManager::DontDestroyOnLoad(SceneObject* object) {
+void SceneLoader::DontDestroyOnLoad(SceneObject* object) {
   if (!object || !object->scene()) return;
   SceneObject* root = object->transform()->root()->sceneObject();
   root->scene()->MoveSceneObject(root, *Kept());
 }
 
-SceneObject* SceneManager::CreateSceneObject(std::string name, Transform* parent) {
+SceneObject* SceneLoader::CreateSceneObject(std::string name, Transform* parent) {
   if (parent) return parent->sceneObject()->scene()->CreateSceneObject(std::move(name), parent);
   if (!S().active) {
     S().scenes.push_back(std::make_unique<Scene>("Untitled"));
@@ -186,11 +186,11 @@ SceneObject* SceneManager::CreateSceneObject(std::string name, Transform* parent
   return S().active->CreateSceneObject(std::move(name));
 }
 
-void SceneManager::OnSceneLoaded(std::function<void(Scene&)> listener) {
+void SceneLoader::OnSceneLoaded(std::function<void(Scene&)> listener) {
   S().loadedListeners.push_back(std::move(listener));
 }
 
-void SceneManager::AdvanceOperations() {
+void SceneLoader::AdvanceOperations() {
   std::vector<Operation> batch;
   batch.swap(S().pending);
   std::vector<Operation> waiting;
@@ -207,7 +207,7 @@ void SceneManager::AdvanceOperations() {
         waiting.push_back(entry);
         continue;
       }
-      if (entry.mode == LoadSceneMode::Single) UnloadAllButKept();
+      if (entry.mode == LoadMode::Single) UnloadAllButKept();
       Build(op.sceneName());
     } else if (Scene* scene = GetSceneByName(op.sceneName())) {
       Remove(scene);
@@ -219,13 +219,13 @@ void SceneManager::AdvanceOperations() {
   S().pending = std::move(waiting);
 }
 
-void SceneManager::FlushDestroyed() {
+void SceneLoader::FlushDestroyed() {
   std::vector<Scene*> all;
   for (auto& s : S().scenes) all.push_back(s.get());
   for (Scene* s : all) s->FlushDestroyed();
 }
 
-void SceneManager::UnloadAll() {
+void SceneLoader::UnloadAll() {
   S().pending.clear();
   while (!S().scenes.empty()) Remove(S().scenes.back().get());
   S().active = nullptr;
