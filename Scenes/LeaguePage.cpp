@@ -50,7 +50,7 @@ Leaderboard::LeadItem* Row(Platform::Scene& scene, const std::string& name, UI::
 UI::RectTransform* BuildLeaguePage(Platform::Scene& scene, UI::RectTransform* parent) {
   auto* page = UI::CreateElement(scene, "LeaguePage", parent);
   page->SetSizeDelta({1000, 1300});
-  // The rows are made before the object of the manager, so they are awake when it is enabled.
+  // The rows are made before the object of the manager, so they are created when it is enabled.
   std::vector<Platform::Ref<Leaderboard::LeadItem>> rows;
   for (int i = 0; i < kLeagueRows; ++i) rows.emplace_back(Row(scene, "Row" + std::to_string(i), page, i));
   auto* you = Row(scene, "YouRow", page, kLeagueRows);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kDispatchOrder = 0;
 }  // namespace
 
-void BallPointerEvents::OnEnable() {
+void BallPointerEvents::OnActivated() {
   if (hook >= 0) return;
   Platform::Ref<BallPointerEvents> self(this);
   hook = Platform::Player::AddHook(
@@ -25,7 +25,7 @@ void BallPointerEvents::OnEnable() {
       kDispatchOrder);
 }
 
-void BallPointerEvents::OnDisable() {
+void BallPointerEvents::OnDeactivated() {
   if (hook >= 0) Platform::Player::RemoveHook(hook);
   hook = -1;
   hovered = nullptr;

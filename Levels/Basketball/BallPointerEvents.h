@@ -16,8 +16,8 @@ class BallPointerEvents : public Platform::Component {
   /// The ball under the pointer at the last input stage, or nullptr.
   ZQ_Ball* Hovered() const { return hovered.get(); }
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
  private:
   void Dispatch();

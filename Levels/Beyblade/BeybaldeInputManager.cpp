@@ -8,7 +8,7 @@
 using Platform::Input;
 using Vorn::Game::Component::Sound::WhichSound;
 
-void BeybaldeInputManager::Awake() {
+void BeybaldeInputManager::OnCreated() {
   canInput = true;
   scales.clear();
   for (auto& rope : ropes) {

@@ -27,6 +27,6 @@ class BeybaldeInputManager : public Platform::Component {
   /// Winding allowed, launch armed, pointer held, all ropes wound.
   bool canInput = false, canInput2 = false, inputDown = false, inputLock = false;
 
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 };

@@ -12,7 +12,7 @@ using Vorn::Game::Levels::Common::Show;
 using Vorn::Events::LevelEvents;
 using Vorn::Game::Component::Sound::WhichSound;
 
-void BeybladeGameManager::Awake() { Show(barUI, false); }
+void BeybladeGameManager::OnCreated() { Show(barUI, false); }
 
 void BeybladeGameManager::RopeDone() {
   Show(ropeTut, false);

@@ -27,7 +27,7 @@ class BeybladeGameManager : public Vorn::Game::Levels::Common::LevelBehaviour {
   int successAnimHash = Platform::Animator::StringToHash("Success");
   int failAnimHash = Platform::Animator::StringToHash("Fail");
 
-  void Awake() override;
+  void OnCreated() override;
 
   /// Every rope is wound: the launch hint and the timing bar come up.
   void RopeDone();

@@ -23,7 +23,7 @@ void CarouselJoystick::Update() {
   }
 }
 
-void CarouselJoystick::OnDisable() {
+void CarouselJoystick::OnDeactivated() {
   pressed = false;
   value = glm::vec2(0.0f);
 }

@@ -21,7 +21,7 @@ class CarouselJoystick : public Platform::Component {
 
  protected:
   void Update() override;
-  void OnDisable() override;
+  void OnDeactivated() override;
 
  private:
   glm::vec2 origin{0.0f};

@@ -21,7 +21,7 @@ using Events::VornBus;
 
 Platform::Ref<CarouselLevelController> CarouselLevelController::instance;
 
-void CarouselLevelController::Awake() {
+void CarouselLevelController::OnCreated() {
   if (!instance) instance = Platform::Ref<CarouselLevelController>(this);
 }
 

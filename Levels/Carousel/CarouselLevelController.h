@@ -54,7 +54,7 @@ class CarouselLevelController : public Common::LevelBehaviour {
   void Dispose() override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
 
  private:

@@ -13,7 +13,7 @@ namespace Vorn::Game::Levels::Carousel {
 
 using Events::VornBus;
 
-void CarouselPlayerController::Awake() {
+void CarouselPlayerController::OnCreated() {
   if (transform()->childCount() > 0) {
     _playerChar = Platform::Ref<Platform::Transform>(transform()->GetChild(0));
     _mAnimator = Platform::Ref<Platform::Animator>(_playerChar->sceneObject()->GetComponent<Platform::Animator>());

@@ -54,7 +54,7 @@ class CarouselPlayerController : public Common::LevelBehaviour {
   void Dispose() override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void FixedUpdate() override;
   void OnTriggerEnter(Platform::Collider& other) override;
 

@@ -22,7 +22,7 @@ std::string CarouselClockText(float timeRemaining) {
   return std::to_string(m) + (s > 9 ? ":" : ":0") + std::to_string(s);
 }
 
-void CarouselUIController::Awake() {
+void CarouselUIController::OnCreated() {
   Bag().Subscribe(CarouselLevelEvents::COUNTER_SET, this, &CarouselUIController::CounterSetDisplay);
   Bag().Subscribe(CarouselLevelEvents::COUNTER_UPDATE, this, &CarouselUIController::UpdatePlayerCounter);
   Bag().Subscribe(CarouselLevelEvents::SET_COUNTDOWN, this, &CarouselUIController::SetCountdownTimer);

@@ -45,7 +45,7 @@ class CarouselUIController : public Common::LevelBehaviour {
   void Dispose() override;
 
  protected:
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 
  private:

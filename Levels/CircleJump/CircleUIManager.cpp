@@ -9,7 +9,7 @@ void CircleUIManager::Start() {
   if (taptoStart) clickListener = taptoStart->onClick().AddListener([this] { StartGame(); });
 }
 
-void CircleUIManager::OnDestroy() {
+void CircleUIManager::OnDestroyed() {
   if (taptoStart && clickListener >= 0) taptoStart->onClick().RemoveListener(clickListener);
   clickListener = -1;
 }

@@ -23,7 +23,7 @@ class CircleUIManager : public Platform::Component {
   void StartGame();
 
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   int clickListener = -1;

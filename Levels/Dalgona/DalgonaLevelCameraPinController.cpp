@@ -51,7 +51,7 @@ void DalgonaLevelCameraPinController::Start() {
   Bag().Subscribe(DalgonaLevelEvents::DALGONA_SUCCESS, this, &DalgonaLevelCameraPinController::OnDalgonaLevelSuccess);
 }
 
-void DalgonaLevelCameraPinController::OnDestroy() {
+void DalgonaLevelCameraPinController::OnDestroyed() {
   ::BubbleWrap::Execute([this] { Dispose(); });
 }
 

@@ -76,7 +76,7 @@ class DalgonaLevelCameraPinController : public Common::LevelBehaviour {
   void OnDalgonaLevelSuccess();
 
  protected:
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   void StartIntro();

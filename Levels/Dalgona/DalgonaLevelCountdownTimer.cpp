@@ -32,7 +32,7 @@ void DalgonaLevelCountdownTimer::Start() {
   UpdateTimerText();
 }
 
-void DalgonaLevelCountdownTimer::OnDestroy() {
+void DalgonaLevelCountdownTimer::OnDestroyed() {
   ::BubbleWrap::Execute([this] { Dispose(); });
 }
 

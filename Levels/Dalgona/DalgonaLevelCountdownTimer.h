@@ -50,7 +50,7 @@ class DalgonaLevelCountdownTimer : public Common::LevelBehaviour {
   void UpdateTimerText();
 
  protected:
-  void OnDestroy() override;
+  void OnDestroyed() override;
 };
 
 }  // namespace Vorn::Game::Levels::DalgonaChallange

@@ -10,7 +10,7 @@ using Platform::Tweening::Ease;
 
 void DuckBallController::Start() { Init(); }
 
-void DuckBallController::OnDestroy() { ballTween.Kill(); }
+void DuckBallController::OnDestroyed() { ballTween.Kill(); }
 
 void DuckBallController::Init() {
   if (ballTransform) ballRenderer = ballTransform->sceneObject()->GetComponent<Platform::MeshRenderer>();

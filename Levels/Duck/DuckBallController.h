@@ -27,7 +27,7 @@ class DuckBallController : public Platform::Component {
   Platform::Ref<Platform::SceneObject> trailParticle;
 
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
   /// Takes the ball's renderer and makes its property block.
   void Init();

@@ -17,7 +17,7 @@ using Platform::Tweening::Ease;
 using Utils::TimerUtils;
 using Utils::VornLogger;
 
-void DuckClownController::Awake() {
+void DuckClownController::OnCreated() {
   SetDictionary();
   const float secondChain = Platform::Random::Range(kSecondChainMinDelay, kSecondChainMaxDelay);
   Bag().Add(TimerUtils::Delay(secondChain)).OnComplete([this] { AnimateClown(); });

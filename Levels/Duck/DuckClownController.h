@@ -25,7 +25,7 @@ class DuckClownController : public Common::LevelBehaviour {
   std::vector<Clowns> clowns;
 
   /// Builds the lookup, starts both chains and subscribes.
-  void Awake() override;
+  void OnCreated() override;
 
   void SetDictionary();
   /// Sends a free clown across the stall (nothing once the play is over, or when none is free).

@@ -96,7 +96,7 @@ void Build(Scene& scene) {
   SceneObject* trail = scene.CreateSceneObject("BallTrail", ball->transform());
   auto* trailParticles = trail->AddComponent<Platform::ParticleSystem>();
   trailParticles->SetLoop(true);
-  trailParticles->SetPlayOnAwake(true);
+  trailParticles->SetPlayWhenActivated(true);
   trail->SetActive(false);
   ball->SetActive(false);
 

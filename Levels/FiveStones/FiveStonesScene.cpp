@@ -60,7 +60,7 @@ Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, const
   object->transform()->SetPosition(at);
   auto* particles = object->AddComponent<Platform::ParticleSystem>();
   particles->SetDuration(1.5f);
-  particles->SetPlayOnAwake(false);
+  particles->SetPlayWhenActivated(false);
   return particles;
 }
 

@@ -29,7 +29,7 @@ std::string FlippingEnvelopeUIManager::FormatTime(float t) {
   return fmt::format("{:02}:{:02}", minutes, seconds);
 }
 
-void FlippingEnvelopeUIManager::OnDestroy() { bag.Dispose(); }
+void FlippingEnvelopeUIManager::OnDestroyed() { bag.Dispose(); }
 
 void FlippingEnvelopeUIManager::Update() {
   auto* game = FlippingEnvelopeGameManager::instance();

@@ -31,7 +31,7 @@ class FlippingEnvelopeUIManager : public Tool::Singleton<FlippingEnvelopeUIManag
   static std::string FormatTime(float t);
 
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
   /// Starts the clock (the first tap).
   void StartTimer() { _timerIsRunning = true; }

@@ -152,7 +152,7 @@ void Build(Scene& scene) {
   SceneObject* confetti = scene.CreateSceneObject("Confetti");
   auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
   particles->SetDuration(2);
-  particles->SetPlayOnAwake(true);
+  particles->SetPlayWhenActivated(true);
   confetti->SetActive(false);
   manager->confetti = confetti;
 }

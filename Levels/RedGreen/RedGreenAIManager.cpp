@@ -28,7 +28,7 @@ constexpr float kSlideBehind = 5.0f;
 constexpr int kLastReplacement = 7;
 }  // namespace
 
-void RedGreenAIManager::Awake() {
+void RedGreenAIManager::OnCreated() {
   charCount = static_cast<int>(ais.size());
   if (charCount < kMinRunners) {
     Utils::VornLogger::LogError("Red-green AI: " + std::to_string(charCount) + " computer runners, at least " +
@@ -42,7 +42,7 @@ void RedGreenAIManager::Awake() {
   VornBus::Subscribe(RGLLevelEvents::LIGHT_CHANGED, this, &RedGreenAIManager::LightsChanged);
 }
 
-void RedGreenAIManager::OnDestroy() {
+void RedGreenAIManager::OnDestroyed() {
   newPlayer.Kill();
   for (const Utils::DelayTask& task : aiDelays) task.Dispose();
   VornBus::Unsubscribe(RGLLevelEvents::LIGHT_CHANGED, this, &RedGreenAIManager::LightsChanged);

@@ -43,9 +43,9 @@ class RedGreenAIManager : public Platform::Component {
   int NextCharIndex() const { return nextCharIndex; }
   int TargetShootIndex() const { return targetShootIndex; }
 
-  void Awake() override;
+  void OnCreated() override;
   void FixedUpdate() override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   /// Replaces slot `i`'s pending wait with a new one.

@@ -30,14 +30,14 @@ constexpr float kBeamLengthPerUnit = 15.75f;
 constexpr float kAimMoveTime = 0.19f;
 }  // namespace
 
-void RedGreenBossManager::Awake() {
+void RedGreenBossManager::OnCreated() {
   VornBus::Subscribe(RGLLevelEvents::LIGHT_CHANGED, this, &RedGreenBossManager::LightChanged);
   shootQueue.clear();
   shootHistory.clear();
   if (fireLaser) fireLaser->SetLocalScale(kLaserRest);
 }
 
-void RedGreenBossManager::OnDestroy() {
+void RedGreenBossManager::OnDestroyed() {
   move.Kill();
   scale.Kill();
   eyeOpen.Dispose();

@@ -47,8 +47,8 @@ class RedGreenBossManager : public Platform::Component {
   const std::deque<int>& ShootQueue() const { return shootQueue; }
   const std::vector<int>& ShootHistory() const { return shootHistory; }
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   bool IsEnded() const;

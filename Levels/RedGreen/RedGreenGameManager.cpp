@@ -19,7 +19,7 @@ using Events::LevelEvents;
 using Events::SoundEvents;
 using Events::VornBus;
 
-void RedGreenGameManager::Awake() {
+void RedGreenGameManager::OnCreated() {
   timer = kPlayTime;
   gameState = GameStates::Wait;
   lightState = LightState::Green;
@@ -27,7 +27,7 @@ void RedGreenGameManager::Awake() {
   VornBus::Subscribe(RGLLevelEvents::LIGHT_CHANGED, this, &RedGreenGameManager::LightChanged);
 }
 
-void RedGreenGameManager::OnDestroy() {
+void RedGreenGameManager::OnDestroyed() {
   lightDelayTask.Dispose();
   winDelayTask.Dispose();
   failDelayTask.Dispose();

@@ -38,9 +38,9 @@ class RedGreenGameManager : public Platform::Component {
   /// Seconds left on the clock.
   float Timer() const { return timer; }
 
-  void Awake() override;
+  void OnCreated() override;
   void FixedUpdate() override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   void End(bool success);

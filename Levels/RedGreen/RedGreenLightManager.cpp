@@ -7,7 +7,7 @@ namespace Vorn::Game::Levels::RedGreenLight {
 
 using Events::VornBus;
 
-void RedGreenLightManager::Awake() {
+void RedGreenLightManager::OnCreated() {
   VornBus::Subscribe(RGLLevelEvents::LIGHT_CHANGED, this, &RedGreenLightManager::LightChanged);
 }
 

@@ -18,8 +18,8 @@ class RedGreenLightManager : public Platform::Component {
   /// Stops listening to the light.
   void Dispose();
 
-  void Awake() override;
-  void OnDestroy() override { Dispose(); }
+  void OnCreated() override;
+  void OnDestroyed() override { Dispose(); }
 
  private:
   static constexpr float kFade = 0.05f;

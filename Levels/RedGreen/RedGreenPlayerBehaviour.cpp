@@ -11,13 +11,13 @@
 
 namespace Vorn::Game::Levels::RedGreenLight {
 
-void RedGreenPlayerBehaviour::Awake() {
+void RedGreenPlayerBehaviour::OnCreated() {
   if (!anim) return;
   anim->ResetTrigger(deathHash);
   anim->SetInteger(winHash, -1);
 }
 
-void RedGreenPlayerBehaviour::OnDestroy() { rotate.Kill(); }
+void RedGreenPlayerBehaviour::OnDestroyed() { rotate.Kill(); }
 
 void RedGreenPlayerBehaviour::PlayerMovement(bool isInputDown) {
   if (transform()->position().z >= kFinishZ && !isPass) {

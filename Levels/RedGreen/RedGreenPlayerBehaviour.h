@@ -46,8 +46,8 @@ class RedGreenPlayerBehaviour : public Platform::Component {
   /// Current speed as a fraction of full speed (0..1).
   float RawInputValue() const { return rawInputValue; }
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   Platform::Tweening::Tween rotate;

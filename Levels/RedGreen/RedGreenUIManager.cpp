@@ -11,12 +11,12 @@ namespace Vorn::Game::Levels::RedGreenLight {
 
 using Events::VornBus;
 
-void RedGreenUIManager::Awake() {
+void RedGreenUIManager::OnCreated() {
   VornBus::Subscribe(RGLLevelEvents::FIRST_INPUT, this, &RedGreenUIManager::OnFirstInput);
   VornBus::Subscribe(RGLLevelEvents::LIGHT_CHANGED, this, &RedGreenUIManager::OnLightStateChanged);
 }
 
-void RedGreenUIManager::OnDestroy() {
+void RedGreenUIManager::OnDestroyed() {
   VornBus::Unsubscribe(RGLLevelEvents::FIRST_INPUT, this, &RedGreenUIManager::OnFirstInput);
   VornBus::Unsubscribe(RGLLevelEvents::LIGHT_CHANGED, this, &RedGreenUIManager::OnLightStateChanged);
 }

@@ -25,8 +25,8 @@ class RedGreenUIManager : public Platform::Component {
   /// Shows the clock as minutes and seconds, red from six seconds down.
   void UpdateText(float time);
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   static constexpr float kFade = 0.1f;

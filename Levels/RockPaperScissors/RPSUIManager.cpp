@@ -30,7 +30,7 @@ void RPSUIManager::Start() {
   bind(scissorsButton.get(), RPSHandState::Scissors);
 }
 
-void RPSUIManager::OnDestroy() {
+void RPSUIManager::OnDestroyed() {
   _disposables.Dispose();
   bag.Dispose();
 }

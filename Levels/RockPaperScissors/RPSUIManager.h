@@ -23,7 +23,7 @@ class RPSUIManager : public Tool::Singleton<RPSUIManager> {
   static constexpr int kHearts = 3;
 
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
   /// The player's choice (1 rock, 2 paper, 3 scissors); ignored unless the player may play.
   void ChooseHandState(int type);

@@ -22,7 +22,7 @@ constexpr StrokeOffsets kStrokes[] = {
 
 }  // namespace
 
-void XOX_Hand::Awake() {
+void XOX_Hand::OnCreated() {
   XHash = Platform::Animator::StringToHash("MakeX");
   OHash = Platform::Animator::StringToHash("MakeO");
   IdleHash = Platform::Animator::StringToHash("Idle");

@@ -37,7 +37,7 @@ class XOX_Hand : public Common::LevelBehaviour {
   glm::vec3 firstPos{0};
   glm::vec3 lastPos{0};
 
-  void Awake() override;
+  void OnCreated() override;
 
   /// Moves to the cell at `position` and draws `shapeNumber` (0 O, 1 X); ignored while a move is under way.
   void GetPositionAndAnimation(const glm::vec3& position, int shapeNumber);

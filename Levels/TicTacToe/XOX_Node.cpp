@@ -5,7 +5,7 @@
 
 namespace Vorn::Game::Levels::ZQ::XOX {
 
-void XOX_Node::Awake() { Platform::ColliderPointerEvents::Attach(); }
+void XOX_Node::OnCreated() { Platform::ColliderPointerEvents::Attach(); }
 
 void XOX_Node::Start() { nodeData.nodeTransform = transform(); }
 

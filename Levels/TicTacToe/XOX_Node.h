@@ -16,7 +16,7 @@ class XOX_Node : public Platform::Component, public Platform::IColliderPointerHa
   XOX_NodeData nodeData;
   XOX_NodeManager* nodeManager = nullptr;
 
-  void Awake() override;
+  void OnCreated() override;
   void Start() override;
   void OnColliderPointerDown() override;
 

@@ -403,12 +403,12 @@ void Animator::Deliver(const std::vector<AnimationEvent>& fired) {
   }
 }
 
-void Animator::Awake() {
+void Animator::OnCreated() {
   R().animators.emplace_back(this);
   if (R().hook == 0) R().hook = Player::AddHook(LoopStage::Update, AdvanceAll);
 }
 
-void Animator::OnDestroy() {
+void Animator::OnDestroyed() {
   for (auto& ref : R().animators) {
     if (ref.get() == this) ref = nullptr;
   }

@@ -97,8 +97,8 @@ class Animator : public Component {
   /// delta times `speed`); evaluates transitions and fires the events passed.
   void Advance(float seconds);
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   struct Playing {

@@ -79,11 +79,11 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   Record(AudioAction::PlayOneShot, clipName, volumeScale);
 }
 
-void AudioSource::OnEnable() {
+void AudioSource::OnActivated() {
   if (playWhenEnabled && currentClip) Play();
 }
 
-void AudioSource::OnDisable() {
+void AudioSource::OnDeactivated() {
   if (playing || paused || !oneShots.empty()) Stop();
 }
 

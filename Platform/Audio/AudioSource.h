@@ -2,7 +2,7 @@
 // Plays a clip on its object. Headless: nothing sounds, but the playback position advances in
 // unscaled time (times the pitch) from the frame after Play, a non-looping clip stops by itself at
 // its end, and every request is written to AudioLog. Disabling the source stops it; enabling it
-// plays the clip again when playOnAwake is set.
+// plays the clip again when playWhenActivated is set.
 
 #include <memory>
 #include <vector>
@@ -28,8 +28,8 @@ class AudioSource : public Component {
   void SetLoop(bool value) { looping = value; }
   bool mute() const { return muted; }
   void SetMute(bool value) { muted = value; }
-  bool playOnAwake() const { return playWhenEnabled; }
-  void SetPlayOnAwake(bool value) { playWhenEnabled = value; }
+  bool playWhenActivated() const { return playWhenEnabled; }
+  void SetPlayWhenActivated(bool value) { playWhenEnabled = value; }
   float dopplerLevel() const { return doppler; }
   void SetDopplerLevel(float value) { doppler = value; }
 
@@ -52,8 +52,8 @@ class AudioSource : public Component {
   /// Plays `oneShot` once over whatever plays, at volume × `volumeScale`; leaves clip() alone.
   void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
   void Update() override;
 
  private:

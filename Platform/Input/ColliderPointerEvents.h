@@ -7,7 +7,7 @@
 // press lands on it or the held pointer moves onto it, and left when the pointer is lifted or moves
 // away. Inactive objects and disabled components get nothing; with no main camera nothing is hit.
 //
-// A handler component calls ColliderPointerEvents::Attach() when it is enabled (or awakened), so the
+// A handler component calls ColliderPointerEvents::Attach() when it is enabled (or created), so the
 // dispatch runs in this player run.
 
 #include "Platform/Physics/Physics.h"

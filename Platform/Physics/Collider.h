@@ -31,8 +31,8 @@ class Collider : public Component {
   /// World position of the shape's centre.
   glm::vec3 WorldCenter() const;
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
   /// Builds the Bullet shape at the given world scale (the physics world calls this).
   virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;

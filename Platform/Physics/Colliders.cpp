@@ -30,9 +30,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 glm::vec3 Collider::WorldCenter() const { return transform()->TransformPoint(localCenter); }
 
-void Collider::Awake() { PhysicsWorld::Get().Register(this); }
+void Collider::OnCreated() { PhysicsWorld::Get().Register(this); }
 
-void Collider::OnDestroy() { PhysicsWorld::Get().Unregister(this); }
+void Collider::OnDestroyed() { PhysicsWorld::Get().Unregister(this); }
 
 void SphereCollider::SetRadius(float value) {
   sphereRadius = std::max(0.0f, value);

@@ -104,8 +104,8 @@ void Rigidbody::WakeUp() {
   sleepRequest = false;
 }
 
-void Rigidbody::Awake() { PhysicsWorld::Get().Register(this); }
+void Rigidbody::OnCreated() { PhysicsWorld::Get().Register(this); }
 
-void Rigidbody::OnDestroy() { PhysicsWorld::Get().Unregister(this); }
+void Rigidbody::OnDestroyed() { PhysicsWorld::Get().Unregister(this); }
 
 }  // namespace Platform

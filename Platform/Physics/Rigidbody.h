@@ -66,8 +66,8 @@ class Rigidbody : public Component {
   void Sleep();
   void WakeUp();
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   friend class PhysicsWorld;

@@ -56,11 +56,11 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Emit(int count) { emitted += std::max(0, count); }
 
-void ParticleSystem::OnEnable() {
+void ParticleSystem::OnActivated() {
   if (playWhenEnabled) Play(false);
 }
 
-void ParticleSystem::OnDisable() { Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDeactivated() { Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear); }
 
 void ParticleSystem::EmitOver(float seconds) {
   pendingEmission += static_cast<double>(rate) * seconds;

@@ -3,7 +3,7 @@
 // keeps its playback time (scaled, unless told otherwise) from the frame after Play, counts what it
 // emits at its rate, and stops by itself after its duration unless it loops. Play, Stop, Pause and
 // Clear reach the particle systems below it too unless asked not to. Disabling its object stops
-// and clears it; enabling it plays again when playOnAwake is set.
+// and clears it; enabling it plays again when playWhenActivated is set.
 
 #include "Platform/Scene/Component.h"
 
@@ -20,8 +20,8 @@ class ParticleSystem : public Component {
   bool loop() const { return looping; }
   void SetLoop(bool value) { looping = value; }
   /// Plays whenever the object becomes active (default off).
-  bool playOnAwake() const { return playWhenEnabled; }
-  void SetPlayOnAwake(bool value) { playWhenEnabled = value; }
+  bool playWhenActivated() const { return playWhenEnabled; }
+  void SetPlayWhenActivated(bool value) { playWhenEnabled = value; }
   /// Particles per second while emitting (default 10).
   float emissionRate() const { return rate; }
   void SetEmissionRate(float perSecond) { rate = perSecond; }
@@ -48,8 +48,8 @@ class ParticleSystem : public Component {
   /// Particles emitted since the last Clear.
   long emittedCount() const { return emitted; }
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
   void Update() override;
 
  private:

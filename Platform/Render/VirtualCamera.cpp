@@ -41,7 +41,7 @@ void VirtualCamera::UpdatePose() {
   transform()->SetRotation(pose.rotation);
 }
 
-void VirtualCamera::OnEnable() { activation = ++ActivationCounter(); }
+void VirtualCamera::OnActivated() { activation = ++ActivationCounter(); }
 
 VirtualCamera* VirtualCamera::Live() {
   VirtualCamera* best = nullptr;

@@ -46,7 +46,7 @@ class VirtualCamera : public Component {
   /// The live virtual camera of the loaded scenes, or null when none is enabled.
   static VirtualCamera* Live();
 
-  void OnEnable() override;
+  void OnActivated() override;
 
  private:
   int priority = 10;

@@ -24,15 +24,15 @@ void Component::SetEnabled(bool value) {
   SceneGeneration::Changed();
   if (!owner || !owner->activeInHierarchy() || (owner->scene() && owner->scene()->IsBuilding())) return;
   if (value && !enabledCalled) {
-    if (!awoken) {
-      awoken = true;
-      Fence([this] { Awake(); });
+    if (!created) {
+      created = true;
+      Fence([this] { OnCreated(); });
     }
     enabledCalled = true;
-    Fence([this] { OnEnable(); });
+    Fence([this] { OnActivated(); });
   } else if (!value && enabledCalled) {
     enabledCalled = false;
-    Fence([this] { OnDisable(); });
+    Fence([this] { OnDeactivated(); });
   }
 }
 

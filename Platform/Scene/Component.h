@@ -24,7 +24,7 @@ class Component : public Object {
   const std::string& name() const;
 
   bool enabled() const { return isEnabled; }
-  /// Enables or disables the component (OnEnable/OnDisable follow when its object is active).
+  /// Enables or disables the component (OnActivated/OnDeactivated follow when its object is active).
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;
   bool HasStarted() const { return started; }
@@ -36,16 +36,16 @@ class Component : public Object {
   static std::uint64_t StepsFoundLeft() { return noStepsNoted; }
 
   // Lifecycle, in the order the player calls them.
-  virtual void Awake() {}
-  virtual void OnEnable() {}
+  virtual void OnCreated() {}
+  virtual void OnActivated() {}
   virtual void Start() {}
   // The per-frame steps. The base versions, which do nothing, note that the component has no such step,
   // so the frame loop stops calling it there (a component's class never changes).
   virtual void FixedUpdate() { NoteNoStep(kFixedStep); }
   virtual void Update() { NoteNoStep(kFrameStep); }
   virtual void LateUpdate() { NoteNoStep(kLateStep); }
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
+  virtual void OnDeactivated() {}
+  virtual void OnDestroyed() {}
 
   // Application notifications (every active component of every loaded scene).
   virtual void OnApplicationPause(bool paused) {}
@@ -70,9 +70,9 @@ class Component : public Object {
 
   SceneObject* owner = nullptr;
   bool isEnabled = true;
-  bool awoken = false;
+  bool created = false;
   bool started = false;
-  bool enabledCalled = false;  // OnEnable has run more recently than OnDisable
+  bool enabledCalled = false;  // OnActivated has run more recently than OnDeactivated
   unsigned char noSteps = 0;  // the per-frame steps this component's class leaves to the base
   static inline std::uint64_t noStepsNoted = 0;
   void NoteNoStep(Step step) {

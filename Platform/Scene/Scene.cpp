@@ -60,7 +60,7 @@ void Scene::FlushDestroyed() {
   objects = std::move(keep);
   drop.clear();
   SceneGeneration::Changed();
-  // Destroying may have marked more objects (OnDestroy of one destroying another).
+  // Destroying may have marked more objects (OnDestroyed of one destroying another).
   FlushDestroyed();
 }
 
@@ -73,20 +73,20 @@ void Scene::DestroyAll() {
 
 void Scene::EndBuild() {
   building = false;
-  // Awake then OnEnable, object by object, in creation order, for what is active.
+  // OnCreated then OnActivated, object by object, in creation order, for what is active.
   std::vector<SceneObject*> snapshot;
   for (const auto& o : objects) snapshot.push_back(o.get());
   for (SceneObject* o : snapshot) {
     if (!o->activeInHierarchy()) continue;
     for (size_t i = 0; i < o->Components().size(); ++i) {
       Component* c = o->Components()[i].get();
-      if (!c->awoken) {
-        c->awoken = true;
-        c->Awake();
+      if (!c->created) {
+        c->created = true;
+        c->OnCreated();
       }
       if (c->enabled() && !c->enabledCalled && o->activeInHierarchy()) {
         c->enabledCalled = true;
-        c->OnEnable();
+        c->OnActivated();
       }
     }
   }

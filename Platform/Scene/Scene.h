@@ -39,12 +39,12 @@ class Scene {
   /// Moves a root object (with its children) into `target`.
   void MoveSceneObject(SceneObject* object, Scene& target);
 
-  /// Runs OnDisable/OnDestroy for, and frees, the objects marked for destruction.
+  /// Runs OnDeactivated/OnDestroyed for, and frees, the objects marked for destruction.
   void FlushDestroyed();
   /// Destroys every object at once (unload).
   void DestroyAll();
 
-  /// While building, Awake/OnEnable wait until the builder has wired every object.
+  /// While building, OnCreated/OnActivated wait until the builder has wired every object.
   void BeginBuild() { building = true; }
   void EndBuild();
   bool IsBuilding() const { return building; }

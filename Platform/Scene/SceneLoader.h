@@ -54,7 +54,7 @@ class SceneLoader {
   template <class T>
   static T* FindObjectOfType(bool includeInactive = false);
 
-  /// Fires after a scene's objects are built and awake (load order).
+  /// Fires after a scene's objects are built and created (load order).
   static void OnSceneLoaded(std::function<void(Scene&)> listener);
 
   // Driven by the player.

@@ -11,7 +11,7 @@ namespace Platform {
 SceneObject::SceneObject(std::string name, Scene* scene) : objectName(std::move(name)), ownerScene(scene) {
   auto t = std::make_unique<Transform>();
   t->owner = this;
-  t->awoken = true;
+  t->created = true;
   ownTransform = t.get();
   components.push_back(std::move(t));
 }
@@ -51,15 +51,15 @@ void SceneObject::ApplyActiveChange(bool wasActive) {
   for (const auto& c : components) mine.push_back(c.get());
   for (Component* c : mine) {
     if (nowActive && c->enabled() && !c->enabledCalled) {
-      if (!c->awoken) {
-        c->awoken = true;
-        Fence([c] { c->Awake(); });
+      if (!c->created) {
+        c->created = true;
+        Fence([c] { c->OnCreated(); });
       }
       c->enabledCalled = true;
-      Fence([c] { c->OnEnable(); });
+      Fence([c] { c->OnActivated(); });
     } else if (!nowActive && c->enabledCalled) {
       c->enabledCalled = false;
-      Fence([c] { c->OnDisable(); });
+      Fence([c] { c->OnDeactivated(); });
     }
   }
   std::vector<Transform*> kids = ownTransform->Children();
@@ -76,11 +76,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   SceneGeneration::Changed();
   if (ownerScene && ownerScene->IsBuilding()) return;
   if (!activeInHierarchy()) return;
-  c->awoken = true;
-  Fence([c] { c->Awake(); });
+  c->created = true;
+  Fence([c] { c->OnCreated(); });
   if (c->enabled() && !c->enabledCalled && c->sceneObject()->activeInHierarchy()) {
     c->enabledCalled = true;
-    Fence([c] { c->OnEnable(); });
+    Fence([c] { c->OnActivated(); });
   }
 }
 
@@ -99,9 +99,9 @@ void SceneObject::DestroyComponent(Component* component) {
   if (!component || component == ownTransform || owned() == components.end()) return;
   if (component->enabledCalled) {
     component->enabledCalled = false;
-    Fence([component] { component->OnDisable(); });
+    Fence([component] { component->OnDeactivated(); });
   }
-  if (component->awoken) Fence([component] { component->OnDestroy(); });
+  if (component->created) Fence([component] { component->OnDestroyed(); });
   auto it = owned();
   if (it == components.end()) return;
   std::unique_ptr<Component> doomed = std::move(*it);
@@ -115,11 +115,11 @@ void SceneObject::CallDisableAndDestroy() {
   for (Component* c : mine) {
     if (c->enabledCalled) {
       c->enabledCalled = false;
-      Fence([c] { c->OnDisable(); });
+      Fence([c] { c->OnDeactivated(); });
     }
   }
   for (Component* c : mine) {
-    if (c->awoken) Fence([c] { c->OnDestroy(); });
+    if (c->created) Fence([c] { c->OnDestroyed(); });
   }
 }
 

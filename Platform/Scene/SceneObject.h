@@ -36,11 +36,11 @@ class SceneObject : public Object {
   bool activeSelf() const { return active; }
   /// Active itself and every parent up the chain (kept between changes to the scenes).
   bool activeInHierarchy() const;
-  /// Activates or deactivates this object; OnEnable/OnDisable run for every component whose
+  /// Activates or deactivates this object; OnActivated/OnDeactivated run for every component whose
   /// effective state changes, children included.
   void SetActive(bool value);
 
-  /// Adds a component built from `args`; Awake and OnEnable run at once when the object is active,
+  /// Adds a component built from `args`; OnCreated and OnActivated run at once when the object is active,
   /// Start at the next start phase.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -77,7 +77,7 @@ class SceneObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
-  /// Destroys one component at once (its OnDisable and OnDestroy run first); the transform stays.
+  /// Destroys one component at once (its OnDeactivated and OnDestroyed run first); the transform stays.
   void DestroyComponent(Component* component);
 
   /// Marks this object (and its children) for destruction at the end of the frame.

@@ -39,8 +39,8 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
   if (IsInteractable()) expanded = !expanded;
 }
 
-void Dropdown::OnDisable() {
-  Selectable::OnDisable();
+void Dropdown::OnDeactivated() {
+  Selectable::OnDeactivated();
   expanded = false;
 }
 

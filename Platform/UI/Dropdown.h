@@ -34,7 +34,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void Select(int index);
 
   void OnPointerClick(const PointerEventData& data) override;
-  void OnDisable() override;
+  void OnDeactivated() override;
 
  private:
   int Clamp(int index) const;

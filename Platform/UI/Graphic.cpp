@@ -20,6 +20,6 @@ bool Graphic::Raycast(glm::vec2 screenPoint) const {
   return drawn.Contains(screenPoint);
 }
 
-void Graphic::OnEnable() { EventSystem::Attach(); }
+void Graphic::OnActivated() { EventSystem::Attach(); }
 
 }  // namespace Platform::UI

@@ -22,8 +22,8 @@ class Graphic : public Component {
   /// True when the pointer at `screenPoint` hits this graphic now.
   bool Raycast(glm::vec2 screenPoint) const;
 
-  /// Starts the event system for this run; a graphic type that overrides it calls Graphic::OnEnable.
-  void OnEnable() override;
+  /// Starts the event system for this run; a graphic type that overrides it calls Graphic::OnActivated.
+  void OnActivated() override;
 
  protected:
   explicit Graphic(glm::vec4 defaultColor) : tint(defaultColor) {}

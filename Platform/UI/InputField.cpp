@@ -20,8 +20,8 @@ void InputField::EndEdit() {
 
 void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField(); }
 
-void InputField::OnDisable() {
-  Selectable::OnDisable();
+void InputField::OnDeactivated() {
+  Selectable::OnDeactivated();
   EndEdit();
 }
 

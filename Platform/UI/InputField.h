@@ -32,7 +32,7 @@ class InputField : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(const PointerEventData& data) override;
   void OnDeselect() override { EndEdit(); }
-  void OnDisable() override;
+  void OnDeactivated() override;
 
  private:
   std::string content;

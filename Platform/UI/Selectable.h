@@ -31,7 +31,7 @@ class Selectable : public Component,
   /// Another press took the selection away.
   virtual void OnDeselect() {}
 
-  void OnDisable() override {
+  void OnDeactivated() override {
     pointerInside = false;
     pointerDown = false;
   }

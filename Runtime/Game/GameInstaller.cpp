@@ -10,7 +10,7 @@
 
 namespace Vorn::Game {
 
-void GameInstaller::Awake() {
+void GameInstaller::OnCreated() {
   auto root = LoadInstaller::RootScope();
   if (!root) {
     Utils::VornLogger::LogError("GameScene was loaded without the root container; its container is not built.");
@@ -25,7 +25,7 @@ void GameInstaller::Awake() {
   Levels::Common::LevelScope::SetParentScope(scope);
 }
 
-void GameInstaller::OnDestroy() {
+void GameInstaller::OnDestroyed() {
   if (scope) scope->Dispose();
   scope.reset();
 }

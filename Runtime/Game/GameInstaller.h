@@ -21,8 +21,8 @@ class GameInstaller : public Platform::Component {
   Platform::Ref<Level::LevelInstaller> levelInstaller;
   Platform::Ref<UIInstaller> uiInstaller;
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
   std::shared_ptr<Platform::DI::LifetimeScope> Scope() const { return scope; }
 

@@ -48,14 +48,14 @@ std::weak_ptr<Platform::DI::LifetimeScope>& Root() {
 
 std::shared_ptr<Platform::DI::LifetimeScope> LoadInstaller::RootScope() { return Root().lock(); }
 
-void LoadInstaller::Awake() {
+void LoadInstaller::OnCreated() {
   Platform::DI::ContainerBuilder builder;
   Configure(builder);
   scope = builder.Build();
   Root() = scope;
 }
 
-void LoadInstaller::OnDestroy() {
+void LoadInstaller::OnDestroyed() {
   if (scope) scope->Dispose();
   scope.reset();
 }

@@ -38,9 +38,9 @@ class LoadInstaller : public Platform::Component {
   Platform::Ref<SDK::Appsflyer::AppsflyerService> appsflyerService;
   Platform::Ref<SDK::Appsflyer::AppsFlyerPurchaseConnectorService> connectorService;
 
-  /// Builds the root container (when the first scene's objects are awake).
-  void Awake() override;
-  void OnDestroy() override;
+  /// Builds the root container (when the first scene's objects are created).
+  void OnCreated() override;
+  void OnDestroyed() override;
 
   /// Registers everything, in order; tests may override it to replace a service after the base ones.
   virtual void Configure(Platform::DI::ContainerBuilder& builder);

@@ -15,7 +15,7 @@ constexpr const char* kTargetScene = "MainSceneNew";
 
 void LoadingScene::SetProgress(float value) { _progress = std::min(value, 0.6f); }
 
-void LoadingScene::Awake() {
+void LoadingScene::OnCreated() {
   // The routine's first wait: the end of the frame the component was made in.
   Platform::Async::Yield(Platform::LoopStage::EndOfFrame, endOfFrame.Token())
       .ContinueWith([this](const Platform::Async::Task<>& ended) {
@@ -23,7 +23,7 @@ void LoadingScene::Awake() {
       });
 }
 
-void LoadingScene::OnDestroy() {
+void LoadingScene::OnDestroyed() {
   endOfFrame.Cancel();
   wait.Dispose();
 }

@@ -23,8 +23,8 @@ class LoadingScene : public Platform::Component {
   /// Caps the shown progress at 0.6.
   void SetProgress(float value);
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   void BeginLoad();

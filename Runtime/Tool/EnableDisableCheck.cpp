@@ -4,8 +4,8 @@
 
 namespace Vorn::Tool {
 
-void EnableDisableCheck::OnEnable() { Platform::Log::Error(name() + " Enabled"); }
+void EnableDisableCheck::OnActivated() { Platform::Log::Error(name() + " Enabled"); }
 
-void EnableDisableCheck::OnDisable() { Platform::Log::Error(name() + " Disabled"); }
+void EnableDisableCheck::OnDeactivated() { Platform::Log::Error(name() + " Disabled"); }
 
 }  // namespace Vorn::Tool

@@ -8,8 +8,8 @@ namespace Vorn::Tool {
 
 class EnableDisableCheck : public Platform::Component {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 };
 
 }  // namespace Vorn::Tool

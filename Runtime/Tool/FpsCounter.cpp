@@ -14,7 +14,7 @@ Platform::Ref<FpsCounter>& Registered() {
 
 FpsCounter* FpsCounter::Instance() { return Registered().get(); }
 
-void FpsCounter::Awake() {
+void FpsCounter::OnCreated() {
   if (!Registered()) Registered() = Platform::Ref<FpsCounter>(this);
 }
 

@@ -25,7 +25,7 @@ class FpsCounter : public Platform::Component {
   bool isRecording() const { return isRecorderActive; }
   int sampleCount() const { return passedFrameCounter; }
 
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
 
  private:

@@ -28,8 +28,8 @@ class Singleton : public Platform::Component {
  protected:
   Singleton() = default;
 
-  /// Registers this manager unless a live one already is. A manager that overrides Awake calls this.
-  void Awake() override {
+  /// Registers this manager unless a live one already is. A manager that overrides OnCreated calls this.
+  void OnCreated() override {
     if (!Slot()) Slot() = Platform::Ref<T>(static_cast<T*>(this));
   }
 

@@ -23,7 +23,7 @@ class SingletonDont : public Platform::Component {
 
   /// A copy destroys its object; the first registers (a search may have registered it already)
   /// and is kept across scene loads.
-  void Awake() override {
+  void OnCreated() override {
     T* self = static_cast<T*>(this);
     if (Slot() && Slot().get() != self) {
       sceneObject()->Destroy();

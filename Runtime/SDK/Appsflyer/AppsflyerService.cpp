@@ -72,7 +72,7 @@ void AppsflyerService::onConversionDataFail(const std::string&) {}
 void AppsflyerService::onAppOpenAttribution(const std::string&) {}
 void AppsflyerService::onAppOpenAttributionFailure(const std::string&) {}
 
-void AppsflyerService::OnDestroy() {
+void AppsflyerService::OnDestroyed() {
   SetUnSubscriptions();
   Tracker::RemoveListener(this);
 }

@@ -45,7 +45,7 @@ class AppsflyerService : public Platform::Component, public Platform::Sdk::Attri
   void onAppOpenAttribution(const std::string& attributionData) override;
   void onAppOpenAttributionFailure(const std::string& error) override;
 
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   void OnAdRevenuePaid(const std::shared_ptr<Events::AdEvents::OnAdRevenuePaid>& message);

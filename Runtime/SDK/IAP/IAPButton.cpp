@@ -23,7 +23,7 @@ void IAPButton::Start() {
   VornBus::Publish(std::make_shared<IAPEvents::BindIAPButton>(IAPEvents::BindIAPButton{product->productId, this}));
 }
 
-void IAPButton::OnDestroy() { _disposables.Dispose(); }
+void IAPButton::OnDestroyed() { _disposables.Dispose(); }
 
 Platform::UI::Button* IAPButton::Button() {
   if (!_button) _button = sceneObject()->GetComponentInChildren<Platform::UI::Button>(true);

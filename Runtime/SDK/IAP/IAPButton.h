@@ -31,7 +31,7 @@ class IAPButton : public Platform::Component {
 
   /// Asks to be bound (IAPEvents::BindIAPButton), when the purchase service listens.
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
   /// Once, unless owned: binds the click, shows the reward amounts and the transaction state.
   void Initilize(bool isOwned, const std::string& price);

@@ -20,7 +20,7 @@ class AudioSourceTest : public ::testing::Test {
     AudioListener::ResetState();
     Player::SetFrameDelta(0.1f);
     source = SceneLoader::CreateSceneObject("Sound")->AddComponent<AudioSource>();
-    source->SetPlayOnAwake(false);
+    source->SetPlayWhenActivated(false);
     Player::Step();  // started
   }
   void TearDown() override {
@@ -97,7 +97,7 @@ TEST_F(AudioSourceTest, LogRecordsRequestsWithTheSourceAndItsMute) {
   EXPECT_EQ(AudioLog::PlayCount("Button"), 1);
 }
 
-TEST_F(AudioSourceTest, PlayOnAwakeAndDeactivationFollowTheObject) {
+TEST_F(AudioSourceTest, PlayWhenActivatedAndDeactivationFollowTheObject) {
   auto* object = SceneLoader::CreateSceneObject("Ambient");
   object->SetActive(false);
   auto* ambient = object->AddComponent<AudioSource>();

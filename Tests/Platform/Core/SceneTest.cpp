@@ -22,13 +22,13 @@ std::vector<std::string>& Calls() {
 class Probe : public Component {
  public:
   explicit Probe(std::string tag) : id(std::move(tag)) {}
-  void Awake() override { Calls().push_back(id + ".Awake"); }
-  void OnEnable() override { Calls().push_back(id + ".OnEnable"); }
+  void OnCreated() override { Calls().push_back(id + ".OnCreated"); }
+  void OnActivated() override { Calls().push_back(id + ".OnActivated"); }
   void Start() override { Calls().push_back(id + ".Start"); }
   void FixedUpdate() override { ++fixedSteps; }
   void Update() override { ++updates; }
-  void OnDisable() override { Calls().push_back(id + ".OnDisable"); }
-  void OnDestroy() override { Calls().push_back(id + ".OnDestroy"); }
+  void OnDeactivated() override { Calls().push_back(id + ".OnDeactivated"); }
+  void OnDestroyed() override { Calls().push_back(id + ".OnDestroyed"); }
   std::string id;
   int updates = 0;
   int fixedSteps = 0;
@@ -43,7 +43,7 @@ class SceneTest : public ::testing::Test {
   void TearDown() override { Player::Reset(); }
 };
 
-TEST_F(SceneTest, AsyncLoadCompletesOnALaterFrameWithAwakeAfterWiring) {
+TEST_F(SceneTest, AsyncLoadCompletesOnALaterFrameWithCreationAfterWiring) {
   SceneLoader::Register("Level", [](Scene& scene) {
     auto* a = scene.CreateSceneObject("A");
     a->AddComponent<Probe>("a");
@@ -58,7 +58,7 @@ TEST_F(SceneTest, AsyncLoadCompletesOnALaterFrameWithAwakeAfterWiring) {
   Player::Step();
   EXPECT_TRUE(completed);
   ASSERT_NE(SceneLoader::GetSceneByName("Level"), nullptr);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "a.Start"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"built", "a.OnCreated", "a.OnActivated", "a.Start"}));
 }
 
 TEST_F(SceneTest, HeldActivationWaitsUntilAllowed) {
@@ -90,7 +90,7 @@ TEST_F(SceneTest, RefReadsEmptyAfterDestroyAtEndOfFrame) {
   Player::Step();
   EXPECT_FALSE(ref);
   EXPECT_FALSE(probe);
-  EXPECT_EQ(Calls().back(), "c.OnDestroy");
+  EXPECT_EQ(Calls().back(), "c.OnDestroyed");
 }
 
 TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
@@ -101,11 +101,11 @@ TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
   EXPECT_EQ(probe->updates, 1);
   parent->SetActive(false);
   EXPECT_FALSE(child->activeInHierarchy());
-  EXPECT_EQ(Calls().back(), "c.OnDisable");
+  EXPECT_EQ(Calls().back(), "c.OnDeactivated");
   Player::Step();
   EXPECT_EQ(probe->updates, 1);
   parent->SetActive(true);
-  EXPECT_EQ(Calls().back(), "c.OnEnable");
+  EXPECT_EQ(Calls().back(), "c.OnActivated");
 }
 
 // Counts its updates into a number that outlives it.

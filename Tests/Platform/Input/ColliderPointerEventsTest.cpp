@@ -20,7 +20,7 @@ namespace {
 class PointerLog : public Component, public IColliderPointerHandler {
  public:
   explicit PointerLog(std::vector<std::string>* sink) : log(sink) {}
-  void OnEnable() override { ColliderPointerEvents::Attach(); }
+  void OnActivated() override { ColliderPointerEvents::Attach(); }
   void OnColliderPointerDown() override { Write("down"); }
   void OnColliderPointerUp() override { Write("up"); }
   void OnColliderPointerEnter() override { Write("enter"); }
@@ -112,7 +112,7 @@ TEST_F(ColliderPointerEventsTest, InactiveDisabledOrCameralessGetNothing) {
 TEST_F(ColliderPointerEventsTest, AHandlerThatDestroysItsObjectOnPressGetsNoRelease) {
   class Vanish : public Component, public IColliderPointerHandler {
    public:
-    void OnEnable() override { ColliderPointerEvents::Attach(); }
+    void OnActivated() override { ColliderPointerEvents::Attach(); }
     void OnColliderPointerDown() override { sceneObject()->Destroy(); }
   };
   right->AddComponent<Vanish>();

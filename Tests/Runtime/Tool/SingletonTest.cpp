@@ -44,7 +44,7 @@ TEST_F(SingletonTest, InstanceSearchesTheLoadedScenesWhenNoneIsRegistered) {
     hidden->SetActive(false);
     hidden->AddComponent<GameManager>();
     auto* wanted = scene.CreateSceneObject("Manager")->AddComponent<GameManager>();
-    seen = GameManager::instance();  // before its Awake: found by the search
+    seen = GameManager::instance();  // before its OnCreated: found by the search
     EXPECT_EQ(seen, wanted);
   });
   SceneLoader::LoadScene("Level", LoadMode::Additive);

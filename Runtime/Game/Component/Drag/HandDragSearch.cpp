@@ -16,7 +16,7 @@ bool IsTarget(const Platform::Collider& other) {
 
 }  // namespace
 
-void HandDragSearch::Awake() {
+void HandDragSearch::OnCreated() {
   _searchAnimatorHash = Platform::Animator::StringToHash("SetSearch");
   handAnimator = sceneObject()->GetComponent<Platform::Animator>();
 }
@@ -106,7 +106,7 @@ void HandDragSearch::SetSearchFlag(bool value) {
   if (auto* animator = handAnimator.get()) animator->SetBool(_searchAnimatorHash, value);
 }
 
-void HandDragSearch::OnDestroy() {
+void HandDragSearch::OnDestroyed() {
   handReturn.Kill();
   itemMove.Kill();
 }

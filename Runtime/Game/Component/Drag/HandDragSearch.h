@@ -50,13 +50,13 @@ class HandDragSearch : public Platform::Component {
   glm::vec3 startPos{0.0f};
   bool isDetected = false;
 
-  void Awake() override;
+  void OnCreated() override;
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter(Platform::Collider& other) override;
   void OnTriggerStay(Platform::Collider& other) override;
   void OnTriggerExit(Platform::Collider& other) override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   bool IsSearched(const Platform::Collider& other) const;

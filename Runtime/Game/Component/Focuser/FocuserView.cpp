@@ -54,7 +54,7 @@ void FocuserView::Register(Platform::DI::ContainerBuilder& builder) {
   });
 }
 
-void FocuserView::OnDestroy() {
+void FocuserView::OnDestroyed() {
   // The bus must not call a view that is gone.
   VornBus::Unsubscribe(FocuserEvents::ON_FOCUSED, this, &FocuserView::OnFocused);
   VornBus::Unsubscribe(FocuserEvents::ON_UNFOCUSED, this, &FocuserView::OnUnfocused);

@@ -23,7 +23,7 @@ class FocuserView : public RegisterModule {
   void OnUnfocused();
 
   void Register(Platform::DI::ContainerBuilder& builder) override;
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   void ClearCopies();

@@ -4,7 +4,7 @@
 
 namespace Vorn::Game::Component::Leaderboard {
 
-void LeadItem::Awake() { RectTra(); }
+void LeadItem::OnCreated() { RectTra(); }
 
 Platform::UI::RectTransform* LeadItem::RectTra() {
   if (!_rectTra) _rectTra = sceneObject()->GetComponent<Platform::UI::RectTransform>();

@@ -27,7 +27,7 @@ class LeadItem : public Platform::Component {
   Platform::Ref<Platform::UI::Text> nickTxt;
 
   /// Caches the row's layout rectangle.
-  void Awake() override;
+  void OnCreated() override;
 
   int LineNum() const { return _lineNum; }
   /// Sets the number and writes it to the number text.

@@ -28,7 +28,7 @@ int ToInt(size_t value) { return static_cast<int>(std::min<size_t>(value, std::n
 
 }  // namespace
 
-void LeadManager::OnEnable() {
+void LeadManager::OnActivated() {
   auto& data = Data::DataView::Data();
   if (data.LeadDataCreated) {
     ReadFile();

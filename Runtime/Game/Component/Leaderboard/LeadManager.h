@@ -50,7 +50,7 @@ class LeadManager : public Platform::Component {
 
   /// Makes the first list and the file on the very first enabling ever, else reads the file and sets
   /// the page.
-  void OnEnable() override;
+  void OnActivated() override;
   /// Writes what the page holds back to the file, when it holds anything.
   void OnApplicationQuit() override;
 

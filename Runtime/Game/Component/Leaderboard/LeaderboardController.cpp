@@ -14,7 +14,7 @@ namespace Vorn::Game::Component::Leaderboard {
 
 using Utils::VornLogger;
 
-void LeaderboardController::Awake() {
+void LeaderboardController::OnCreated() {
   auto& data = Data::DataView::Data();
   data.LeaderboardDataIsSet = true;
   data.LigSiram = kPlayerRank;

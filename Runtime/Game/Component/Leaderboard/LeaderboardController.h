@@ -33,7 +33,7 @@ class LeaderboardController : public Platform::Component {
   float topPosition = 500;
 
   /// Marks the league as set and puts the player at its rank.
-  void Awake() override;
+  void OnCreated() override;
   /// Fills the player's row and the rivals' rows.
   void Start() override;
   /// Moves every rectangle down; one at or below the threshold goes back to the top.

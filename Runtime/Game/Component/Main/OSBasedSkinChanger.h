@@ -18,7 +18,7 @@ class OSBasedSkinChanger : public Platform::Component {
   DeviceVersion device = DeviceVersion::Default;  // not read
 
   /// Sets "_MainTex" of the material to the Android texture.
-  void Awake() override {
+  void OnCreated() override {
     if (changeMaterial) changeMaterial->SetTexture("_MainTex", aosTexture);
   }
 };

@@ -5,7 +5,7 @@
 
 namespace Vorn::Game::Component::Main {
 
-void ScrollViewSlider::Awake() {
+void ScrollViewSlider::OnCreated() {
   if (auto* layout = grid.get()) objectCount = layout->transform()->childCount();
   Place();
 }

@@ -24,7 +24,7 @@ class ScrollViewSlider : public Platform::Component {
   int objectCount = 0;
 
   /// Counts the grid's children and places the content at the current rate.
-  void Awake() override;
+  void OnCreated() override;
   /// rate = the slide object's local height; the content goes to (0, rate * maxScrollValue).
   void FixedUpdate() override;
   /// After a value is changed in the editor: the same as a physics step, and the rate is logged.

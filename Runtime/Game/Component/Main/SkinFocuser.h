@@ -14,7 +14,7 @@ class SkinFocuser : public Platform::Component {
 
   Platform::Ref<Platform::SceneObject> panel;
 
-  void Awake() override { instance = this; }
+  void OnCreated() override { instance = this; }
   /// Hides the panel.
   void OnGoButtonClick() {
     if (auto* shown = panel.get()) shown->SetActive(false);

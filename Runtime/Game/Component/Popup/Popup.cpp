@@ -33,6 +33,6 @@ void Popup::AddBinding(Platform::Rx::Disposable binding) { _disposables.Add(std:
 
 void Popup::Dispose() { _disposables.Clear(); }
 
-void Popup::OnDestroy() { Dispose(); }
+void Popup::OnDestroyed() { Dispose(); }
 
 }  // namespace Vorn::Game::Component::Popup

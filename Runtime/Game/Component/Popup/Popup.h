@@ -36,7 +36,7 @@ class Popup : public Platform::Component {
   void AddBinding(Platform::Rx::Disposable binding);
   /// Releases the close-button bindings.
   void Dispose();
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   Platform::Rx::CompositeDisposable _disposables;

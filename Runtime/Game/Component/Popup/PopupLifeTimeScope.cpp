@@ -19,13 +19,13 @@ void PopupLifeTimeScope::Configure(Platform::DI::ContainerBuilder& builder) {
   }
 }
 
-void PopupLifeTimeScope::Awake() {
+void PopupLifeTimeScope::OnCreated() {
   Platform::DI::ContainerBuilder builder(ParentScope().lock());
   Configure(builder);
   _container = builder.Build();
 }
 
-void PopupLifeTimeScope::OnDestroy() {
+void PopupLifeTimeScope::OnDestroyed() {
   if (_container) _container->Dispose();
   _container.reset();
 }

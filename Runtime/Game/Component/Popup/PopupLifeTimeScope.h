@@ -26,8 +26,8 @@ class PopupLifeTimeScope : public Platform::Component {
   /// The built container, or nullptr before the scene woke or after it is gone.
   const std::shared_ptr<Platform::DI::LifetimeScope>& Container() const { return _container; }
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   static std::weak_ptr<Platform::DI::LifetimeScope>& ParentScope();

@@ -86,7 +86,7 @@ void SoundService::BuildPools() {
     for (int i = 0; i < definition.soundAmount; ++i) {
       SoundItem copy = definition;
       auto* source = owner->AddComponent<AudioSource>();
-      source->SetPlayOnAwake(false);
+      source->SetPlayWhenActivated(false);
       source->SetClip(definition.sound);
       source->SetLoop(definition.isLoop);
       source->SetVolume(definition.volume);

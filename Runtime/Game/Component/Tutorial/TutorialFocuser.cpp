@@ -27,12 +27,12 @@ glm::vec2 Direction(InfoPosition position) {
 
 }  // namespace
 
-void TutorialFocuser::Awake() {
-  SingletonDont::Awake();
+void TutorialFocuser::OnCreated() {
+  SingletonDont::OnCreated();
   if (instance() == this) SetReferences();
 }
 
-void TutorialFocuser::OnDestroy() { RemoveListener(); }
+void TutorialFocuser::OnDestroyed() { RemoveListener(); }
 
 void TutorialFocuser::SetReferences() {
   if (!_parentObj && transform()->childCount() > 0) _parentObj = transform()->GetChild(0)->sceneObject();

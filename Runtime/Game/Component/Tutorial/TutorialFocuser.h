@@ -34,8 +34,8 @@ enum class InfoPosition {
 class TutorialFocuser : public Game::Tool::SingletonDont<TutorialFocuser> {
  public:
   /// Registers the first focuser (kept across scene loads) and finds its parts; a copy destroys itself.
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
   /// Points the hand at `button` until its next click: shows the hand's parent on the button, turned
   /// `rotation` degrees about the view axis and shifted by (60 + offsetX, -40 + offsetY), playing the

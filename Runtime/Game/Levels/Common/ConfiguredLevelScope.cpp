@@ -7,7 +7,7 @@
 
 namespace Vorn::Game::Levels::Common {
 
-void ConfiguredLevelScope::Awake() {
+void ConfiguredLevelScope::OnCreated() {
   try {
     if (auto parent = LevelScope::ParentScope()) {
       container = parent->CreateChild(*this);
@@ -22,7 +22,7 @@ void ConfiguredLevelScope::Awake() {
   }
 }
 
-void ConfiguredLevelScope::OnDestroy() {
+void ConfiguredLevelScope::OnDestroyed() {
   auto ending = std::move(container);
   container.reset();
   if (ending) ending->Dispose();

@@ -1,6 +1,6 @@
 #pragma once
 // Base of a level scope component that registers everything itself, with no installer component beside
-// it (the sample and clicker levels). On load (Awake) it builds the level's container from its own
+// it (the sample and clicker levels). On load (OnCreated) it builds the level's container from its own
 // Configure step: a child of LevelScope's parent container when there is one, else a scope of its own.
 // Entry points run from the next start phase until the scene object is destroyed, which disposes the
 // scope. A failure to build is written as an error line; the level then runs without its scope.
@@ -16,7 +16,7 @@ namespace Vorn::Game::Levels::Common {
 
 class ConfiguredLevelScope : public Platform::Component, public Platform::DI::IInstaller {
  public:
-  /// The built scope while the scene lives (empty before Awake, after a failed build and after destroy).
+  /// The built scope while the scene lives (empty before OnCreated, after a failed build and after destroy).
   const std::shared_ptr<Platform::DI::LifetimeScope>& Container() const { return container; }
 
   void Install(Platform::DI::ContainerBuilder& builder) final { Configure(builder); }
@@ -25,8 +25,8 @@ class ConfiguredLevelScope : public Platform::Component, public Platform::DI::II
   /// Registers the level's pieces, in the level's order.
   virtual void Configure(Platform::DI::ContainerBuilder& builder) = 0;
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   std::shared_ptr<Platform::DI::LifetimeScope> container;

@@ -2,7 +2,7 @@
 // Base of a level's scene components: holds the component's LevelBag and releases it when the
 // component's object is destroyed (the level scene unloading), so nothing it subscribed or started runs
 // once its scene is gone. Override Dispose to release more and call LevelBehaviour::Dispose at its end;
-// a class that overrides OnDestroy calls LevelBehaviour::OnDestroy.
+// a class that overrides OnDestroyed calls LevelBehaviour::OnDestroyed.
 
 #include "Platform/Scene/Component.h"
 #include "Runtime/Game/Levels/Common/LevelBag.h"
@@ -17,7 +17,7 @@ class LevelBehaviour : public Platform::Component {
   LevelBag& Bag() { return bag; }
 
  protected:
-  void OnDestroy() override { Dispose(); }
+  void OnDestroyed() override { Dispose(); }
 
  private:
   LevelBag bag;

@@ -24,7 +24,7 @@ std::shared_ptr<Platform::DI::LifetimeScope> LevelScope::ParentScope() {
   return parent;
 }
 
-void LevelScope::Awake() {
+void LevelScope::OnCreated() {
   LevelScopeInstaller* installer = _installer.get();
   if (!installer) {
     Platform::Log::Error(name() + ": no installer set, the level scope is not built");
@@ -44,7 +44,7 @@ void LevelScope::Awake() {
   }
 }
 
-void LevelScope::OnDestroy() {
+void LevelScope::OnDestroyed() {
   auto ending = std::move(container);
   container.reset();
   if (ending) ending->Dispose();

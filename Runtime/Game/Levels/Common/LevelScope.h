@@ -1,6 +1,6 @@
 #pragma once
 // Base of a level's scope component (GlassScope, PonponScope, DuckScope). When the level scene loads
-// (Awake) it builds the level's container scope from its installer `_installer`: a child of the game's
+// (OnCreated) it builds the level's container scope from its installer `_installer`: a child of the game's
 // container when one has been made known through SetParentScope, else a scope of its own (tests). Start
 // entry points run at the next start phase, ticks every frame and physics step, until the scene object
 // is destroyed, which disposes the scope and so every manager it made (last made first).
@@ -20,7 +20,7 @@ class LevelScope : public Platform::Component {
   /// The installer of the same scene, set by the scene builder.
   Platform::Ref<LevelScopeInstaller> _installer;
 
-  /// The built scope while the scene lives (empty before Awake, after a failed build and after destroy).
+  /// The built scope while the scene lives (empty before OnCreated, after a failed build and after destroy).
   const std::shared_ptr<Platform::DI::LifetimeScope>& Container() const { return container; }
 
   /// The container that level scopes are made children of (the game scene's); held weakly, so a parent
@@ -29,8 +29,8 @@ class LevelScope : public Platform::Component {
   static std::shared_ptr<Platform::DI::LifetimeScope> ParentScope();
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   std::shared_ptr<Platform::DI::LifetimeScope> container;

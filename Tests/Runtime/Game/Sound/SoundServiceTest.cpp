@@ -111,7 +111,7 @@ TEST_F(SoundServiceTest, InitializeBuildsThePoolsOnTheNextFrameAndCallsBackOnce)
   ASSERT_EQ(sources.size(), 7u);
   EXPECT_EQ(AudioLog::PlayCount("gun"), 0);
   for (auto* source : sources) {
-    EXPECT_FALSE(source->playOnAwake());
+    EXPECT_FALSE(source->playWhenActivated());
     EXPECT_EQ(source->dopplerLevel(), 0);
   }
   EXPECT_TRUE(sources[3]->loop());

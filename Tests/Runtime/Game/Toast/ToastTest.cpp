@@ -35,7 +35,7 @@ struct Shown {
 class ShowRecorder : public Platform::Component {
  public:
   ShowRecorder(int i, std::vector<Shown>* into, const Platform::UI::Text* from) : index(i), log(into), text(from) {}
-  void OnEnable() override { log->push_back({index, text->text(), Platform::Time::time()}); }
+  void OnActivated() override { log->push_back({index, text->text(), Platform::Time::time()}); }
 
  private:
   int index;
