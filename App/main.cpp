@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
     autoplayer->AddAllBots();
-    Platform::Player::AddHook(Platform::LoopStage::Update, [&autoplayer] { autoplayer->Update(); });
+    Platform::Player::AddHook(Platform::LoopStage::FrameStep, [&autoplayer] { autoplayer->FrameStep(); });
   }
   const auto stuck = [&autoplayer] { return autoplayer && autoplayer->Stuck(); };
   if (window) {

@@ -48,7 +48,7 @@ void HarnessPlay(benchmark::State& state, const std::string& scene, const BotFac
     const double end = Platform::TimeState::Get().unscaledTime + kLevelLimitSeconds;
     double after = -1;
     while (Platform::TimeState::Get().unscaledTime < end) {
-      bot->Update();
+      bot->FrameStep();
       frames.Add(VornBench::TimedStep());
       if (after < 0 && harness.EndCount() > 0) after = Platform::TimeState::Get().unscaledTime + 1.0;
       if (after >= 0 && Platform::TimeState::Get().unscaledTime >= after) break;
@@ -82,7 +82,7 @@ const GameRun& PlayWholeGame() {
       for (const auto& [scene, factory] : bots) {
         if (IsLoaded(scene)) before = scene;
       }
-      autoplayer.Update();
+      autoplayer.FrameStep();
       const double took = VornBench::TimedStep();
       result.everything.Add(took);
       if (!before.empty() && IsLoaded(before)) {

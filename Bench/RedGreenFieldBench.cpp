@@ -39,7 +39,7 @@ class FieldWaker : public Platform::Component {
       runner->SetCanMove(true);
     }
   }
-  void FixedUpdate() override {
+  void PhysicsStep() override {
     for (const auto& runner : manager->ais) {
       if (!runner) continue;
       Platform::Transform* t = runner->transform();

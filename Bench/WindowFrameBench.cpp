@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   Platform::SceneLoader::LoadScene(Vorn::Scenes::FirstScene);
   Vorn::Autoplay::Autoplayer autoplayer(true, [](const std::string&) {});
   autoplayer.AddAllBots();
-  Platform::Player::AddHook(Platform::LoopStage::Update, [&autoplayer] { autoplayer.Update(); });
+  Platform::Player::AddHook(Platform::LoopStage::FrameStep, [&autoplayer] { autoplayer.FrameStep(); });
 
   // Frames are filed under the level scene loaded beside the game scene.
   std::map<std::string, std::vector<double>> frames;

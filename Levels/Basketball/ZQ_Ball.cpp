@@ -92,7 +92,7 @@ void ZQ_Ball::OnPointerExit() {
   }
 }
 
-void ZQ_Ball::OnTriggerEnter(Platform::Collider& other) {
+void ZQ_Ball::OnTriggerBegin(Platform::Collider& other) {
   if (!other.sceneObject()->CompareTag(kHoopTag)) return;
   if (throwManager) throwManager->CheckScore(randomUnitNumber);
 }

@@ -61,7 +61,7 @@ class ZQ_Ball : public Common::LevelBehaviour, public Pool::IPooledObject {
   /// The force the last Shoot applied (zero before the first).
   glm::vec3 LastForce() const { return lastForce; }
 
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void OnTriggerBegin(Platform::Collider& other) override;
   void Dispose() override;
 
  private:

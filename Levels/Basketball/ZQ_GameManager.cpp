@@ -33,7 +33,7 @@ void ZQ_GameManager::Start() {
   }
 }
 
-void ZQ_GameManager::OnApplicationPause(bool paused) {
+void ZQ_GameManager::OnAppPause(bool paused) {
   const double now = Platform::Time::realtimeSinceStartup();
   if (paused && !inBackground) {
     inBackground = true;

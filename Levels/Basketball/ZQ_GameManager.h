@@ -38,7 +38,7 @@ class ZQ_GameManager : public Common::LevelBehaviour {
   void Start() override;
   /// The clock counts real seconds of play only: the time the app spends in the background is not
   /// counted (on return the count goes on from where it stood).
-  void OnApplicationPause(bool paused) override;
+  void OnAppPause(bool paused) override;
 
  private:
   /// One frame of the clock routine; true when it has finished.

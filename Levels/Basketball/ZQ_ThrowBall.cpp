@@ -43,7 +43,7 @@ void ZQ_ThrowBall::SpawnBall() {
   ball->Configure(this);
 }
 
-void ZQ_ThrowBall::Update() {
+void ZQ_ThrowBall::FrameStep() {
   if (!_isReady || !_currentBall || !_isShootable || !Platform::Input::GetMouseButtonUp(0)) return;
   Platform::Camera* camera = Platform::Camera::main();
   if (!camera) return;

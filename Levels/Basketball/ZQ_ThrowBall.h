@@ -56,7 +56,7 @@ class ZQ_ThrowBall : public Common::LevelBehaviour {
   glm::vec3 LastPosition() const { return _lastPosition; }
 
   void Start() override;
-  void Update() override;
+  void FrameStep() override;
 
  private:
   /// Waits a second, then puts the next ball on the start point.

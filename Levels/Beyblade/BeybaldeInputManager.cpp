@@ -17,7 +17,7 @@ void BeybaldeInputManager::OnCreated() {
   }
 }
 
-void BeybaldeInputManager::Update() {
+void BeybaldeInputManager::FrameStep() {
   if (canInput2 && !inputDown && inputLock && Input::GetMouseButton(0)) {
     canInput2 = false;
     if (gameManager) gameManager->ReleaseBeyblade();

@@ -28,5 +28,5 @@ class BeybaldeInputManager : public Platform::Component {
   bool canInput = false, canInput2 = false, inputDown = false, inputLock = false;
 
   void OnCreated() override;
-  void Update() override;
+  void FrameStep() override;
 };

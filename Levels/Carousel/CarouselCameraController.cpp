@@ -26,7 +26,7 @@ void CarouselCameraController::Start() {
   Bag().Subscribe(CarouselLevelEvents::LEVEL_END_FAIL, this, &CarouselCameraController::OnLevelEnd);
 }
 
-void CarouselCameraController::Update() {
+void CarouselCameraController::FrameStep() {
   if (_isStarted || _isLevelEnd) return;
   // Any press starts the ride, on a screen element or not.
   if (!Platform::Input::GetMouseButtonDown(0)) return;
@@ -38,7 +38,7 @@ void CarouselCameraController::Update() {
   }));
 }
 
-void CarouselCameraController::FixedUpdate() {
+void CarouselCameraController::PhysicsStep() {
   Platform::Transform* target = lookAtTarget.get();
   if (!_isStarted || !target) return;
   const float dt = Platform::Time::fixedDeltaTime();

@@ -34,8 +34,8 @@ class CarouselCameraController : public Common::LevelBehaviour {
 
  protected:
   void Start() override;
-  void Update() override;
-  void FixedUpdate() override;
+  void FrameStep() override;
+  void PhysicsStep() override;
 
  private:
   bool _isStarted = false;

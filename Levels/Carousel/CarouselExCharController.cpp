@@ -106,7 +106,7 @@ void CarouselExCharController::SetForward(const glm::vec3& forward) {
   transform()->LookAt(transform()->position() + forward);
 }
 
-void CarouselExCharController::FixedUpdate() {
+void CarouselExCharController::PhysicsStep() {
   if (!_isLeader) return;
   CarouselLevelController* level = CarouselLevelController::Instance();
   if (!level) return;
@@ -135,7 +135,7 @@ void CarouselExCharController::FixedUpdate() {
   }
 }
 
-void CarouselExCharController::OnTriggerEnter(Platform::Collider& other) {
+void CarouselExCharController::OnTriggerBegin(Platform::Collider& other) {
   if (!other.sceneObject()->CompareTag("Car") || _hasLeft) return;
   // Gone by the car: the car, the person's run and its model. The body stops too, or the hidden
   // person would slide on and take further cars.

@@ -64,8 +64,8 @@ class CarouselExCharController : public Common::LevelBehaviour {
 
  protected:
   void Start() override;
-  void FixedUpdate() override;
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void PhysicsStep() override;
+  void OnTriggerBegin(Platform::Collider& other) override;
 
  private:
   void SetForward(const glm::vec3& forward);

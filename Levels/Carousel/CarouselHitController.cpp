@@ -11,7 +11,7 @@ bool CarouselHitController::IsOnGroup() const {
   return person && person->IsOnGroup();
 }
 
-void CarouselHitController::OnTriggerEnter(Platform::Collider& other) {
+void CarouselHitController::OnTriggerBegin(Platform::Collider& other) {
   auto* otherHit = other.sceneObject()->GetComponent<CarouselHitController>();
   // Only a person can be collected: the player's own sensor has no person behind it.
   CarouselExCharController* person = otherHit ? otherHit->mChar.get() : nullptr;

@@ -21,7 +21,7 @@ class CarouselHitController : public Platform::Component {
   bool IsOnGroup() const;
 
  protected:
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void OnTriggerBegin(Platform::Collider& other) override;
 };
 
 }  // namespace Vorn::Game::Levels::Carousel

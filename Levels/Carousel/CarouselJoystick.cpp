@@ -4,7 +4,7 @@
 
 namespace Vorn::Game::Levels::Carousel {
 
-void CarouselJoystick::Update() {
+void CarouselJoystick::FrameStep() {
   const glm::vec3 mouse = Platform::Input::mousePosition();
   const glm::vec2 point(mouse.x, mouse.y);
   if (Platform::Input::GetMouseButtonDown(0)) {

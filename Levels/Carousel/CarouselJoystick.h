@@ -20,7 +20,7 @@ class CarouselJoystick : public Platform::Component {
   bool IsPressed() const { return pressed; }
 
  protected:
-  void Update() override;
+  void FrameStep() override;
   void OnDeactivated() override;
 
  private:

@@ -61,7 +61,7 @@ void CarouselPlayerController::SetTextures(const std::shared_ptr<Platform::Textu
   SetRendererTexture(bottomRef.get(), _textureKeyHash, texture);
 }
 
-void CarouselPlayerController::FixedUpdate() {
+void CarouselPlayerController::PhysicsStep() {
   if (!_isStart) return;
   const CarouselJoystick* stick = joystick.get();
   const float h = stick ? stick->Horizontal() : 0.0f;
@@ -96,7 +96,7 @@ void CarouselPlayerController::Collect(CarouselExCharController& person, Platfor
   person.SetClaimed(GetTransform());
 }
 
-void CarouselPlayerController::OnTriggerEnter(Platform::Collider& other) {
+void CarouselPlayerController::OnTriggerBegin(Platform::Collider& other) {
   if (!other.sceneObject()->CompareTag("Car") || _isEnd || _isOver) return;
   _isEnd = true;
   other.sceneObject()->SetActive(false);

@@ -55,8 +55,8 @@ class CarouselPlayerController : public Common::LevelBehaviour {
 
  protected:
   void OnCreated() override;
-  void FixedUpdate() override;
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void PhysicsStep() override;
+  void OnTriggerBegin(Platform::Collider& other) override;
 
  private:
   Platform::Ref<Platform::Animator> _mAnimator;

@@ -73,7 +73,7 @@ void CarouselUIController::ResetTimer() {
   UpdateTimerDisplay();
 }
 
-void CarouselUIController::Update() {
+void CarouselUIController::FrameStep() {
   if (!_isCountingDown) return;
   if (_timeRemaining > 0.0f) {
     _timeRemaining -= Platform::Time::deltaTime();

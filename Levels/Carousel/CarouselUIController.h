@@ -46,7 +46,7 @@ class CarouselUIController : public Common::LevelBehaviour {
 
  protected:
   void OnCreated() override;
-  void Update() override;
+  void FrameStep() override;
 
  private:
   void UpdateTimerDisplay();

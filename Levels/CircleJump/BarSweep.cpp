@@ -8,7 +8,7 @@
 
 namespace Vorn::Game::Levels::ZQ::CircleJump {
 
-void BarSweep::LateUpdate() {
+void BarSweep::LateFrameStep() {
   if (!animator) return;
   const float turns = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
   angle = static_cast<float>(std::fmod(turns, 1.0f)) * 360.0f;

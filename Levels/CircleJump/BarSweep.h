@@ -15,7 +15,7 @@ class BarSweep : public Platform::Component {
   /// The bar's angle in degrees, 0 to 360, turning positively about +Y.
   float Angle() const { return angle; }
 
-  void LateUpdate() override;
+  void LateFrameStep() override;
 
  private:
   float angle = 0;

@@ -69,7 +69,7 @@ void CircleJumpPlayer::FreezeTime(bool on) {
   }
 }
 
-void CircleJumpPlayer::Update() {
+void CircleJumpPlayer::FrameStep() {
   if (!isReady || !Platform::Input::GetMouseButton(0) || _isJump || PlayOver()) return;
   if (!completeTutorial) FreezeTime(false);
   Events::VornBus::Publish(Events::SoundEvents::PLAY, WhichSound::Jump);

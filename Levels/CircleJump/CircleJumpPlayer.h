@@ -57,7 +57,7 @@ class CircleJumpPlayer : public Common::LevelBehaviour, public Platform::Animati
   void Win();
 
   void Start() override;
-  void Update() override;
+  void FrameStep() override;
   void OnAnimationEvent(const Platform::AnimationEvent& event) override;
   void Dispose() override;
 

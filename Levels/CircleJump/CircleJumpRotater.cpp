@@ -12,7 +12,7 @@ namespace Vorn::Game::Levels::ZQ::CircleJump {
 
 void CircleJumpRotater::Start() { currentSpeed = initialSpeed; }
 
-void CircleJumpRotater::Update() {
+void CircleJumpRotater::FrameStep() {
   if (!isReady) return;
   if (isRunning) {
     currentSpeed = std::min(currentSpeed + acceleration * Platform::Time::deltaTime(), maxSpeed);
@@ -22,7 +22,7 @@ void CircleJumpRotater::Update() {
   if (animator) animator->SetFloat("Speed", currentSpeed);
 }
 
-void CircleJumpRotater::OnCollisionEnter(const Platform::Collision& collision) {
+void CircleJumpRotater::OnContactBegin(const Platform::Collision& collision) {
   Platform::SceneObject* other = collision.sceneObject();
   if (!other) return;
   if (player && other == player->sceneObject()) {

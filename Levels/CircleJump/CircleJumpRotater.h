@@ -31,8 +31,8 @@ class CircleJumpRotater : public Platform::Component {
   void StartAndStop(bool running) { isRunning = running; }
 
   void Start() override;
-  void Update() override;
-  void OnCollisionEnter(const Platform::Collision& collision) override;
+  void FrameStep() override;
+  void OnContactBegin(const Platform::Collision& collision) override;
 };
 
 }  // namespace Vorn::Game::Levels::ZQ::CircleJump

@@ -59,7 +59,7 @@ void DalgonaLevelCameraPinController::ClearPaint() {
   if (qmPaintableMeshTexture) qmPaintableMeshTexture->Clear();
 }
 
-void DalgonaLevelCameraPinController::Update() {
+void DalgonaLevelCameraPinController::FrameStep() {
   if (_onAnim) return;
   if (!_isStarted) {
     if (Input::GetMouseButtonDown(0) && !Utils::UIUtils::IsOverUI()) StartIntro();
@@ -117,7 +117,7 @@ void DalgonaLevelCameraPinController::StartIntro() {
   });
 }
 
-void DalgonaLevelCameraPinController::FixedUpdate() {
+void DalgonaLevelCameraPinController::PhysicsStep() {
   if (_onAnim || !_isStarted || _isPhase2 || !penTransform) return;
   if (dragMovement) dragMovement->MyFixedUpdate();
   _penOffset = penTransform->localPosition() - _pinStartPos;

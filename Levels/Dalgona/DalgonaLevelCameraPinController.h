@@ -66,8 +66,8 @@ class DalgonaLevelCameraPinController : public Common::LevelBehaviour {
   bool IsEnded() const { return _isEnded; }
 
   void Start() override;
-  void Update() override;
-  void FixedUpdate() override;
+  void FrameStep() override;
+  void PhysicsStep() override;
 
   /// The fail sequence.
   void OnCountdownEnded();

@@ -36,7 +36,7 @@ void DalgonaLevelCountdownTimer::OnDestroyed() {
   ::BubbleWrap::Execute([this] { Dispose(); });
 }
 
-void DalgonaLevelCountdownTimer::Update() {
+void DalgonaLevelCountdownTimer::FrameStep() {
   if (!_isCountingDown) return;
   if (_timeRemaining > 0) {
     _timeRemaining -= Platform::Time::deltaTime();

@@ -36,7 +36,7 @@ class DalgonaLevelCountdownTimer : public Common::LevelBehaviour {
   float _fillBarFakeAmount = 0;
 
   void Start() override;
-  void Update() override;
+  void FrameStep() override;
 
   void SetCountdownTimer(bool run) { _isCountingDown = run; }
   void OnStartAnimationFinished();

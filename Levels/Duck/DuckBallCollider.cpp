@@ -6,7 +6,7 @@
 
 namespace Vorn::Game::Levels::Duck {
 
-void DuckBallCollider::OnTriggerEnter(Platform::Collider& other) {
+void DuckBallCollider::OnTriggerBegin(Platform::Collider& other) {
   if (!other.sceneObject()->CompareTag(kEnemyTag)) return;
   Events::VornBus::Publish(DuckLevelEvents::CLOWN_HIT, Platform::Ref<Platform::Transform>(other.transform()));
   if (ballController) ballController->OnExplode();

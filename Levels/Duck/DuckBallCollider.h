@@ -14,7 +14,7 @@ class DuckBallCollider : public Platform::Component {
 
   Platform::Ref<DuckBallController> ballController;
 
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void OnTriggerBegin(Platform::Collider& other) override;
 };
 
 }  // namespace Vorn::Game::Levels::Duck

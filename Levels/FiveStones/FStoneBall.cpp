@@ -32,7 +32,7 @@ glm::quat FromTo(glm::vec3 from, glm::vec3 to) {
 
 }  // namespace
 
-void FStoneBall::Update() {
+void FStoneBall::FrameStep() {
   if (!move) return;
   Platform::Transform* self = transform();
   glm::vec3 step = kWorldUp * ySpeed * Platform::Time::deltaTime();

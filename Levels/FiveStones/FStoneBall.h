@@ -31,7 +31,7 @@ class FStoneBall : public Common::LevelBehaviour {
   /// On the floor: stops falling, hides its shadow, loses the play.
   void Loss();
 
-  void Update() override;
+  void FrameStep() override;
 };
 
 }  // namespace Vorn::Game::Levels::FStone

@@ -131,7 +131,7 @@ void FStoneGameLogic::ThrowBall() {
   Bag().Add(TimerUtils::Delay(kSecondTakeDelay)).OnComplete([this] { Take(false); });
 }
 
-void FStoneGameLogic::Update() {
+void FStoneGameLogic::FrameStep() {
   if (!marbleInAir || !catchPhase) {
     _isMouseControlActive = false;
     return;

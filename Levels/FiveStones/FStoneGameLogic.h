@@ -90,7 +90,7 @@ class FStoneGameLogic : public Common::LevelBehaviour {
   static void Shuffle(TransformList& list);
 
   void Start() override;
-  void Update() override;
+  void FrameStep() override;
 
  private:
   void Take(bool first);

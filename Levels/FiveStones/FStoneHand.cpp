@@ -15,7 +15,7 @@ void FStoneHand::OnAnimationEvent(const Platform::AnimationEvent& event) {
   if (event.functionName == kThrowEvent) Throw();
 }
 
-void FStoneHand::OnTriggerEnter(Platform::Collider& other) {
+void FStoneHand::OnTriggerBegin(Platform::Collider& other) {
   if (!gameLogic || !gameLogic->catchPhase) return;
   auto* ball = other.sceneObject()->GetComponent<FStoneBall>();
   if (!ball || !ball->actionBall) return;

@@ -21,7 +21,7 @@ class FStoneHand : public Platform::Component, public Platform::AnimationEventRe
   void Throw();
 
   void OnAnimationEvent(const Platform::AnimationEvent& event) override;
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void OnTriggerBegin(Platform::Collider& other) override;
 };
 
 }  // namespace Vorn::Game::Levels::FStone

@@ -28,7 +28,7 @@ void FStoneUIManager::Start() {
   }
 }
 
-void FStoneUIManager::Update() {
+void FStoneUIManager::FrameStep() {
   if (joyStick) xValue = joyStick->Horizontal();
 }
 

@@ -44,7 +44,7 @@ class FStoneUIManager : public Common::LevelBehaviour {
   bool ClockStarted() const { return clockStarted; }
 
   void Start() override;
-  void Update() override;
+  void FrameStep() override;
   void Dispose() override;
 
  private:

@@ -27,7 +27,7 @@ void AimController::Start() {
   if (Platform::Transform* aim = aimTransform.get()) _aimTransformFirstPos = aim->position();
 }
 
-void AimController::Update() {
+void AimController::FrameStep() {
   auto* game = FlippingEnvelopeGameManager::instance();
   if (!game || !game->CanIPlay() || !Platform::Input::GetMouseButtonDown(0)) return;
   AimMoveController* sweep = aimMoveController.get();

@@ -25,7 +25,7 @@ class AimController : public Common::LevelBehaviour {
   static constexpr float kEnvelopeBackSeconds = 1.0f;
 
   void Start() override;
-  void Update() override;
+  void FrameStep() override;
 
   /// Whether a marker at `position` lies inside the target box (bounds included).
   bool IsHit(const glm::vec3& position) const;

@@ -31,7 +31,7 @@ std::string FlippingEnvelopeUIManager::FormatTime(float t) {
 
 void FlippingEnvelopeUIManager::OnDestroyed() { bag.Dispose(); }
 
-void FlippingEnvelopeUIManager::Update() {
+void FlippingEnvelopeUIManager::FrameStep() {
   auto* game = FlippingEnvelopeGameManager::instance();
   if (!game || !game->CanIPlay() || !_timerIsRunning) return;
   if (timeRemaining > 0) {

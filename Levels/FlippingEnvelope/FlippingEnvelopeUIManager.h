@@ -30,7 +30,7 @@ class FlippingEnvelopeUIManager : public Tool::Singleton<FlippingEnvelopeUIManag
   /// "mm:ss" of `t` seconds, clamped at 0 (30 s reads "00:30").
   static std::string FormatTime(float t);
 
-  void Update() override;
+  void FrameStep() override;
   void OnDestroyed() override;
 
   /// Starts the clock (the first tap).

@@ -122,7 +122,7 @@ void GlassPlayerController::TimeFinished() {
 
 Async::Task<> GlassPlayerController::WaitForCondition(std::function<bool()> condition, Async::CancellationToken token) {
   Async::CompletionSource<> done;
-  Async::WaitUntil(std::move(condition), Platform::LoopStage::Update, token)
+  Async::WaitUntil(std::move(condition), Platform::LoopStage::FrameStep, token)
       .ContinueWith([done](const Async::Task<>& wait) {
         if (wait.IsSucceeded()) {
           done.TrySetResult();

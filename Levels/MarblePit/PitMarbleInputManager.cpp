@@ -11,7 +11,7 @@ namespace Vorn::Game::Levels::MarblePit {
 
 using Throwing::SwipePower;
 
-void PitMarbleInputManager::Update() {
+void PitMarbleInputManager::FrameStep() {
   if (!swipe.Released()) return;
   inputStartZ = swipe.PressPoint().y;
   inputEndZ = swipe.ReleasePoint().y;

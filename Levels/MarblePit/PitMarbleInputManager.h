@@ -32,7 +32,7 @@ class PitMarbleInputManager : public Platform::Component {
   bool CanThrow() const { return swipe.CanThrow(); }
   void SetCanThrow(bool value) { swipe.SetCanThrow(value); }
 
-  void Update() override;
+  void FrameStep() override;
 
  private:
   void Throw();

@@ -35,7 +35,7 @@ void PitMarbleThrow::Throw(float throwPower, float startX, int side) {
   isThrow = true;
 }
 
-void PitMarbleThrow::FixedUpdate() {
+void PitMarbleThrow::PhysicsStep() {
   if (!isThrow) return;
   const Throwing::FlightShape shape = Shape();
   if (ThrowFlight::Done(shape, lerpValue)) return;
@@ -50,7 +50,7 @@ void PitMarbleThrow::FixedUpdate() {
   lerpValue = ThrowFlight::Advance(lerpValue, speed);
 }
 
-void PitMarbleThrow::OnTriggerEnter(Platform::Collider& other) {
+void PitMarbleThrow::OnTriggerBegin(Platform::Collider& other) {
   if (!other.sceneObject()->CompareTag(kPitTag)) return;
   // A marble whose throw has ended (in the pit already, or stood still) counts no more: rolling out
   // of the pit and back in must not end a turn or score twice.

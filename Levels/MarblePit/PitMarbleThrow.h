@@ -51,8 +51,8 @@ class PitMarbleThrow : public Platform::Component {
   /// The shape of this level's flight.
   static Throwing::FlightShape Shape();
 
-  void FixedUpdate() override;
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void PhysicsStep() override;
+  void OnTriggerBegin(Platform::Collider& other) override;
 
  private:
   /// Ends the throw once, reporting it to the game manager.

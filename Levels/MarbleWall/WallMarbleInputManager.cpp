@@ -13,7 +13,7 @@ namespace Vorn::Game::Levels::MarbleWall {
 
 using Throwing::SwipePower;
 
-void WallMarbleInputManager::Update() {
+void WallMarbleInputManager::FrameStep() {
   if (throwCounter >= kThrows || !swipe.Released()) return;
   inputStartZ = swipe.PressPoint().y;
   inputEndZ = swipe.ReleasePoint().y;

@@ -41,7 +41,7 @@ void WallMarbleThrow::SetHitWall(bool shown) {
   if (Platform::SceneObject* indicator = hitWall.get()) indicator->SetActive(shown);
 }
 
-void WallMarbleThrow::FixedUpdate() {
+void WallMarbleThrow::PhysicsStep() {
   if (!isThrow) return;
   const Throwing::FlightShape shape = Shape();
   if (ThrowFlight::Done(shape, lerpValue)) return;

@@ -52,7 +52,7 @@ class WallMarbleThrow : public Platform::Component {
 
   Throwing::FlightShape Shape() const;
 
-  void FixedUpdate() override;
+  void PhysicsStep() override;
 
  private:
   void WallTest();

@@ -96,11 +96,11 @@ void PonponBall::BallHitGround() { ResetBall(); }
 
 bool PonponBall::IsReleasePending() const { return releaseWait && releaseWait.completionSource().IsPending(); }
 
-void PonponBall::Update() {
+void PonponBall::FrameStep() {
   if (isFallState) ReverseGravity();
 }
 
-void PonponBall::OnCollisionEnter(const Platform::Collision& collision) {
+void PonponBall::OnContactBegin(const Platform::Collision& collision) {
   const Platform::SceneObject* other = collision.sceneObject();
   if (!other) return;
   if (other->CompareTag(kPlayerTag)) {
@@ -111,7 +111,7 @@ void PonponBall::OnCollisionEnter(const Platform::Collision& collision) {
   }
 }
 
-void PonponBall::OnTriggerEnter(Platform::Collider& other) {
+void PonponBall::OnTriggerBegin(Platform::Collider& other) {
   if (other.sceneObject() && other.sceneObject()->CompareTag(kPlayerTag)) PlayLegAnimator();
 }
 

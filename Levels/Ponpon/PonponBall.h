@@ -68,9 +68,9 @@ class PonponBall : public Common::LevelBehaviour {
   bool IsReleasePending() const;
 
  protected:
-  void Update() override;
-  void OnCollisionEnter(const Platform::Collision& collision) override;
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void FrameStep() override;
+  void OnContactBegin(const Platform::Collision& collision) override;
+  void OnTriggerBegin(Platform::Collider& other) override;
 
  private:
   /// Cancels `task` if it is still waiting and empties the handle.

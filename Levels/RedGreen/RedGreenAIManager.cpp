@@ -108,7 +108,7 @@ void RedGreenAIManager::SendNewActivePlayer(int moveIndex) {
   ++nextCharIndex;
 }
 
-void RedGreenAIManager::FixedUpdate() {
+void RedGreenAIManager::PhysicsStep() {
   for (const Platform::Ref<RedGreenPlayerBehaviour>& runner : activeChars) {
     if (runner) runner->PlayerMovement(runner->CanMove());
   }

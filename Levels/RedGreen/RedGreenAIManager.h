@@ -44,7 +44,7 @@ class RedGreenAIManager : public Platform::Component {
   int TargetShootIndex() const { return targetShootIndex; }
 
   void OnCreated() override;
-  void FixedUpdate() override;
+  void PhysicsStep() override;
   void OnDestroyed() override;
 
  private:

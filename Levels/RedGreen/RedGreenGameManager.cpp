@@ -68,7 +68,7 @@ bool RedGreenGameManager::IsGameEnded() const {
   return gameState == GameStates::Win || gameState == GameStates::Lose;
 }
 
-void RedGreenGameManager::FixedUpdate() {
+void RedGreenGameManager::PhysicsStep() {
   if (gameState != GameStates::Play) return;
   if (timer > 0) {
     if (uiManager) uiManager->UpdateText(timer);

@@ -39,7 +39,7 @@ class RedGreenGameManager : public Platform::Component {
   float Timer() const { return timer; }
 
   void OnCreated() override;
-  void FixedUpdate() override;
+  void PhysicsStep() override;
   void OnDestroyed() override;
 
  private:

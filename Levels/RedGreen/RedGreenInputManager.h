@@ -24,8 +24,8 @@ class RedGreenInputManager : public Platform::Component {
 
   bool IsInputDown() const { return isInputDown; }
 
-  void Update() override { Tick(); }
-  void FixedUpdate() override { SetInputRawValue(); }
+  void FrameStep() override { Tick(); }
+  void PhysicsStep() override { SetInputRawValue(); }
 
  private:
   bool isFirstInputDown = false;

@@ -14,7 +14,7 @@ namespace Vorn::Game::Levels::RockBowling {
 
 using Throwing::SwipePower;
 
-void RockBowlingInputManager::Update() {
+void RockBowlingInputManager::FrameStep() {
   RockBowlingGameManager* manager = gameManager.get();
   if ((manager && manager->gameFinished) || !swipe.Released()) return;
   inputStart = glm::vec3(swipe.PressPoint(), 0);

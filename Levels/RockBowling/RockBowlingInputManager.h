@@ -44,7 +44,7 @@ class RockBowlingInputManager : public Common::LevelBehaviour {
   void SetCanThrow(bool value) { swipe.SetCanThrow(value); }
   int ThrowCounter() const { return throwCounter; }
 
-  void Update() override;
+  void FrameStep() override;
 
  private:
   void Throw();

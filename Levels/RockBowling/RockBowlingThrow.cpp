@@ -48,7 +48,7 @@ void RockBowlingThrow::Throw(float x, float /*yValue*/, float z) {
   isThrow = true;
 }
 
-void RockBowlingThrow::FixedUpdate() {
+void RockBowlingThrow::PhysicsStep() {
   if (!isThrow) return;
   const Throwing::FlightShape shape = Shape();
   if (ThrowFlight::Done(shape, lerpValue) || throwEnded) return;
@@ -62,7 +62,7 @@ void RockBowlingThrow::FixedUpdate() {
   lerpValue = ThrowFlight::Advance(lerpValue, speed);
 }
 
-void RockBowlingThrow::OnCollisionEnter(const Platform::Collision& collision) {
+void RockBowlingThrow::OnContactBegin(const Platform::Collision& collision) {
   Platform::Collider* other = collision.otherCollider.get();
   if (!other || !other->sceneObject()->CompareTag(kTargetTag)) return;
   throwEnded = true;
@@ -77,7 +77,7 @@ void RockBowlingThrow::OnCollisionEnter(const Platform::Collision& collision) {
   if (RockBowlingGameManager* manager = gameManager.get()) manager->GetScore();
 }
 
-void RockBowlingThrow::OnTriggerEnter(Platform::Collider& other) {
+void RockBowlingThrow::OnTriggerBegin(Platform::Collider& other) {
   if (!other.sceneObject()->CompareTag(kGutterTag)) return;
   Platform::Rigidbody* body = rb.get();
   if (!body) return;

@@ -51,9 +51,9 @@ class RockBowlingThrow : public Platform::Component {
 
   static Throwing::FlightShape Shape();
 
-  void FixedUpdate() override;
-  void OnCollisionEnter(const Platform::Collision& collision) override;
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void PhysicsStep() override;
+  void OnContactBegin(const Platform::Collision& collision) override;
+  void OnTriggerBegin(Platform::Collider& other) override;
 };
 
 }  // namespace Vorn::Game::Levels::RockBowling

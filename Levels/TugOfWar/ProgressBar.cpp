@@ -67,7 +67,7 @@ bool ProgressBar::MarkerInside(float markerX) const {
   return centre - half <= markerX && markerX <= centre + half;
 }
 
-void ProgressBar::Update() {
+void ProgressBar::FrameStep() {
   GameManager* manager = GameManager::instance();
   if (!manager || !manager->FirstTouch() || manager->GameOver()) return;
   if (Platform::UI::Image* image = filledBar.get()) image->SetFillAmount(_fillAmount);

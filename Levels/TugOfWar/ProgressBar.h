@@ -34,7 +34,7 @@ class ProgressBar : public Common::LevelBehaviour {
   glm::vec2 EndPosition() const { return _endPosition; }
 
   void Start() override;
-  void Update() override;
+  void FrameStep() override;
 
   Platform::Ref<Platform::UI::Image> filledBar;
   Platform::Ref<Platform::UI::RectTransform> icon;

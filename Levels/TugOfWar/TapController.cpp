@@ -15,7 +15,7 @@ TapController::TapController()
       _pullRightAnimStateHash(Platform::Animator::StringToHash("PullRight")),
       _winnerFallAnimStateHash(Platform::Animator::StringToHash("WinnerFall")) {}
 
-void TapController::Update() {
+void TapController::FrameStep() {
   GameManager* manager = GameManager::instance();
   if (!manager || manager->GameOver() || !Platform::Input::GetMouseButtonDown(0)) return;
   if (!manager->FirstTouch()) {

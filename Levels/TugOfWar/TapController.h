@@ -22,7 +22,7 @@ class TapController : public Common::LevelBehaviour {
 
   TapController();
 
-  void Update() override;
+  void FrameStep() override;
 
   /// Starts a move of the teams' x to their current x + `dx`.
   void MoveTeams(float dx);

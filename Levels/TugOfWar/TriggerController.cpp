@@ -17,13 +17,13 @@ namespace Vorn::Game::Levels::TugOfWar {
 namespace T = Platform::Tweening;
 using Events::LevelEvents;
 
-void TriggerController::OnTriggerEnter(Platform::Collider& other) {
+void TriggerController::OnTriggerBegin(Platform::Collider& other) {
   const int layer = other.sceneObject()->layer();
   if (camColliderLayer.Contains(layer)) ChangeCam(isUs ? 2 : 1);
   if (finishColliderLayer.Contains(layer)) Finish();
 }
 
-void TriggerController::OnTriggerExit(Platform::Collider& other) {
+void TriggerController::OnTriggerEnd(Platform::Collider& other) {
   if (camColliderLayer.Contains(other.sceneObject()->layer())) ChangeCam(0);
 }
 

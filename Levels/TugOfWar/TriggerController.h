@@ -24,8 +24,8 @@ class TriggerController : public Common::LevelBehaviour {
   static constexpr float kSinkSeconds = 0.5f;
   static constexpr float kEndDelay = 0.5f;
 
-  void OnTriggerEnter(Platform::Collider& other) override;
-  void OnTriggerExit(Platform::Collider& other) override;
+  void OnTriggerBegin(Platform::Collider& other) override;
+  void OnTriggerEnd(Platform::Collider& other) override;
 
   Platform::LayerMask finishColliderLayer;
   Platform::LayerMask camColliderLayer;

@@ -405,7 +405,7 @@ void Animator::Deliver(const std::vector<AnimationEvent>& fired) {
 
 void Animator::OnCreated() {
   R().animators.emplace_back(this);
-  if (R().hook == 0) R().hook = Player::AddHook(LoopStage::Update, AdvanceAll);
+  if (R().hook == 0) R().hook = Player::AddHook(LoopStage::FrameStep, AdvanceAll);
 }
 
 void Animator::OnDestroyed() {

@@ -31,7 +31,7 @@ class LookAtConstraint : public Component {
 
   /// Applies the constraint now (the frame loop does it after the late updates).
   void Apply();
-  void LateUpdate() override { Apply(); }
+  void LateFrameStep() override { Apply(); }
 
  private:
   std::vector<ConstraintSource> sources;

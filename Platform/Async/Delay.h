@@ -20,16 +20,16 @@ enum class TimeSource {
 
 /// Completes at the first check of `stage`, in a later frame than this call, at which `source` has
 /// advanced by `seconds` since the call.
-Task<> Delay(double seconds, LoopStage stage = LoopStage::Update, TimeSource source = TimeSource::Scaled,
+Task<> Delay(double seconds, LoopStage stage = LoopStage::FrameStep, TimeSource source = TimeSource::Scaled,
              CancellationToken token = {});
 
 /// Completes at the first run of `stage` in a later frame than this call.
-Task<> NextFrame(LoopStage stage = LoopStage::Update, CancellationToken token = {});
+Task<> NextFrame(LoopStage stage = LoopStage::FrameStep, CancellationToken token = {});
 
 /// Completes at the next run of `stage`, which may still be in this frame.
-Task<> Yield(LoopStage stage = LoopStage::Update, CancellationToken token = {});
+Task<> Yield(LoopStage stage = LoopStage::FrameStep, CancellationToken token = {});
 
 /// Completes at the first run of `stage` at which `condition` holds; faults if it throws.
-Task<> WaitUntil(std::function<bool()> condition, LoopStage stage = LoopStage::Update, CancellationToken token = {});
+Task<> WaitUntil(std::function<bool()> condition, LoopStage stage = LoopStage::FrameStep, CancellationToken token = {});
 
 }  // namespace Platform::Async

@@ -87,7 +87,7 @@ void AudioSource::OnDeactivated() {
   if (playing || paused || !oneShots.empty()) Stop();
 }
 
-void AudioSource::Update() {
+void AudioSource::FrameStep() {
   if (paused || AudioListener::pause() || Time::frameCount() == startedFrame) return;
   const float step = Time::unscaledDeltaTime() * sourcePitch;
 

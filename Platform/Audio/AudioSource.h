@@ -54,7 +54,7 @@ class AudioSource : public Component {
 
   void OnActivated() override;
   void OnDeactivated() override;
-  void Update() override;
+  void FrameStep() override;
 
  private:
   struct Voice {

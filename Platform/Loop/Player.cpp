@@ -206,7 +206,7 @@ void Player::Step() {
     S().fixedAccumulator -= time.fixedDeltaTime;
     time.inFixedTimeStep = true;
     ForEachComponent([](Component& c) {
-      if (c.started) c.FixedUpdate();
+      if (c.started) c.PhysicsStep();
     }, Component::kFixedStep);
     Fence([] { DI::ScopeRunner::RunFixedTick(); });
     RunHooks(LoopStage::FixedTick);
@@ -217,21 +217,21 @@ void Player::Step() {
   // 4. Input.
   RunHooks(LoopStage::Input);
 
-  // 5. Update.
+  // 5. FrameStep.
   ForEachComponent([](Component& c) {
-    if (c.started) c.Update();
+    if (c.started) c.FrameStep();
   }, Component::kFrameStep);
   Fence([] { DI::ScopeRunner::RunTick(); });
-  RunHooks(LoopStage::Update);
+  RunHooks(LoopStage::FrameStep);
 
   // 6. Tweens.
   RunHooks(LoopStage::Tween);
 
   // 7. Late update and end of frame.
   ForEachComponent([](Component& c) {
-    if (c.started) c.LateUpdate();
+    if (c.started) c.LateFrameStep();
   }, Component::kLateStep);
-  RunHooks(LoopStage::LateUpdate);
+  RunHooks(LoopStage::LateFrameStep);
   RunHooks(LoopStage::EndOfFrame);
   SceneLoader::FlushDestroyed();
 }
@@ -252,11 +252,11 @@ bool Player::RunUntil(const std::function<bool()>& done, double limitSeconds) {
 
 void Player::SetPaused(bool paused) {
   S().paused = paused;
-  ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachComponent([paused](Component& c) { c.OnAppPause(paused); });
 }
 
 void Player::SetFocus(bool focused) {
-  ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachComponent([focused](Component& c) { c.OnAppFocus(focused); });
 }
 
 bool Player::IsPaused() { return S().paused; }
@@ -264,7 +264,7 @@ bool Player::IsPaused() { return S().paused; }
 void Player::Quit() {
   if (S().quitting) return;
   S().quitting = true;
-  ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+  ForEachComponent([](Component& c) { c.OnAppQuit(); });
   RunHooks(LoopStage::Quit);
   SceneLoader::UnloadAll();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop. One frame runs, in this order: the main-thread queue; the start phase (scene
 // loads completing, Start of new components, start hooks); the fixed steps the accumulated time
-// holds (FixedUpdate, fixed hooks, physics, contacts); input; Update and update hooks; tweens;
-// LateUpdate, end-of-frame hooks and the destruction of objects marked during the frame.
+// holds (PhysicsStep, fixed hooks, physics, contacts); input; FrameStep and update hooks; tweens;
+// LateFrameStep, end-of-frame hooks and the destruction of objects marked during the frame.
 // Headless runs step a fixed frame delta and wait for the worker at the start of each frame, so a
 // run is deterministic for a seed.
 
@@ -12,14 +12,14 @@ namespace Platform {
 
 enum class LoopStage {
   Start,       // after scene loads and component Start calls
-  FixedTick,   // per fixed step, after component FixedUpdate
+  FixedTick,   // per fixed step, after component PhysicsStep
   Physics,     // per fixed step, the physics step and its contact callbacks
   Input,       // pointer sampled, UI and collider pointer events
-  Update,      // after component Update: scope ticks, timers, routines, per-frame streams
+  FrameStep,      // after component FrameStep: scope ticks, timers, routines, per-frame streams
   Tween,
-  LateUpdate,  // after component LateUpdate
+  LateFrameStep,  // after component LateFrameStep
   EndOfFrame,
-  Quit,        // once, when the application quits, after OnApplicationQuit
+  Quit,        // once, when the application quits, after OnAppQuit
 };
 
 class Player {
@@ -45,7 +45,7 @@ class Player {
   static void SetPaused(bool paused);
   static void SetFocus(bool focused);
   static bool IsPaused();
-  /// OnApplicationQuit on every component, the quit hooks, then every scene is destroyed.
+  /// OnAppQuit on every component, the quit hooks, then every scene is destroyed.
   static void Quit();
   static bool IsQuitting();
 

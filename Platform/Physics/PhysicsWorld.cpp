@@ -708,9 +708,9 @@ struct PhysicsWorld::Impl {
         Component* comp = ref.get();
         if (!comp || !comp->sceneObject()->activeInHierarchy()) continue;
         Fence([&] {
-          if (phase == Phase::Enter) comp->OnCollisionEnter(collision);
-          if (phase == Phase::Stay) comp->OnCollisionStay(collision);
-          if (phase == Phase::Exit) comp->OnCollisionExit(collision);
+          if (phase == Phase::Enter) comp->OnContactBegin(collision);
+          if (phase == Phase::Stay) comp->OnContactStay(collision);
+          if (phase == Phase::Exit) comp->OnContactEnd(collision);
         });
       }
     }
@@ -725,9 +725,9 @@ struct PhysicsWorld::Impl {
         Collider* otherCollider = other.collider.get();
         if (!comp || !otherCollider || !comp->sceneObject()->activeInHierarchy()) continue;
         Fence([&] {
-          if (phase == Phase::Enter) comp->OnTriggerEnter(*otherCollider);
+          if (phase == Phase::Enter) comp->OnTriggerBegin(*otherCollider);
           if (phase == Phase::Stay) comp->OnTriggerStay(*otherCollider);
-          if (phase == Phase::Exit) comp->OnTriggerExit(*otherCollider);
+          if (phase == Phase::Exit) comp->OnTriggerEnd(*otherCollider);
         });
       }
     }

@@ -16,7 +16,7 @@ Camera* CameraBrain::OutputCamera() const { return sceneObject()->GetComponent<C
 
 CameraPose CameraBrain::CurrentPose() const { return {transform()->position(), transform()->rotation()}; }
 
-void CameraBrain::LateUpdate() {
+void CameraBrain::LateFrameStep() {
   VirtualCamera* next = VirtualCamera::Live();
   if (!next) {
     live = nullptr;

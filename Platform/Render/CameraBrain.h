@@ -29,7 +29,7 @@ class CameraBrain : public Component {
   VirtualCamera* ActiveVirtualCamera() const { return live.get(); }
   bool IsBlending() const { return blending; }
 
-  void LateUpdate() override;
+  void LateFrameStep() override;
 
  private:
   CameraPose CurrentPose() const;

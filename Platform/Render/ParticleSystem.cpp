@@ -69,7 +69,7 @@ void ParticleSystem::EmitOver(float seconds) {
   pendingEmission -= whole;
 }
 
-void ParticleSystem::Update() {
+void ParticleSystem::FrameStep() {
   if (!isPlaying() || Time::frameCount() == startedFrame) return;
   const float step = unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
   if (looping || cycle <= 0) {

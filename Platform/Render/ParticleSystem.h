@@ -50,7 +50,7 @@ class ParticleSystem : public Component {
 
   void OnActivated() override;
   void OnDeactivated() override;
-  void Update() override;
+  void FrameStep() override;
 
  private:
   template <class F>

@@ -7,7 +7,7 @@ namespace Platform::Rx {
 
 Observable<long> EveryUpdate() {
   return Observable<long>([](std::shared_ptr<Observer<long>> o) {
-    const Player::HookId id = Player::AddHook(LoopStage::Update, [o] { o->onNext(Time::frameCount()); });
+    const Player::HookId id = Player::AddHook(LoopStage::FrameStep, [o] { o->onNext(Time::frameCount()); });
     return Disposable([id] { Player::RemoveHook(id); });
   });
 }

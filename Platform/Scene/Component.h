@@ -41,24 +41,24 @@ class Component : public Object {
   virtual void Start() {}
   // The per-frame steps. The base versions, which do nothing, note that the component has no such step,
   // so the frame loop stops calling it there (a component's class never changes).
-  virtual void FixedUpdate() { NoteNoStep(kFixedStep); }
-  virtual void Update() { NoteNoStep(kFrameStep); }
-  virtual void LateUpdate() { NoteNoStep(kLateStep); }
+  virtual void PhysicsStep() { NoteNoStep(kFixedStep); }
+  virtual void FrameStep() { NoteNoStep(kFrameStep); }
+  virtual void LateFrameStep() { NoteNoStep(kLateStep); }
   virtual void OnDeactivated() {}
   virtual void OnDestroyed() {}
 
   // Application notifications (every active component of every loaded scene).
-  virtual void OnApplicationPause(bool paused) {}
-  virtual void OnApplicationFocus(bool focused) {}
-  virtual void OnApplicationQuit() {}
+  virtual void OnAppPause(bool paused) {}
+  virtual void OnAppFocus(bool focused) {}
+  virtual void OnAppQuit() {}
 
   // Physics contacts and triggers (this object's colliders or rigidbody).
-  virtual void OnCollisionEnter(const Collision& collision) {}
-  virtual void OnCollisionStay(const Collision& collision) {}
-  virtual void OnCollisionExit(const Collision& collision) {}
-  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnContactBegin(const Collision& collision) {}
+  virtual void OnContactStay(const Collision& collision) {}
+  virtual void OnContactEnd(const Collision& collision) {}
+  virtual void OnTriggerBegin(Collider& other) {}
   virtual void OnTriggerStay(Collider& other) {}
-  virtual void OnTriggerExit(Collider& other) {}
+  virtual void OnTriggerEnd(Collider& other) {}
 
  protected:
   Component() = default;

@@ -66,7 +66,7 @@ int Deliver(double seconds, std::function<void()> report) {
     return id;
   }
   s.pending.push_back({id, s.now + seconds, std::move(report)});
-  if (!s.hook) s.hook = Player::AddHook(LoopStage::Update, Tick);
+  if (!s.hook) s.hook = Player::AddHook(LoopStage::FrameStep, Tick);
   return id;
 }
 

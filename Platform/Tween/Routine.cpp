@@ -78,7 +78,7 @@ void EnsureHooked() {
   if (R().hooked) return;
   R().hooked = true;
   auto guard = std::make_shared<HookGuard>();
-  Player::AddHook(LoopStage::Update, [guard] { RunAll(); });
+  Player::AddHook(LoopStage::FrameStep, [guard] { RunAll(); });
 }
 
 }  // namespace

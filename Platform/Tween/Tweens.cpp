@@ -39,7 +39,7 @@ void EnsureHooked() {
   if (E().hooked) return;
   E().hooked = true;
   auto guard = std::make_shared<HookGuard>();
-  Player::AddHook(LoopStage::Tween, [guard] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  Player::AddHook(LoopStage::Tween, [guard] { Tweens::FrameStep(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 void Call(const std::function<void()>& action) {
@@ -209,7 +209,7 @@ void Tweens::SetDefaultEase(Ease ease) {
 
 Ease Tweens::DefaultEase() { return E().defaultEase; }
 
-void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
+void Tweens::FrameStep(float deltaTime, float unscaledDeltaTime) {
   // Tweens made by callbacks during this pass start on the next frame.
   const auto snapshot = E().tweens;
   for (const auto& t : snapshot) {

@@ -55,7 +55,7 @@ class Tweens {
   static Ease DefaultEase();
 
   /// Advances every tween by one frame; the player calls this at the tween stage.
-  static void Update(float deltaTime, float unscaledDeltaTime);
+  static void FrameStep(float deltaTime, float unscaledDeltaTime);
 
   // Used by Tween handles.
   static void KillCore(TweenCore& tween, bool complete);

@@ -17,7 +17,7 @@ void DataPresenter::Construct(Platform::DI::Resolver& resolver) {
 
 void DataPresenter::Start() { _isDisposed = false; }
 
-void DataPresenter::OnApplicationPause(bool pauseStatus) {
+void DataPresenter::OnAppPause(bool pauseStatus) {
   if (!dataService) return;
   if (pauseStatus) {
     Close();
@@ -28,7 +28,7 @@ void DataPresenter::OnApplicationPause(bool pauseStatus) {
   SessionStart();
 }
 
-void DataPresenter::OnApplicationFocus(bool hasFocus) {
+void DataPresenter::OnAppFocus(bool hasFocus) {
   if (!dataService) return;
   if (!hasFocus) {
     Close();

@@ -18,8 +18,8 @@ class DataPresenter : public Platform::Component {
   void Construct(IDataService& service) { dataService = &service; }
 
   void Start() override;
-  void OnApplicationPause(bool pauseStatus) override;
-  void OnApplicationFocus(bool hasFocus) override;
+  void OnAppPause(bool pauseStatus) override;
+  void OnAppFocus(bool hasFocus) override;
 
  private:
   /// Pause or focus loss: one save and one session end until the app comes back.

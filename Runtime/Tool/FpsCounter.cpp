@@ -39,7 +39,7 @@ std::pair<float, float> FpsCounter::GetFpsValues() {
   return {averageFps, lowestFPS};
 }
 
-void FpsCounter::Update() {
+void FpsCounter::FrameStep() {
   if (startPending && Platform::Time::frameCount() > startRequestedFrame) {
     startPending = false;
     SetFpsRecording(true);

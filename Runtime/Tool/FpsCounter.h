@@ -26,7 +26,7 @@ class FpsCounter : public Platform::Component {
   int sampleCount() const { return passedFrameCounter; }
 
   void OnCreated() override;
-  void Update() override;
+  void FrameStep() override;
 
  private:
   void SetFpsRecording(bool isActive);

@@ -23,7 +23,7 @@ class Singleton : public Platform::Component {
   /// True while a live manager is registered; never searches.
   static bool Exists() { return static_cast<bool>(Slot()); }
 
-  void OnApplicationQuit() override { Slot() = nullptr; }
+  void OnAppQuit() override { Slot() = nullptr; }
 
  protected:
   Singleton() = default;

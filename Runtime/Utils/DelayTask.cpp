@@ -22,16 +22,16 @@ using Platform::Async::TimeSource;
 
 LoopStage ToLoopStage(FrameStage stage) {
   switch (stage) {
-    case FrameStage::FixedUpdate:
+    case FrameStage::PhysicsStep:
       return LoopStage::FixedTick;
-    case FrameStage::LateUpdate:
-      return LoopStage::LateUpdate;
+    case FrameStage::LateFrameStep:
+      return LoopStage::LateFrameStep;
     case FrameStage::EndOfFrame:
       return LoopStage::EndOfFrame;
     case FrameStage::FrameUpdate:
       break;
   }
-  return LoopStage::Update;
+  return LoopStage::FrameStep;
 }
 
 TimeSource ToTimeSource(TimeKind kind) {

@@ -5,8 +5,8 @@ namespace Vorn::Utils {
 
 enum class FrameStage {
   FrameUpdate,  // where per-frame game code runs (the default)
-  FixedUpdate,  // each physics step
-  LateUpdate,
+  PhysicsStep,  // each physics step
+  LateFrameStep,
   EndOfFrame,
 };
 

@@ -23,7 +23,7 @@ void Succeed(const std::shared_ptr<Observer<Unit>>& observer) {
 /// Waits, checking at the update stage, for `operation` to finish, then tells `observer`.
 void Await(std::shared_ptr<Platform::AsyncOperation> operation, std::shared_ptr<Observer<Unit>> observer,
            std::string failure) {
-  Platform::Async::WaitUntil([operation] { return operation->isDone(); }, Platform::LoopStage::Update)
+  Platform::Async::WaitUntil([operation] { return operation->isDone(); }, Platform::LoopStage::FrameStep)
       .ContinueWith([operation, observer, failure](const Platform::Async::Task<>&) {
         if (operation->isDone()) {
           Succeed(observer);

@@ -41,7 +41,7 @@ void TestLoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   if (extra) extra(builder);
 }
 
-void TestLevel::Update() {
+void TestLevel::FrameStep() {
   if (!pending || ended) return;
   ended = true;
   auto end = std::make_shared<LevelEvents::OnLevelEnd>();

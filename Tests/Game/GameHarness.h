@@ -91,7 +91,7 @@ class TestLoadInstaller : public Vorn::Game::LoadInstaller {
 class TestLevel : public Platform::Component {
  public:
   void Finish(Vorn::Events::LevelEvents::GameResult result) { pending = result; }
-  void Update() override;
+  void FrameStep() override;
 
  private:
   std::optional<Vorn::Events::LevelEvents::GameResult> pending;

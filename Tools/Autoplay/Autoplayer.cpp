@@ -45,7 +45,7 @@ Autoplayer::Autoplayer(bool aimAtWin, LineSink lineSink) : win(aimAtWin), sink(s
 
 void Autoplayer::AddBot(const std::string& sceneName, BotFactory factory) { factories[sceneName] = std::move(factory); }
 
-void Autoplayer::Update() {
+void Autoplayer::FrameStep() {
   const GameContext context = Context::VornContext::CurrentContextType();
   if (context == GameContext::Success || context == GameContext::Fail) {
     transitionFrames = 0;
@@ -61,7 +61,7 @@ void Autoplayer::Update() {
   }
   const std::string scene = LoadedLevelScene();
   if (!scene.empty()) OnLevelScene(scene);
-  if (bot) bot->Update();
+  if (bot) bot->FrameStep();
 }
 
 void Autoplayer::OnLevelScene(const std::string& sceneName) {

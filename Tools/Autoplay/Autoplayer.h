@@ -29,7 +29,7 @@ class Autoplayer {
   static std::vector<std::pair<std::string, BotFactory>> AllBots();
 
   /// Called once a frame, at the update stage.
-  void Update();
+  void FrameStep();
 
   int LevelsPlayed() const { return played; }
   /// True once the game is stuck on a level it cannot load (nothing more to play).

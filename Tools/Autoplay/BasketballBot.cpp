@@ -96,7 +96,7 @@ std::optional<glm::vec2> BasketballBot::AimPoint(const ZQ_Ball& ball) {
   return best;
 }
 
-void BasketballBot::Update() {
+void BasketballBot::FrameStep() {
   if (done || Platform::Pointer::Pending() > 0) return;
   auto* thrower = Platform::SceneLoader::FindObjectOfType<ZQ_ThrowBall>();
   auto* manager = Platform::SceneLoader::FindObjectOfType<ZQ_GameManager>();

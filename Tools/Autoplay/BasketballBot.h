@@ -21,7 +21,7 @@ class BasketballBot {
 
   explicit BasketballBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Releases made after a drag off the ball.
   int Shots() const { return shots; }

@@ -13,7 +13,7 @@ constexpr glm::vec2 kPressPoint{540, 960};
 
 BeybladeBot::BeybladeBot(bool wantWin) : win(wantWin) {}
 
-void BeybladeBot::Update() {
+void BeybladeBot::FrameStep() {
   if (launched || Platform::Pointer::Pending() > 0) return;
   auto* input = Platform::SceneLoader::FindObjectOfType<BeybaldeInputManager>();
   if (!input || !input->gameManager) return;

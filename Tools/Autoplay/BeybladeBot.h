@@ -8,7 +8,7 @@ class BeybladeBot {
  public:
   explicit BeybladeBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
  private:
   bool win;

@@ -88,7 +88,7 @@ bool CarouselBot::Goal(glm::vec2& goal) const {
   return true;
 }
 
-void CarouselBot::Update() {
+void CarouselBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   const CarouselLevelController* level = CarouselLevelController::Instance();
   if (!level || level->IsEnded()) {

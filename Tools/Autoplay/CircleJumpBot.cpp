@@ -48,7 +48,7 @@ void CircleJumpBot::Release() {
   pressed = false;
 }
 
-void CircleJumpBot::Update() {
+void CircleJumpBot::FrameStep() {
   if (done || Platform::Pointer::Pending() > 0) return;
   auto* manager = Platform::SceneLoader::FindObjectOfType<CircleJumpGameManager>();
   auto* player = Platform::SceneLoader::FindObjectOfType<CircleJumpPlayer>();

@@ -13,7 +13,7 @@ class CircleJumpBot {
 
   explicit CircleJumpBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Degrees the bar still turns before one of its ends reaches the player, 0 to 180; negative when
   /// the level is not loaded.

@@ -35,7 +35,7 @@ void DalgonaBot::Release() {
   pressed = false;
 }
 
-void DalgonaBot::Update() {
+void DalgonaBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   auto* control = Platform::SceneLoader::FindObjectOfType<DalgonaLevelCameraPinController>();
   if (!control || !control->penTransform || !control->dalgonaLevelController) return;

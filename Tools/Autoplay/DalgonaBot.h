@@ -12,7 +12,7 @@ class DalgonaBot {
  public:
   explicit DalgonaBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Cracking taps made.
   int Cracks() const { return cracks; }

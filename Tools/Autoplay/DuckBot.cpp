@@ -39,7 +39,7 @@ void DuckBot::Release() {
   pressed = false;
 }
 
-void DuckBot::Update() {
+void DuckBot::FrameStep() {
   if (done || Platform::Pointer::Pending() > 0) return;
   auto* cannon = Platform::SceneLoader::FindObjectOfType<DuckCannonCotroller>();
   auto* clowns = Platform::SceneLoader::FindObjectOfType<DuckClownController>();

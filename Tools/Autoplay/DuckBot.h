@@ -18,7 +18,7 @@ class DuckBot {
  public:
   explicit DuckBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Shots fired (releases that found the cannon ready).
   int Shots() const { return shots; }

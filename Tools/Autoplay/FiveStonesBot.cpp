@@ -31,7 +31,7 @@ bool ButtonPoint(const Platform::Ref<Platform::UI::Button>& button, glm::vec2& a
 
 FiveStonesBot::FiveStonesBot(bool wantWin) : win(wantWin) {}
 
-void FiveStonesBot::Update() {
+void FiveStonesBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   auto* logic = Platform::SceneLoader::FindObjectOfType<FStoneGameLogic>();
   auto* ui = Platform::SceneLoader::FindObjectOfType<FStoneUIManager>();

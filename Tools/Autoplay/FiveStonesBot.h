@@ -15,7 +15,7 @@ class FiveStonesBot {
  public:
   explicit FiveStonesBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
  private:
   void Steer(Game::Levels::FStone::FStoneGameLogic& logic);

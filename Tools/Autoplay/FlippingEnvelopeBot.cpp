@@ -20,7 +20,7 @@ void FlippingEnvelopeBot::Tap() {
   ++taps;
 }
 
-void FlippingEnvelopeBot::Update() {
+void FlippingEnvelopeBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   auto* game = Platform::SceneLoader::FindObjectOfType<FlippingEnvelopeGameManager>();
   auto* aim = Platform::SceneLoader::FindObjectOfType<AimController>();

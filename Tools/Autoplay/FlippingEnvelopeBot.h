@@ -9,7 +9,7 @@ class FlippingEnvelopeBot {
  public:
   explicit FlippingEnvelopeBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Taps sent so far.
   int Taps() const { return taps; }

@@ -34,7 +34,7 @@ bool RowHasBreakingTile(const GlassPlatformController& bridge, int row) {
 
 GlassBot::GlassBot(bool winPlay) : win(winPlay) {}
 
-void GlassBot::Update() {
+void GlassBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;  // the last tap is still being delivered
   auto* bridge = Platform::SceneLoader::FindObjectOfType<GlassPlatformController>();
   auto* player = Platform::SceneLoader::FindObjectOfType<GlassPlayerController>();

@@ -1,14 +1,14 @@
 #pragma once
 // Plays the glass bridge by tapping its jump buttons, to a win (always the holding tile) or to a loss
 // (the first breaking tile it can reach, or, on a bridge without one, one jump and then waiting for
-// the clock). Call Update once per frame while the level runs.
+// the clock). Call FrameStep once per frame while the level runs.
 
 namespace Vorn::Autoplay {
 
 class GlassBot {
  public:
   explicit GlassBot(bool win);
-  void Update();
+  void FrameStep();
 
   /// Taps made so far.
   int Taps() const { return taps; }

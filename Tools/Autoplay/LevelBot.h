@@ -11,18 +11,18 @@ namespace Vorn::Autoplay {
 class LevelBot {
  public:
   virtual ~LevelBot() = default;
-  virtual void Update() = 0;
+  virtual void FrameStep() = 0;
 };
 
 /// Makes the bot of a level scene, aiming at a win or a loss.
 using BotFactory = std::function<std::unique_ptr<LevelBot>(bool win)>;
 
-/// Adapts a level's own bot class (constructible from `bool win`, with `void Update()`).
+/// Adapts a level's own bot class (constructible from `bool win`, with `void FrameStep()`).
 template <class Bot>
 BotFactory MakeBotFactory() {
   struct Adapter : LevelBot {
     explicit Adapter(bool win) : bot(win) {}
-    void Update() override { bot.Update(); }
+    void FrameStep() override { bot.FrameStep(); }
     Bot bot;
   };
   return [](bool win) { return std::unique_ptr<LevelBot>(std::make_unique<Adapter>(win)); };

@@ -29,7 +29,7 @@ MarblePitBot::MarblePitBot(bool wantWin) : win(wantWin) {
   winSwipe = pitZ / kSlideMiddle / 0.02f;  // below the 400 px past which a swipe counts less
 }
 
-void MarblePitBot::Update() {
+void MarblePitBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   auto* input = Platform::SceneLoader::FindObjectOfType<PitMarbleInputManager>();
   if (!input || !input->CanThrow()) return;

@@ -9,7 +9,7 @@ class MarblePitBot {
  public:
   explicit MarblePitBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Swipes made.
   int Swipes() const { return swipes; }

@@ -45,7 +45,7 @@ float SwipeFor(float counted) {
 
 MarbleWallBot::MarbleWallBot(bool wantWin) : win(wantWin) {}
 
-void MarbleWallBot::Update() {
+void MarbleWallBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   auto* input = Platform::SceneLoader::FindObjectOfType<WallMarbleInputManager>();
   auto* manager = Platform::SceneLoader::FindObjectOfType<WallMarbleGameManager>();

@@ -9,7 +9,7 @@ class MarbleWallBot {
  public:
   explicit MarbleWallBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   int Swipes() const { return swipes; }
 

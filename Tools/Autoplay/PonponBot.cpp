@@ -15,7 +15,7 @@ using Game::Levels::Ponpon::PonponPlayerController;
 
 PonponBot::PonponBot(bool aimForWin) : win(aimForWin) {}
 
-void PonponBot::Update() {
+void PonponBot::FrameStep() {
   auto* controller = Platform::SceneLoader::FindObjectOfType<PonponPlayerController>();
   if (!controller) return;
   const auto* drag = controller->GetDragMovement();

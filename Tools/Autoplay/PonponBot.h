@@ -12,7 +12,7 @@ class PonponBot {
  public:
   explicit PonponBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
  private:
   bool win;

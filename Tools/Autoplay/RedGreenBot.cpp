@@ -26,7 +26,7 @@ void RedGreenBot::Hold(bool down) {
   }
 }
 
-void RedGreenBot::Update() {
+void RedGreenBot::FrameStep() {
   const RedGreenGameManager* game = Platform::SceneLoader::FindObjectOfType<RedGreenGameManager>();
   if (!game) return;
   if (game->IsGameEnded()) {

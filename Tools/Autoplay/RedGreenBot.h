@@ -12,7 +12,7 @@ class RedGreenBot {
 
   explicit RedGreenBot(bool win);
   /// Looks at the level and decides what to press; call once per frame.
-  void Update();
+  void FrameStep();
 
  private:
   void Hold(bool down);

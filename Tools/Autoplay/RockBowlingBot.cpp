@@ -39,7 +39,7 @@ const RockBowlingTarget* NextTarget() {
 
 RockBowlingBot::RockBowlingBot(bool wantWin) : win(wantWin) {}
 
-void RockBowlingBot::Update() {
+void RockBowlingBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   auto* input = Platform::SceneLoader::FindObjectOfType<RockBowlingInputManager>();
   if (!input || !input->CanThrow()) return;

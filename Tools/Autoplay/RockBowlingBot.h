@@ -10,7 +10,7 @@ class RockBowlingBot {
  public:
   explicit RockBowlingBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Swipes made.
   int Swipes() const { return swipes; }

@@ -14,7 +14,7 @@ using namespace Game::Levels::RockPaper;
 
 RockPaperScissorsBot::RockPaperScissorsBot(bool hopeToWin) : win(hopeToWin) {}
 
-void RockPaperScissorsBot::Update() {
+void RockPaperScissorsBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   auto* game = Platform::SceneLoader::FindObjectOfType<RPSGameManager>();
   auto* ui = Platform::SceneLoader::FindObjectOfType<RPSUIManager>();

@@ -11,7 +11,7 @@ class RockPaperScissorsBot {
  public:
   explicit RockPaperScissorsBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Buttons tapped so far.
   int Choices() const { return choices; }

@@ -9,7 +9,7 @@ namespace Vorn::Autoplay {
 
 SampleBot::SampleBot(bool winPlay) : win(winPlay) {}
 
-void SampleBot::Update() {
+void SampleBot::FrameStep() {
   if (taps > 0 || Platform::Pointer::Pending() > 0) return;  // one tap decides the play
   auto* view = Platform::SceneLoader::FindObjectOfType<Game::Levels::OstraSample::OstraSampleView>();
   if (!view) return;

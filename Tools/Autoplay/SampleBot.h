@@ -1,13 +1,13 @@
 #pragma once
 // Plays the sample level by tapping its success button (win) or its fail button (lose), once. Call
-// Update once per frame while the level runs.
+// FrameStep once per frame while the level runs.
 
 namespace Vorn::Autoplay {
 
 class SampleBot {
  public:
   explicit SampleBot(bool win);
-  void Update();
+  void FrameStep();
 
   /// Taps made so far.
   int Taps() const { return taps; }

@@ -101,7 +101,7 @@ int TicTacToeBot::ChooseCell(const std::array<int, 9>& cells, bool aimAtWin) {
   return chosen;
 }
 
-void TicTacToeBot::Update() {
+void TicTacToeBot::FrameStep() {
   if (wait > 0) {
     --wait;
     return;

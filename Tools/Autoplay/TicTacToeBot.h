@@ -12,7 +12,7 @@ class TicTacToeBot {
  public:
   explicit TicTacToeBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// The chance that the player wins from `cells` (0 free, 1 player, 2 opponent) with the player to
   /// move, the opponent answering at random.

@@ -18,7 +18,7 @@ constexpr glm::vec2 kTapAt{540, 1000};
 
 TugOfWarBot::TugOfWarBot(bool playToWin) : win(playToWin) {}
 
-void TugOfWarBot::Update() {
+void TugOfWarBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
   auto* manager = Platform::SceneLoader::FindObjectOfType<GameManager>();
   auto* bar = Platform::SceneLoader::FindObjectOfType<ProgressBar>();

@@ -9,7 +9,7 @@ class TugOfWarBot {
  public:
   explicit TugOfWarBot(bool win);
   /// Decides this frame's pointer input; call once before every frame.
-  void Update();
+  void FrameStep();
 
   /// Taps sent so far, the first included.
   int Taps() const { return taps; }

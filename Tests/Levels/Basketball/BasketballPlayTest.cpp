@@ -21,10 +21,10 @@ TEST_F(BasketballFixture, FiveBasketsWinAndTheClockStandsStill) {
   Log::Capture log;
   BasketballBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
   const int clockAtWin = manager->CurrentTime();
   EXPECT_GT(clockAtWin, 0);
-  harness.RunFor(3.0, [&] { bot.Update(); });
+  harness.RunFor(3.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
@@ -54,7 +54,7 @@ TEST_F(BasketballFixture, TheClockLosesThirtyTwoSecondsAfterTheStartAndRefusesLa
   Log::Capture log;
   BasketballBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.FrameStep(); }));
   const double elapsed = Platform::Time::realtimeSinceStartup() - startTime;
   EXPECT_NEAR(elapsed, 32.0, 0.05);
   EXPECT_EQ(bot.Shots(), BasketballBot::kLoseShots);
@@ -134,7 +134,7 @@ TEST_F(BasketballFixture, UnloadingMidPlayLeavesNothingRunning) {
   // One basket in and a throw in the air, the next ball's wait and the balls' return timers pending.
   ASSERT_TRUE(Player::RunUntil(
       [&] {
-        bot.Update();
+        bot.FrameStep();
         return manager->CurrentScore() == 1 && bot.Shots() == 2 && !thrower->CurrentBall();
       },
       10.0));

@@ -75,13 +75,13 @@ TEST_P(BeybladeResultTest, TheBotWindsEveryRopeAndTheLaunchDecidesTheResultOnce)
   Log::Capture log;
   BeybladeBot bot(GetParam().win);
 
-  ASSERT_TRUE(Player::RunUntil([&] { bot.Update(); return game->IsReleased(); }, 10.0));
+  ASSERT_TRUE(Player::RunUntil([&] { bot.FrameStep(); return game->IsReleased(); }, 10.0));
   const double launched = Platform::Time::time();
   EXPECT_FALSE(game->barUI->activeSelf());
   EXPECT_FALSE(game->ropes->activeSelf());
-  ASSERT_TRUE(harness.RunUntilEnd(2.0, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(2.0, [&] { bot.FrameStep(); }));
   EXPECT_NEAR(Platform::Time::time() - launched, 1.0, 0.05);
-  harness.RunFor(2.0, [&] { bot.Update(); });
+  harness.RunFor(2.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, GetParam().result);
@@ -197,7 +197,7 @@ TEST_F(BeybladeTest, UnloadingDuringTheLaunchSendsNoEnd) {
   Load(harness);
   Log::Capture log;
   BeybladeBot bot(true);
-  ASSERT_TRUE(Player::RunUntil([&] { bot.Update(); return game->IsReleased(); }, 10.0));
+  ASSERT_TRUE(Player::RunUntil([&] { bot.FrameStep(); return game->IsReleased(); }, 10.0));
   Player::RunFor(0.3);
   ASSERT_TRUE(harness.Unload());
   Player::RunFor(3.0);

@@ -15,12 +15,12 @@ TEST_F(CarouselLevelTest, BotWinsWithExactlyTheTargetAtOnce) {
     Load(seed);
     Log::Capture log;
     CarouselBot bot(true);
-    ASSERT_TRUE(harness->RunUntilEnd(60.0, [&] { bot.Update(); }));
+    ASSERT_TRUE(harness->RunUntilEnd(60.0, [&] { bot.FrameStep(); }));
     ASSERT_EQ(harness->EndCount(), 1);
     EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
     EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
     EXPECT_EQ(Hero()->CollectedCount(), Level()->selectedCharGetAmount);
-    harness->RunFor(3.0, [&] { bot.Update(); });
+    harness->RunFor(3.0, [&] { bot.FrameStep(); });
     EXPECT_EQ(harness->EndCount(), 1);
     EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_END_FAIL.key), 0);
     EXPECT_EQ(log.Count(Log::Level::Error), 0);
@@ -33,7 +33,7 @@ TEST_F(CarouselLevelTest, BotLosesWithOneTooManyOneSecondAfterTheFailTopic) {
   Load();
   CarouselBot bot(false);
   ASSERT_TRUE(Player::RunUntil([&] {
-    bot.Update();
+    bot.FrameStep();
     return Published(CarouselLevelEvents::LEVEL_END_FAIL.key) > 0;
   }, 60.0));
   EXPECT_EQ(Hero()->CollectedCount(), Level()->selectedCharGetAmount + 1);
@@ -127,10 +127,10 @@ TEST_F(CarouselLevelTest, AfterTheClockRunsOutTheRunnerStandsAndCollectsNoOne) {
 TEST_F(CarouselLevelTest, TheRunnerStopsAtTheCarItReaches) {
   Load();
   CarouselBot bot(true);
-  ASSERT_TRUE(harness->RunUntilEnd(60.0, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(60.0, [&] { bot.FrameStep(); }));
   ASSERT_TRUE(Hero()->IsEnded());
   const glm::vec3 atCar = Hero()->transform()->position();
-  harness->RunFor(2.0, [&] { bot.Update(); });
+  harness->RunFor(2.0, [&] { bot.FrameStep(); });
   EXPECT_LT(glm::distance(Hero()->transform()->position(), atCar), 0.05f) << "no sliding on after the car";
   EXPECT_LT(glm::length(glm::vec2(atCar.x, atCar.z)), CarouselSceneData::Load().value().edgeRadius);
 }
@@ -161,7 +161,7 @@ TEST_F(CarouselLevelTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
   Log::Capture log;
   Start();
   CarouselBot bot(true);
-  harness->RunFor(2.0, [&] { bot.Update(); });  // running, leaders hunting, the hint's timer pending
+  harness->RunFor(2.0, [&] { bot.FrameStep(); });  // running, leaders hunting, the hint's timer pending
   ASSERT_EQ(harness->EndCount(), 0);
   ASSERT_TRUE(harness->Unload());
   const size_t afterUnload = harness->Records().size();

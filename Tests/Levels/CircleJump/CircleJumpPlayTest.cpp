@@ -74,8 +74,8 @@ TEST_F(CircleJumpTest, JumpingEveryPassOutlastsBothRivals) {
   Log::Capture log;
   CircleJumpBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
-  harness.RunFor(2.0, [&] { bot.Update(); });
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness.RunFor(2.0, [&] { bot.FrameStep(); });
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
   EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
@@ -96,8 +96,8 @@ TEST_F(CircleJumpTest, StoppingAfterThePauseLosesAtTheNextPass) {
   Load(harness);
   CircleJumpBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
-  harness.RunFor(2.0, [&] { bot.Update(); });
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness.RunFor(2.0, [&] { bot.FrameStep(); });
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
   EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
@@ -118,8 +118,8 @@ TEST_F(CircleJumpTest, TheBotsReachTheirResultWhateverTheRivalsAllowances) {
       LevelHarness harness;
       Load(harness);
       CircleJumpBot bot(win);
-      ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
-      harness.RunFor(1.0, [&] { bot.Update(); });
+      ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+      harness.RunFor(1.0, [&] { bot.FrameStep(); });
       ASSERT_EQ(harness.EndCount(), 1);
       EXPECT_EQ(harness.End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
       EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
@@ -188,7 +188,7 @@ TEST_F(CircleJumpRivalTest, ARivalAllowedOneJumpJumpsOnceAndFallsAtTheNextPass) 
   LevelHarness harness;
   LoadVariant(harness, [](CircleJumpSceneData& d) { d.maxJumpInterval = {1, 2}; });
   CircleJumpBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
   for (CircleJumpEnemy* rival : {manager->enemy1.get(), manager->enemy2.get()}) {
     EXPECT_EQ(rival->maxJump, 1);
@@ -211,13 +211,13 @@ TEST_F(CircleJumpRivalTest, ARivalOutsideTheDangerPointsNeverJumpsAndFallsAtTheF
   CircleJumpBot bot(true);
   ASSERT_TRUE(Player::RunUntil(
       [&] {
-        bot.Update();
+        bot.FrameStep();
         return rival->IsDead();
       },
       5.0));
   EXPECT_EQ(rival->currentJump, 0);
   EXPECT_LT(bar->Angle(), 40.0f) << "it did not fall at the bar's first pass";
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
   EXPECT_EQ(rival->currentJump, 0);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
 }
@@ -242,7 +242,7 @@ TEST_F(CircleJumpTest, AFallAfterTheWinAddsNoSecondResult) {
   LevelHarness harness;
   Load(harness);
   CircleJumpBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
   // The bar is still touching whoever it touched last; a contact with the player now loses nothing.
   player->Die();
   harness.RunFor(1.0);
@@ -254,7 +254,7 @@ TEST_F(CircleJumpTest, HoldingAfterTheWinJumpsNoMore) {
   LevelHarness harness;
   Load(harness);
   CircleJumpBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
   ASSERT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
   Player::RunUntil([&] { return !player->IsJump(); }, 2.0);
   const size_t before = harness.Records().size();

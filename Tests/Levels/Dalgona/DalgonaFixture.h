@@ -93,7 +93,7 @@ class DalgonaTest : public ::testing::Test {
           if (control->_isPhase2) {
             return !control->_onAnim && !Platform::Input::GetMouseButton(0) && Platform::Pointer::Pending() == 0;
           }
-          bot.Update();  // the bot lets go during the move to the cracking pose
+          bot.FrameStep();  // the bot lets go during the move to the cracking pose
           return false;
         },
         40.0));

@@ -21,9 +21,9 @@ TEST_P(DalgonaWinTest, WinningBotCutsTheOutlineCracksEveryPieceAndSucceedsOnce) 
   Log::Capture log;
   DalgonaBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(60, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(60, [&] { bot.FrameStep(); }));
   EXPECT_GT(timer->_timeRemaining, 0.0f) << "won only after the clock ran out";
-  harness.RunFor(2.0, [&] { bot.Update(); });
+  harness.RunFor(2.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
@@ -55,7 +55,7 @@ TEST_F(DalgonaTest, AWinAtTheSavedIndexLimitBringsTheNextBiscuitWithoutOverflow)
   const int played = level->_currentLevelIndex;
   EXPECT_EQ(played, kLimit % count);
   DalgonaBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(60, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(60, [&] { bot.FrameStep(); }));
   ASSERT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
   const int next = Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex;
   EXPECT_GE(next, 0);
@@ -67,15 +67,15 @@ TEST_F(DalgonaTest, LosingBotPushesTheNeedleOffTheBiscuitAndFailsOnceAfterTheCam
   Load(harness);
   DalgonaBot bot(false);
 
-  ASSERT_TRUE(Player::RunUntil([&] { bot.Update(); return control->IsEnded(); }, 20.0));
+  ASSERT_TRUE(Player::RunUntil([&] { bot.FrameStep(); return control->IsEnded(); }, 20.0));
   EXPECT_GE(control->dist, control->maxNeedleMoveRadius);
   EXPECT_TRUE(control->myGunner->activeSelf());
   EXPECT_FALSE(control->penTransform->sceneObject()->activeSelf());
   EXPECT_EQ(harness.EndCount(), 0) << "the end waits for the fail camera move";
   Player::RunFor(1.05);
   EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 1) << "the gun fires as the camera move ends";
-  ASSERT_TRUE(harness.RunUntilEnd(0.2, [&] { bot.Update(); }));
-  harness.RunFor(2.0, [&] { bot.Update(); });
+  ASSERT_TRUE(harness.RunUntilEnd(0.2, [&] { bot.FrameStep(); }));
+  harness.RunFor(2.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);

@@ -126,13 +126,13 @@ TEST_F(DalgonaTest, CuttingTheLastPointStopsTheClockAndTheFillBarForTheRestOfThe
   DalgonaBot bot(true);
   ASSERT_TRUE(Player::RunUntil(
       [&] {
-        bot.Update();
+        bot.FrameStep();
         return timer->_isCountingDown;
       },
       3.0));  // through the intro
   ASSERT_TRUE(Player::RunUntil(
       [&] {
-        bot.Update();
+        bot.FrameStep();
         return !timer->_isCountingDown;
       },
       40.0));
@@ -259,7 +259,7 @@ TEST_F(DalgonaTest, AFailedCrackStillBreaksThePieceThenRunsTheFailSequence) {
   Player::RunFor(1.02);
   EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 1);
   ASSERT_TRUE(harness.RunUntilEnd(0.2));
-  harness.RunFor(2.0, [&] { bot.Update(); });
+  harness.RunFor(2.0, [&] { bot.FrameStep(); });
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
   EXPECT_EQ(Count(harness, "dalgona_level.set_level_success"), 0);

@@ -95,11 +95,11 @@ TEST_F(DuckPondTest, FifteenHitsBeforeTheClockEndsWin) {
   Log::Capture log;
   DuckBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
   EXPECT_GT(timer->timerCount, 0.0f) << "won only after the clock ran out";
   const std::vector<glm::vec3> frozen = ClownPositions(*clowns);
   const int active = clowns->ActiveCount();
-  harness.RunFor(1.0, [&] { bot.Update(); });
+  harness.RunFor(1.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
@@ -119,7 +119,7 @@ TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
   Load(harness);
   DuckBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(32, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(32, [&] { bot.FrameStep(); }));
   EXPECT_EQ(timer->timerLabel->text(), "00:00");
   const std::vector<glm::vec3> frozen = ClownPositions(*clowns);
   harness.RunFor(1.0);

@@ -29,7 +29,7 @@ TEST_F(FiveStonesPlayTest, FourCatchesWinAndTheEndComesTwoSecondsLater) {
   bool wasFalling = false;
   ASSERT_TRUE(Player::RunUntil(
       [&] {
-        bot.Update();
+        bot.FrameStep();
         if (wasFalling && !Falling() && !manager->IsLost) ++catches;
         wasFalling = Falling();
         return manager->IsWin || manager->IsLost;
@@ -42,10 +42,10 @@ TEST_F(FiveStonesPlayTest, FourCatchesWinAndTheEndComesTwoSecondsLater) {
   EXPECT_EQ(logic->winConfetti->playCount(), 1);
   EXPECT_EQ(logic->conffetti->playCount(), 4);
 
-  harness.RunFor(1.9, [&] { bot.Update(); });
+  harness.RunFor(1.9, [&] { bot.FrameStep(); });
   EXPECT_EQ(harness.EndCount(), 0) << "published before its two seconds";
   const int clock = ui->timerCount;
-  harness.RunFor(3.0, [&] { bot.Update(); });
+  harness.RunFor(3.0, [&] { bot.FrameStep(); });
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
   EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
@@ -57,7 +57,7 @@ TEST_F(FiveStonesPlayTest, AStoneThatLandsLosesWithTimeLeft) {
   LevelHarness harness;
   Load(harness);
   FiveStonesBot bot(false);
-  ASSERT_TRUE(Player::RunUntil([&] { bot.Update(); return manager->IsLost || manager->IsWin; }, 20.0));
+  ASSERT_TRUE(Player::RunUntil([&] { bot.FrameStep(); return manager->IsLost || manager->IsWin; }, 20.0));
   ASSERT_TRUE(manager->IsLost);
   EXPECT_GT(ui->timerCount, 20);
   EXPECT_NEAR(logic->actionMarble->position().y, 0.08f, 0.05f) << "lost away from the floor";
@@ -65,7 +65,7 @@ TEST_F(FiveStonesPlayTest, AStoneThatLandsLosesWithTimeLeft) {
 
   // A catch in the two seconds before the end does not end the play again.
   manager->Win();
-  ASSERT_TRUE(harness.RunUntilEnd(2.1, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(2.1, [&] { bot.FrameStep(); }));
   harness.RunFor(3.0);
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
@@ -228,7 +228,7 @@ TEST_F(FiveStonesFixture, TheBotReachesEitherResultOverManySeeds) {
       Vorn::Autoplay::LevelHarness harness;
       Load(harness);
       Vorn::Autoplay::FiveStonesBot bot(win);
-      ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.Update(); })) << "seed " << seed << " win " << win;
+      ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.FrameStep(); })) << "seed " << seed << " win " << win;
       ASSERT_EQ(harness.EndCount(), 1);
       EXPECT_EQ(harness.End()->result, win ? Vorn::Events::LevelEvents::GameResult::Success
                                            : Vorn::Events::LevelEvents::GameResult::Fail)

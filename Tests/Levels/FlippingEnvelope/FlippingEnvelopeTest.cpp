@@ -94,7 +94,7 @@ TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
   Load(harness);
   Log::Capture log;
   FlippingEnvelopeBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
@@ -105,9 +105,9 @@ TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
   EXPECT_TRUE(aim->handAnimator->GetCurrentAnimatorStateInfo(0).IsName("WinAnim"));
   EXPECT_FALSE(game->SuccesParticle()->activeSelf()) << "the confetti comes 2 s after the judging";
   EXPECT_FALSE(ui->tapToPlay->activeSelf());
-  harness.RunFor(1.1, [&] { bot.Update(); });
+  harness.RunFor(1.1, [&] { bot.FrameStep(); });
   EXPECT_TRUE(game->SuccesParticle()->activeSelf());
-  harness.RunFor(2.0, [&] { bot.Update(); });
+  harness.RunFor(2.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(bot.Taps(), 3);
@@ -143,8 +143,8 @@ TEST_F(FlippingEnvelopeTest, ThreeMissesLose) {
   LevelHarness harness;
   Load(harness);
   FlippingEnvelopeBot bot(false);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
-  harness.RunFor(3.0, [&] { bot.Update(); });
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness.RunFor(3.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);

@@ -19,8 +19,8 @@ TEST_F(GlassLevelTest, BotPlaysToEachResultWithOneEndMessage) {
     SetUp();
     Load();
     Vorn::Autoplay::GlassBot bot(c.win);
-    ASSERT_TRUE(harness->RunUntilEnd(Timer()->maxDuration, [&] { bot.Update(); }));
-    harness->RunFor(4.0, [&] { bot.Update(); });  // the fall or the dance plays on; taps do nothing more
+    ASSERT_TRUE(harness->RunUntilEnd(Timer()->maxDuration, [&] { bot.FrameStep(); }));
+    harness->RunFor(4.0, [&] { bot.FrameStep(); });  // the fall or the dance plays on; taps do nothing more
 
     ASSERT_EQ(harness->EndCount(), 1);
     EXPECT_EQ(harness->End()->result, c.result);

@@ -97,8 +97,8 @@ TEST_F(MarblePitTest, LandingAllThreeTiesTheOpponentAndWins) {
   Log::Capture log;
   MarblePitBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
-  harness.RunFor(2.0, [&] { bot.Update(); });
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness.RunFor(2.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
@@ -121,7 +121,7 @@ TEST_F(MarblePitTest, ThrowingShortLosesAndTheConfettiStillShows) {
   Load(harness);
   MarblePitBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
   harness.RunFor(2.0);
 
   ASSERT_EQ(harness.EndCount(), 1);
@@ -141,7 +141,7 @@ TEST_F(MarblePitTest, NobodyInThePitIsATieAndWinsOneSecondAfterTheSixthThrow) {
 
   double sixthEnded = -1;
   ASSERT_TRUE(harness.RunUntilEnd(30, [&] {
-    bot.Update();
+    bot.FrameStep();
     if (sixthEnded < 0 && manager->playerThrowCount == 3) sixthEnded = Platform::Time::time();
   }));
   ASSERT_GE(sixthEnded, 0);
@@ -192,7 +192,7 @@ TEST_F(MarblePitTest, AMarbleInThePitEndsItsThrowAtOnceAndCountsOnce) {
   ASSERT_EQ(manager->enemyScore, 1);
   PitMarbleThrow* marble = manager->playerMarbles[0].get();
   MarblePitBot bot(true);
-  bot.Update();
+  bot.FrameStep();
   float lastFlightT = 0;
   ASSERT_TRUE(Player::RunUntil(
       [&] {

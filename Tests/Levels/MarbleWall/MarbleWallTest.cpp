@@ -88,7 +88,7 @@ TEST_F(MarbleWallTest, NearerTheWallThanTheOpponentWins) {
   Load(harness);
   Log::Capture log;
   MarbleWallBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
   harness.RunFor(1.5);
 
   ASSERT_EQ(harness.EndCount(), 1);
@@ -114,7 +114,7 @@ TEST_F(MarbleWallTest, ShortThrowsLose) {
   LevelHarness harness;
   Load(harness);
   MarbleWallBot bot(false);
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
   EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.0f);

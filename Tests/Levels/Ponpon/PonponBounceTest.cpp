@@ -31,9 +31,9 @@ TEST_F(PonponBounceTest, FiveKicksInARowWinWithASmile) {
   Log::Capture log;
   PonponBot bot(true);
 
-  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
   EXPECT_GT(timer->timerCount, 0.0f) << "won only after the clock ran out";
-  harness->RunFor(1.0, [&] { bot.Update(); });
+  harness->RunFor(1.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
@@ -60,7 +60,7 @@ TEST_F(PonponBounceTest, OneDragUnderTheBallThenNoInputDoesNotWin) {
   // Follow the ball until the first kick, then keep the pointer held and still.
   ASSERT_TRUE(Player::RunUntil(
       [&] {
-        bot.Update();
+        bot.FrameStep();
         return Count(*harness, "ponpon_events.player_hit_ball") > 0;
       },
       10.0));
@@ -75,8 +75,8 @@ TEST_F(PonponBounceTest, TheClockRunningOutLosesOnceWithASadDance) {
   Load();
   PonponBot bot(false);
 
-  ASSERT_TRUE(harness->RunUntilEnd(32, [&] { bot.Update(); }));
-  harness->RunFor(1.0, [&] { bot.Update(); });
+  ASSERT_TRUE(harness->RunUntilEnd(32, [&] { bot.FrameStep(); }));
+  harness->RunFor(1.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
@@ -107,13 +107,13 @@ const TeardownMoment kMoments[] = {
     {"clock running, a kick's window open, the ball falling",
      [](PonponFixture& f) {
        PonponBot bot(true);
-       f.harness->RunFor(1.0, [&] { bot.Update(); });
+       f.harness->RunFor(1.0, [&] { bot.FrameStep(); });
        f.Kick();
      }},
     {"the hold after a ground touch",
      [](PonponFixture& f) {
        PonponBot bot(false);
-       f.harness->RunFor(0.5, [&] { bot.Update(); });
+       f.harness->RunFor(0.5, [&] { bot.FrameStep(); });
        f.HitGround();
      }},
 };

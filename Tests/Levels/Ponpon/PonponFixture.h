@@ -79,7 +79,7 @@ class PonponFixture : public ::testing::Test {
   void Touch(Platform::Collider* other) {
     Platform::Collision contact;
     contact.otherCollider = Platform::Ref<Platform::Collider>(other);
-    static_cast<Platform::Component*>(ball)->OnCollisionEnter(contact);
+    static_cast<Platform::Component*>(ball)->OnContactBegin(contact);
   }
   void Kick() { Touch(leg); }
   void HitGround() { Touch(ground); }

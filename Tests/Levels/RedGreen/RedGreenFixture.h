@@ -121,7 +121,7 @@ class RedGreenTest : public ::testing::Test {
     Vorn::Autoplay::RedGreenBot bot(win);
     const double end = Platform::Time::unscaledTime() + limit;
     while (Ends().empty() && Platform::Time::unscaledTime() < end) {
-      bot.Update();
+      bot.FrameStep();
       Platform::Player::Step();
     }
   }

@@ -49,8 +49,8 @@ TEST_P(RedGreenFrameworkPlay, BotReachesItsResultOnceAndTheUnloadLeavesNothingOn
   LevelHarness harness;
   ASSERT_TRUE(harness.Load("RedGreenLight"));
   RedGreenBot bot(GetParam().win);
-  ASSERT_TRUE(harness.RunUntilEnd(35, [&] { bot.Update(); }));
-  harness.RunFor(3, [&] { bot.Update(); });
+  ASSERT_TRUE(harness.RunUntilEnd(35, [&] { bot.FrameStep(); }));
+  harness.RunFor(3, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, GetParam().result);

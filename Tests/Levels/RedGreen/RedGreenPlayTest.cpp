@@ -59,7 +59,7 @@ TEST_P(RedGreenTeardown, UnloadMidPlayLeavesNoLevelTopicOrPendingWork) {
   Vorn::Autoplay::RedGreenBot bot(true);
   const double limit = Platform::Time::unscaledTime() + 30;
   while (!GetParam().reached(*this) && Platform::Time::unscaledTime() < limit) {
-    bot.Update();
+    bot.FrameStep();
     Platform::Player::Step();
   }
   ASSERT_TRUE(GetParam().reached(*this)) << GetParam().name;
@@ -70,12 +70,12 @@ TEST_P(RedGreenTeardown, UnloadMidPlayLeavesNoLevelTopicOrPendingWork) {
   ASSERT_NE(Platform::SceneLoader::UnloadSceneAsync("RedGreenTestLevel"), nullptr);
   // Long enough for cancelled waits to drop out, too short for the doll's 0.2 s aim to run out.
   for (int i = 0; i < 8; ++i) {
-    bot.Update();
+    bot.FrameStep();
     Platform::Player::Step();
   }
-  EXPECT_EQ(Platform::Async::FrameScheduler::Count(Platform::LoopStage::Update), 0);
+  EXPECT_EQ(Platform::Async::FrameScheduler::Count(Platform::LoopStage::FrameStep), 0);
   for (int i = 0; i < 600; ++i) {
-    bot.Update();
+    bot.FrameStep();
     Platform::Player::Step();
   }
 

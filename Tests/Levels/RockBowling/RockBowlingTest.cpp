@@ -99,12 +99,12 @@ TEST_F(RockBowlingTest, TheThirdTargetDownWinsAtOnceWithRocksLeft) {
 
   double finishedAt = -1;
   ASSERT_TRUE(harness.RunUntilEnd(20, [&] {
-    bot.Update();
+    bot.FrameStep();
     if (finishedAt < 0 && manager->gameFinished) finishedAt = Platform::Time::time();
   }));
   EXPECT_NEAR(Platform::Time::time() - finishedAt, 1.0, 0.05);
   const int thrown = input->ThrowCounter();
-  harness.RunFor(3.0, [&] { bot.Update(); });
+  harness.RunFor(3.0, [&] { bot.FrameStep(); });
 
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
@@ -130,7 +130,7 @@ TEST_F(RockBowlingTest, FiveShortRocksLose) {
   Load(harness);
   RockBowlingBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.Update(); }));
+  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
   harness.RunFor(1.0);
   ASSERT_EQ(harness.EndCount(), 1);
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
@@ -205,7 +205,7 @@ TEST_F(RockBowlingTest, UnloadingMidPlayLeavesNothingBehind) {
   Load(harness);
   RockBowlingBot bot(true);
   ASSERT_TRUE(Player::RunUntil([&] {
-    bot.Update();
+    bot.FrameStep();
     return input->ThrowCounter() == 2;
   }, 6.0));
   Player::RunFor(0.2);  // a rock in flight, the next rock's wait pending

@@ -113,8 +113,8 @@ TEST_F(RockPaperScissorsTest, AMatchEndsOnceWhenOneSideHasLostThreeHearts) {
     Load(harness);
     Log::Capture log;
     RockPaperScissorsBot bot(seed % 2 == 0);
-    ASSERT_TRUE(harness.RunUntilEnd(200, [&] { bot.Update(); }));
-    harness.RunFor(5.0, [&] { bot.Update(); });
+    ASSERT_TRUE(harness.RunUntilEnd(200, [&] { bot.FrameStep(); }));
+    harness.RunFor(5.0, [&] { bot.FrameStep(); });
 
     ASSERT_EQ(harness.EndCount(), 1);
     const bool won = harness.End()->result == LevelEvents::GameResult::Success;

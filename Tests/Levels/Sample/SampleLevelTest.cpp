@@ -97,8 +97,8 @@ TEST_F(SampleLevelTest, TheBotEndsThePlayWithTheResultItWants) {
     EXPECT_TRUE(log.Contains("Ostra Sample Manager -> PrintTexts"));
     SampleBot bot(win);
 
-    ASSERT_TRUE(harness.RunUntilEnd(2, [&] { bot.Update(); }));
-    harness.RunFor(1.0, [&] { bot.Update(); });
+    ASSERT_TRUE(harness.RunUntilEnd(2, [&] { bot.FrameStep(); }));
+    harness.RunFor(1.0, [&] { bot.FrameStep(); });
 
     ASSERT_EQ(harness.EndCount(), 1);
     EXPECT_EQ(harness.End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);

@@ -117,8 +117,8 @@ TEST_F(TicTacToeTest, TheBotPlaysToEachResultWithOneEndMessageAndNoDelay) {
     LevelHarness harness;
     ASSERT_TRUE(harness.Load(kTicTacToeSceneName));
     TicTacToeBot bot(win);
-    ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.Update(); }));
-    harness.RunFor(3, [&] { bot.Update(); });
+    ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.FrameStep(); }));
+    harness.RunFor(3, [&] { bot.FrameStep(); });
     EXPECT_EQ(harness.EndCount(), 1);
     EXPECT_EQ(harness.End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
     EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
@@ -133,8 +133,8 @@ TEST_F(TicTacToeTest, UnloadingMidPlayLeavesNothingRunning) {
   ASSERT_TRUE(harness.Load(kTicTacToeSceneName));
   TicTacToeBot bot(true);
   // Far enough for the camera to have moved and a hand to be on its way.
-  harness.RunFor(1.5 + 0.3, [&] { bot.Update(); });
-  harness.RunFor(0.4, [&] { bot.Update(); });
+  harness.RunFor(1.5 + 0.3, [&] { bot.FrameStep(); });
+  harness.RunFor(0.4, [&] { bot.FrameStep(); });
   ASSERT_GE(bot.Taps(), 1);
   ASSERT_TRUE(harness.Unload());
   const size_t publishedBefore = harness.Records().size();
@@ -156,7 +156,7 @@ TEST_F(TicTacToeTest, AnOpponentsLineEndsOnceAfterItsStroke) {
     LevelHarness harness;
     ASSERT_TRUE(harness.Load(kTicTacToeSceneName));
     TicTacToeBot bot(false);
-    ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.Update(); }));
+    ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.FrameStep(); }));
     Find();
     std::array<int, 9> cells{};
     bool full = true;
@@ -170,7 +170,7 @@ TEST_F(TicTacToeTest, AnOpponentsLineEndsOnceAfterItsStroke) {
     const glm::vec3 hand = board->enemyHand->handTransform->position();
     EXPECT_NEAR(hand.x, board->enemyHand->lastPos.x, 1e-3f) << "the end waits for the opponent's stroke";
     EXPECT_NEAR(hand.z, board->enemyHand->lastPos.z, 1e-3f);
-    harness.RunFor(3, [&] { bot.Update(); });
+    harness.RunFor(3, [&] { bot.FrameStep(); });
     EXPECT_EQ(harness.EndCount(), 1);
     EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
   }

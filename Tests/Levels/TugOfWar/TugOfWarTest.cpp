@@ -105,7 +105,7 @@ class TugOfWarTest : public ::testing::Test {
     TugOfWarBot bot(win);
     ASSERT_TRUE(Player::RunUntil(
         [&] {
-          bot.Update();
+          bot.FrameStep();
           return manager->GameOver();
         },
         40));
@@ -118,7 +118,7 @@ class TugOfWarTest : public ::testing::Test {
     ASSERT_TRUE(harness.RunUntilEnd(3));
     // The blade falls (0.5 s), both tip over (0.6 s), and half a second later the level ends.
     EXPECT_NEAR(Platform::Time::time() - overAt, 1.6, 3 * kFrame);
-    harness.RunFor(2.0, [&] { bot.Update(); });
+    harness.RunFor(2.0, [&] { bot.FrameStep(); });
     // Back to the whole field once the blade has fallen.
     EXPECT_LT(glm::distance(cam->cam->transform()->position(), cam->camPosList[0].CamPos), 0.05f);
   }
@@ -249,9 +249,9 @@ TEST_F(TugOfWarTest, ASecondFinishContactChangesNothing) {
     if (Team(false)->finishColliderLayer.Contains(box->sceneObject()->layer())) finish = box;
   }
   ASSERT_NE(finish, nullptr);
-  Team(false)->OnTriggerEnter(*finish);  // the opponents over the line: a win
+  Team(false)->OnTriggerBegin(*finish);  // the opponents over the line: a win
   Player::RunFor(0.2);
-  Team(true)->OnTriggerEnter(*finish);  // then the player's team as well
+  Team(true)->OnTriggerBegin(*finish);  // then the player's team as well
   ASSERT_TRUE(harness.RunUntilEnd(3));
   harness.RunFor(2.0);
 
@@ -280,7 +280,7 @@ TEST_F(TugOfWarTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
   LevelHarness harness;
   Load(harness);
   TugOfWarBot bot(true);
-  harness.RunFor(4.0, [&] { bot.Update(); });  // pulling: drain, zone slide and team moves under way
+  harness.RunFor(4.0, [&] { bot.FrameStep(); });  // pulling: drain, zone slide and team moves under way
   ASSERT_FALSE(manager->GameOver());
 
   Log::Capture log;

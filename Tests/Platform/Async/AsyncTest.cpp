@@ -73,12 +73,12 @@ TEST_F(AsyncTest, CancellationRunsCallbacksOnceAndLateRegistrationsAtOnce) {
 
 TEST_F(AsyncTest, DelayIsCheckedAtItsStage) {
   auto late = Delay(0, LoopStage::EndOfFrame);
-  auto update = Delay(0, LoopStage::Update);
-  TaskStatus lateAtLateUpdate = TaskStatus::Faulted;
-  Player::AddHook(LoopStage::LateUpdate, [&] { lateAtLateUpdate = late.Status(); });
+  auto update = Delay(0, LoopStage::FrameStep);
+  TaskStatus lateAtLateFrameStep = TaskStatus::Faulted;
+  Player::AddHook(LoopStage::LateFrameStep, [&] { lateAtLateFrameStep = late.Status(); });
   EXPECT_TRUE(update.IsPending());
   Player::Step();
-  EXPECT_EQ(lateAtLateUpdate, TaskStatus::Pending);
+  EXPECT_EQ(lateAtLateFrameStep, TaskStatus::Pending);
   EXPECT_TRUE(late.IsSucceeded());
   EXPECT_TRUE(update.IsSucceeded());
 }
@@ -90,8 +90,8 @@ TEST_F(AsyncTest, NextFrameWaitsForALaterFrameWhileYieldTakesTheNextRun) {
   Player::AddHook(LoopStage::Start, [&] {
     if (started) return;
     started = true;
-    next = NextFrame(LoopStage::Update);
-    yield = Yield(LoopStage::Update);
+    next = NextFrame(LoopStage::FrameStep);
+    yield = Yield(LoopStage::FrameStep);
   });
   Player::Step();
   EXPECT_TRUE(yield.IsSucceeded());
@@ -102,13 +102,13 @@ TEST_F(AsyncTest, NextFrameWaitsForALaterFrameWhileYieldTakesTheNextRun) {
 
 TEST_F(AsyncTest, CancellingTheTokenCancelsTheWaitAtOnce) {
   CancellationSource source;
-  auto wait = Delay(1, LoopStage::Update, TimeSource::Scaled, source.Token());
+  auto wait = Delay(1, LoopStage::FrameStep, TimeSource::Scaled, source.Token());
   Player::Step();
   source.Cancel();
   EXPECT_TRUE(wait.IsCanceled());
   Player::RunFor(2);
   EXPECT_TRUE(wait.IsCanceled());
-  EXPECT_TRUE(Delay(1, LoopStage::Update, TimeSource::Scaled, source.Token()).IsCanceled());
+  EXPECT_TRUE(Delay(1, LoopStage::FrameStep, TimeSource::Scaled, source.Token()).IsCanceled());
 }
 
 TEST_F(AsyncTest, WaitUntilCompletesWhenTheConditionHoldsAndFaultsWhenItThrows) {
@@ -172,7 +172,7 @@ TEST_F(AsyncTest, APendingTaskNobodyHoldsIsReleasedWithItsContinuations) {
 
   {
     CancellationSource cancel;
-    Delay(100, LoopStage::Update, TimeSource::Scaled, cancel.Token()).ContinueWith([held](const Task<>&) {});
+    Delay(100, LoopStage::FrameStep, TimeSource::Scaled, cancel.Token()).ContinueWith([held](const Task<>&) {});
     Player::Step();
   }
   Player::Reset();

@@ -25,8 +25,8 @@ class Probe : public Component {
   void OnCreated() override { Calls().push_back(id + ".OnCreated"); }
   void OnActivated() override { Calls().push_back(id + ".OnActivated"); }
   void Start() override { Calls().push_back(id + ".Start"); }
-  void FixedUpdate() override { ++fixedSteps; }
-  void Update() override { ++updates; }
+  void PhysicsStep() override { ++fixedSteps; }
+  void FrameStep() override { ++updates; }
   void OnDeactivated() override { Calls().push_back(id + ".OnDeactivated"); }
   void OnDestroyed() override { Calls().push_back(id + ".OnDestroyed"); }
   std::string id;
@@ -112,7 +112,7 @@ TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndStopsTheirUpdates) {
 class Counted : public Component {
  public:
   explicit Counted(int* c) : count(c) {}
-  void Update() override { ++*count; }
+  void FrameStep() override { ++*count; }
   int* count;
 };
 
@@ -229,8 +229,8 @@ TEST_F(SceneTest, FixedStepsFollowScaledTime) {
 TEST_F(SceneTest, HooksRunInStageOrderAndAThrowingHookIsFenced) {
   std::vector<std::string> order;
   Player::AddHook(LoopStage::Tween, [&] { order.push_back("tween"); });
-  Player::AddHook(LoopStage::Update, [&] { order.push_back("update"); });
-  Player::AddHook(LoopStage::Update, [] { throw std::runtime_error("boom"); }, -1);
+  Player::AddHook(LoopStage::FrameStep, [&] { order.push_back("update"); });
+  Player::AddHook(LoopStage::FrameStep, [] { throw std::runtime_error("boom"); }, -1);
   Player::AddHook(LoopStage::Start, [&] { order.push_back("start"); });
   Log::Capture log;
   Player::Step();

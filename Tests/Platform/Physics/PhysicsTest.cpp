@@ -23,16 +23,16 @@ namespace {
 // Writes down every contact and trigger callback with the other side's tag.
 class ContactLog : public Component {
  public:
-  void OnCollisionEnter(const Collision& c) override {
+  void OnContactBegin(const Collision& c) override {
     events.push_back("collision-enter:" + c.sceneObject()->tag());
     other = c.transform();
     if (c.contactCount() > 0) normal = c.GetContact(0).normal;
   }
-  void OnCollisionStay(const Collision&) override { ++stays; }
-  void OnCollisionExit(const Collision& c) override { events.push_back("collision-exit:" + c.sceneObject()->tag()); }
-  void OnTriggerEnter(Collider& c) override { events.push_back("trigger-enter:" + c.sceneObject()->tag()); }
+  void OnContactStay(const Collision&) override { ++stays; }
+  void OnContactEnd(const Collision& c) override { events.push_back("collision-exit:" + c.sceneObject()->tag()); }
+  void OnTriggerBegin(Collider& c) override { events.push_back("trigger-enter:" + c.sceneObject()->tag()); }
   void OnTriggerStay(Collider&) override { ++stays; }
-  void OnTriggerExit(Collider& c) override { events.push_back("trigger-exit:" + c.sceneObject()->tag()); }
+  void OnTriggerEnd(Collider& c) override { events.push_back("trigger-exit:" + c.sceneObject()->tag()); }
 
   std::vector<std::string> events;
   int stays = 0;
@@ -205,7 +205,7 @@ TEST_F(PhysicsTest, TriggerPairEndsQuietlyWhenOneSideIsDeactivated) {
 // the world forgets its pairs while the step is still delivering them.
 class RemoverOnEnter : public Component {
  public:
-  void OnTriggerEnter(Collider&) override {
+  void OnTriggerBegin(Collider&) override {
     ++enters;
     for (Component* c : std::exchange(targets, {})) c->sceneObject()->DestroyComponent(c);
   }

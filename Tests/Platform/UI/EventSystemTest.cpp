@@ -178,7 +178,7 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndOthersStillRun) {
   auto* button = Make<Button>("Button", {300, 300}, {100, 100});
   button->onClick().AddListener([] { throw std::runtime_error("boom"); });
   int later = 0;
-  Player::AddHook(LoopStage::Update, [&] { ++later; });
+  Player::AddHook(LoopStage::FrameStep, [&] { ++later; });
   Log::Capture capture;
   TapOn(ScreenCenterOf(button));
   EXPECT_EQ(capture.Count(Log::Level::Error, "boom"), 1);

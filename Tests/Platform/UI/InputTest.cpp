@@ -25,7 +25,7 @@ TEST_F(InputTest, PressAndReleaseTakeEffectAtTheNextFramesInputStage) {
   Pointer::Press({10, 20});
   EXPECT_EQ(Read(), (Frame{false, false, false})) << "nothing changes before the frame runs";
   std::vector<Frame> seen;
-  Player::AddHook(LoopStage::Update, [&] { seen.push_back(Read()); });
+  Player::AddHook(LoopStage::FrameStep, [&] { seen.push_back(Read()); });
   Player::Step();
   Player::Step();
   Pointer::Release();

@@ -117,7 +117,7 @@ TEST_F(WindowMouseTest, AClickOnTheResultScreensNextButtonReachesTheGame) {
   // The first level's bot plays it to a loss; then the fail screen waits for the player.
   Vorn::Autoplay::RedGreenBot loser(false);
   for (int i = 0; i < 60 * 120 && !Saw(GameContext::Fail); ++i) {
-    loser.Update();
+    loser.FrameStep();
     Frame();
   }
   ASSERT_TRUE(FramesUntil([] { return FailNextButton() != nullptr; }, 60 * 20));

@@ -230,10 +230,10 @@ TEST_F(DataServiceTest, PauseAndFocusTable) {
     std::istringstream steps(c.steps);
     for (std::string step; steps >> step;) {
       Storage::Delete(path);
-      if (step == "P+") presenter.OnApplicationPause(true);
-      if (step == "P-") presenter.OnApplicationPause(false);
-      if (step == "F+") presenter.OnApplicationFocus(true);
-      if (step == "F-") presenter.OnApplicationFocus(false);
+      if (step == "P+") presenter.OnAppPause(true);
+      if (step == "P-") presenter.OnAppPause(false);
+      if (step == "F+") presenter.OnAppFocus(true);
+      if (step == "F-") presenter.OnAppFocus(false);
       if (Storage::Exists(path)) ++saves;
     }
     EXPECT_EQ(saves, c.saves) << c.steps;

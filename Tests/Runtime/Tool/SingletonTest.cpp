@@ -11,7 +11,7 @@ namespace {
 
 class GameManager : public Vorn::Tool::Singleton<GameManager> {
  public:
-  void Update() override { ++updates; }
+  void FrameStep() override { ++updates; }
   int updates = 0;
 };
 
@@ -68,7 +68,7 @@ TEST_F(SingletonTest, ManagerDestroyedWithItsSceneCountsAsNoneAndTheNextRegister
 TEST_F(SingletonTest, QuittingClearsTheRegistration) {
   SceneLoader::CreateSceneObject("A")->AddComponent<GameManager>();
   auto* copy = SceneLoader::CreateSceneObject("B")->AddComponent<GameManager>();
-  copy->OnApplicationQuit();  // any live manager of the type clears it
+  copy->OnAppQuit();  // any live manager of the type clears it
   EXPECT_FALSE(GameManager::Exists());
 }
 

@@ -32,7 +32,7 @@ class VibrationTest : public ::testing::Test {
   /// Calls VibrateSeries at every update for `frames` frames; returns the frames that pulsed.
   static std::vector<long> SeriesEveryFrame(float tick, int frames) {
     std::vector<long> pulsed;
-    Player::AddHook(Platform::LoopStage::Update, [&pulsed, tick] {
+    Player::AddHook(Platform::LoopStage::FrameStep, [&pulsed, tick] {
       const auto before = Haptics::Played().size();
       VibrationUtils::VibrateSeries(Type::Light, tick);
       if (Haptics::Played().size() > before) pulsed.push_back(Platform::Time::frameCount());

@@ -41,11 +41,11 @@ void HandDragSearch::StartHand(const glm::vec3& camStartLocalPosition) {
                                         local.y + d.yMax, d.interpolationDivider, d.interpolationSpeed, d.moveType);
 }
 
-void HandDragSearch::Update() {
+void HandDragSearch::FrameStep() {
   if (drag && !fillCompleted) drag->MyUpdate();
 }
 
-void HandDragSearch::FixedUpdate() {
+void HandDragSearch::PhysicsStep() {
   if (!drag || fillCompleted) return;
   drag->MyFixedUpdate();
   SetSearchFlag(drag->isInputDown);
@@ -57,7 +57,7 @@ bool HandDragSearch::IsSearched(const Platform::Collider& other) const {
   return searched != nullptr && other.sceneObject()->GetComponent<SearchObject>() == searched;
 }
 
-void HandDragSearch::OnTriggerEnter(Platform::Collider& other) {
+void HandDragSearch::OnTriggerBegin(Platform::Collider& other) {
   if (!IsTarget(other) || fillCompleted || !drag || !drag->isInputDown) return;
   if (searchObject && !IsSearched(other)) return;
   isDetected = true;
@@ -74,7 +74,7 @@ void HandDragSearch::OnTriggerStay(Platform::Collider& other) {
   if (fillTimer >= 1.0f) CompleteSearch();
 }
 
-void HandDragSearch::OnTriggerExit(Platform::Collider& other) {
+void HandDragSearch::OnTriggerEnd(Platform::Collider& other) {
   if (!IsTarget(other) || fillCompleted || !IsSearched(other)) return;
   searchObject->DeActivateOutline();
   if (auto* bar = fillBarUI.get()) bar->SetActive(false);

@@ -51,11 +51,11 @@ class HandDragSearch : public Platform::Component {
   bool isDetected = false;
 
   void OnCreated() override;
-  void Update() override;
-  void FixedUpdate() override;
-  void OnTriggerEnter(Platform::Collider& other) override;
+  void FrameStep() override;
+  void PhysicsStep() override;
+  void OnTriggerBegin(Platform::Collider& other) override;
   void OnTriggerStay(Platform::Collider& other) override;
-  void OnTriggerExit(Platform::Collider& other) override;
+  void OnTriggerEnd(Platform::Collider& other) override;
   void OnDestroyed() override;
 
  private:

@@ -50,7 +50,7 @@ void LeadManager::OnActivated() {
   SetLeague();
 }
 
-void LeadManager::OnApplicationQuit() {
+void LeadManager::OnAppQuit() {
   if (ligData.empty()) return;
   WriteFile();
 }

@@ -52,7 +52,7 @@ class LeadManager : public Platform::Component {
   /// the page.
   void OnActivated() override;
   /// Writes what the page holds back to the file, when it holds anything.
-  void OnApplicationQuit() override;
+  void OnAppQuit() override;
 
   /// The file's full path, built once; an empty file is created there when none exists. Empty when no
   /// full path can be made.

@@ -53,7 +53,7 @@ void LeaderboardController::FillRows() {
   }
 }
 
-void LeaderboardController::Update() {
+void LeaderboardController::FrameStep() {
   const float step = scrollSpeed * Platform::Time::deltaTime();
   for (const auto& element : elements) {
     auto* rect = element.get();

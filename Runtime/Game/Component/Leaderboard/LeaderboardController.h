@@ -37,7 +37,7 @@ class LeaderboardController : public Platform::Component {
   /// Fills the player's row and the rivals' rows.
   void Start() override;
   /// Moves every rectangle down; one at or below the threshold goes back to the top.
-  void Update() override;
+  void FrameStep() override;
 
   int StartQueue() const { return startQueue; }
   int EndQueue() const { return endQueue; }

@@ -10,7 +10,7 @@ void ScrollViewSlider::OnCreated() {
   Place();
 }
 
-void ScrollViewSlider::FixedUpdate() { Follow(); }
+void ScrollViewSlider::PhysicsStep() { Follow(); }
 
 void ScrollViewSlider::OnValidate() {
   Follow();

@@ -26,7 +26,7 @@ class ScrollViewSlider : public Platform::Component {
   /// Counts the grid's children and places the content at the current rate.
   void OnCreated() override;
   /// rate = the slide object's local height; the content goes to (0, rate * maxScrollValue).
-  void FixedUpdate() override;
+  void PhysicsStep() override;
   /// After a value is changed in the editor: the same as a physics step, and the rate is logged.
   void OnValidate();
   /// Sets the rate until the next physics step reads it from the slide object again.

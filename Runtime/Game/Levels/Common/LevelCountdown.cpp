@@ -45,7 +45,7 @@ void LevelCountdown::Count(const CancellationToken& token, unsigned serial) {
     timerCount -= Platform::Time::deltaTime();
     ShowDisplay(timerCount);
     Platform::Ref<LevelCountdown> self(this);
-    Platform::Async::NextFrame(Platform::LoopStage::Update, token)
+    Platform::Async::NextFrame(Platform::LoopStage::FrameStep, token)
         .ContinueWith([self, token, serial](const Platform::Async::Task<>& wait) {
           LevelCountdown* countdown = self.get();
           if (countdown && wait.IsSucceeded()) countdown->Count(token, serial);

@@ -164,16 +164,16 @@ TEST_F(DragMovementTest, HandSearchFillsWhileHeldOverAMarkedObjectAndRevealsIt) 
   search->StartHand({0, 0, 0});
   Pointer::Press({100, 100});
   Player::Step();
-  search->OnTriggerEnter(*collider);
+  search->OnTriggerBegin(*collider);
   EXPECT_TRUE(outline->enabled());
 
   for (int i = 0; i < 24; ++i) search->OnTriggerStay(*collider);
   EXPECT_FALSE(search->fillCompleted);
-  search->OnTriggerExit(*collider);  // leaving resets the fill
+  search->OnTriggerEnd(*collider);  // leaving resets the fill
   EXPECT_FALSE(outline->enabled());
   EXPECT_FLOAT_EQ(search->fillTimer, 0.0f);
 
-  search->OnTriggerEnter(*collider);
+  search->OnTriggerBegin(*collider);
   for (int i = 0; i < 25; ++i) search->OnTriggerStay(*collider);
   EXPECT_TRUE(search->fillCompleted);
   Player::RunFor(1.0);
@@ -226,22 +226,22 @@ TEST_F(DragMovementTest, HandSearchFollowsOnlyTheObjectItStartedOn) {
   search->StartHand({0, 0, 0});
   Pointer::Press({100, 100});
   Player::Step();
-  search->OnTriggerEnter(*first.collider);
-  search->OnTriggerEnter(*second.collider);
+  search->OnTriggerBegin(*first.collider);
+  search->OnTriggerBegin(*second.collider);
   EXPECT_EQ(search->searchObject.get(), first.object);
   for (int i = 0; i < 10; ++i) {
     search->OnTriggerStay(*first.collider);
     search->OnTriggerStay(*second.collider);
   }
   EXPECT_NEAR(search->fillTimer, 10 * Platform::Time::fixedDeltaTime() * 2, 1e-5f);
-  search->OnTriggerExit(*second.collider);
+  search->OnTriggerEnd(*second.collider);
   EXPECT_GT(search->fillTimer, 0.0f);
   EXPECT_EQ(search->searchObject.get(), first.object);
 
   // Once the first is left, the next object entered is searched from 0.
-  search->OnTriggerExit(*first.collider);
+  search->OnTriggerEnd(*first.collider);
   EXPECT_EQ(search->fillTimer, 0.0f);
-  search->OnTriggerEnter(*second.collider);
+  search->OnTriggerBegin(*second.collider);
   EXPECT_EQ(search->searchObject.get(), second.object);
   search->OnTriggerStay(*first.collider);
   EXPECT_EQ(search->fillTimer, 0.0f);
