@@ -65,7 +65,7 @@ void RegisterField(int runners, bool wake) {
     RG::BuildRedGreenScene(scene, *data);
     if (wake) {
       scene.CreateSceneObject("FieldWaker")->AddComponent<FieldWaker>()->manager =
-          scene.FindObjectOfType<RG::RedGreenAIManager>();
+          scene.FindFirst<RG::RedGreenAIManager>();
     }
   });
 }

@@ -53,7 +53,7 @@ using Vorn::Context::GameContext;
 
 /// A coin icon for the flights: a small image under `parent`.
 RectTransform* CoinIcon(Platform::Transform* parent) {
-  auto* parentRect = parent ? parent->sceneObject()->GetComponent<RectTransform>() : nullptr;
+  auto* parentRect = parent ? parent->sceneObject()->Get<RectTransform>() : nullptr;
   auto* rect = UI::CreateElement(*parent->sceneObject()->scene(), "Coin", parentRect);
   rect->SetSizeDelta({64, 64});
   rect->sceneObject()->AddComponent<UI::Image>();
@@ -114,7 +114,7 @@ void BindMenuCaptions(Game::Localization::LocalizatorView& texts, RectTransform*
   std::function<UI::Text*(Platform::Transform*, const std::string&)> find = [&](Platform::Transform* at,
                                                                                   const std::string& name) -> UI::Text* {
     if (at->sceneObject()->name() == name) {
-      if (auto* text = at->sceneObject()->GetComponent<UI::Text>()) return text;
+      if (auto* text = at->sceneObject()->Get<UI::Text>()) return text;
     }
     for (Platform::Transform* child : at->Children()) {
       if (auto* text = find(child, name)) return text;
@@ -147,9 +147,9 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* popupView = popups->sceneObject()->AddComponent<Component::Popup::PopupView>();
   popupView->popups = PurchasePopupScenes();
   auto* successPopup = PopupPanel(scene, "SuccessPopup", popups, GameContext::Success);
-  auto* successRect = successPopup->sceneObject()->GetComponent<RectTransform>();
+  auto* successRect = successPopup->sceneObject()->Get<RectTransform>();
   auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);
-  auto* failRect = failPopup->sceneObject()->GetComponent<RectTransform>();
+  auto* failRect = failPopup->sceneObject()->Get<RectTransform>();
   auto* settings = BuildSettingsPopup(scene, popups);
 
   auto* views = scene.CreateSceneObject("ResultScreens");

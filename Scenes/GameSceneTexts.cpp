@@ -25,7 +25,7 @@ UI::Text* AddText(Platform::Scene& scene, const char* name, UI::RectTransform* p
   return text;
 }
 
-UI::RectTransform* RectOf(UI::Button* button) { return button->sceneObject()->GetComponent<UI::RectTransform>(); }
+UI::RectTransform* RectOf(UI::Button* button) { return button->sceneObject()->Get<UI::RectTransform>(); }
 
 void Add(LocalizatorView* view, const char* name, UI::Text* text, int id) { AddLocalizedText(*view, name, text, id); }
 

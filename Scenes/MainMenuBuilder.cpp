@@ -87,8 +87,8 @@ Setting::SettingButton* Switch(Platform::Scene& scene, const char* name, const c
                                RectTransform* parent, glm::vec2 at) {
   auto* button = Widget<UI::Button>(scene, name, parent, at, {220, 120});
   auto* item = button->sceneObject()->AddComponent<Setting::SettingButton>();
-  item->backImg = button->sceneObject()->GetComponent<UI::Image>();
-  auto* rect = button->sceneObject()->GetComponent<RectTransform>();
+  item->backImg = button->sceneObject()->Get<UI::Image>();
+  auto* rect = button->sceneObject()->Get<RectTransform>();
   item->notObj = Mark(scene, "Off", rect, at, "switch_off_mark");
   Caption(scene, captionName, parent, at + glm::vec2(0, 110), {300, 70}, caption);
   return item;
@@ -109,8 +109,8 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
 
   // The remove-ads offer is a purchase button of the no-ads product: its price under the caption.
   auto* offer = Widget<UI::Button>(scene, "RemoveAdsOffer", root, {70, 1750}, {100, 100});
-  offer->sceneObject()->GetComponent<UI::Image>()->SetSprite("no_ads_offer");
-  auto* offerRect = offer->sceneObject()->GetComponent<RectTransform>();
+  offer->sceneObject()->Get<UI::Image>()->SetSprite("no_ads_offer");
+  auto* offerRect = offer->sceneObject()->Get<RectTransform>();
   Caption(scene, "RemoveAdsText", offerRect, {70, 1770}, {100, 50}, "NO ADS");
   auto* offerButton = offer->sceneObject()->AddComponent<SDK::IAP::IAPButton>();
   offerButton->product = ProductAsset(NoAdsProductAsset);
@@ -127,17 +127,17 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
   auto* area = Element(scene, "BalloonArea", root, {540, 1450}, {800, 200});
   view->canvasRect = area;
   auto* balloon = Widget<UI::Button>(scene, "Balloon", area, {540, 1450}, {110, 140});
-  balloon->sceneObject()->GetComponent<UI::Image>()->SetSprite("balloon");
+  balloon->sceneObject()->Get<UI::Image>()->SetSprite("balloon");
   view->balloonBtn = balloon;
   view->balloonObj = balloon->sceneObject();
-  view->balloonRect = balloon->sceneObject()->GetComponent<RectTransform>();
+  view->balloonRect = balloon->sceneObject()->Get<RectTransform>();
   view->balloonGoldAmountTxt = Caption(scene, "BalloonGold", view->balloonRect.get(), {540, 1450}, {110, 60}, "+500");
   return view;
 }
 
 Setting::SettingView* BuildSettingsPopup(Platform::Scene& scene, RectTransform* popups) {
   auto* popup = PopupPanel(scene, "SettingsPopup", popups, Context::GameContext::SettingsPanel);
-  auto* panel = popup->sceneObject()->GetComponent<RectTransform>();
+  auto* panel = popup->sceneObject()->Get<RectTransform>();
   // A backdrop over the whole screen keeps taps off the menu while the panel is open.
   auto* backdrop = popup->sceneObject()->AddComponent<UI::Image>();
   backdrop->SetColor({0, 0, 0, 0.6f});

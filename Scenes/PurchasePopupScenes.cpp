@@ -60,7 +60,7 @@ UI::Button* ButtonAt(Platform::Scene& scene, const char* name, RectTransform* pa
 // A purchase button of the product asset `asset`, with its price text and one gold amount slot.
 void ProductButton(Platform::Scene& scene, RectTransform* parent, const std::string& asset, glm::vec2 at) {
   auto* button = ButtonAt(scene, "ProductButton", parent, at, {700, 200});
-  auto* rect = button->sceneObject()->GetComponent<RectTransform>();
+  auto* rect = button->sceneObject()->Get<RectTransform>();
   auto* item = button->sceneObject()->AddComponent<SDK::IAP::IAPButton>();
   item->buttonTxt = Label(scene, "Price", rect, at - glm::vec2(0, 50), {600, 80});
   item->rewardPlaces.push_back({SDK::IAP::IAPProductType::Gold, Label(scene, "GoldAmount", rect, at + glm::vec2(0, 50), {600, 80})});
@@ -82,7 +82,7 @@ template <class View>
 View* VideoView(Platform::Scene& scene, RectTransform* panel, Game::Scene::PopupSceneRoot& made, bool withCount) {
   auto* view = made.root->AddComponent<View>();
   view->videoBtn = ButtonAt(scene, "VideoButton", panel, {540, 500}, {600, 180});
-  auto* videoRect = view->videoBtn->sceneObject()->template GetComponent<RectTransform>();
+  auto* videoRect = view->videoBtn->sceneObject()->template Get<RectTransform>();
   view->vidTxt = Label(scene, "VideoText", videoRect, {540, 500}, {400, 80});
   auto* videoObject = Element(scene, "VideoReady", videoRect, {760, 500}, {100, 100});
   view->vidObj = videoObject->sceneObject();

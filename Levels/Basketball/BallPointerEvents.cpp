@@ -39,7 +39,7 @@ void BallPointerEvents::Dispatch() {
     const Platform::Ray ray = camera->ScreenPointToRay(Platform::Input::mousePosition());
     if (Platform::Physics::Raycast(ray, hit, Platform::Physics::Infinity, Platform::Physics::DefaultRaycastLayers,
                                    Platform::QueryTriggerInteraction::Ignore)) {
-      if (Platform::SceneObject* object = hit.sceneObject()) over = object->GetComponentInParent<ZQ_Ball>();
+      if (Platform::SceneObject* object = hit.sceneObject()) over = object->GetInParent<ZQ_Ball>();
     }
   }
 

@@ -37,7 +37,7 @@ void ZQ_ThrowBall::SpawnBall() {
   if (!poolSystem || !ballStartPosition) return;
   Platform::SceneObject* object =
       poolSystem->SpawnFromPool(kBallTag, ballStartPosition->position(), glm::quat(1, 0, 0, 0), ballStartPosition.get());
-  ZQ_Ball* ball = object ? object->GetComponent<ZQ_Ball>() : nullptr;
+  ZQ_Ball* ball = object ? object->Get<ZQ_Ball>() : nullptr;
   if (!ball) return;
   _currentBall = ball;
   ball->Configure(this);

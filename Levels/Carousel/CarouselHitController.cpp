@@ -12,7 +12,7 @@ bool CarouselHitController::IsOnGroup() const {
 }
 
 void CarouselHitController::OnTriggerBegin(Platform::Collider& other) {
-  auto* otherHit = other.sceneObject()->GetComponent<CarouselHitController>();
+  auto* otherHit = other.sceneObject()->Get<CarouselHitController>();
   // Only a person can be collected: the player's own sensor has no person behind it.
   CarouselExCharController* person = otherHit ? otherHit->mChar.get() : nullptr;
   // A person already in a group is nobody's to take again: two touches in one physics step (the

@@ -16,9 +16,9 @@ using Events::VornBus;
 void CarouselPlayerController::OnCreated() {
   if (transform()->childCount() > 0) {
     _playerChar = Platform::Ref<Platform::Transform>(transform()->GetChild(0));
-    _mAnimator = Platform::Ref<Platform::Animator>(_playerChar->sceneObject()->GetComponent<Platform::Animator>());
+    _mAnimator = Platform::Ref<Platform::Animator>(_playerChar->sceneObject()->Get<Platform::Animator>());
   }
-  _rgbd = Platform::Ref<Platform::Rigidbody>(sceneObject()->GetComponent<Platform::Rigidbody>());
+  _rgbd = Platform::Ref<Platform::Rigidbody>(sceneObject()->Get<Platform::Rigidbody>());
   _isStart = false;
   _movementDir = glm::vec3(0.0f);
   _animatorList.clear();

@@ -4,10 +4,10 @@
 
 namespace Vorn::Game::Levels::DalgonaChallange {
 
-void DalgonaLevelUIPinController::Start() { mAnimator = sceneObject()->GetComponent<Platform::Animator>(); }
+void DalgonaLevelUIPinController::Start() { mAnimator = sceneObject()->Get<Platform::Animator>(); }
 
 void DalgonaLevelUIPinController::SetSpeedHash(bool value) {
-  if (!mAnimator) mAnimator = sceneObject()->GetComponent<Platform::Animator>();
+  if (!mAnimator) mAnimator = sceneObject()->Get<Platform::Animator>();
   if (mAnimator) mAnimator->SetFloat(speedHash, value ? 1.0f : 0.0f);
 }
 

@@ -13,7 +13,7 @@ void DuckBallController::Start() { Init(); }
 void DuckBallController::OnDestroyed() { ballTween.Kill(); }
 
 void DuckBallController::Init() {
-  if (ballTransform) ballRenderer = ballTransform->sceneObject()->GetComponent<Platform::MeshRenderer>();
+  if (ballTransform) ballRenderer = ballTransform->sceneObject()->Get<Platform::MeshRenderer>();
   propertyBlock = Platform::MaterialPropertyBlock();
 }
 

@@ -43,11 +43,11 @@ void FStoneGameLogic::Start() {
   }
   actionMarble = marbles[0];
   Platform::SceneObject* marble = actionMarble->sceneObject();
-  if (auto* mesh = marble->GetComponentInChildren<Platform::MeshRenderer>(true)) {
+  if (auto* mesh = marble->GetInChildren<Platform::MeshRenderer>(true)) {
     mesh->SetShadowCastingMode(Platform::ShadowCastingMode::Off);
   }
-  rb = marble->GetComponent<Platform::Rigidbody>();
-  actionBall = marble->GetComponent<FStoneBall>();
+  rb = marble->Get<Platform::Rigidbody>();
+  actionBall = marble->Get<FStoneBall>();
   if (actionBall) actionBall->actionBall = true;
   if (handAnimator) handAnimator->Play(IdleAnim);
 }

@@ -17,7 +17,7 @@ void FStoneHand::OnAnimationEvent(const Platform::AnimationEvent& event) {
 
 void FStoneHand::OnTriggerBegin(Platform::Collider& other) {
   if (!gameLogic || !gameLogic->catchPhase) return;
-  auto* ball = other.sceneObject()->GetComponent<FStoneBall>();
+  auto* ball = other.sceneObject()->Get<FStoneBall>();
   if (!ball || !ball->actionBall) return;
   ball->HitHand();
   gameLogic->CatchActionBall(ball->transform());

@@ -97,7 +97,7 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
   canvas->SetSizeDelta({0, 0});
   auto* ui = scene.CreateSceneObject("FlippingEnvelopeUIManager")->AddComponent<FlippingEnvelopeUIManager>();
   ui->tapToPlay = AnchoredElement(scene, "TapToPlay", canvas, {0.5f, 0}, {0, 500}, {800, 160})->sceneObject();
-  AddLabel(ui->tapToPlay->GetComponent<UI::RectTransform>(), data.tapText, 80);
+  AddLabel(ui->tapToPlay->Get<UI::RectTransform>(), data.tapText, 80);
   ui->timerText = AddLabel(AnchoredElement(scene, "Timer", canvas, {0.5f, 0}, {0, data.timerY}, {400, 140}), FlippingEnvelopeUIManager::FormatTime(ui->timeRemaining), 90);
   ui->timerText->SetColor({1, 1, 1, 1});
   for (int i = 0; i < FlippingEnvelopeUIManager::kHearts; ++i) {

@@ -19,7 +19,7 @@ glm::vec3 GlassPlatform::GetGlassStandPoint() const { return transform()->positi
 void GlassPlatform::Init(int glassID, bool isCorrect) {
   glassRowID = glassID;
   isGlassCorrect = isCorrect;
-  meshRenderer = sceneObject()->GetComponent<Platform::Renderer>();
+  meshRenderer = sceneObject()->Get<Platform::Renderer>();
   propertyBlock = Platform::MaterialPropertyBlock();
   currentColor = NormalColor();
   SetSubscriptions();

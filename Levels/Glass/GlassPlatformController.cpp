@@ -45,7 +45,7 @@ void GlassPlatformController::TakeGlasses() {
     VornLogger::LogError("GlassPlatformController: no bridge data, the bridge has no rows");
     return;
   }
-  const std::vector<GlassPlatform*> tiles = sceneObject()->GetComponentsInChildren<GlassPlatform>();
+  const std::vector<GlassPlatform*> tiles = sceneObject()->GetAllInChildren<GlassPlatform>();
   if (tiles.size() % 2 != 0) {
     VornLogger::LogError("GlassPlatformController: " + std::to_string(tiles.size()) +
                          " tiles is not a whole number of rows; the last tile is left out");

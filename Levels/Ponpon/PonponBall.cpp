@@ -17,7 +17,7 @@ using Events::VornBus;
 using Utils::TimerUtils;
 
 void PonponBall::Init() {
-  rb = sceneObject()->GetComponent<Platform::Rigidbody>();
+  rb = sceneObject()->Get<Platform::Rigidbody>();
   canBounceAgain = true;
   SetSubscriptions();
   Cancel(firstWait);

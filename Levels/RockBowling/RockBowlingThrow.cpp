@@ -66,7 +66,7 @@ void RockBowlingThrow::OnContactBegin(const Platform::Collision& collision) {
   Platform::Collider* other = collision.otherCollider.get();
   if (!other || !other->sceneObject()->CompareTag(kTargetTag)) return;
   throwEnded = true;
-  auto* target = other->sceneObject()->GetComponent<RockBowlingTarget>();
+  auto* target = other->sceneObject()->Get<RockBowlingTarget>();
   if (!target || target->IsHitted) return;
   Events::VornBus::Publish(Events::SoundEvents::PLAY, Vorn::Game::Component::Sound::WhichSound::HitMen);
   target->IsHitted = true;

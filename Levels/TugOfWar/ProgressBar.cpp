@@ -15,7 +15,7 @@ using Utils::TimerUtils;
 void ProgressBar::Start() {
   // The fill image's rectangle in its own space, around its pivot.
   if (Platform::UI::Image* image = filledBar.get()) {
-    auto* rect = image->sceneObject()->GetComponent<Platform::UI::RectTransform>();
+    auto* rect = image->sceneObject()->Get<Platform::UI::RectTransform>();
     if (rect) {
       const Platform::UI::Rect screen = rect->ScreenRect();
       const glm::vec2 min = -rect->pivot() * screen.size();

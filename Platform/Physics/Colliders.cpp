@@ -25,7 +25,7 @@ void Collider::SetCenter(const glm::vec3& value) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return sceneObject() ? sceneObject()->GetComponentInParent<Rigidbody>() : nullptr;
+  return sceneObject() ? sceneObject()->GetInParent<Rigidbody>() : nullptr;
 }
 
 glm::vec3 Collider::WorldCenter() const { return transform()->TransformPoint(localCenter); }

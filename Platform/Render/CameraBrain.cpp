@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-Camera* CameraBrain::OutputCamera() const { return sceneObject()->GetComponent<Camera>(); }
+Camera* CameraBrain::OutputCamera() const { return sceneObject()->Get<Camera>(); }
 
 CameraPose CameraBrain::CurrentPose() const { return {transform()->position(), transform()->rotation()}; }
 

@@ -20,7 +20,7 @@ class Material : public ShaderProperties {
     return std::make_shared<Material>(std::move(name), std::move(shader));
   }
   /// A copy with the same values, named "<name> (Instance)".
-  static std::shared_ptr<Material> Instantiate(const Material& original);
+  static std::shared_ptr<Material> Clone(const Material& original);
 
   const std::string& name() const { return materialName; }
   void SetName(std::string value) { materialName = std::move(value); }
@@ -39,7 +39,7 @@ class Material : public ShaderProperties {
   std::string shaderName;
 };
 
-inline std::shared_ptr<Material> Material::Instantiate(const Material& original) {
+inline std::shared_ptr<Material> Material::Clone(const Material& original) {
   auto copy = std::make_shared<Material>(original);
   copy->SetName(original.name() + " (Instance)");
   return copy;

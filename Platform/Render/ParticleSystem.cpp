@@ -14,7 +14,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& action) {
     action(*this);
     return;
   }
-  for (ParticleSystem* system : sceneObject()->GetComponentsInChildren<ParticleSystem>(true)) {
+  for (ParticleSystem* system : sceneObject()->GetAllInChildren<ParticleSystem>(true)) {
     if (system == this || system->isActiveAndEnabled()) action(*system);
   }
 }

@@ -35,7 +35,7 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 
 std::shared_ptr<Material> Renderer::OwnSlot(size_t index) {
   if (!owned[index] && slots[index]) {
-    slots[index] = Material::Instantiate(*slots[index]);
+    slots[index] = Material::Clone(*slots[index]);
     owned[index] = true;
   }
   return slots[index];

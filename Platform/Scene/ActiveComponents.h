@@ -1,7 +1,7 @@
 #pragma once
 // The registry of components by type: every component of type T on an active object of the loaded
 // scenes (enabled or not), in scene, object and component order. It is made by one walk of the scenes
-// and kept until the scenes change, so lookups by type made every frame (FindObjectOfType, the main
+// and kept until the scenes change, so lookups by type made every frame (FindFirst, the main
 // camera, the live virtual camera) cost nothing while nothing changes.
 // The list is valid until the next change to the scenes; read it at once, do not keep it.
 

@@ -1,7 +1,7 @@
 #pragma once
 // A dynamic_cast of a component to T that remembers, per component type, whether that type converts.
 // A failing dynamic_cast compares type names along the class tree, and the lookups by type made every
-// frame (GetComponent, the registries by type, the hit tests) pass many components that are not what
+// frame (Get, the registries by type, the hit tests) pass many components that are not what
 // they look for; so each thread keeps the answer per dynamic type and only a component that converts
 // is cast.
 

@@ -28,10 +28,10 @@ class Scene {
 
   /// The first component of type T on an object of this scene (active ones only unless asked).
   template <class T>
-  T* FindObjectOfType(bool includeInactive = false) const {
+  T* FindFirst(bool includeInactive = false) const {
     for (const auto& o : objects) {
       if (o->IsPendingDestroy() || (!includeInactive && !o->activeInHierarchy())) continue;
-      if (auto* t = o->GetComponent<T>()) return t;
+      if (auto* t = o->Get<T>()) return t;
     }
     return nullptr;
   }

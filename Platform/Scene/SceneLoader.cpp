@@ -10,7 +10,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* kKeptScene = "DontDestroyOnLoad";
+constexpr const char* kKeptScene = "KeepAcrossLoads";
 
 struct Operation {
   std::shared_ptr<AsyncOperation> op;
@@ -169,7 +169,7 @@ std::vector<Scene*> SceneLoader::Loaded() {
   return list;
 }
 
-void SceneLoader::DontDestroyOnLoad(SceneObject* object) {
+void SceneLoader::KeepAcrossLoads(SceneObject* object) {
   if (!object || !object->scene()) return;
   SceneObject* root = object->transform()->root()->sceneObject();
   root->scene()->MoveSceneObject(root, *Kept());

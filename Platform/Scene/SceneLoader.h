@@ -45,14 +45,14 @@ class SceneLoader {
   static std::vector<Scene*> Loaded();
 
   /// Keeps a root object across single loads.
-  static void DontDestroyOnLoad(SceneObject* object);
+  static void KeepAcrossLoads(SceneObject* object);
   /// Creates an object in the active scene.
   static SceneObject* CreateSceneObject(std::string name, Transform* parent = nullptr);
 
   /// The first active component of type T in the loaded scenes (through the registry of components
   /// by type, kept between changes to the scenes; with `includeInactive`, by a walk of the scenes).
   template <class T>
-  static T* FindObjectOfType(bool includeInactive = false);
+  static T* FindFirst(bool includeInactive = false);
 
   /// Fires after a scene's objects are built and created (load order).
   static void OnSceneLoaded(std::function<void(Scene&)> listener);
@@ -74,13 +74,13 @@ class SceneLoader {
 namespace Platform {
 
 template <class T>
-T* SceneLoader::FindObjectOfType(bool includeInactive) {
+T* SceneLoader::FindFirst(bool includeInactive) {
   if (!includeInactive) {
     const auto& found = ActiveComponentsOf<T>();
     return found.empty() ? nullptr : found.front();
   }
   for (Scene* s : Loaded()) {
-    if (auto* t = s->FindObjectOfType<T>(true)) return t;
+    if (auto* t = s->FindFirst<T>(true)) return t;
   }
   return nullptr;
 }

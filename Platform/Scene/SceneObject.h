@@ -51,7 +51,7 @@ class SceneObject : public Object {
   }
 
   template <class T>
-  T* GetComponent() const {
+  T* Get() const {
     for (const auto& c : components) {
       if (auto* t = ComponentCast<T>(c.get())) return t;
     }
@@ -59,7 +59,7 @@ class SceneObject : public Object {
   }
 
   template <class T>
-  std::vector<T*> GetComponents() const {
+  std::vector<T*> GetAll() const {
     std::vector<T*> found;
     for (const auto& c : components) {
       if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
@@ -69,11 +69,11 @@ class SceneObject : public Object {
 
   /// This object first, then its children depth-first.
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
+  T* GetInChildren(bool includeInactive = false) const;
   template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
   template <class T>
-  T* GetComponentInParent() const;
+  T* GetInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
@@ -107,30 +107,30 @@ class SceneObject : public Object {
 };
 
 template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+T* SceneObject::GetInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
-  if (auto* t = GetComponent<T>()) return t;
+  if (auto* t = Get<T>()) return t;
   for (Transform* child : ownTransform->Children()) {
-    if (auto* t = child->sceneObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    if (auto* t = child->sceneObject()->GetInChildren<T>(includeInactive)) return t;
   }
   return nullptr;
 }
 
 template <class T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> SceneObject::GetAllInChildren(bool includeInactive) const {
   std::vector<T*> found;
   if (!includeInactive && !activeInHierarchy()) return found;
-  for (T* t : GetComponents<T>()) found.push_back(t);
+  for (T* t : GetAll<T>()) found.push_back(t);
   for (Transform* child : ownTransform->Children()) {
-    for (T* t : child->sceneObject()->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+    for (T* t : child->sceneObject()->GetAllInChildren<T>(includeInactive)) found.push_back(t);
   }
   return found;
 }
 
 template <class T>
-T* SceneObject::GetComponentInParent() const {
+T* SceneObject::GetInParent() const {
   for (const Transform* t = ownTransform; t; t = t->parent()) {
-    if (auto* c = t->sceneObject()->GetComponent<T>()) return c;
+    if (auto* c = t->sceneObject()->Get<T>()) return c;
   }
   return nullptr;
 }

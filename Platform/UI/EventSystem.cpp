@@ -126,10 +126,10 @@ void Select(SceneObject* object) {
   Ref<SceneObject> old = S().selected;
   S().selected = object;
   if (SceneObject* o = old.get()) {
-    for (Selectable* s : o->GetComponents<Selectable>()) Fence([&] { s->OnDeselect(); });
+    for (Selectable* s : o->GetAll<Selectable>()) Fence([&] { s->OnDeselect(); });
   }
   if (object) {
-    for (Selectable* s : object->GetComponents<Selectable>()) {
+    for (Selectable* s : object->GetAll<Selectable>()) {
       if (s->isActiveAndEnabled()) Fence([&] { s->OnSelect(); });
     }
   }

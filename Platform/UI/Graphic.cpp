@@ -8,7 +8,7 @@
 
 namespace Platform::UI {
 
-RectTransform* Graphic::rectTransform() const { return sceneObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return sceneObject()->Get<RectTransform>(); }
 
 bool Graphic::Raycast(glm::vec2 screenPoint) const {
   if (!isRaycastTarget || !isActiveAndEnabled() || sceneObject()->IsPendingDestroy()) return false;

@@ -11,7 +11,7 @@ namespace Platform::UI {
 
 RectTransform* RectTransform::ParentRectTransform() const {
   for (Transform* t = transform()->parent(); t; t = t->parent()) {
-    if (auto* rect = t->sceneObject()->GetComponent<RectTransform>()) return rect;
+    if (auto* rect = t->sceneObject()->Get<RectTransform>()) return rect;
   }
   return nullptr;
 }
@@ -77,7 +77,7 @@ RectTransform* CreateElement(std::string name, RectTransform* parent) {
 
 glm::vec2 ScreenCenterOf(const Component* widget) {
   if (!widget) return {0, 0};
-  const auto* rect = widget->sceneObject()->GetComponent<RectTransform>();
+  const auto* rect = widget->sceneObject()->Get<RectTransform>();
   return rect ? rect->DrawnScreenRect().center() : glm::vec2(0, 0);
 }
 

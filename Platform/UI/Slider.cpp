@@ -28,7 +28,7 @@ float Slider::normalizedValue() const { return high == low ? 0.0f : (current - l
 
 void Slider::MoveTo(float screenX) {
   if (!IsInteractable()) return;
-  const auto* rect = sceneObject()->GetComponent<RectTransform>();
+  const auto* rect = sceneObject()->Get<RectTransform>();
   if (!rect) return;
   const Rect r = rect->ScreenRect();
   const float t = r.width > 0 ? std::clamp((screenX - r.x) / r.width, 0.0f, 1.0f) : 0.0f;

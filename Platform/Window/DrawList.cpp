@@ -46,14 +46,14 @@ Shape ShapeOf(const SceneObject& object, const Primitive* primitive) {
     shape.center = primitive->center();
     return shape;
   }
-  if (auto* box = object.GetComponent<BoxCollider>()) {
+  if (auto* box = object.Get<BoxCollider>()) {
     shape.size = box->size();
     shape.center = box->center();
-  } else if (auto* sphere = object.GetComponent<SphereCollider>()) {
+  } else if (auto* sphere = object.Get<SphereCollider>()) {
     shape.kind = PrimitiveShape::Sphere;
     shape.size = glm::vec3(2 * sphere->radius());
     shape.center = sphere->center();
-  } else if (auto* capsule = object.GetComponent<CapsuleCollider>()) {
+  } else if (auto* capsule = object.Get<CapsuleCollider>()) {
     shape.kind = PrimitiveShape::Capsule;
     shape.size = glm::vec3(2 * capsule->radius(), capsule->height(), 2 * capsule->radius());
     shape.center = capsule->center();
@@ -145,7 +145,7 @@ void GatherWorld(DrawList& list) {
       const SceneObject& object = *owned;
       if (!Live(object)) continue;
       const Renderer* solidRenderer = nullptr;
-      for (const Renderer* renderer : object.GetComponents<Renderer>()) {
+      for (const Renderer* renderer : object.GetAll<Renderer>()) {
         if (!renderer->enabled()) continue;
         if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
           AddLine(list, *line);
@@ -153,19 +153,19 @@ void GatherWorld(DrawList& list) {
           solidRenderer = renderer;
         }
       }
-      for (const ParticleSystem* particles : object.GetComponents<ParticleSystem>()) {
+      for (const ParticleSystem* particles : object.GetAll<ParticleSystem>()) {
         if (particles->enabled()) AddParticles(list, *particles);
       }
-      const Primitive* primitive = object.GetComponent<Primitive>();
+      const Primitive* primitive = object.Get<Primitive>();
       if (primitive && !primitive->enabled()) primitive = nullptr;
       // A solid collider with nothing else to show is drawn as its shape; sensors are not.
-      const Collider* collider = object.GetComponent<Collider>();
+      const Collider* collider = object.Get<Collider>();
       const bool solidCollider = collider && collider->enabled() && !collider->isTrigger();
       if (!solidRenderer && !primitive && !solidCollider) continue;
       const Shape shape = ShapeOf(object, primitive);
       const Color color = ColorOf(solidRenderer, primitive);
       if (color.a > 0.001f) AddSolids(list, object, shape, color);
-      if (auto* paint = object.GetComponent<PaintableTexture>(); paint && paint->enabled()) {
+      if (auto* paint = object.Get<PaintableTexture>(); paint && paint->enabled()) {
         AddMarks(list, object, shape, *paint);
       }
     }
@@ -176,7 +176,7 @@ Color ToColor(const glm::vec4& v) { return Color(v); }
 
 void GatherElement(DrawList& list, const SceneObject& object) {
   if (!Live(object)) return;
-  if (auto* element = object.GetComponent<UI::RectTransform>()) {
+  if (auto* element = object.Get<UI::RectTransform>()) {
     const UI::Rect rect = element->DrawnScreenRect();
     if (rect.width > 0.01f && rect.height > 0.01f) {
       for (const auto& component : object.Components()) {

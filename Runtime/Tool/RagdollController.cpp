@@ -14,13 +14,13 @@ void RagdollController::TransformData::SetTransforms(const Platform::Transform& 
 
 void RagdollController::ResetRagdoll() {
   if (rigidbodies.empty()) {
-    for (auto* rb : sceneObject()->GetComponentsInChildren<Platform::Rigidbody>()) rigidbodies.emplace_back(rb);
+    for (auto* rb : sceneObject()->GetAllInChildren<Platform::Rigidbody>()) rigidbodies.emplace_back(rb);
   }
   if (transforms.empty()) {
-    for (auto* t : sceneObject()->GetComponentsInChildren<Platform::Transform>()) transforms.emplace_back(t);
+    for (auto* t : sceneObject()->GetAllInChildren<Platform::Transform>()) transforms.emplace_back(t);
   }
   if (rigs.empty()) {
-    for (auto* ik : sceneObject()->GetComponentsInChildren<Platform::TwoBoneIKConstraint>()) rigs.emplace_back(ik);
+    for (auto* ik : sceneObject()->GetAllInChildren<Platform::TwoBoneIKConstraint>()) rigs.emplace_back(ik);
   }
   RecordPose();
   ChangeRagdoll(startRagdoll);

@@ -6,7 +6,7 @@
 namespace Vorn::Tool {
 
 void RemoveAllColliders::RemoveEmptyMeshColliders() {
-  for (Platform::Collider* c : sceneObject()->GetComponentsInChildren<Platform::Collider>()) {
+  for (Platform::Collider* c : sceneObject()->GetAllInChildren<Platform::Collider>()) {
     c->sceneObject()->DestroyComponent(c);
   }
 }

@@ -16,7 +16,7 @@ class Singleton : public Platform::Component {
   /// The registered manager, after a search of the loaded scenes when there is none; nullptr
   /// when no active T is loaded (the next call searches again).
   static T* instance() {
-    if (!Slot()) Slot() = Platform::Ref<T>(Platform::SceneLoader::FindObjectOfType<T>());
+    if (!Slot()) Slot() = Platform::Ref<T>(Platform::SceneLoader::FindFirst<T>());
     return Slot().get();
   }
 

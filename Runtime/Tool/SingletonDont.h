@@ -14,7 +14,7 @@ class SingletonDont : public Platform::Component {
  public:
   /// The registered manager, after a search of the loaded scenes when there is none.
   static T* instance() {
-    if (!Slot()) Slot() = Platform::Ref<T>(Platform::SceneLoader::FindObjectOfType<T>());
+    if (!Slot()) Slot() = Platform::Ref<T>(Platform::SceneLoader::FindFirst<T>());
     return Slot().get();
   }
 
@@ -30,7 +30,7 @@ class SingletonDont : public Platform::Component {
       return;
     }
     Slot() = Platform::Ref<T>(self);
-    Platform::SceneLoader::DontDestroyOnLoad(sceneObject());
+    Platform::SceneLoader::KeepAcrossLoads(sceneObject());
   }
 
  private:

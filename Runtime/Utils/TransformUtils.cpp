@@ -50,7 +50,7 @@ PRV PRV::Lerp(const PRV& from, const PRV&, const PRV& to, float t) {
 Platform::Ref<Platform::Camera> TransformUtils::_camera;
 
 Platform::UI::RectTransform* TransformUtils::GetRectTransform(const Transform* tra) {
-  return tra ? tra->sceneObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
+  return tra ? tra->sceneObject()->Get<Platform::UI::RectTransform>() : nullptr;
 }
 
 Platform::Camera* TransformUtils::MainCamera() {

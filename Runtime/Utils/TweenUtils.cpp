@@ -107,7 +107,7 @@ void TweenUtils::PunchObject(Platform::Component* hostComponent, Platform::Trans
   roots.KillAll();
   // The object's animator would fight the punch: it is switched off now, handed to the scale tween
   // and switched back on when that tween completes.
-  Platform::Ref<Platform::Animator> animator(objTra->sceneObject()->GetComponent<Platform::Animator>());
+  Platform::Ref<Platform::Animator> animator(objTra->sceneObject()->Get<Platform::Animator>());
   if (animator) animator->SetEnabled(false);
   roots.rotationTween = Platform::Tweening::DOPunchRotation(objTra, {0, 0, 20}, 1.0f, 5, 1.0f).SetEase(Ease::OutElastic);
   roots.scaleTween =

@@ -82,10 +82,10 @@ class CheatPanelTest : public GameTest {
     return false;
   }
 
-  static CheatView* View() { return Platform::SceneLoader::FindObjectOfType<CheatView>(true); }
+  static CheatView* View() { return Platform::SceneLoader::FindFirst<CheatView>(true); }
 
   static std::shared_ptr<ICheatService> Service() {
-    auto* installer = Platform::SceneLoader::FindObjectOfType<Vorn::Game::GameInstaller>();
+    auto* installer = Platform::SceneLoader::FindFirst<Vorn::Game::GameInstaller>();
     return installer ? installer->Scope()->Resolve<ICheatService>() : nullptr;
   }
 
@@ -97,7 +97,7 @@ class CheatPanelTest : public GameTest {
 
   static Platform::UI::Button* Opener() {
     auto* found = View()->transform()->parent()->Find("CheatPanelButton");
-    return found ? found->sceneObject()->GetComponent<Platform::UI::Button>() : nullptr;
+    return found ? found->sceneObject()->Get<Platform::UI::Button>() : nullptr;
   }
 
   static bool PanelShown() { return View()->sceneObject()->activeInHierarchy(); }
@@ -129,7 +129,7 @@ TEST_F(CheatPanelTest, StartShowsTheSavedValuesWithoutWritingThemBack) {
 TEST_F(CheatPanelTest, AShortLanguageListLeavesTheSavedLanguageAsItIs) {
   Platform::SceneLoader::Register(Vorn::Scenes::GameScene, [](Platform::Scene& scene) {
     Vorn::Scenes::BuildGameScene(scene);
-    auto* list = Platform::SceneLoader::FindObjectOfType<CheatView>(true)->languageDrp->dropDown.get();
+    auto* list = Platform::SceneLoader::FindFirst<CheatView>(true)->languageDrp->dropDown.get();
     list->ClearOptions();
     list->AddOptions({"English", "Turkish", "French"});
   });

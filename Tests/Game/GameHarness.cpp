@@ -201,7 +201,7 @@ std::vector<std::string> GameTest::Only(const std::vector<std::string>& prefixes
   return lines;
 }
 
-TestLevel* GameTest::Level() { return Platform::SceneLoader::FindObjectOfType<TestLevel>(); }
+TestLevel* GameTest::Level() { return Platform::SceneLoader::FindFirst<TestLevel>(); }
 
 void GameTest::Press(const Platform::Ref<Platform::UI::Button>& button) {
   ASSERT_TRUE(button.get());

@@ -38,8 +38,8 @@ class LevelLoopTest : public GameTest {
     GameTest::SetUp();
     Launch();
     ASSERT_TRUE(InLevel());
-    success = Platform::SceneLoader::FindObjectOfType<Component::Success::SuccessView>(true);
-    fail = Platform::SceneLoader::FindObjectOfType<Component::Fail::FailView>(true);
+    success = Platform::SceneLoader::FindFirst<Component::Success::SuccessView>(true);
+    fail = Platform::SceneLoader::FindFirst<Component::Fail::FailView>(true);
     ASSERT_TRUE(success && fail);
   }
 
@@ -64,7 +64,7 @@ class LevelLoopTest : public GameTest {
   static bool PopupShown(GameContext type) {
     for (auto* scene : Platform::SceneLoader::Loaded()) {
       for (const auto& object : scene->Objects()) {
-        auto* popup = object->GetComponent<Component::Popup::Popup>();
+        auto* popup = object->Get<Component::Popup::Popup>();
         if (popup && popup->PopupType() == type) return object->activeInHierarchy();
       }
     }
@@ -74,7 +74,7 @@ class LevelLoopTest : public GameTest {
   static bool ToastSays(const std::string& text) {
     for (auto* scene : Platform::SceneLoader::Loaded()) {
       for (const auto& object : scene->Objects()) {
-        auto* toast = object->GetComponent<Component::IGNotification::IGNotiItem>();
+        auto* toast = object->Get<Component::IGNotification::IGNotiItem>();
         if (toast && toast->message && toast->message->text() == text) return true;
       }
     }

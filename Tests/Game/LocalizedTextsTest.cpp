@@ -56,8 +56,8 @@ class LocalizedTextsTest : public GameTest {
     ASSERT_TRUE(Platform::Storage::WriteAllText(Vorn::Data::DataService::FilePath(), Vorn::Data::WriteDataModel(saved)));
     Launch();
     ASSERT_TRUE(RunUntil([] { return Level() && VornContext::CurrentContextType() == GameContext::Inlevel; }));
-    view = Platform::SceneLoader::FindObjectOfType<Localization::LocalizatorView>(true);
-    auto* success = Platform::SceneLoader::FindObjectOfType<Vorn::Game::Component::Success::SuccessView>(true);
+    view = Platform::SceneLoader::FindFirst<Localization::LocalizatorView>(true);
+    auto* success = Platform::SceneLoader::FindFirst<Vorn::Game::Component::Success::SuccessView>(true);
     ASSERT_TRUE(view && success);
     Level()->Finish(LevelEvents::GameResult::Success);
     ASSERT_TRUE(RunUntil([&] { return Shown(success->nextBtn); }));

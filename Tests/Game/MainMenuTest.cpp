@@ -57,9 +57,9 @@ class MainMenuTest : public GameTest {
     Find();
   }
   void Find() {
-    menu = SceneLoader::FindObjectOfType<MenuView>(true);
-    success = SceneLoader::FindObjectOfType<Component::Success::SuccessView>(true);
-    fail = SceneLoader::FindObjectOfType<Component::Fail::FailView>(true);
+    menu = SceneLoader::FindFirst<MenuView>(true);
+    success = SceneLoader::FindFirst<Component::Success::SuccessView>(true);
+    fail = SceneLoader::FindFirst<Component::Fail::FailView>(true);
     ASSERT_TRUE(menu && success && fail);
   }
   static bool InLevel() {
@@ -99,7 +99,7 @@ class MainMenuTest : public GameTest {
   static bool PopupShown(GameContext type) {
     for (auto* scene : SceneLoader::Loaded()) {
       for (const auto& object : scene->Objects()) {
-        auto* popup = object->GetComponent<Component::Popup::Popup>();
+        auto* popup = object->Get<Component::Popup::Popup>();
         if (popup && popup->PopupType() == type) return object->activeInHierarchy();
       }
     }
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, BalloonTest, ::testing::Values(AdCase{"Watched", t
 
 TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterARestart) {
   Start();
-  auto* settings = SceneLoader::FindObjectOfType<Component::Setting::SettingView>(true);
+  auto* settings = SceneLoader::FindFirst<Component::Setting::SettingView>(true);
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->versionTxt->text(), Platform::Device::appVersion());
   EXPECT_FALSE(On(settings->soundBtn->notObj));
@@ -282,7 +282,7 @@ TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterAResta
   Press(settings->restoreBtn);
   EXPECT_EQ(restores, 1);
 
-  auto* popup = settings->sceneObject()->GetComponent<Component::Popup::Popup>();
+  auto* popup = settings->sceneObject()->Get<Component::Popup::Popup>();
   Press(popup->closeButtons.at(0));
   EXPECT_FALSE(PopupShown(GameContext::SettingsPanel));
   EXPECT_EQ(VornContext::CurrentContextType(), GameContext::Inlevel);
@@ -294,7 +294,7 @@ TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterAResta
   onPublish = nullptr;
   Restart();
   ASSERT_TRUE(InLevel());
-  settings = SceneLoader::FindObjectOfType<Component::Setting::SettingView>(true);
+  settings = SceneLoader::FindFirst<Component::Setting::SettingView>(true);
   ASSERT_TRUE(settings);
   EXPECT_FALSE(DataView::Data().IsSoundOpen);
   for (const auto* item : {settings->soundBtn.get(), settings->vibrateBtn.get()}) {
@@ -305,7 +305,7 @@ TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterAResta
 
 TEST_F(MainMenuTest, ALevelThatEndsWhileTheSettingsAreOpenShowsItsResultOnceTheyClose) {
   Start();
-  auto* settings = SceneLoader::FindObjectOfType<Component::Setting::SettingView>(true);
+  auto* settings = SceneLoader::FindFirst<Component::Setting::SettingView>(true);
   ASSERT_TRUE(settings);
   Press(menu->settingBtn);
   ASSERT_TRUE(PopupShown(GameContext::SettingsPanel));
@@ -316,7 +316,7 @@ TEST_F(MainMenuTest, ALevelThatEndsWhileTheSettingsAreOpenShowsItsResultOnceThey
   EXPECT_FALSE(PopupShown(GameContext::Success));
   EXPECT_EQ(VornContext::CurrentContextType(), GameContext::SettingsPanel);
 
-  Press(settings->sceneObject()->GetComponent<Component::Popup::Popup>()->closeButtons.at(0));
+  Press(settings->sceneObject()->Get<Component::Popup::Popup>()->closeButtons.at(0));
   EXPECT_TRUE(PopupShown(GameContext::Success));
   EXPECT_EQ(VornContext::ActiveGameContexts(), (std::vector<GameContext>{GameContext::Inlevel, GameContext::Success}));
   ASSERT_TRUE(RunUntil([&] { return Shown(success->nextBtn); }));
@@ -329,7 +329,7 @@ TEST_F(MainMenuTest, TheNoAdsStripShowsOnlyDuringPlayUntilAdsAreBoughtAlsoAfterA
   // buys them itself.
   Platform::Sdk::Sandbox::Patch({{"store", {{"purchase", "userCancelled"}}}});
   Start();
-  auto* strip = SceneLoader::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  auto* strip = SceneLoader::FindFirst<Component::RemoveBanner::RemoveBannerView>(true);
   ASSERT_TRUE(strip);
   EXPECT_TRUE(Active(strip->obj));
   EXPECT_TRUE(Active(menu->removeAdsObj));
@@ -361,7 +361,7 @@ TEST_F(MainMenuTest, TheNoAdsStripShowsOnlyDuringPlayUntilAdsAreBoughtAlsoAfterA
   Restart();
   ASSERT_TRUE(InLevel());
   Find();
-  strip = SceneLoader::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  strip = SceneLoader::FindFirst<Component::RemoveBanner::RemoveBannerView>(true);
   ASSERT_TRUE(strip);
   EXPECT_FALSE(Active(strip->obj));
   EXPECT_FALSE(Active(menu->removeAdsObj));
@@ -369,9 +369,9 @@ TEST_F(MainMenuTest, TheNoAdsStripShowsOnlyDuringPlayUntilAdsAreBoughtAlsoAfterA
 
 TEST_F(MainMenuTest, TheMenusRemoveAdsOfferBuysNoAdsAtTheStoreAndStaysOwnedAfterARestart) {
   Start();
-  auto* strip = SceneLoader::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  auto* strip = SceneLoader::FindFirst<Component::RemoveBanner::RemoveBannerView>(true);
   ASSERT_TRUE(strip && strip->removeAdsProduct);
-  auto* offer = menu->removeAdsObj->GetComponent<Vorn::SDK::IAP::IAPButton>();
+  auto* offer = menu->removeAdsObj->Get<Vorn::SDK::IAP::IAPButton>();
   ASSERT_TRUE(offer && offer->Product());
   // The offer and the strip sell the same product, the no-ads asset, which takes the ads away for good.
   EXPECT_EQ(offer->Product()->productId, strip->removeAdsProduct->productId);
@@ -389,11 +389,11 @@ TEST_F(MainMenuTest, TheMenusRemoveAdsOfferBuysNoAdsAtTheStoreAndStaysOwnedAfter
   Restart();
   ASSERT_TRUE(InLevel());
   Find();
-  offer = menu->removeAdsObj->GetComponent<Vorn::SDK::IAP::IAPButton>();
+  offer = menu->removeAdsObj->Get<Vorn::SDK::IAP::IAPButton>();
   ASSERT_TRUE(offer);
   EXPECT_TRUE(offer->IsOwned());
   EXPECT_FALSE(Active(menu->removeAdsObj));
-  strip = SceneLoader::FindObjectOfType<Component::RemoveBanner::RemoveBannerView>(true);
+  strip = SceneLoader::FindFirst<Component::RemoveBanner::RemoveBannerView>(true);
   ASSERT_TRUE(strip);
   EXPECT_FALSE(Active(strip->obj));
 }

@@ -51,7 +51,7 @@ class PurchasePopupTest : public GameTest {
     const Platform::Scene* loaded = Platform::SceneLoader::GetSceneByName(scene);
     if (!loaded) return buttons;
     for (const auto& object : loaded->Objects()) {
-      if (auto* button = object->GetComponent<IAPButton>()) buttons.push_back(button);
+      if (auto* button = object->Get<IAPButton>()) buttons.push_back(button);
     }
     return buttons;
   }
@@ -59,7 +59,7 @@ class PurchasePopupTest : public GameTest {
 
 TEST_F(PurchasePopupTest, TheGoldPopupShowsItsPacksAndVideoRewardBuysAndGoesWithItsScene) {
   Open(GameContext::IAPGoldPopup, "IAPGoldPopup");
-  auto* view = Platform::SceneLoader::FindObjectOfType<IAPPopup::IAPGoldPopupView>();
+  auto* view = Platform::SceneLoader::FindFirst<IAPPopup::IAPGoldPopupView>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GoldCountTxt()->text(), "100");
   EXPECT_TRUE(VornBus::HasSubscriber<ButtonEvents::OnVidAmountChange>());

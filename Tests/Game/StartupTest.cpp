@@ -79,7 +79,7 @@ TEST_P(StartUpChainTest, PublishesEveryStepInOrderAndLoadsTheGameSceneOnce) {
     EXPECT_EQ(starts, 1);
   }
   EXPECT_EQ(log.Count(Log::Level::Warning, "reported its start again"), row.answer == Answer::Twice ? 1 : 0);
-  auto* splash = Platform::SceneLoader::FindObjectOfType<Vorn::Game::SplashView>();
+  auto* splash = Platform::SceneLoader::FindFirst<Vorn::Game::SplashView>();
   ASSERT_NE(splash, nullptr);
   EXPECT_FALSE(splash->splashScreen->activeSelf());
 }

@@ -16,7 +16,7 @@ namespace {
 using Context::GameContext;
 
 bool IsShellScene(const std::string& name) {
-  return name == Game::Scene::FirstScene || name == Game::Scene::GameScene || name == "DontDestroyOnLoad";
+  return name == Game::Scene::FirstScene || name == Game::Scene::GameScene || name == "KeepAcrossLoads";
 }
 
 /// The level scene loaded on top of the game scene, if any.
@@ -33,7 +33,7 @@ Platform::UI::Button* NextButton(bool success) {
   for (Platform::SceneObject* root : game->GetRootSceneObjects()) {
     const char* path = success ? "Popups/SuccessPopup/NextButton" : "Popups/FailPopup/NextButton";
     if (Platform::Transform* found = root->transform()->Find(path)) {
-      return found->sceneObject()->GetComponent<Platform::UI::Button>();
+      return found->sceneObject()->Get<Platform::UI::Button>();
     }
   }
   return nullptr;

@@ -98,8 +98,8 @@ std::optional<glm::vec2> BasketballBot::AimPoint(const ZQ_Ball& ball) {
 
 void BasketballBot::FrameStep() {
   if (done || Platform::Pointer::Pending() > 0) return;
-  auto* thrower = Platform::SceneLoader::FindObjectOfType<ZQ_ThrowBall>();
-  auto* manager = Platform::SceneLoader::FindObjectOfType<ZQ_GameManager>();
+  auto* thrower = Platform::SceneLoader::FindFirst<ZQ_ThrowBall>();
+  auto* manager = Platform::SceneLoader::FindFirst<ZQ_GameManager>();
   if (!thrower || !manager) return;
   if (manager->IsWin() || manager->IsLost()) {
     if (pressed) {

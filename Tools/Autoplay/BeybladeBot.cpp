@@ -15,7 +15,7 @@ BeybladeBot::BeybladeBot(bool wantWin) : win(wantWin) {}
 
 void BeybladeBot::FrameStep() {
   if (launched || Platform::Pointer::Pending() > 0) return;
-  auto* input = Platform::SceneLoader::FindObjectOfType<BeybaldeInputManager>();
+  auto* input = Platform::SceneLoader::FindFirst<BeybaldeInputManager>();
   if (!input || !input->gameManager) return;
   if (pressed != Platform::Input::GetMouseButton(0)) return;
   if (!input->inputLock) {

@@ -27,8 +27,8 @@ using Game::Levels::ZQ::CircleJump::CircleUIManager;
 CircleJumpBot::CircleJumpBot(bool wantWin) : win(wantWin) {}
 
 float CircleJumpBot::DegreesToPlayer() {
-  auto* bar = Platform::SceneLoader::FindObjectOfType<BarSweep>();
-  auto* player = Platform::SceneLoader::FindObjectOfType<CircleJumpPlayer>();
+  auto* bar = Platform::SceneLoader::FindFirst<BarSweep>();
+  auto* player = Platform::SceneLoader::FindFirst<CircleJumpPlayer>();
   if (!bar || !player) return -1;
   const glm::vec3 p = player->transform()->position();
   // Angles about +Y from +X, as the bar turns.
@@ -50,9 +50,9 @@ void CircleJumpBot::Release() {
 
 void CircleJumpBot::FrameStep() {
   if (done || Platform::Pointer::Pending() > 0) return;
-  auto* manager = Platform::SceneLoader::FindObjectOfType<CircleJumpGameManager>();
-  auto* player = Platform::SceneLoader::FindObjectOfType<CircleJumpPlayer>();
-  auto* ui = Platform::SceneLoader::FindObjectOfType<CircleUIManager>();
+  auto* manager = Platform::SceneLoader::FindFirst<CircleJumpGameManager>();
+  auto* player = Platform::SceneLoader::FindFirst<CircleJumpPlayer>();
+  auto* ui = Platform::SceneLoader::FindFirst<CircleUIManager>();
   if (!manager || !player || !ui) return;
   if (manager->IsEnded()) {
     if (pressed) Release();

@@ -37,7 +37,7 @@ void DalgonaBot::Release() {
 
 void DalgonaBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* control = Platform::SceneLoader::FindObjectOfType<DalgonaLevelCameraPinController>();
+  auto* control = Platform::SceneLoader::FindFirst<DalgonaLevelCameraPinController>();
   if (!control || !control->penTransform || !control->dalgonaLevelController) return;
   // A press or release reaches the level on the frame after it is queued.
   if (pressed != Platform::Input::GetMouseButton(0)) return;

@@ -41,8 +41,8 @@ void DuckBot::Release() {
 
 void DuckBot::FrameStep() {
   if (done || Platform::Pointer::Pending() > 0) return;
-  auto* cannon = Platform::SceneLoader::FindObjectOfType<DuckCannonCotroller>();
-  auto* clowns = Platform::SceneLoader::FindObjectOfType<DuckClownController>();
+  auto* cannon = Platform::SceneLoader::FindFirst<DuckCannonCotroller>();
+  auto* clowns = Platform::SceneLoader::FindFirst<DuckClownController>();
   if (!cannon || !clowns || !cannon->GetDragMovement() || !cannon->dragObjectTransform || !cannon->mainCam) return;
   if (clowns->IsLevelCompleted()) {
     if (pressed) Release();

@@ -21,7 +21,7 @@ bool Shown(const Platform::Ref<Platform::SceneObject>& object) { return object &
 // The screen centre of a button that is on screen, or false.
 bool ButtonPoint(const Platform::Ref<Platform::UI::Button>& button, glm::vec2& at) {
   if (!button || !button->sceneObject()->activeInHierarchy()) return false;
-  auto* rect = button->sceneObject()->GetComponent<Platform::UI::RectTransform>();
+  auto* rect = button->sceneObject()->Get<Platform::UI::RectTransform>();
   if (!rect) return false;
   at = rect->ScreenPosition();
   return true;
@@ -33,9 +33,9 @@ FiveStonesBot::FiveStonesBot(bool wantWin) : win(wantWin) {}
 
 void FiveStonesBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* logic = Platform::SceneLoader::FindObjectOfType<FStoneGameLogic>();
-  auto* ui = Platform::SceneLoader::FindObjectOfType<FStoneUIManager>();
-  auto* manager = Platform::SceneLoader::FindObjectOfType<FStoneGameManager>();
+  auto* logic = Platform::SceneLoader::FindFirst<FStoneGameLogic>();
+  auto* ui = Platform::SceneLoader::FindFirst<FStoneUIManager>();
+  auto* manager = Platform::SceneLoader::FindFirst<FStoneGameManager>();
   if (!logic || !ui || !manager) return;
   // A press or release reaches the level a frame after it is queued.
   if (pressed != Platform::Input::GetMouseButton(0)) return;

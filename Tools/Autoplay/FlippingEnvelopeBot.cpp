@@ -22,8 +22,8 @@ void FlippingEnvelopeBot::Tap() {
 
 void FlippingEnvelopeBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* game = Platform::SceneLoader::FindObjectOfType<FlippingEnvelopeGameManager>();
-  auto* aim = Platform::SceneLoader::FindObjectOfType<AimController>();
+  auto* game = Platform::SceneLoader::FindFirst<FlippingEnvelopeGameManager>();
+  auto* aim = Platform::SceneLoader::FindFirst<AimController>();
   if (!game || !aim || !game->CanIPlay()) return;
   if (!game->FirstTouch()) {
     Tap();

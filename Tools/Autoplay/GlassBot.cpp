@@ -36,9 +36,9 @@ GlassBot::GlassBot(bool winPlay) : win(winPlay) {}
 
 void GlassBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;  // the last tap is still being delivered
-  auto* bridge = Platform::SceneLoader::FindObjectOfType<GlassPlatformController>();
-  auto* player = Platform::SceneLoader::FindObjectOfType<GlassPlayerController>();
-  auto* view = Platform::SceneLoader::FindObjectOfType<GlassLevelView>();
+  auto* bridge = Platform::SceneLoader::FindFirst<GlassPlatformController>();
+  auto* player = Platform::SceneLoader::FindFirst<GlassPlayerController>();
+  auto* view = Platform::SceneLoader::FindFirst<GlassLevelView>();
   if (!bridge || !player || !view || waiting) return;
   const int row = bridge->GetCurrentPlatformRowID();
   if (row >= bridge->RowCount() || !bridge->IsPlayerCanJump() || !player->CanPlayerJump()) return;

@@ -67,9 +67,9 @@ bool LevelHarness::Load(const std::string& sceneName, double limitSeconds) {
     });
     Platform::Scene* host = Platform::SceneLoader::LoadScene(hostScene, Platform::LoadMode::Additive);
     if (!host) return false;
-    auto* view = host->FindObjectOfType<Game::Level::LevelView>();
+    auto* view = host->FindFirst<Game::Level::LevelView>();
     for (const auto& object : host->Objects()) {
-      if (auto* animator = object->GetComponent<Platform::Animator>()) {
+      if (auto* animator = object->Get<Platform::Animator>()) {
         view->transitionObj = object.get();
         view->transitionAnim = animator;
       }

@@ -31,7 +31,7 @@ MarblePitBot::MarblePitBot(bool wantWin) : win(wantWin) {
 
 void MarblePitBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* input = Platform::SceneLoader::FindObjectOfType<PitMarbleInputManager>();
+  auto* input = Platform::SceneLoader::FindFirst<PitMarbleInputManager>();
   if (!input || !input->CanThrow()) return;
   const float endY = win ? kPressY + winSwipe : kPressY - kDownSwipe;
   Platform::Pointer::Press({kPressX, kPressY});

@@ -47,8 +47,8 @@ MarbleWallBot::MarbleWallBot(bool wantWin) : win(wantWin) {}
 
 void MarbleWallBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* input = Platform::SceneLoader::FindObjectOfType<WallMarbleInputManager>();
-  auto* manager = Platform::SceneLoader::FindObjectOfType<WallMarbleGameManager>();
+  auto* input = Platform::SceneLoader::FindFirst<WallMarbleInputManager>();
+  auto* manager = Platform::SceneLoader::FindFirst<WallMarbleGameManager>();
   if (!input || !manager || !input->CanThrow()) return;
   float swipe = -kDownSwipe;
   if (win) {

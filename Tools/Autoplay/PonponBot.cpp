@@ -16,7 +16,7 @@ using Game::Levels::Ponpon::PonponPlayerController;
 PonponBot::PonponBot(bool aimForWin) : win(aimForWin) {}
 
 void PonponBot::FrameStep() {
-  auto* controller = Platform::SceneLoader::FindObjectOfType<PonponPlayerController>();
+  auto* controller = Platform::SceneLoader::FindFirst<PonponPlayerController>();
   if (!controller) return;
   const auto* drag = controller->GetDragMovement();
   Platform::Transform* leg = controller->dragObjectTransform.get();
@@ -32,7 +32,7 @@ void PonponBot::FrameStep() {
   int horizontal = 0;
   int vertical = 1;
   if (!PonponPlayerController::DragMovement::Axes(drag->movementType, horizontal, vertical)) return;
-  auto* ball = Platform::SceneLoader::FindObjectOfType<PonponBall>();
+  auto* ball = Platform::SceneLoader::FindFirst<PonponBall>();
   if (!ball) return;  // the ball is hidden: the play is over
 
   // Where the leg should be on the axis the horizontal drag drives, local to its parent (the

@@ -27,7 +27,7 @@ void RedGreenBot::Hold(bool down) {
 }
 
 void RedGreenBot::FrameStep() {
-  const RedGreenGameManager* game = Platform::SceneLoader::FindObjectOfType<RedGreenGameManager>();
+  const RedGreenGameManager* game = Platform::SceneLoader::FindFirst<RedGreenGameManager>();
   if (!game) return;
   if (game->IsGameEnded()) {
     Hold(false);

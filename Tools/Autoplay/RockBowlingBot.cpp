@@ -29,7 +29,7 @@ const RockBowlingTarget* NextTarget() {
   Platform::Scene* scene = Platform::SceneLoader::GetSceneByName(Game::Levels::RockBowling::kRockBowlingSceneName);
   if (!scene) return nullptr;
   for (const auto& object : scene->Objects()) {
-    const auto* target = object->GetComponent<RockBowlingTarget>();
+    const auto* target = object->Get<RockBowlingTarget>();
     if (target && !target->IsHitted) return target;
   }
   return nullptr;
@@ -41,7 +41,7 @@ RockBowlingBot::RockBowlingBot(bool wantWin) : win(wantWin) {}
 
 void RockBowlingBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* input = Platform::SceneLoader::FindObjectOfType<RockBowlingInputManager>();
+  auto* input = Platform::SceneLoader::FindFirst<RockBowlingInputManager>();
   if (!input || !input->CanThrow()) return;
   glm::vec2 swipe{0, -kDownSwipe};
   if (win) {

@@ -16,8 +16,8 @@ RockPaperScissorsBot::RockPaperScissorsBot(bool hopeToWin) : win(hopeToWin) {}
 
 void RockPaperScissorsBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* game = Platform::SceneLoader::FindObjectOfType<RPSGameManager>();
-  auto* ui = Platform::SceneLoader::FindObjectOfType<RPSUIManager>();
+  auto* game = Platform::SceneLoader::FindFirst<RPSGameManager>();
+  auto* ui = Platform::SceneLoader::FindFirst<RPSUIManager>();
   if (!game || !ui || !game->CanIPlay()) return;
   // The buttons grow back after each bout: tap once they are shown whole, where they are drawn.
   const Platform::SceneObject* holder = ui->buttonsParent.get();

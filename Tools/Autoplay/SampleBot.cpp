@@ -11,7 +11,7 @@ SampleBot::SampleBot(bool winPlay) : win(winPlay) {}
 
 void SampleBot::FrameStep() {
   if (taps > 0 || Platform::Pointer::Pending() > 0) return;  // one tap decides the play
-  auto* view = Platform::SceneLoader::FindObjectOfType<Game::Levels::OstraSample::OstraSampleView>();
+  auto* view = Platform::SceneLoader::FindFirst<Game::Levels::OstraSample::OstraSampleView>();
   if (!view) return;
   Platform::UI::Button* button = win ? view->SuccessBtn() : view->FailBtn();
   if (!button) return;

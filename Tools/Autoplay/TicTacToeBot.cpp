@@ -107,15 +107,15 @@ void TicTacToeBot::FrameStep() {
     return;
   }
   if (Platform::Pointer::Pending() > 0) return;
-  auto* ui = Platform::SceneLoader::FindObjectOfType<XOX_UIManager>();
-  auto* board = Platform::SceneLoader::FindObjectOfType<XOX_NodeManager>();
+  auto* ui = Platform::SceneLoader::FindFirst<XOX_UIManager>();
+  auto* board = Platform::SceneLoader::FindFirst<XOX_NodeManager>();
   Platform::Camera* camera = Platform::Camera::main();
   if (!ui || !board || !camera) return;
 
   if (!pickedSymbol) {
     if (!ui->shapeSelectMenu || !ui->shapeSelectMenu->activeInHierarchy()) return;
     Platform::UI::Button* button = win ? ui->xShapeButton : ui->oShapeButton;
-    auto* rect = button ? button->sceneObject()->GetComponent<Platform::UI::RectTransform>() : nullptr;
+    auto* rect = button ? button->sceneObject()->Get<Platform::UI::RectTransform>() : nullptr;
     if (!rect) return;
     Platform::Pointer::Tap(rect->ScreenPosition());
     pickedSymbol = true;

@@ -20,8 +20,8 @@ TugOfWarBot::TugOfWarBot(bool playToWin) : win(playToWin) {}
 
 void TugOfWarBot::FrameStep() {
   if (Platform::Pointer::Pending() > 0) return;
-  auto* manager = Platform::SceneLoader::FindObjectOfType<GameManager>();
-  auto* bar = Platform::SceneLoader::FindObjectOfType<ProgressBar>();
+  auto* manager = Platform::SceneLoader::FindFirst<GameManager>();
+  auto* bar = Platform::SceneLoader::FindFirst<ProgressBar>();
   if (!manager || !bar || manager->GameOver()) return;
   if (!manager->FirstTouch()) {
     Platform::Pointer::Tap(kTapAt);

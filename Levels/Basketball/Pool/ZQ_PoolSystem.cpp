@@ -24,7 +24,7 @@ void ZQ_PoolSystem::Start() {
       if (!copy) continue;
       copy->SetActive(false);
       if (BasketBall) {
-        if (auto* sphere = copy->GetComponent<Platform::SphereCollider>()) clothSpheres.push_back({sphere, nullptr});
+        if (auto* sphere = copy->Get<Platform::SphereCollider>()) clothSpheres.push_back({sphere, nullptr});
       }
       queue.push_back(copy);
     }
@@ -55,7 +55,7 @@ SceneObject* ZQ_PoolSystem::SpawnFromPool(const std::string& tag, const glm::vec
     object->transform()->SetRotation(rotation);
   }
   object->SetActive(true);
-  if (auto* pooled = object->GetComponent<IPooledObject>()) {
+  if (auto* pooled = object->Get<IPooledObject>()) {
     pooled->OnObjectSpawn(holder, std::move(onSpawned), std::move(onDestroy));
   }
   queue.push_back(object);

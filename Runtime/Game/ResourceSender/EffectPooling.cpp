@@ -10,8 +10,8 @@ void EffectPooling::BuildPools() {
   built = true;
   for (const auto& pool : pools) {
     auto& queue = poolDictionary[pool.tag];
-    for (int i = 0; i < pool.size && pool.prefab; ++i) {
-      Platform::UI::RectTransform* effect = pool.prefab(parentTra.get());
+    for (int i = 0; i < pool.size && pool.make; ++i) {
+      Platform::UI::RectTransform* effect = pool.make(parentTra.get());
       if (!effect) continue;
       effect->sceneObject()->SetActive(false);
       queue.emplace_back(effect);

@@ -19,11 +19,11 @@ namespace Vorn::Game::ResourceSender {
 class EffectPooling : public Platform::Component {
  public:
   /// Makes one copy of the effect under `parent`.
-  using Prefab = std::function<Platform::UI::RectTransform*(Platform::Transform* parent)>;
+  using Template = std::function<Platform::UI::RectTransform*(Platform::Transform* parent)>;
 
   struct Pool {
     std::string tag;
-    Prefab prefab;
+    Template make;
     int size = 0;
   };
 

@@ -31,8 +31,8 @@ void ResourcePooling::BuildPools() {
   built = true;
   for (const auto& pool : pools) {
     auto& queue = poolDictionary[pool.resourceType];
-    for (int i = 0; i < pool.size && pool.prefab; ++i) {
-      Platform::UI::RectTransform* icon = pool.prefab(parentTra.get());
+    for (int i = 0; i < pool.size && pool.make; ++i) {
+      Platform::UI::RectTransform* icon = pool.make(parentTra.get());
       if (!icon) continue;
       icon->sceneObject()->SetActive(false);
       queue.push_back(std::make_shared<ResourceSendItem>(icon, pool.target.get(), pool.resourceType));

@@ -21,12 +21,12 @@ namespace Vorn::Game::ResourceSender {
 class ResourcePooling : public Platform::Component {
  public:
   /// Makes one copy of the icon under `parent`.
-  using Prefab = std::function<Platform::UI::RectTransform*(Platform::Transform* parent)>;
+  using Template = std::function<Platform::UI::RectTransform*(Platform::Transform* parent)>;
 
   struct Pool {
     Resource::ResourceType resourceType{};
     Platform::Ref<Platform::Transform> target;  // the counter the icons fly to
-    Prefab prefab;
+    Template make;
     int size = 0;
   };
 

@@ -26,7 +26,7 @@ constexpr float kSoundSpacing = 0.15f;
 // The screen point of a counter: its rectangle's pivot when it is a UI element.
 glm::vec3 ScreenPointOf(const Platform::Transform* target) {
   if (!target) return glm::vec3(0.0f);
-  if (const auto* rect = target->sceneObject()->GetComponent<Platform::UI::RectTransform>()) {
+  if (const auto* rect = target->sceneObject()->Get<Platform::UI::RectTransform>()) {
     return glm::vec3(rect->ScreenPosition(), 0.0f);
   }
   return target->position();

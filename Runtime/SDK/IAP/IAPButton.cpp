@@ -26,7 +26,7 @@ void IAPButton::Start() {
 void IAPButton::OnDestroyed() { _disposables.Dispose(); }
 
 Platform::UI::Button* IAPButton::Button() {
-  if (!_button) _button = sceneObject()->GetComponentInChildren<Platform::UI::Button>(true);
+  if (!_button) _button = sceneObject()->GetInChildren<Platform::UI::Button>(true);
   return _button.get();
 }
 

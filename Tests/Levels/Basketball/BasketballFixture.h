@@ -65,10 +65,10 @@ class BasketballFixture : public ::testing::Test {
   void Load(LevelHarness& harness, const std::string& scene = kBasketballSceneName) {
     ASSERT_TRUE(harness.Load(scene));
     startTime = Platform::Time::realtimeSinceStartup();
-    thrower = SceneLoader::FindObjectOfType<ZQ_ThrowBall>();
-    manager = SceneLoader::FindObjectOfType<ZQ_GameManager>();
-    canvas = SceneLoader::FindObjectOfType<ZQ_HoopCanvas>();
-    pool = SceneLoader::FindObjectOfType<Pool::ZQ_PoolSystem>();
+    thrower = SceneLoader::FindFirst<ZQ_ThrowBall>();
+    manager = SceneLoader::FindFirst<ZQ_GameManager>();
+    canvas = SceneLoader::FindFirst<ZQ_HoopCanvas>();
+    pool = SceneLoader::FindFirst<Pool::ZQ_PoolSystem>();
     ASSERT_TRUE(thrower && manager && canvas && pool);
   }
 

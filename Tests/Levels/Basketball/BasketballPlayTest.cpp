@@ -76,7 +76,7 @@ TEST_F(BasketballFixture, TheClockLosesThirtyTwoSecondsAfterTheStartAndRefusesLa
 TEST_F(BasketballFixture, TheClockCountsRealSecondsAtATimeScaleOfZero) {
   LevelHarness harness;
   Load(harness);
-  auto* tutorial = SceneLoader::FindObjectOfType<ZQ_UIManager>();
+  auto* tutorial = SceneLoader::FindFirst<ZQ_UIManager>();
   ASSERT_TRUE(tutorial && tutorial->tutorialObject);
   Platform::Time::SetTimeScale(0);
 
@@ -145,7 +145,7 @@ TEST_F(BasketballFixture, UnloadingMidPlayLeavesNothingRunning) {
   EXPECT_EQ(harness.EndCount(), 0);
   EXPECT_EQ(harness.Records().size(), afterUnload) << "something of the level published after its unload";
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
-  EXPECT_EQ(SceneLoader::FindObjectOfType<ZQ_ThrowBall>(), nullptr);
+  EXPECT_EQ(SceneLoader::FindFirst<ZQ_ThrowBall>(), nullptr);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ class BeybladeTest : public ::testing::Test {
   }
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(Vorn::Game::Levels::Beyblade::kBeybladeSceneName));
-    input = SceneLoader::FindObjectOfType<BeybaldeInputManager>();
-    game = SceneLoader::FindObjectOfType<BeybladeGameManager>();
+    input = SceneLoader::FindFirst<BeybaldeInputManager>();
+    game = SceneLoader::FindFirst<BeybladeGameManager>();
     ASSERT_TRUE(input && game);
   }
   BeybaldeInputManager* input = nullptr;
@@ -169,7 +169,7 @@ TEST_P(BeybladeLaunchTest, TheLaunchSucceedsOnlyWithThePinInItsZone) {
   ASSERT_TRUE(Player::RunUntil([&] { return input->inputLock; }, 5.0));
   Platform::Pointer::Release();
   ASSERT_TRUE(Player::RunUntil([&] { return input->canInput2; }, 1.0));
-  auto* pin = game->barControl->sceneObject()->GetComponent<Platform::Animator>();
+  auto* pin = game->barControl->sceneObject()->Get<Platform::Animator>();
   ASSERT_NE(pin, nullptr);
   // Skip the first pass so the press lands in a later sweep, then wait for the asked spot.
   const float target = 1.0f + GetParam().at(data->pinGoodFrom, data->pinGoodTo);

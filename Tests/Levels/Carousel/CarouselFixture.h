@@ -71,7 +71,7 @@ class CarouselLevelTest : public ::testing::Test {
   static CarouselLevelController* Level() { return CarouselLevelController::Instance(); }
   static CarouselPlayerController* Hero() { return Level()->playerController.get(); }
   static CarouselCameraController* Camera() { return Level()->cameraController.get(); }
-  static CarouselUIController* UI() { return SceneLoader::FindObjectOfType<CarouselUIController>(); }
+  static CarouselUIController* UI() { return SceneLoader::FindFirst<CarouselUIController>(); }
   static CarouselExCharController* Person(int k) { return Level()->exCharControllers.at(k).get(); }
 
   int Published(std::string_view key) const {

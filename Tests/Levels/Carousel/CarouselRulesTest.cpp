@@ -96,7 +96,7 @@ TEST_F(CarouselLevelTest, ALeaderHuntsTheFirstFreePersonOfItsColourAndSeatsItInI
   Player::RunFor(0.05);
   ASSERT_NE(leader->CurrentTarget(), nullptr);
   EXPECT_EQ(leader->CurrentTarget(), Level()->GetUnClaimedExChar(leader->textureID));
-  CarouselExCharController* first = leader->CurrentTarget()->sceneObject()->GetComponent<CarouselExCharController>();
+  CarouselExCharController* first = leader->CurrentTarget()->sceneObject()->Get<CarouselExCharController>();
   ASSERT_TRUE(Player::RunUntil([&] { return leader->CollectedCount() >= 1; }, 20.0));
   EXPECT_TRUE(first->IsOnGroup());
   EXPECT_EQ(first->transform()->parent()->parent(), leader->exCharHolder.get());
@@ -184,7 +184,7 @@ TEST_F(CarouselLevelTest, APersonTouchedTwiceInOneStepIsCollectedOnce) {
   Start();
   // A second sensor beside the first: both meet the person in the same physics step.
   Platform::SceneObject* sensor = Hero()->transform()->GetChild(1)->sceneObject();
-  ASSERT_NE(sensor->GetComponent<CarouselHitController>(), nullptr);
+  ASSERT_NE(sensor->Get<CarouselHitController>(), nullptr);
   sensor->AddComponent<Platform::SphereCollider>()->SetIsTrigger(true);
   CarouselExCharController* own = Person(4);
   Platform::Tweening::Tweens::KillTweensOf(own->transform());

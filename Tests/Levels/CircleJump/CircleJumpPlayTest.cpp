@@ -57,9 +57,9 @@ class CircleJumpTest : public ::testing::Test {
   }
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kCircleJumpSceneName));
-    manager = SceneLoader::FindObjectOfType<CircleJumpGameManager>();
-    player = SceneLoader::FindObjectOfType<CircleJumpPlayer>();
-    rotater = SceneLoader::FindObjectOfType<CircleJumpRotater>();
+    manager = SceneLoader::FindFirst<CircleJumpGameManager>();
+    player = SceneLoader::FindFirst<CircleJumpPlayer>();
+    rotater = SceneLoader::FindFirst<CircleJumpRotater>();
     ASSERT_TRUE(manager && player && rotater && manager->enemy1 && manager->enemy2);
   }
 
@@ -130,8 +130,8 @@ TEST_F(CircleJumpTest, TheBotsReachTheirResultWhateverTheRivalsAllowances) {
 TEST_F(CircleJumpTest, TheFirstDangerPausesTheGameUntilThePlayerHolds) {
   LevelHarness harness;
   Load(harness);
-  auto* ui = SceneLoader::FindObjectOfType<CircleUIManager>();
-  auto* bar = SceneLoader::FindObjectOfType<BarSweep>();
+  auto* ui = SceneLoader::FindFirst<CircleUIManager>();
+  auto* bar = SceneLoader::FindFirst<BarSweep>();
   Player::RunFor(1.0);
   EXPECT_EQ(bar->Angle(), 0.0f) << "the bar moved before the start button";
 
@@ -177,9 +177,9 @@ class CircleJumpRivalTest : public CircleJumpTest {
     const CircleJumpSceneData variant = *data;
     SceneLoader::Register("CircleJumpVariant", [variant](Platform::Scene& s) { BuildCircleJumpScene(s, variant); });
     ASSERT_TRUE(harness.Load("CircleJumpVariant"));
-    manager = SceneLoader::FindObjectOfType<CircleJumpGameManager>();
-    player = SceneLoader::FindObjectOfType<CircleJumpPlayer>();
-    rotater = SceneLoader::FindObjectOfType<CircleJumpRotater>();
+    manager = SceneLoader::FindFirst<CircleJumpGameManager>();
+    player = SceneLoader::FindFirst<CircleJumpPlayer>();
+    rotater = SceneLoader::FindFirst<CircleJumpRotater>();
     ASSERT_TRUE(manager && player && rotater);
   }
 };
@@ -207,7 +207,7 @@ TEST_F(CircleJumpRivalTest, ARivalOutsideTheDangerPointsNeverJumpsAndFallsAtTheF
   CircleJumpEnemy* rival = manager->enemy1.get();
   const glm::vec3 onCircle = rival->transform()->position();
   rival->transform()->SetPosition(onCircle * 0.5f);
-  auto* bar = SceneLoader::FindObjectOfType<BarSweep>();
+  auto* bar = SceneLoader::FindFirst<BarSweep>();
   CircleJumpBot bot(true);
   ASSERT_TRUE(Player::RunUntil(
       [&] {
@@ -226,7 +226,7 @@ TEST_F(CircleJumpTest, UnloadingDuringThePauseRestartsTimeAndLeavesNothingRunnin
   LevelHarness harness;
   Load(harness);
   Log::Capture log;
-  auto* ui = SceneLoader::FindObjectOfType<CircleUIManager>();
+  auto* ui = SceneLoader::FindFirst<CircleUIManager>();
   Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
   ASSERT_TRUE(Player::RunUntil([&] { return Platform::Time::timeScale() == 0; }, 3.0));
   ASSERT_TRUE(harness.Unload());
@@ -276,7 +276,7 @@ TEST_F(CircleJumpRivalTest, AKnockDownBeforeThePauseLeavesTimeRunning) {
     d.dangerAhead = 2;
     d.initialSpeed = d.maxSpeed = 40;
   });
-  auto* ui = SceneLoader::FindObjectOfType<CircleUIManager>();
+  auto* ui = SceneLoader::FindFirst<CircleUIManager>();
   Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
   ASSERT_TRUE(harness.RunUntilEnd(10));
   EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);

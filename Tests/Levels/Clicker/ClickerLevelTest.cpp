@@ -59,8 +59,8 @@ class ClickerLevelTest : public ::testing::Test {
   // Loads the level and steps until its initializer has run.
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kClickerSceneName));
-    auto* scope = SceneLoader::FindObjectOfType<ClickerScope>();
-    view = SceneLoader::FindObjectOfType<ClickerUIView>();
+    auto* scope = SceneLoader::FindFirst<ClickerScope>();
+    view = SceneLoader::FindFirst<ClickerUIView>();
     ASSERT_TRUE(scope && scope->Container() && view);
     manager = std::dynamic_pointer_cast<ClickerManager>(scope->Container()->Resolve<IClickerManager>());
     ASSERT_TRUE(manager);
@@ -135,7 +135,7 @@ void BuildOneBanana(Platform::Scene& scene) { scene.CreateSceneObject("Banana")-
 TEST_F(ClickerLevelTest, AClickThatFindsNoBananaCountsNothing) {
   SceneLoader::Register("ClickerOneBanana", BuildOneBanana);
   SceneLoader::LoadScene("ClickerOneBanana", Platform::LoadMode::Additive);
-  Banana* banana = SceneLoader::FindObjectOfType<Banana>();
+  Banana* banana = SceneLoader::FindFirst<Banana>();
   ASSERT_TRUE(banana);
   Platform::SceneObject* object = banana->sceneObject();
   Platform::SceneObject* other = SceneLoader::GetSceneByName("ClickerOneBanana")->CreateSceneObject("NotABanana");

@@ -72,9 +72,9 @@ class DalgonaTest : public ::testing::Test {
       SceneLoader::Register(scene, [used = *data](Platform::Scene& s) { BuildDalgonaScene(s, used); });
     }
     ASSERT_TRUE(harness.Load(scene));
-    control = SceneLoader::FindObjectOfType<DalgonaLevelCameraPinController>();
-    level = SceneLoader::FindObjectOfType<DalgonaLevelController>();
-    timer = SceneLoader::FindObjectOfType<DalgonaLevelCountdownTimer>();
+    control = SceneLoader::FindFirst<DalgonaLevelCameraPinController>();
+    level = SceneLoader::FindFirst<DalgonaLevelController>();
+    timer = SceneLoader::FindFirst<DalgonaLevelCountdownTimer>();
     pin = control ? control->dalgonaLevelUIPinController.get() : nullptr;
     ASSERT_TRUE(control && level && timer && pin);
     ASSERT_TRUE(Player::RunUntil([&] { return control->dragMovement != nullptr; }, 1.0));

@@ -284,7 +284,7 @@ TEST_F(DalgonaTest, AStepThatFailsTheDistanceTestCutsNothing) {
 TEST_F(DalgonaTest, TheLevelScopeHoldsTheInitializerWithItsPresenter) {
   LevelHarness harness;
   Load(harness);
-  auto* registry = SceneLoader::FindObjectOfType<DalgonaLevelScopeRegistry>();
+  auto* registry = SceneLoader::FindFirst<DalgonaLevelScopeRegistry>();
   ASSERT_NE(registry, nullptr);
   ASSERT_NE(registry->Container(), nullptr);
   auto initializer = registry->Container()->Resolve<DalgonaLevelInitializer>();

@@ -62,7 +62,7 @@ class DuckClownControllerTest : public ::testing::Test {
   DuckClownController* Load() {
     start = Platform::Time::time();
     SceneLoader::LoadScene("DuckStallTest", Platform::LoadMode::Additive);
-    auto* controller = SceneLoader::FindObjectOfType<DuckClownController>();
+    auto* controller = SceneLoader::FindFirst<DuckClownController>();
     for (const Clowns& clown : controller->clowns) was.push_back(clown.isActive);
     Note(*controller);
     return controller;

@@ -73,10 +73,10 @@ class DuckPondTest : public ::testing::Test {
   // Loads the level and steps until its input manager runs the cannon.
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kDuckSceneName));
-    cannon = SceneLoader::FindObjectOfType<DuckCannonCotroller>();
-    clowns = SceneLoader::FindObjectOfType<DuckClownController>();
-    view = SceneLoader::FindObjectOfType<DuckLevelView>();
-    timer = SceneLoader::FindObjectOfType<DuckTimer>();
+    cannon = SceneLoader::FindFirst<DuckCannonCotroller>();
+    clowns = SceneLoader::FindFirst<DuckClownController>();
+    view = SceneLoader::FindFirst<DuckLevelView>();
+    timer = SceneLoader::FindFirst<DuckTimer>();
     ASSERT_TRUE(cannon && clowns && view && timer);
     ASSERT_TRUE(Player::RunUntil([&] { return cannon->GetDragMovement() != nullptr; }, 1.0));
   }
@@ -130,7 +130,7 @@ TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
   EXPECT_EQ(bot.Shots(), 1);
   EXPECT_EQ(view->hitClownCount, 0);
   // The one shot flew over the stall and burst 10.5 m from the camera along the aim's ray.
-  auto* balls = SceneLoader::FindObjectOfType<DuckBallController>();
+  auto* balls = SceneLoader::FindFirst<DuckBallController>();
   EXPECT_FALSE(balls->ballTransform->sceneObject()->activeSelf());
   const glm::vec3 landed = balls->explodeParticle->transform()->position();
   const glm::vec3 expected = cannon->mainCam->transform()->position() + cannon->LastRay().direction * 10.5f;
@@ -150,8 +150,8 @@ TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
   ASSERT_EQ(shots(), 1);
   EXPECT_TRUE(cannon->IsCoolingDown());
   // The ball wears one of its four icons: tiling 1, one of the offsets, on both maps.
-  auto* balls = SceneLoader::FindObjectOfType<DuckBallController>();
-  auto* ballRenderer = balls->ballTransform->sceneObject()->GetComponent<Platform::MeshRenderer>();
+  auto* balls = SceneLoader::FindFirst<DuckBallController>();
+  auto* ballRenderer = balls->ballTransform->sceneObject()->Get<Platform::MeshRenderer>();
   const glm::vec4 icon = ballRenderer->EffectiveVector("_BaseMap_ST");
   EXPECT_EQ(icon, ballRenderer->EffectiveVector("_EmissionMap_ST"));
   EXPECT_EQ(glm::vec2(icon.x, icon.y), glm::vec2(1, 1));
@@ -209,7 +209,7 @@ TEST_F(DuckPondTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
   Player::RunFor(1.5);
   Platform::Pointer::Tap(Aim());
   Player::RunFor(0.05);  // a ball in flight, clowns sliding, the clock and the cool-down running
-  ASSERT_TRUE(SceneLoader::FindObjectOfType<DuckBallController>()->IsFlying());
+  ASSERT_TRUE(SceneLoader::FindFirst<DuckBallController>()->IsFlying());
   ASSERT_TRUE(timer->isCountDownOn);
 
   Log::Capture log;

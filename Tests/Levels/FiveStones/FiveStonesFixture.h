@@ -47,15 +47,15 @@ class FiveStonesFixture : public ::testing::Test {
 
   void Load(Vorn::Autoplay::LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kFiveStonesSceneName));
-    logic = Platform::SceneLoader::FindObjectOfType<FStoneGameLogic>();
-    manager = Platform::SceneLoader::FindObjectOfType<FStoneGameManager>();
-    ui = Platform::SceneLoader::FindObjectOfType<FStoneUIManager>();
-    cams = Platform::SceneLoader::FindObjectOfType<FStoneCamManager>();
+    logic = Platform::SceneLoader::FindFirst<FStoneGameLogic>();
+    manager = Platform::SceneLoader::FindFirst<FStoneGameManager>();
+    ui = Platform::SceneLoader::FindFirst<FStoneUIManager>();
+    cams = Platform::SceneLoader::FindFirst<FStoneCamManager>();
     ASSERT_TRUE(logic && manager && ui && cams);
   }
 
   static glm::vec2 CentreOf(Platform::Component* widget) {
-    return widget->sceneObject()->GetComponent<Platform::UI::RectTransform>()->ScreenPosition();
+    return widget->sceneObject()->Get<Platform::UI::RectTransform>()->ScreenPosition();
   }
 
   void TapStart() {

@@ -67,9 +67,9 @@ class FlippingEnvelopeTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kFlippingEnvelopeSceneName));
-    game = SceneLoader::FindObjectOfType<FlippingEnvelopeGameManager>();
-    ui = SceneLoader::FindObjectOfType<FlippingEnvelopeUIManager>();
-    aim = SceneLoader::FindObjectOfType<AimController>();
+    game = SceneLoader::FindFirst<FlippingEnvelopeGameManager>();
+    ui = SceneLoader::FindFirst<FlippingEnvelopeUIManager>();
+    aim = SceneLoader::FindFirst<AimController>();
     ASSERT_TRUE(game && ui && aim);
   }
 

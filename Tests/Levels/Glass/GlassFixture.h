@@ -64,7 +64,7 @@ class GlassLevelTest : public ::testing::Test {
 
   template <class T>
   static T* Find() {
-    return SceneLoader::FindObjectOfType<T>();
+    return SceneLoader::FindFirst<T>();
   }
   static GlassPlatformController* Bridge() { return Find<GlassPlatformController>(); }
   static GlassPlayerController* Hero() { return Find<GlassPlayerController>(); }
@@ -74,7 +74,7 @@ class GlassLevelTest : public ::testing::Test {
     const auto& pair = Bridge()->glassPlatforms.at(row);
     return left ? pair.leftPlatform.get() : pair.rightPlatform.get();
   }
-  static bool Broken(const GlassPlatform* tile) { return !tile->sceneObject()->GetComponent<Platform::Renderer>()->enabled(); }
+  static bool Broken(const GlassPlatform* tile) { return !tile->sceneObject()->Get<Platform::Renderer>()->enabled(); }
   static glm::vec2 ButtonCentre(bool left) {
     return Platform::UI::ScreenCenterOf(left ? View()->leftButton.get() : View()->rightButton.get());
   }

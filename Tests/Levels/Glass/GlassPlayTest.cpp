@@ -113,7 +113,7 @@ TEST_F(GlassLevelTest, FirstJumpEndsTheGlowWhenEverItComes) {
     for (int row = 0; row < Bridge()->RowCount(); ++row) {
       for (bool side : {L, R}) {
         GlassPlatform* tile = Tile(row, side);
-        auto* renderer = tile->sceneObject()->GetComponent<Platform::Renderer>();
+        auto* renderer = tile->sceneObject()->Get<Platform::Renderer>();
         EXPECT_EQ(tile->CurrentColor(), normal) << "row " << row << (side ? " left" : " right");
         EXPECT_EQ(renderer->EffectiveColor(GlassPlatform::kColorProperty), normal);
       }

@@ -66,9 +66,9 @@ class MarblePitTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kMarblePitSceneName));
-    manager = SceneLoader::FindObjectOfType<PitMarbleGameManager>();
-    input = SceneLoader::FindObjectOfType<PitMarbleInputManager>();
-    ui = SceneLoader::FindObjectOfType<PitMarbleUIManager>();
+    manager = SceneLoader::FindFirst<PitMarbleGameManager>();
+    input = SceneLoader::FindFirst<PitMarbleInputManager>();
+    ui = SceneLoader::FindFirst<PitMarbleUIManager>();
     ASSERT_TRUE(manager && input && ui);
   }
 

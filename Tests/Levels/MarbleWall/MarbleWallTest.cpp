@@ -64,9 +64,9 @@ class MarbleWallTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kMarbleWallSceneName));
-    manager = SceneLoader::FindObjectOfType<WallMarbleGameManager>();
-    input = SceneLoader::FindObjectOfType<WallMarbleInputManager>();
-    ui = SceneLoader::FindObjectOfType<WallMarbleUIManager>();
+    manager = SceneLoader::FindFirst<WallMarbleGameManager>();
+    input = SceneLoader::FindFirst<WallMarbleInputManager>();
+    ui = SceneLoader::FindFirst<WallMarbleUIManager>();
     ASSERT_TRUE(manager && input && ui);
   }
 

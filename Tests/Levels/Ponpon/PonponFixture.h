@@ -60,17 +60,17 @@ class PonponFixture : public ::testing::Test {
   /// Loads the level and steps until the input manager runs the player.
   void Load() {
     ASSERT_TRUE(harness->Load(kPonponSceneName));
-    ball = Platform::SceneLoader::FindObjectOfType<PonponBall>();
-    view = Platform::SceneLoader::FindObjectOfType<PonponLevelview>();
-    player = Platform::SceneLoader::FindObjectOfType<PonponPlayerController>();
-    timer = Platform::SceneLoader::FindObjectOfType<PonponTimer>();
+    ball = Platform::SceneLoader::FindFirst<PonponBall>();
+    view = Platform::SceneLoader::FindFirst<PonponLevelview>();
+    player = Platform::SceneLoader::FindFirst<PonponPlayerController>();
+    timer = Platform::SceneLoader::FindFirst<PonponTimer>();
     ASSERT_TRUE(ball && view && player && timer);
     ASSERT_TRUE(Platform::Player::RunUntil([&] { return player->GetDragMovement() != nullptr; }, 1.0));
-    leg = player->dragObjectTransform->sceneObject()->GetComponent<Platform::Collider>();
+    leg = player->dragObjectTransform->sceneObject()->Get<Platform::Collider>();
     Platform::Scene* scene = Platform::SceneLoader::GetSceneByName(kPonponSceneName);
     ASSERT_TRUE(scene);
     for (Platform::SceneObject* o : scene->GetRootSceneObjects()) {
-      if (o->CompareTag(PonponBall::kGroundTag)) ground = o->GetComponent<Platform::Collider>();
+      if (o->CompareTag(PonponBall::kGroundTag)) ground = o->Get<Platform::Collider>();
     }
     ASSERT_TRUE(leg && ground && ground->sceneObject()->CompareTag(PonponBall::kGroundTag));
   }

@@ -96,10 +96,10 @@ class RedGreenTest : public ::testing::Test {
     return data;
   }
 
-  RedGreenGameManager* Game() const { return Platform::SceneLoader::FindObjectOfType<RedGreenGameManager>(); }
-  RedGreenBossManager* Doll() const { return Platform::SceneLoader::FindObjectOfType<RedGreenBossManager>(); }
-  RedGreenAIManager* AI() const { return Platform::SceneLoader::FindObjectOfType<RedGreenAIManager>(); }
-  RedGreenUIManager* UI() const { return Platform::SceneLoader::FindObjectOfType<RedGreenUIManager>(); }
+  RedGreenGameManager* Game() const { return Platform::SceneLoader::FindFirst<RedGreenGameManager>(); }
+  RedGreenBossManager* Doll() const { return Platform::SceneLoader::FindFirst<RedGreenBossManager>(); }
+  RedGreenAIManager* AI() const { return Platform::SceneLoader::FindFirst<RedGreenAIManager>(); }
+  RedGreenUIManager* UI() const { return Platform::SceneLoader::FindFirst<RedGreenUIManager>(); }
   RedGreenPlayerBehaviour* Runner(int id) const { return Doll()->players.at(id).get(); }
 
   void Press() { Platform::Pointer::Press({540, 800}); }

@@ -109,7 +109,7 @@ TEST_F(RedGreenTest, ClockTextIsMinutesAndSecondsAndTurnsRedFromSixSeconds) {
 
 TEST_F(RedGreenTest, LampsStopLightAndWarningFollowTheLight) {
   Load();
-  auto* lamps = Platform::SceneLoader::FindObjectOfType<RedGreenLightManager>();
+  auto* lamps = Platform::SceneLoader::FindFirst<RedGreenLightManager>();
   EXPECT_TRUE(UI()->tutorial->activeSelf());
   StartIdle();
   struct Case {

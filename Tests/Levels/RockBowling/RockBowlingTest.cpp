@@ -68,12 +68,12 @@ class RockBowlingTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kRockBowlingSceneName));
-    manager = SceneLoader::FindObjectOfType<RockBowlingGameManager>();
-    input = SceneLoader::FindObjectOfType<RockBowlingInputManager>();
-    ui = SceneLoader::FindObjectOfType<RockBowlingUIManager>();
+    manager = SceneLoader::FindFirst<RockBowlingGameManager>();
+    input = SceneLoader::FindFirst<RockBowlingInputManager>();
+    ui = SceneLoader::FindFirst<RockBowlingUIManager>();
     ASSERT_TRUE(manager && input && ui);
     for (const auto& object : SceneLoader::GetSceneByName(kRockBowlingSceneName)->Objects()) {
-      if (auto* t = object->GetComponent<RockBowlingTarget>()) targets.push_back(t);
+      if (auto* t = object->Get<RockBowlingTarget>()) targets.push_back(t);
     }
     ASSERT_EQ(targets.size(), 3u);
     ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 1.0));

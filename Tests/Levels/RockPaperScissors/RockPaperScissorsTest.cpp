@@ -76,9 +76,9 @@ class RockPaperScissorsTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kRockPaperScissorsSceneName));
-    game = SceneLoader::FindObjectOfType<RPSGameManager>();
-    ui = SceneLoader::FindObjectOfType<RPSUIManager>();
-    hands = SceneLoader::FindObjectOfType<HandController>();
+    game = SceneLoader::FindFirst<RPSGameManager>();
+    ui = SceneLoader::FindFirst<RPSUIManager>();
+    hands = SceneLoader::FindFirst<HandController>();
     ASSERT_TRUE(game && ui && hands);
   }
 

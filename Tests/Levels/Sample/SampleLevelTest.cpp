@@ -71,7 +71,7 @@ class SampleLevelTest : public ::testing::Test {
   // Loads the level and steps until its initializer has bound the buttons.
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kSampleSceneName));
-    view = SceneLoader::FindObjectOfType<OstraSampleView>();
+    view = SceneLoader::FindFirst<OstraSampleView>();
     ASSERT_TRUE(view && view->SuccessBtn() && view->FailBtn() && view->Slider());
     ASSERT_TRUE(Player::RunUntil([&] { return VornBus::HasSubscriber(LocalizatorEvents::ON_CHANGE); }, 1.0));
   }

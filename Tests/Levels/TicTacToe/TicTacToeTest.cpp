@@ -62,9 +62,9 @@ class TicTacToeTest : public ::testing::Test {
   }
 
   void Find() {
-    board = SceneLoader::FindObjectOfType<XOX_NodeManager>();
-    ui = SceneLoader::FindObjectOfType<XOX_UIManager>();
-    game = SceneLoader::FindObjectOfType<XOX_GameManager>();
+    board = SceneLoader::FindFirst<XOX_NodeManager>();
+    ui = SceneLoader::FindFirst<XOX_UIManager>();
+    game = SceneLoader::FindFirst<XOX_GameManager>();
     ASSERT_TRUE(board && ui && game);
   }
 
@@ -78,7 +78,7 @@ class TicTacToeTest : public ::testing::Test {
   // Taps the symbol button (0 O, 1 X) and waits until the board takes presses.
   void Pick(int shape) {
     Platform::UI::Button* button = shape == 1 ? ui->xShapeButton : ui->oShapeButton;
-    Platform::Pointer::Tap(button->sceneObject()->GetComponent<Platform::UI::RectTransform>()->ScreenPosition());
+    Platform::Pointer::Tap(button->sceneObject()->Get<Platform::UI::RectTransform>()->ScreenPosition());
     ASSERT_TRUE(Player::RunUntil([&] { return board->nodes[4]->sceneObject()->activeInHierarchy(); }, 3.0));
     Player::Step();  // the cells start
   }
@@ -204,7 +204,7 @@ TEST_F(TicTacToeTest, APickHidesTheMenuAndTheBoardStartsWhenTheCameraArrivesAfte
   EXPECT_TRUE(ui->tutorialObject2->activeSelf());
   EXPECT_TRUE(board->playerHand->sceneObject()->activeSelf() && board->enemyHand->sceneObject()->activeSelf());
   Platform::Transform* camera = Platform::Camera::main()->transform();
-  Platform::Transform* target = SceneLoader::FindObjectOfType<XOX_CameraSet>()->cam2Pos;
+  Platform::Transform* target = SceneLoader::FindFirst<XOX_CameraSet>()->cam2Pos;
   for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(camera->position()[axis], target->position()[axis], 1e-3f);
   EXPECT_EQ(board->playerShapeNumber, 1);
   EXPECT_EQ(board->enemyShapeNumber, 0);

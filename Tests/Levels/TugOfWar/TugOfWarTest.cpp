@@ -68,9 +68,9 @@ class TugOfWarTest : public ::testing::Test {
 
   void Load(LevelHarness& harness) {
     ASSERT_TRUE(harness.Load(kTugOfWarSceneName));
-    manager = SceneLoader::FindObjectOfType<GameManager>();
-    bar = SceneLoader::FindObjectOfType<ProgressBar>();
-    tap = SceneLoader::FindObjectOfType<TapController>();
+    manager = SceneLoader::FindFirst<GameManager>();
+    bar = SceneLoader::FindFirst<ProgressBar>();
+    tap = SceneLoader::FindFirst<TapController>();
     ASSERT_TRUE(manager && bar && tap);
     ASSERT_EQ(GameManager::instance(), manager);
   }
@@ -81,7 +81,7 @@ class TugOfWarTest : public ::testing::Test {
     std::vector<T*> found;
     Platform::Scene* scene = manager->sceneObject()->scene();
     for (const auto& object : scene->Objects()) {
-      if (auto* t = object->template GetComponent<T>()) found.push_back(t);
+      if (auto* t = object->template Get<T>()) found.push_back(t);
     }
     return found;
   }
@@ -111,7 +111,7 @@ class TugOfWarTest : public ::testing::Test {
         40));
     const double overAt = Platform::Time::time();
     // The losing team neared the line inside the camera zone: the camera has turned to its end.
-    auto* cam = SceneLoader::FindObjectOfType<CamController>();
+    auto* cam = SceneLoader::FindFirst<CamController>();
     const glm::vec3 view = cam->camPosList[win ? 1 : 2].CamPos;
     EXPECT_LT(glm::distance(cam->cam->transform()->position(), view), 0.05f);
     EXPECT_EQ(harness.EndCount(), 0);

@@ -151,7 +151,7 @@ TEST_F(SceneTest, EveryChangeBetweenFramesShowsInTheNextFrame) {
     child->AddComponent<Counted>(&updates);
     Player::Step();
     ASSERT_EQ(updates, 1);
-    c.change(parent, child, child->GetComponent<Counted>());
+    c.change(parent, child, child->Get<Counted>());
     EXPECT_EQ(child->activeInHierarchy(), c.childActive);
     Player::Step();
     EXPECT_EQ(updates, c.updatesAfter);
@@ -277,15 +277,15 @@ TEST_F(SceneTest, LookupsByTypeAnswerRightForEveryTypeInAnyOrder) {
   SceneObject* friendly = SceneLoader::CreateSceneObject("Friendly");
   Friendly* f = friendly->AddComponent<Friendly>();
   for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(plain->GetComponent<Greeter>(), nullptr);
-    EXPECT_EQ(plain->GetComponent<Friendly>(), nullptr);
-    EXPECT_NE(plain->GetComponent<Plain>(), nullptr);
-    ASSERT_EQ(friendly->GetComponent<Greeter>(), static_cast<Greeter*>(f));
-    EXPECT_EQ(friendly->GetComponent<Greeter>()->Greet(), "hello");
-    EXPECT_EQ(friendly->GetComponent<Plain>(), static_cast<Plain*>(f));
-    EXPECT_EQ(friendly->GetComponent<Friendly>(), f);
-    EXPECT_EQ(friendly->GetComponent<Stranger>(), nullptr);
-    EXPECT_EQ(friendly->GetComponents<Component>().size(), 2u);  // the transform and the Friendly
+    EXPECT_EQ(plain->Get<Greeter>(), nullptr);
+    EXPECT_EQ(plain->Get<Friendly>(), nullptr);
+    EXPECT_NE(plain->Get<Plain>(), nullptr);
+    ASSERT_EQ(friendly->Get<Greeter>(), static_cast<Greeter*>(f));
+    EXPECT_EQ(friendly->Get<Greeter>()->Greet(), "hello");
+    EXPECT_EQ(friendly->Get<Plain>(), static_cast<Plain*>(f));
+    EXPECT_EQ(friendly->Get<Friendly>(), f);
+    EXPECT_EQ(friendly->Get<Stranger>(), nullptr);
+    EXPECT_EQ(friendly->GetAll<Component>().size(), 2u);  // the transform and the Friendly
   }
 }
 

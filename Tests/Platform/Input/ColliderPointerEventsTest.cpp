@@ -95,7 +95,7 @@ TEST_F(ColliderPointerEventsTest, InactiveDisabledOrCameralessGetNothing) {
   };
   const std::vector<Case> cases = {
       {"inactive object", [](ColliderPointerEventsTest& t) { t.left->SetActive(false); }},
-      {"disabled handler", [](ColliderPointerEventsTest& t) { t.left->GetComponent<PointerLog>()->SetEnabled(false); }},
+      {"disabled handler", [](ColliderPointerEventsTest& t) { t.left->Get<PointerLog>()->SetEnabled(false); }},
       {"no main camera", [](ColliderPointerEventsTest& t) { t.camera->sceneObject()->SetTag("Untagged"); }},
   };
   for (const auto& c : cases) {

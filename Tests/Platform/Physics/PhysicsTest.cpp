@@ -224,7 +224,7 @@ TEST_F(PhysicsTest, ACallbackThatEmptiesTheWorldEndsTheDeliveryQuietly) {
     Rigidbody* runner = Ball({x, 0, 0}, "Player");
     runner->SetIsKinematic(true);
     logs.push_back(runner->sceneObject()->AddComponent<ContactLog>());
-    remover->targets.push_back(runner->sceneObject()->GetComponent<SphereCollider>());
+    remover->targets.push_back(runner->sceneObject()->Get<SphereCollider>());
     remover->targets.push_back(runner);
   }
   remover->targets.push_back(box);
@@ -332,7 +332,7 @@ TEST_F(PhysicsTest, BodiesThatLeaveBetweenStepsLeaveTheOthersStepping) {
   Physics::Simulate(0.02f);
   removed->sceneObject()->DestroyComponent(removed);
   hidden->sceneObject()->SetActive(false);
-  shapeless->sceneObject()->DestroyComponent(shapeless->sceneObject()->GetComponent<SphereCollider>());
+  shapeless->sceneObject()->DestroyComponent(shapeless->sceneObject()->Get<SphereCollider>());
   const float before = falling->transform()->position().y;
   for (int i = 0; i < 10; ++i) Physics::Simulate(0.02f);
   EXPECT_LT(falling->transform()->position().y, before - 0.1f);
@@ -354,7 +354,7 @@ TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyOnItsObjectOrAbove) {
   EXPECT_EQ(below->AddComponent<SphereCollider>()->attachedRigidbody(), innerBody);
   EXPECT_EQ(alone->AddComponent<SphereCollider>()->attachedRigidbody(), nullptr);
   inner->DestroyComponent(innerBody);
-  EXPECT_EQ(below->GetComponent<SphereCollider>()->attachedRigidbody(), outerBody);
+  EXPECT_EQ(below->Get<SphereCollider>()->attachedRigidbody(), outerBody);
 }
 
 TEST_F(PhysicsTest, ARunRepeatsExactlyAfterAReset) {
@@ -414,7 +414,7 @@ TEST_F(PhysicsTest, RaycastHonoursLayerMaskDistanceAndInactiveObjects) {
   first->SetActive(false);
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_EQ(hit.sceneObject(), second);
-  second->GetComponent<CapsuleCollider>()->SetEnabled(false);
+  second->Get<CapsuleCollider>()->SetEnabled(false);
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 

@@ -129,7 +129,7 @@ TEST_F(CameraTest, LookupsByTypeSeeEachChangeAtOnce) {
   Camera* a = MakeCamera("A", "MainCamera");
   Camera* b = MakeCamera("B", "MainCamera");
   ASSERT_EQ(Camera::main(), a);
-  ASSERT_EQ(SceneLoader::FindObjectOfType<Camera>(), a);
+  ASSERT_EQ(SceneLoader::FindFirst<Camera>(), a);
 
   a->sceneObject()->SetTag("Untagged");
   EXPECT_EQ(Camera::main(), b);
@@ -138,17 +138,17 @@ TEST_F(CameraTest, LookupsByTypeSeeEachChangeAtOnce) {
 
   a->sceneObject()->SetActive(false);
   EXPECT_EQ(Camera::main(), b);
-  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(), b);
-  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(true), a);
+  EXPECT_EQ(SceneLoader::FindFirst<Camera>(), b);
+  EXPECT_EQ(SceneLoader::FindFirst<Camera>(true), a);
   a->sceneObject()->SetActive(true);
-  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(), a);
+  EXPECT_EQ(SceneLoader::FindFirst<Camera>(), a);
 
   a->sceneObject()->DestroyComponent(a);
   EXPECT_EQ(Camera::main(), b);
-  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(), b);
+  EXPECT_EQ(SceneLoader::FindFirst<Camera>(), b);
   Camera* c = MakeCamera("C", "MainCamera");
   b->sceneObject()->Destroy();
-  EXPECT_EQ(SceneLoader::FindObjectOfType<Camera>(), c);
+  EXPECT_EQ(SceneLoader::FindFirst<Camera>(), c);
   EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{c});
 }
 

@@ -90,14 +90,14 @@ TEST_F(EventSystemTest, HitTestsHonourTheDrawnScale) {
   };
   for (const Case& c : cases) {
     button->transform()->SetLocalScale(c.scale);
-    EXPECT_EQ(EventSystem::Raycast(c.point) == button->sceneObject()->GetComponent<Image>(), c.hitsButton)
+    EXPECT_EQ(EventSystem::Raycast(c.point) == button->sceneObject()->Get<Image>(), c.hitsButton)
         << c.scale.x << " at " << c.point.x;
   }
   // A parent at scale 0 hides its children from taps too.
   button->transform()->SetLocalScale(glm::vec3(1));
-  Make<Image>("Child", {500, 500}, {50, 50}, button->sceneObject()->GetComponent<RectTransform>());
+  Make<Image>("Child", {500, 500}, {50, 50}, button->sceneObject()->Get<RectTransform>());
   button->transform()->SetLocalScale(glm::vec3(0));
-  EXPECT_EQ(EventSystem::Raycast({500, 500}), back->sceneObject()->GetComponent<Image>());
+  EXPECT_EQ(EventSystem::Raycast({500, 500}), back->sceneObject()->Get<Image>());
   const int clicks = Clicks(button);
   TapOn({500, 500});
   EXPECT_EQ(*counters[clicks], 0) << "a button at scale 0 was clicked";
@@ -105,7 +105,7 @@ TEST_F(EventSystemTest, HitTestsHonourTheDrawnScale) {
 
 TEST_F(EventSystemTest, PressAndReleaseOnAButtonClickItOnce) {
   auto* button = Make<Button>("Button", {300, 300}, {200, 100});
-  auto* label = CreateElement("Label", button->sceneObject()->GetComponent<RectTransform>());
+  auto* label = CreateElement("Label", button->sceneObject()->Get<RectTransform>());
   label->SetSizeDelta({50, 20});
   label->sceneObject()->AddComponent<Text>();  // hits on the label reach the button
   const int c = Clicks(button);

@@ -20,7 +20,7 @@ W* Make(const std::string& name, glm::vec2 center, glm::vec2 size, Platform::UI:
   rect->SetScreenPosition(center);
   rect->sceneObject()->AddComponent<Platform::UI::Image>();
   if constexpr (std::is_same_v<W, Platform::UI::Image>) {
-    return rect->sceneObject()->GetComponent<Platform::UI::Image>();
+    return rect->sceneObject()->Get<Platform::UI::Image>();
   } else {
     return rect->sceneObject()->AddComponent<W>();
   }

@@ -103,7 +103,7 @@ Platform::UI::Button* FailNextButton() {
   for (Platform::Scene* scene : Platform::SceneLoader::Loaded()) {
     for (Platform::SceneObject* root : scene->GetRootSceneObjects()) {
       if (auto* found = root->transform()->Find("Popups/FailPopup/NextButton")) {
-        auto* button = found->sceneObject()->GetComponent<Platform::UI::Button>();
+        auto* button = found->sceneObject()->Get<Platform::UI::Button>();
         if (button && button->sceneObject()->activeInHierarchy()) return button;
       }
     }

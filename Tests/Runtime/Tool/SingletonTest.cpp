@@ -82,7 +82,7 @@ TEST_F(SingletonTest, KeptVariantSurvivesLoadsAndALaterCopyDestroysItsObject) {
   EXPECT_EQ(Keeper::instance(), kept);
   int alive = 0;
   for (Scene* s : SceneLoader::Loaded()) {
-    for (const auto& o : s->Objects()) alive += o->GetComponent<Keeper>() ? 1 : 0;
+    for (const auto& o : s->Objects()) alive += o->Get<Keeper>() ? 1 : 0;
   }
   EXPECT_EQ(alive, 1);
 }

@@ -81,9 +81,9 @@ TEST_F(ToolsTest, RemoveAllCollidersStripsThisObjectAndActiveChildrenAtOnce) {
   auto* tool = root->AddComponent<Vorn::Tool::RemoveAllColliders>();
 
   tool->RemoveEmptyMeshColliders();
-  EXPECT_EQ(root->GetComponent<Collider>(), nullptr);
-  EXPECT_EQ(child->GetComponent<Collider>(), nullptr);
-  EXPECT_NE(hidden->GetComponent<Collider>(), nullptr);
+  EXPECT_EQ(root->Get<Collider>(), nullptr);
+  EXPECT_EQ(child->Get<Collider>(), nullptr);
+  EXPECT_NE(hidden->Get<Collider>(), nullptr);
   EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}));
 }
 

@@ -18,7 +18,7 @@ bool IsTarget(const Platform::Collider& other) {
 
 void HandDragSearch::OnCreated() {
   _searchAnimatorHash = Platform::Animator::StringToHash("SetSearch");
-  handAnimator = sceneObject()->GetComponent<Platform::Animator>();
+  handAnimator = sceneObject()->Get<Platform::Animator>();
 }
 
 void HandDragSearch::StartHand(const glm::vec3& camStartLocalPosition) {
@@ -54,14 +54,14 @@ void HandDragSearch::PhysicsStep() {
 // One search runs at a time, for the object it started on: others under the hand wait until it is left.
 bool HandDragSearch::IsSearched(const Platform::Collider& other) const {
   const SearchObject* searched = searchObject.get();
-  return searched != nullptr && other.sceneObject()->GetComponent<SearchObject>() == searched;
+  return searched != nullptr && other.sceneObject()->Get<SearchObject>() == searched;
 }
 
 void HandDragSearch::OnTriggerBegin(Platform::Collider& other) {
   if (!IsTarget(other) || fillCompleted || !drag || !drag->isInputDown) return;
   if (searchObject && !IsSearched(other)) return;
   isDetected = true;
-  searchObject = other.sceneObject()->GetComponent<SearchObject>();
+  searchObject = other.sceneObject()->Get<SearchObject>();
   if (auto* found = searchObject.get()) found->ActivateOutline();
   if (auto* bar = fillBarUI.get()) bar->SetActive(true);
 }

@@ -24,28 +24,28 @@ void CopyParts(const SceneObject& from, SceneObject& to) {
   t->SetLocalPosition(f->localPosition());
   t->SetLocalRotation(f->localRotation());
   t->SetLocalScale(f->localScale());
-  if (auto* rect = from.GetComponent<Platform::UI::RectTransform>()) {
+  if (auto* rect = from.Get<Platform::UI::RectTransform>()) {
     auto* copy = to.AddComponent<Platform::UI::RectTransform>();
     copy->SetAnchors(rect->anchorMin(), rect->anchorMax());
     copy->SetPivot(rect->pivot());
     copy->SetAnchoredPosition(rect->anchoredPosition());
     copy->SetSizeDelta(rect->sizeDelta());
   }
-  if (auto* image = from.GetComponent<Platform::UI::Image>()) {
+  if (auto* image = from.Get<Platform::UI::Image>()) {
     auto* copy = to.AddComponent<Platform::UI::Image>();
     copy->SetSprite(image->sprite());
     copy->SetFillAmount(image->fillAmount());
     copy->SetColor(image->color());
     copy->SetRaycastTarget(image->raycastTarget());
   }
-  if (auto* text = from.GetComponent<Platform::UI::Text>()) {
+  if (auto* text = from.Get<Platform::UI::Text>()) {
     auto* copy = to.AddComponent<Platform::UI::Text>();
     copy->SetText(text->text());
     copy->SetFontSize(text->fontSize());
     copy->SetColor(text->color());
     copy->SetRaycastTarget(text->raycastTarget());
   }
-  if (auto* button = from.GetComponent<Platform::UI::Button>()) {
+  if (auto* button = from.Get<Platform::UI::Button>()) {
     to.AddComponent<Platform::UI::Button>()->SetInteractable(button->interactable());
   }
 }

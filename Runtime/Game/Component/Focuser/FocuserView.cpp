@@ -32,11 +32,11 @@ void FocuserView::OnFocused(Platform::Ref<Platform::Transform> element) {
   Platform::Transform* copy = CopyElement(*element, *parent);
   copy->SetPosition(element->position());
   // A UI element is placed by its rectangle: put the copy's pivot on the element's screen point.
-  auto* copyRect = copy->sceneObject()->GetComponent<Platform::UI::RectTransform>();
-  auto* elementRect = element->sceneObject()->GetComponent<Platform::UI::RectTransform>();
+  auto* copyRect = copy->sceneObject()->Get<Platform::UI::RectTransform>();
+  auto* elementRect = element->sceneObject()->Get<Platform::UI::RectTransform>();
   if (copyRect && elementRect) copyRect->SetScreenPosition(elementRect->ScreenPosition());
-  auto* copyButton = copy->sceneObject()->GetComponent<Platform::UI::Button>();
-  auto* elementButton = element->sceneObject()->GetComponent<Platform::UI::Button>();
+  auto* copyButton = copy->sceneObject()->Get<Platform::UI::Button>();
+  auto* elementButton = element->sceneObject()->Get<Platform::UI::Button>();
   if (copyButton && elementButton) {
     _copyBinding = Extensions::ButtonExtensions::CopyButtonClickEvent(copyButton, elementButton);
   }

@@ -82,7 +82,7 @@ void IAPVideoPopupPresenter::AskForIcon() {
 void IAPVideoPopupPresenter::ShowVideoAmount(int currentAmount, const std::string& formattedAmount, float width) {
   if (auto* text = popupView->vidTxt.get()) {
     text->SetText(formattedAmount);
-    if (auto* rect = text->sceneObject()->GetComponent<Platform::UI::RectTransform>()) {
+    if (auto* rect = text->sceneObject()->Get<Platform::UI::RectTransform>()) {
       rect->SetSizeDelta({width, rect->sizeDelta().y});
     }
   }

@@ -7,7 +7,7 @@ namespace Vorn::Game::Component::Leaderboard {
 void LeadItem::OnCreated() { RectTra(); }
 
 Platform::UI::RectTransform* LeadItem::RectTra() {
-  if (!_rectTra) _rectTra = sceneObject()->GetComponent<Platform::UI::RectTransform>();
+  if (!_rectTra) _rectTra = sceneObject()->Get<Platform::UI::RectTransform>();
   return _rectTra.get();
 }
 

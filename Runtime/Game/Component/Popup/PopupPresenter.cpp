@@ -43,7 +43,7 @@ PopupPresenter::~PopupPresenter() {
 }
 
 void PopupPresenter::Initialize() {
-  for (Popup* popup : popupView->sceneObject()->GetComponentsInChildren<Popup>(true)) popup->Initialize();
+  for (Popup* popup : popupView->sceneObject()->GetAllInChildren<Popup>(true)) popup->Initialize();
 
   // The announcements above found no handler; the bus hands them over on the last subscription.
   _subscribed = true;

@@ -4,7 +4,7 @@ namespace Vorn::Game::Component::Setting {
 
 Platform::UI::Button* SettingButton::Btn() {
   if (!_looked) {
-    _btn = sceneObject()->GetComponent<Platform::UI::Button>();
+    _btn = sceneObject()->Get<Platform::UI::Button>();
     _looked = true;
   }
   return _btn.get();

@@ -36,8 +36,8 @@ void TutorialFocuser::OnDestroyed() { RemoveListener(); }
 
 void TutorialFocuser::SetReferences() {
   if (!_parentObj && transform()->childCount() > 0) _parentObj = transform()->GetChild(0)->sceneObject();
-  if (!_handAnimator) _handAnimator = sceneObject()->GetComponentInChildren<Platform::Animator>(true);
-  if (!_infoTxt) _infoTxt = sceneObject()->GetComponentInChildren<Platform::UI::Text>(true);
+  if (!_handAnimator) _handAnimator = sceneObject()->GetInChildren<Platform::Animator>(true);
+  if (!_infoTxt) _infoTxt = sceneObject()->GetInChildren<Platform::UI::Text>(true);
 }
 
 void TutorialFocuser::RemoveListener() {
@@ -54,13 +54,13 @@ void TutorialFocuser::Focus(Platform::UI::Button* button, const std::string& inf
   _clickType = clickType;
   _infoPosition = infoPosition;
   _button = button;
-  _focusedRect = button ? button->sceneObject()->GetComponent<RectTransform>() : nullptr;
+  _focusedRect = button ? button->sceneObject()->Get<RectTransform>() : nullptr;
   if (button) _listenerId = button->onClick().AddListener([this] { OnButtonClick(); });
 
   if (auto* parent = _parentObj.get()) {
     parent->SetActive(true);
     // The UI lives in screen space, so the button's world position is its screen position.
-    if (auto* rect = parent->GetComponent<RectTransform>(); rect && _focusedRect) {
+    if (auto* rect = parent->Get<RectTransform>(); rect && _focusedRect) {
       rect->SetScreenPosition(_focusedRect->ScreenPosition());
       rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(60.0f + offsetX, -40.0f + offsetY));
     }
@@ -79,7 +79,7 @@ void TutorialFocuser::PlaceInfo(const std::string& infoMessage) {
   auto* info = _infoTxt.get();
   if (!info || infoMessage.empty()) return;
   info->SetText(infoMessage);
-  auto* rect = info->sceneObject()->GetComponent<RectTransform>();
+  auto* rect = info->sceneObject()->Get<RectTransform>();
   if (!rect || !_focusedRect) return;
   // The text's centre goes out from the button's edge by the padding plus half the text's own size.
   const auto area = _focusedRect->ScreenRect();

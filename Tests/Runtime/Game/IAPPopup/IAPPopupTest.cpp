@@ -107,8 +107,8 @@ class IAPPopupTest : public ::testing::TestWithParam<KindCase> {
     for (const auto& image : view->vidImgs) names.push_back(image->sprite());
     return names;
   }
-  float Width() const { return view->vidTxt->sceneObject()->GetComponent<UI::RectTransform>()->sizeDelta().x; }
-  float Height() const { return view->vidTxt->sceneObject()->GetComponent<UI::RectTransform>()->sizeDelta().y; }
+  float Width() const { return view->vidTxt->sceneObject()->Get<UI::RectTransform>()->sizeDelta().x; }
+  float Height() const { return view->vidTxt->sceneObject()->Get<UI::RectTransform>()->sizeDelta().y; }
   static std::shared_ptr<const Platform::Sprite> Icon(const char* name) {
     return std::make_shared<const Platform::Sprite>(name);
   }

@@ -57,8 +57,8 @@ class LeaguePageTest : public ::testing::Test {
   /// Loads the page (its manager is enabled as the scene wakes).
   void Open() {
     SceneLoader::LoadScene("League");
-    manager = SceneLoader::FindObjectOfType<LeadManager>();
-    setter = SceneLoader::FindObjectOfType<LeadSetter>();
+    manager = SceneLoader::FindFirst<LeadManager>();
+    setter = SceneLoader::FindFirst<LeadSetter>();
     ASSERT_TRUE(manager && setter);
   }
   /// Disables and enables the page again, as showing it a second time does.

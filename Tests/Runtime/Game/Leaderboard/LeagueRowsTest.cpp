@@ -147,7 +147,7 @@ TEST_F(LeagueRowsTest, RowsTakeTheSelectedLookBySpriteWhenTheyHaveOneElseByColou
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite + (c.you ? " you" : " rival"));
     SceneLoader::LoadScene("Look");
-    auto* row = SceneLoader::FindObjectOfType<LeadItem>();
+    auto* row = SceneLoader::FindFirst<LeadItem>();
     row->selectedSprite = c.sprite;
     row->unselectedSprite = c.sprite.empty() ? "" : "off";
     row->selectedColor = gold;
@@ -159,7 +159,7 @@ TEST_F(LeagueRowsTest, RowsTakeTheSelectedLookBySpriteWhenTheyHaveOneElseByColou
     EXPECT_FALSE(row->IsYou());
 
     // The scrolling board's rows all wear their own selected look.
-    auto* item = SceneLoader::FindObjectOfType<LeaderboardItem>();
+    auto* item = SceneLoader::FindFirst<LeaderboardItem>();
     item->selectedSprite = c.sprite;
     item->selectedColor = gold;
     item->SetItem(3, "zed");
@@ -173,7 +173,7 @@ TEST_F(LeagueRowsTest, RowsTakeTheSelectedLookBySpriteWhenTheyHaveOneElseByColou
 TEST_F(LeagueRowsTest, ARowKeepsItsNameUnlessRenamedAndYouIsNotAName) {
   SceneLoader::Register("Row", [](Platform::Scene& scene) { MakeRow<LeadItem>(scene, nullptr); });
   SceneLoader::LoadScene("Row");
-  auto* row = SceneLoader::FindObjectOfType<LeadItem>();
+  auto* row = SceneLoader::FindFirst<LeadItem>();
   row->Init(3, "YOU", true, false);
   row->Init(3, "ann", false, false);  // "YOU" did not name it
   EXPECT_EQ(row->nickTxt->text(), "ann");

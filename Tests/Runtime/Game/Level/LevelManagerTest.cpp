@@ -86,9 +86,9 @@ class LevelManagerTest : public ::testing::Test {
     for (int id = 0; id < 10; ++id) SceneLoader::Register("Level" + std::to_string(id), [](Platform::Scene&) {});
     SceneLoader::Register("RedGreenLight", [](Platform::Scene&) {});
     Platform::Scene* game = SceneLoader::LoadScene("GameScene");
-    view = game->FindObjectOfType<LevelView>();
+    view = game->FindFirst<LevelView>();
     for (const auto& object : game->Objects()) {
-      if (auto* anim = object->GetComponent<Platform::Animator>()) {
+      if (auto* anim = object->Get<Platform::Animator>()) {
         animator = anim;
         view->transitionObj = object.get();
       }

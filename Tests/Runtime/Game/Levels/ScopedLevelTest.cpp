@@ -137,11 +137,11 @@ TEST_F(ScopedLevelTest, ScopeInstallsInOrderAndTheFirstOfSeveralCompletionsMakes
 
   EXPECT_EQ(journal, (std::vector<std::string>{"SimpleComponents", "RegisterControllers", "RegisterManagers",
                                                "view.Init", "controller.Init"}));
-  auto* scope = SceneLoader::FindObjectOfType<TestScope>();
+  auto* scope = SceneLoader::FindFirst<TestScope>();
   ASSERT_TRUE(scope && scope->Container());
   EXPECT_EQ(scope->Container()->Parent(), parent.get());
 
-  auto* controller = SceneLoader::FindObjectOfType<TestController>();
+  auto* controller = SceneLoader::FindFirst<TestController>();
   Player::RunFor(0.1);
   EXPECT_GT(controller->updates, 0);
 

@@ -282,7 +282,7 @@ TEST_F(PopupTest, APopupScenesContainerLivesAsLongAsItsScene) {
   Show(GameContext::ShopPanel);
   ASSERT_TRUE(Player::RunUntil([this] { return ShopShown(); }, 2.0));
   EXPECT_EQ(notes.started, 1);
-  PopupLifeTimeScope* lifetime = service->Popups().at(GameContext::ShopPanel).first->sceneObject()->GetComponent<PopupLifeTimeScope>();
+  PopupLifeTimeScope* lifetime = service->Popups().at(GameContext::ShopPanel).first->sceneObject()->Get<PopupLifeTimeScope>();
   EXPECT_NE(lifetime->Container()->Resolve<IPopupService>(), nullptr);  // resolved from the game scene's container
   Hide(GameContext::ShopPanel);
   ASSERT_TRUE(Player::RunUntil([] { return !Vorn::Utils::SceneUtils::IsSceneLoaded("ShopScene"); }, 2.0));

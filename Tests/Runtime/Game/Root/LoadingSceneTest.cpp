@@ -27,8 +27,8 @@ TEST_F(LoadingSceneTest, FillsTheBarToSixTenthsThenReplacesEveryScene) {
     loading->slider = bar;
   });
   SceneLoader::LoadScene("Loader");
-  auto* loading = SceneLoader::FindObjectOfType<Vorn::Game::LoadingScene>();
-  auto* bar = SceneLoader::FindObjectOfType<Platform::UI::Slider>();
+  auto* loading = SceneLoader::FindFirst<Vorn::Game::LoadingScene>();
+  auto* bar = SceneLoader::FindFirst<Platform::UI::Slider>();
   ASSERT_TRUE(loading && bar);
 
   // 101 steps of 0.01 s (each at least a frame); the shown progress stops at 0.6.

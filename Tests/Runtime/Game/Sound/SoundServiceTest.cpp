@@ -79,7 +79,7 @@ class SoundServiceTest : public ::testing::Test {
     Player::Step();
   }
 
-  std::vector<AudioSource*> Sources() const { return view->sceneObject()->GetComponents<AudioSource>(); }
+  std::vector<AudioSource*> Sources() const { return view->sceneObject()->GetAll<AudioSource>(); }
 
   /// Indices into Sources() of the sources that were started, in order.
   std::vector<int> PlayedSources() const {

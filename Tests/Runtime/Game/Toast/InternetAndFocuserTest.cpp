@@ -117,9 +117,9 @@ TEST_F(ShellWidgetTest, TheFocuserShowsOneClickableCopyAndRemovesItOnUnfocus) {
   EXPECT_TRUE(panel->activeSelf());
   ASSERT_EQ(here->childCount(), 1);
   Platform::SceneObject* copy = here->GetChild(0)->sceneObject();
-  EXPECT_EQ(copy->GetComponent<Platform::UI::RectTransform>()->ScreenPosition(), glm::vec2(300, 400));
-  EXPECT_EQ(copy->GetComponentInChildren<Platform::UI::Text>()->text(), "PLAY");
-  ASSERT_TRUE(copy->GetComponent<Platform::UI::Button>()->Click());
+  EXPECT_EQ(copy->Get<Platform::UI::RectTransform>()->ScreenPosition(), glm::vec2(300, 400));
+  EXPECT_EQ(copy->GetInChildren<Platform::UI::Text>()->text(), "PLAY");
+  ASSERT_TRUE(copy->Get<Platform::UI::Button>()->Click());
   EXPECT_EQ(plays, 1);
 
   VornBus::Publish(FocuserEvents::ON_UNFOCUSED);
@@ -142,7 +142,7 @@ TEST_F(ShellWidgetTest, AnElementHoldingItsOwnCopyLayerIsCopiedOnce) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(layer->childCount(), 1);
   ASSERT_EQ(copy->childCount(), 2);
-  EXPECT_EQ(copy->GetChild(0)->sceneObject()->GetComponent<Platform::UI::Text>()->text(), "A");
+  EXPECT_EQ(copy->GetChild(0)->sceneObject()->Get<Platform::UI::Text>()->text(), "A");
   EXPECT_EQ(copy->GetChild(1)->childCount(), 0) << "the layer was empty when the copy began";
 }
 

@@ -174,11 +174,11 @@ TEST_F(TutorialTest, FocusMovesTheHandsOnlyListenerToTheNewButtonAndAClickSendsT
   auto* parent = focuser->parentObj();
   ASSERT_NE(parent, nullptr);
   EXPECT_TRUE(parent->activeSelf());
-  const glm::vec2 at = parent->GetComponent<UI::RectTransform>()->ScreenPosition();
+  const glm::vec2 at = parent->Get<UI::RectTransform>()->ScreenPosition();
   EXPECT_FLOAT_EQ(at.x, 700 + 60 + 10);
   EXPECT_FLOAT_EQ(at.y, 900 - 40 + 5);
   EXPECT_NEAR(parent->transform()->localEulerAngles().z, 30, 1e-3);
-  auto* hand = parent->GetComponentInChildren<Platform::Animator>(true);
+  auto* hand = parent->GetInChildren<Platform::Animator>(true);
   EXPECT_TRUE(hand->GetCurrentAnimatorStateInfo(0).IsName("double_click"));
 
   a->Click();  // no longer focused
@@ -191,7 +191,7 @@ TEST_F(TutorialTest, FocusMovesTheHandsOnlyListenerToTheNewButtonAndAClickSendsT
 TEST_F(TutorialTest, TheInfoTextIsClearedOrPlacedBesideTheButtonPastThePadding) {
   auto* focuser = MakeFocuser(*SceneLoader::GetActiveScene());
   auto* button = MakeButton("A", {500, 800});  // spans x 400..600, y 750..850
-  auto* info = focuser->parentObj()->GetComponentInChildren<UI::Text>(true);
+  auto* info = focuser->parentObj()->GetInChildren<UI::Text>(true);
   auto centre = [&] { return info->rectTransform()->ScreenRect().center(); };
 
   focuser->Focus(button, "", 0, InfoPosition::RightCenter, 25, ClickType::Single);
