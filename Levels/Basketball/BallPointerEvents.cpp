@@ -43,11 +43,11 @@ void BallPointerEvents::Dispatch() {
     }
   }
 
-  if (Platform::Input::GetMouseButtonDown(0) && over) {
+  if (Platform::Input::Pressed(0) && over) {
     pressed = over;
     over->OnPointerDown();
   }
-  if (Platform::Input::GetMouseButtonUp(0) && pressed) {
+  if (Platform::Input::Released(0) && pressed) {
     ZQ_Ball* ball = pressed.get();
     pressed = nullptr;
     ball->OnPointerUp();

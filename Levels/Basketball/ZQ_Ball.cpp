@@ -63,7 +63,7 @@ void ZQ_Ball::Shoot(const glm::vec3& direction, float force) {
   const float magnitude = std::clamp(std::max(force, 0.1f) * 10.0f * additionalForce, 10.0f, maxForce);
   const float vertical = std::clamp(std::abs(direction.y), minY, maxY);
   lastForce = glm::vec3(direction.x, 3.0f * vertical, direction.z) * magnitude;
-  if (myRigidbody) myRigidbody->AddForce(lastForce, Platform::ForceMode::Force);
+  if (myRigidbody) myRigidbody->AddForce(lastForce, Platform::ForceKind::Force);
   _delayTask.Dispose();
   _delayTask = Utils::TimerUtils::Delay(kReturnDelay).OnComplete([this] { OnObjectDestroy(); });
 }

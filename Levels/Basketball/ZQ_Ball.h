@@ -30,7 +30,7 @@ class ZQ_Ball : public Common::LevelBehaviour, public Pool::IPooledObject {
   static constexpr float kReturnDelay = 5.0f;
 
   Platform::Ref<Platform::Rigidbody> myRigidbody;
-  Platform::ForceMode forceMode = Platform::ForceMode::Force;  // not read: the throw is a plain force
+  Platform::ForceKind forceMode = Platform::ForceKind::Force;  // not read: the throw is a plain force
   float additionalForce = 1;
   float maxForce = 100;
   float maxY = 2;

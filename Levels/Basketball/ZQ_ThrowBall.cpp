@@ -44,7 +44,7 @@ void ZQ_ThrowBall::SpawnBall() {
 }
 
 void ZQ_ThrowBall::FrameStep() {
-  if (!_isReady || !_currentBall || !_isShootable || !Platform::Input::GetMouseButtonUp(0)) return;
+  if (!_isReady || !_currentBall || !_isShootable || !Platform::Input::Released(0)) return;
   Platform::Camera* camera = Platform::Camera::main();
   if (!camera) return;
   const glm::vec3 pointer = Platform::Input::mousePosition();

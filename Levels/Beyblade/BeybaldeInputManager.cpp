@@ -18,13 +18,13 @@ void BeybaldeInputManager::OnCreated() {
 }
 
 void BeybaldeInputManager::FrameStep() {
-  if (canInput2 && !inputDown && inputLock && Input::GetMouseButton(0)) {
+  if (canInput2 && !inputDown && inputLock && Input::Held(0)) {
     canInput2 = false;
     if (gameManager) gameManager->ReleaseBeyblade();
   }
   if (!canInput) return;
   const int count = static_cast<int>(ropes.size());
-  if (Input::GetMouseButton(0)) {
+  if (Input::Held(0)) {
     inputDown = true;
     ropeFill += Platform::Time::deltaTime() * fillSpeed;
     if (ropeIndex < count) {
@@ -41,7 +41,7 @@ void BeybaldeInputManager::FrameStep() {
       inputLock = true;
     }
   }
-  if (Input::GetMouseButtonUp(0)) {
+  if (Input::Released(0)) {
     inputDown = false;
     if (inputLock) {
       canInput = false;

@@ -29,7 +29,7 @@ void CarouselCameraController::Start() {
 void CarouselCameraController::FrameStep() {
   if (_isStarted || _isLevelEnd) return;
   // Any press starts the ride, on a screen element or not.
-  if (!Platform::Input::GetMouseButtonDown(0)) return;
+  if (!Platform::Input::Pressed(0)) return;
   _isStarted = true;
   if (auto* carousel = carouselMainAnimator.get()) carousel->SetTrigger("StartLevel");
   Bag().Add(Tw::DOMove(transform(), AnimateToPosRot.Position, kMoveSeconds));

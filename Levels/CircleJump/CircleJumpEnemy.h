@@ -20,7 +20,7 @@ class CircleJumpEnemy : public Platform::Component, public Platform::AnimationEv
   std::vector<Platform::Ref<Platform::Rigidbody>> allRbs;
   std::vector<Platform::Ref<Platform::Collider>> lowRagdollColliders;
   Platform::Ref<Platform::Collider> mainCollider;
-  Platform::ForceMode forceMode = Platform::ForceMode::Force;
+  Platform::ForceKind forceMode = Platform::ForceKind::Force;
   float deadForce = 0;
   Platform::Ref<Platform::Animator> animator;
   /// Range of the jump allowance: x inclusive, y exclusive.

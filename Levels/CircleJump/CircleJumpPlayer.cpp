@@ -70,7 +70,7 @@ void CircleJumpPlayer::FreezeTime(bool on) {
 }
 
 void CircleJumpPlayer::FrameStep() {
-  if (!isReady || !Platform::Input::GetMouseButton(0) || _isJump || PlayOver()) return;
+  if (!isReady || !Platform::Input::Held(0) || _isJump || PlayOver()) return;
   if (!completeTutorial) FreezeTime(false);
   Events::VornBus::Publish(Events::SoundEvents::PLAY, WhichSound::Jump);
   if (mainCollider) mainCollider->SetEnabled(false);

@@ -26,7 +26,7 @@ class CircleJumpPlayer : public Common::LevelBehaviour, public Platform::Animati
   std::vector<Platform::Ref<Platform::Rigidbody>> allRbs;
   std::vector<Platform::Ref<Platform::Collider>> lowRagdollColliders;
   Platform::Ref<Platform::Collider> mainCollider;
-  Platform::ForceMode forceMode = Platform::ForceMode::Force;
+  Platform::ForceKind forceMode = Platform::ForceKind::Force;
   float deadForce = 0;
   Platform::Ref<Platform::Animator> animator;
   Platform::Ref<CircleJumpGameManager> gameManager;

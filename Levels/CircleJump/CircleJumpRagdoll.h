@@ -30,7 +30,7 @@ struct CircleJumpRagdoll {
   static void Fall(const std::vector<Platform::Ref<Platform::Rigidbody>>& bodies,
                    const std::vector<Platform::Ref<Platform::Collider>>& ragdollColliders,
                    const Platform::Ref<Platform::Collider>& mainCollider, const Platform::Ref<Platform::Animator>& animator,
-                   Platform::ForceMode forceMode, float deadForce) {
+                   Platform::ForceKind forceMode, float deadForce) {
     if (animator) animator->SetEnabled(false);
     for (const auto& collider : ragdollColliders) {
       if (collider) collider->SetEnabled(true);

@@ -11,7 +11,7 @@ ClickerInputManager::ClickerInputManager(std::shared_ptr<IClickerManager> manage
     : clickerManager(std::move(manager)), bananas(std::move(bananaList)) {}
 
 void ClickerInputManager::Tick() {
-  if (!Platform::Input::GetMouseButtonDown(0)) return;
+  if (!Platform::Input::Pressed(0)) return;
   ClickerLog("mouse down");
   SentRay();
 }

@@ -62,7 +62,7 @@ void DalgonaLevelCameraPinController::ClearPaint() {
 void DalgonaLevelCameraPinController::FrameStep() {
   if (_onAnim) return;
   if (!_isStarted) {
-    if (Input::GetMouseButtonDown(0) && !Utils::UIUtils::IsOverUI()) StartIntro();
+    if (Input::Pressed(0) && !Utils::UIUtils::IsOverUI()) StartIntro();
     return;
   }
   if (!_isPhase2) {
@@ -77,21 +77,21 @@ void DalgonaLevelCameraPinController::FrameStep() {
       OnCountdownEnded();
       return;
     }
-    if (Input::GetMouseButtonDown(0) && !Utils::UIUtils::IsOverUI()) {
+    if (Input::Pressed(0) && !Utils::UIUtils::IsOverUI()) {
       Show(dustParticle, true);
       VornBus::Publish(SoundEvents::PLAY, WhichSound::CookieCarve);
     }
-    if (Input::GetMouseButton(0)) {
+    if (Input::Held(0)) {
       VibrationUtils::VibrateSeries(
           _onNonCutPlace ? VibrationUtils::VibrationType::Medium : VibrationUtils::VibrationType::Light, 0.3f);
     }
-    if (Input::GetMouseButtonUp(0)) {
+    if (Input::Released(0)) {
       Show(dustParticle, false);
       VornBus::Publish(SoundEvents::STOP, WhichSound::CookieCarve);
     }
     return;
   }
-  if (Input::GetMouseButtonDown(0) && !Utils::UIUtils::IsOverUI()) {
+  if (Input::Pressed(0) && !Utils::UIUtils::IsOverUI()) {
     _onAnim = true;
     if (dalgonaLevelUIPinController) dalgonaLevelUIPinController->SetSpeedHash(false);
     const bool failed = dalgonaLevelUIPinController && dalgonaLevelUIPinController->cookieCrackStatus;

@@ -34,9 +34,9 @@ void DuckCannonCotroller::Init() {
 
 void DuckCannonCotroller::MyUpdate() {
   if (dragMovement) dragMovement->MyUpdate();
-  if (Input::GetMouseButtonDown(0)) CheckFirstTouch();
-  if (Input::GetMouseButton(0)) RotateCannon();
-  if (Input::GetMouseButtonUp(0)) ShootCannon();
+  if (Input::Pressed(0)) CheckFirstTouch();
+  if (Input::Held(0)) RotateCannon();
+  if (Input::Released(0)) ShootCannon();
   if (dragMovement) dragMovement->UpdateInterpolation(interpolationDivider, interpolationSpeed);
 }
 

@@ -136,8 +136,8 @@ void FStoneGameLogic::FrameStep() {
     _isMouseControlActive = false;
     return;
   }
-  if (Platform::Input::GetMouseButtonDown(0)) _isMouseControlActive = true;
-  if (Platform::Input::GetMouseButtonUp(0)) {
+  if (Platform::Input::Pressed(0)) _isMouseControlActive = true;
+  if (Platform::Input::Released(0)) {
     _isMouseControlActive = false;
   } else if (_isMouseControlActive) {
     FollowPointer();

@@ -29,7 +29,7 @@ void AimController::Start() {
 
 void AimController::FrameStep() {
   auto* game = FlippingEnvelopeGameManager::instance();
-  if (!game || !game->CanIPlay() || !Platform::Input::GetMouseButtonDown(0)) return;
+  if (!game || !game->CanIPlay() || !Platform::Input::Pressed(0)) return;
   AimMoveController* sweep = aimMoveController.get();
   if (!game->FirstTouch()) {
     FirstPress();

@@ -82,7 +82,7 @@ void PonponBall::ReleaseBall() {
 void PonponBall::PlayerHitBall() {
   canBounceAgain = false;
   if (Platform::ParticleSystem* particle = bounceParticle.get()) particle->Play();
-  if (Platform::Rigidbody* body = rb.get()) body->AddForce(jumpForce * gravityDirection, Platform::ForceMode::Force);
+  if (Platform::Rigidbody* body = rb.get()) body->AddForce(jumpForce * gravityDirection, Platform::ForceKind::Force);
   VornBus::Publish(PonponEvents::PLAYER_HIT_BALL);
   Cancel(reBounceWait);
   reBounceWait = Bag().Add(TimerUtils::Delay(reBounceDelay)).OnComplete([this] { canBounceAgain = true; });

@@ -22,7 +22,7 @@ void PonponPlayerController::MyUpdate() {
   dragMovement->MyUpdate();
   dragMovement->UpdateInterpolation(interpolationDivider, interpolationSpeed);
   dragMovement->UpdateRanges(xRange[0], xRange[1], yRange[0], yRange[1]);
-  if (Platform::Input::GetMouseButtonDown(0)) CheckFirstTouch();
+  if (Platform::Input::Pressed(0)) CheckFirstTouch();
 }
 
 void PonponPlayerController::MyFixedUpdate() {

@@ -18,7 +18,7 @@ using Utils::VibrationUtils;
 
 void RedGreenInputManager::Tick() {
   if (!gameManager || gameManager->IsGameEnded()) return;
-  if (Platform::Input::GetMouseButtonDown(0)) {
+  if (Platform::Input::Pressed(0)) {
     if (!isInputDown) {
       VornBus::Publish(SoundEvents::PLAY, WhichSound::Run);
       VornBus::Publish(SoundEvents::PLAY, WhichSound::DayNightBack);
@@ -27,7 +27,7 @@ void RedGreenInputManager::Tick() {
     HandleFirstInput();
     isInputDown = true;
   }
-  if (Platform::Input::GetMouseButtonUp(0)) {
+  if (Platform::Input::Released(0)) {
     if (isInputDown) {
       VornBus::Publish(SoundEvents::STOP, WhichSound::Run);
       VornBus::Publish(SoundEvents::STOP, WhichSound::DayNightBack);

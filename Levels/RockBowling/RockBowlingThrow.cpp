@@ -72,7 +72,7 @@ void RockBowlingThrow::OnContactBegin(const Platform::Collision& collision) {
   target->IsHitted = true;
   if (Platform::Rigidbody* body = target->rb.get()) {
     body->SetConstraints(Platform::RigidbodyConstraints::None);
-    body->AddForce(kTargetPush * AwayFromOrigin(transform()->position()), Platform::ForceMode::Impulse);
+    body->AddForce(kTargetPush * AwayFromOrigin(transform()->position()), Platform::ForceKind::Impulse);
   }
   if (RockBowlingGameManager* manager = gameManager.get()) manager->GetScore();
 }
@@ -82,7 +82,7 @@ void RockBowlingThrow::OnTriggerBegin(Platform::Collider& other) {
   Platform::Rigidbody* body = rb.get();
   if (!body) return;
   MakeFree(*body);
-  body->AddForce(AwayFromOrigin(transform()->position()), Platform::ForceMode::Impulse);
+  body->AddForce(AwayFromOrigin(transform()->position()), Platform::ForceKind::Impulse);
 }
 
 }  // namespace Vorn::Game::Levels::RockBowling

@@ -11,11 +11,11 @@ void SwipeInput::SetCanThrow(bool value) {
 
 bool SwipeInput::Released() {
   if (!canThrow) return false;
-  if (Platform::Input::GetMouseButtonDown(0)) {
+  if (Platform::Input::Pressed(0)) {
     pressPoint = glm::vec2(Platform::Input::mousePosition());
     pressSeen = true;
   }
-  if (!Platform::Input::GetMouseButtonUp(0) || !pressSeen) return false;
+  if (!Platform::Input::Released(0) || !pressSeen) return false;
   releasePoint = glm::vec2(Platform::Input::mousePosition());
   return true;
 }

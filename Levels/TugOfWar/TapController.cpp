@@ -17,7 +17,7 @@ TapController::TapController()
 
 void TapController::FrameStep() {
   GameManager* manager = GameManager::instance();
-  if (!manager || manager->GameOver() || !Platform::Input::GetMouseButtonDown(0)) return;
+  if (!manager || manager->GameOver() || !Platform::Input::Pressed(0)) return;
   if (!manager->FirstTouch()) {
     manager->SetFirstTouch(true);
     PlayAll(enemyAnimators, _pullLeftAnimStateHash);

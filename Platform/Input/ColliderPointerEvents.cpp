@@ -59,9 +59,9 @@ void Hover(SceneObject* under) {
 void Dispatch() {
   State& s = S();
   const glm::vec2 position(Input::mousePosition());
-  const bool down = Input::GetMouseButtonDown(0);
-  const bool up = Input::GetMouseButtonUp(0);
-  const bool dragging = !down && (Input::GetMouseButton(0) || up) && position != s.lastPosition;
+  const bool down = Input::Pressed(0);
+  const bool up = Input::Released(0);
+  const bool dragging = !down && (Input::Held(0) || up) && position != s.lastPosition;
   s.lastPosition = position;
   if (!down && !up && !dragging) return;
 

@@ -4,9 +4,9 @@
 
 namespace Platform {
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && InputDetail::Get().down; }
-bool Input::GetMouseButton(int button) { return button == 0 && InputDetail::Get().held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && InputDetail::Get().up; }
+bool Input::Pressed(int button) { return button == 0 && InputDetail::Get().down; }
+bool Input::Held(int button) { return button == 0 && InputDetail::Get().held; }
+bool Input::Released(int button) { return button == 0 && InputDetail::Get().up; }
 
 glm::vec3 Input::mousePosition() {
   const glm::vec2 p = InputDetail::Get().position;

@@ -10,11 +10,11 @@ namespace Platform {
 class Input {
  public:
   /// True during the frame in which the button went down.
-  static bool GetMouseButtonDown(int button);
+  static bool Pressed(int button);
   /// True while the button is held (from its down frame until its up frame, which is not included).
-  static bool GetMouseButton(int button);
+  static bool Held(int button);
   /// True during the frame in which the button was released.
-  static bool GetMouseButtonUp(int button);
+  static bool Released(int button);
   /// The pointer's screen position in pixels (z is 0).
   static glm::vec3 mousePosition();
   /// How far the pointer moved at this frame's input stage.

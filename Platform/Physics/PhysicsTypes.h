@@ -7,7 +7,7 @@
 namespace Platform {
 
 /// How Rigidbody::AddForce reads its vector.
-enum class ForceMode {
+enum class ForceKind {
   Force,           // newtons, applied over one fixed step, divided by the mass
   Acceleration,    // metres per second squared, over one fixed step, mass ignored
   Impulse,         // newton-seconds at once, divided by the mass

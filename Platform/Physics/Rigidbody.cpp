@@ -40,48 +40,48 @@ void Rigidbody::SetPosition(const glm::vec3& value) { transform()->SetPosition(v
 glm::quat Rigidbody::rotation() const { return transform()->rotation(); }
 void Rigidbody::SetRotation(const glm::quat& value) { transform()->SetRotation(value); }
 
-void Rigidbody::AddForce(const glm::vec3& value, ForceMode mode) {
+void Rigidbody::AddForce(const glm::vec3& value, ForceKind mode) {
   if (kinematic) return;
   switch (mode) {
-    case ForceMode::Force:
+    case ForceKind::Force:
       force += value;
       break;
-    case ForceMode::Acceleration:
+    case ForceKind::Acceleration:
       acceleration += value;
       break;
-    case ForceMode::Impulse:
+    case ForceKind::Impulse:
       impulse += value;
       break;
-    case ForceMode::VelocityChange:
+    case ForceKind::VelocityChange:
       velocityChange += value;
       break;
   }
 }
 
-void Rigidbody::AddRelativeForce(const glm::vec3& value, ForceMode mode) { AddForce(rotation() * value, mode); }
+void Rigidbody::AddRelativeForce(const glm::vec3& value, ForceKind mode) { AddForce(rotation() * value, mode); }
 
-void Rigidbody::AddTorque(const glm::vec3& value, ForceMode mode) {
+void Rigidbody::AddTorque(const glm::vec3& value, ForceKind mode) {
   if (kinematic) return;
   switch (mode) {
-    case ForceMode::Force:
+    case ForceKind::Force:
       torque += value;
       break;
-    case ForceMode::Acceleration:
+    case ForceKind::Acceleration:
       angularAcceleration += value;
       break;
-    case ForceMode::Impulse:
+    case ForceKind::Impulse:
       angularImpulse += value;
       break;
-    case ForceMode::VelocityChange:
+    case ForceKind::VelocityChange:
       angularVelocityChange += value;
       break;
   }
 }
 
-void Rigidbody::AddRelativeTorque(const glm::vec3& value, ForceMode mode) { AddTorque(rotation() * value, mode); }
+void Rigidbody::AddRelativeTorque(const glm::vec3& value, ForceKind mode) { AddTorque(rotation() * value, mode); }
 
 void Rigidbody::AddExplosionForce(float explosionForce, const glm::vec3& explosionPosition, float explosionRadius,
-                                  float upwardsModifier, ForceMode mode) {
+                                  float upwardsModifier, ForceKind mode) {
   if (kinematic) return;
   const glm::vec3 here = position();
   const float distance = glm::length(here - explosionPosition);

@@ -51,16 +51,16 @@ class Rigidbody : public Component {
   void MovePosition(const glm::vec3& target) { pendingPosition = target; }
   void MoveRotation(const glm::quat& target) { pendingRotation = target; }
 
-  void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+  void AddForce(const glm::vec3& force, ForceKind mode = ForceKind::Force);
   /// A force in the body's local axes.
-  void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-  void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
-  void AddRelativeTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+  void AddRelativeForce(const glm::vec3& force, ForceKind mode = ForceKind::Force);
+  void AddTorque(const glm::vec3& torque, ForceKind mode = ForceKind::Force);
+  void AddRelativeTorque(const glm::vec3& torque, ForceKind mode = ForceKind::Force);
   /// Pushes the body away from `explosionPosition`: full force at the centre, falling linearly to
   /// nothing at `explosionRadius` (no push beyond it; a radius of 0 pushes at any distance). An
   /// upwards modifier lowers the centre by that much for the direction only.
   void AddExplosionForce(float explosionForce, const glm::vec3& explosionPosition, float explosionRadius,
-                         float upwardsModifier = 0, ForceMode mode = ForceMode::Force);
+                         float upwardsModifier = 0, ForceKind mode = ForceKind::Force);
 
   bool IsSleeping() const;
   void Sleep();

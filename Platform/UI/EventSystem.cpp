@@ -138,10 +138,10 @@ void Select(SceneObject* object) {
 void Dispatch() {
   State& s = S();
   const glm::vec2 position(Input::mousePosition());
-  const bool down = Input::GetMouseButtonDown(0);
-  const bool up = Input::GetMouseButtonUp(0);
+  const bool down = Input::Pressed(0);
+  const bool up = Input::Released(0);
   // The held pointer moved (a move queued with the release still counts, before the release).
-  const bool dragging = !down && (Input::GetMouseButton(0) || up) && position != s.lastPosition;
+  const bool dragging = !down && (Input::Held(0) || up) && position != s.lastPosition;
   if (!down && !up && !dragging) {
     s.lastPosition = position;
     return;

@@ -110,7 +110,7 @@ void BasketballBot::FrameStep() {
     return;
   }
   // A press or release is seen by the level on the frame after it is queued.
-  if (pressed != Platform::Input::GetMouseButton(0)) return;
+  if (pressed != Platform::Input::Held(0)) return;
 
   switch (stage) {
     case Stage::Idle: {

@@ -17,7 +17,7 @@ void BeybladeBot::FrameStep() {
   if (launched || Platform::Pointer::Pending() > 0) return;
   auto* input = Platform::SceneLoader::FindFirst<BeybaldeInputManager>();
   if (!input || !input->gameManager) return;
-  if (pressed != Platform::Input::GetMouseButton(0)) return;
+  if (pressed != Platform::Input::Held(0)) return;
   if (!input->inputLock) {
     if (!pressed) {
       Platform::Pointer::Press(kPressPoint);

@@ -59,7 +59,7 @@ void CircleJumpBot::FrameStep() {
     done = true;
     return;
   }
-  if (pressed != Platform::Input::GetMouseButton(0)) return;
+  if (pressed != Platform::Input::Held(0)) return;
 
   if (ui->taptoStart && ui->taptoStart->sceneObject()->activeInHierarchy()) {
     if (ui->taptoStart->HasStarted()) Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));

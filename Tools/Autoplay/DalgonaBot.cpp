@@ -40,7 +40,7 @@ void DalgonaBot::FrameStep() {
   auto* control = Platform::SceneLoader::FindFirst<DalgonaLevelCameraPinController>();
   if (!control || !control->penTransform || !control->dalgonaLevelController) return;
   // A press or release reaches the level on the frame after it is queued.
-  if (pressed != Platform::Input::GetMouseButton(0)) return;
+  if (pressed != Platform::Input::Held(0)) return;
   if (control->IsEnded()) {
     if (pressed) Release();
     return;

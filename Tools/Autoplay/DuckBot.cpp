@@ -51,7 +51,7 @@ void DuckBot::FrameStep() {
   }
   // A press or release is seen by the level on the frame after it is queued; wait for the button
   // to match before the next decision.
-  if (pressed != Platform::Input::GetMouseButton(0)) return;
+  if (pressed != Platform::Input::Held(0)) return;
   if (win) {
     UpdateWin(*cannon, *clowns);
   } else {

@@ -38,7 +38,7 @@ void FiveStonesBot::FrameStep() {
   auto* manager = Platform::SceneLoader::FindFirst<FStoneGameManager>();
   if (!logic || !ui || !manager) return;
   // A press or release reaches the level a frame after it is queued.
-  if (pressed != Platform::Input::GetMouseButton(0)) return;
+  if (pressed != Platform::Input::Held(0)) return;
 
   glm::vec2 at;
   if (!startTapped && ButtonPoint(ui->tapToStart, at)) {

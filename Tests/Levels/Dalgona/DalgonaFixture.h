@@ -91,7 +91,7 @@ class DalgonaTest : public ::testing::Test {
     ASSERT_TRUE(Player::RunUntil(
         [&] {
           if (control->_isPhase2) {
-            return !control->_onAnim && !Platform::Input::GetMouseButton(0) && Platform::Pointer::Pending() == 0;
+            return !control->_onAnim && !Platform::Input::Held(0) && Platform::Pointer::Pending() == 0;
           }
           bot.FrameStep();  // the bot lets go during the move to the cracking pose
           return false;
@@ -101,7 +101,7 @@ class DalgonaTest : public ::testing::Test {
 
   /// Holds the pointer and steers the needle towards `local` (needle-space x, y) for `seconds`.
   void HoldNeedleAt(glm::vec2 local, double seconds) {
-    if (!Platform::Input::GetMouseButton(0)) {
+    if (!Platform::Input::Held(0)) {
       Platform::Pointer::Press({540, 960});
       Player::Step();
       pressNeedle = glm::vec2(control->penTransform->localPosition());

@@ -85,15 +85,15 @@ TEST_F(PhysicsTest, DynamicBodiesFallKinematicAndWeightlessOnesStay) {
   EXPECT_FLOAT_EQ(floating->transform()->position().y, 10);
 }
 
-TEST_F(PhysicsTest, ForceModesChangeVelocityByMassAndStep) {
+TEST_F(PhysicsTest, ForceKindsChangeVelocityByMassAndStep) {
   struct Case {
-    ForceMode mode;
+    ForceKind mode;
     float expected;  // velocity change of a 2 kg body pushed with 10 for one 0.02 s step
   };
-  const Case cases[] = {{ForceMode::Force, 0.1f},
-                        {ForceMode::Acceleration, 0.2f},
-                        {ForceMode::Impulse, 5.0f},
-                        {ForceMode::VelocityChange, 10.0f}};
+  const Case cases[] = {{ForceKind::Force, 0.1f},
+                        {ForceKind::Acceleration, 0.2f},
+                        {ForceKind::Impulse, 5.0f},
+                        {ForceKind::VelocityChange, 10.0f}};
   for (const auto& c : cases) {
     Rigidbody* body = Ball({0, 0, 0});
     body->SetUseGravity(false);
@@ -111,10 +111,10 @@ TEST_F(PhysicsTest, FrozenAxesAndKinematicBodiesIgnoreForces) {
   Rigidbody* frozen = Ball({0, 0, 0});
   frozen->SetUseGravity(false);
   frozen->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation);
-  frozen->AddForce({5, 0, 5}, ForceMode::VelocityChange);
+  frozen->AddForce({5, 0, 5}, ForceKind::VelocityChange);
   Rigidbody* kinematic = Ball({5, 0, 0});
   kinematic->SetIsKinematic(true);
-  kinematic->AddForce({5, 0, 0}, ForceMode::VelocityChange);
+  kinematic->AddForce({5, 0, 0}, ForceKind::VelocityChange);
   Physics::Simulate(0.02f);
   EXPECT_FLOAT_EQ(frozen->transform()->position().x, 0);
   EXPECT_NEAR(frozen->transform()->position().z, 0.1f, 1e-4f);
@@ -125,8 +125,8 @@ TEST_F(PhysicsTest, ExplosionPushesAwayWithLinearFalloffWithinRadius) {
   Rigidbody* near = Ball({0, 0, 0});
   Rigidbody* far = Ball({10, 0, 0});
   for (Rigidbody* b : {near, far}) b->SetUseGravity(false);
-  near->AddExplosionForce(10, {0, 0, -1}, 4, 0, ForceMode::VelocityChange);
-  far->AddExplosionForce(10, {10, 0, -5}, 4, 0, ForceMode::VelocityChange);
+  near->AddExplosionForce(10, {0, 0, -1}, 4, 0, ForceKind::VelocityChange);
+  far->AddExplosionForce(10, {10, 0, -5}, 4, 0, ForceKind::VelocityChange);
   Physics::Simulate(0.02f);
   EXPECT_NEAR(near->velocity().z, 10 * (1 - 1.0f / 4), 1e-4f);
   EXPECT_NEAR(near->velocity().x, 0, 1e-5f);
@@ -362,7 +362,7 @@ TEST_F(PhysicsTest, ARunRepeatsExactlyAfterAReset) {
     Ground(0);
     std::vector<Rigidbody*> balls;
     for (int i = 0; i < 6; ++i) balls.push_back(Ball({0.3f * (i % 2), 1.0f + 1.1f * i, 0.2f * (i % 3)}));
-    balls[2]->AddTorque({0, 0, 3}, ForceMode::Impulse);
+    balls[2]->AddTorque({0, 0, 3}, ForceKind::Impulse);
     Player::RunFor(2.0);
     std::vector<glm::vec3> end;
     for (auto* b : balls) end.push_back(b->transform()->position());

@@ -17,7 +17,7 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
-Frame Read() { return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; }
+Frame Read() { return {Input::Pressed(0), Input::Held(0), Input::Released(0)}; }
 
 class InputTest : public UITest::Fixture {};
 
@@ -40,28 +40,28 @@ TEST_F(InputTest, QueuedTapSpansTwoFramesAndMovesLandBeforeTheRelease) {
   Pointer::MoveTo({5, 5});
   Pointer::Release();
   Player::Step();
-  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::Pressed(0));
   EXPECT_EQ(Input::mousePosition(), glm::vec3(1, 1, 0));
   Player::Step();
-  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::Released(0));
   EXPECT_EQ(Input::mousePosition(), glm::vec3(5, 5, 0));
   EXPECT_EQ(Input::mouseDelta(), glm::vec2(4, 4));
   EXPECT_EQ(Pointer::Pending(), 0);
-  EXPECT_FALSE(Input::GetMouseButton(1)) << "only the primary button is driven";
+  EXPECT_FALSE(Input::Held(1)) << "only the primary button is driven";
 }
 
 TEST_F(InputTest, PlayerResetDropsAHeldPointerAndTheScreenSize) {
   Screen::SetSize(640, 480);
   Pointer::Press({3, 3});
   Player::Step();
-  ASSERT_TRUE(Input::GetMouseButton(0));
+  ASSERT_TRUE(Input::Held(0));
   Player::Reset();
-  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::Held(0));
   EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);
   EXPECT_EQ(Screen::height(), Screen::kDefaultHeight);
   Pointer::Tap({1, 1});
   Player::Step();
-  EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "the input stage runs again after a reset";
+  EXPECT_TRUE(Input::Pressed(0)) << "the input stage runs again after a reset";
 }
 
 }  // namespace

@@ -65,13 +65,13 @@ void DragMovement::MyUpdate() {
   Platform::Transform* target = objectToDrag.get();
   if (!target) return;
 
-  if (Platform::Input::GetMouseButtonDown(0)) {
+  if (Platform::Input::Pressed(0)) {
     objectStartPos = target->localPosition();
     inputStartPos = Platform::Input::mousePosition();
     isInputDown = true;
   }
 
-  if (Platform::Input::GetMouseButton(0) && isInputDown) {
+  if (Platform::Input::Held(0) && isInputDown) {
     const glm::vec3 pointer = Platform::Input::mousePosition();
     float dx = (pointer.x - inputStartPos.x) / interpolationDivider;
     float dy = (pointer.y - inputStartPos.y) / interpolationDivider;
@@ -87,7 +87,7 @@ void DragMovement::MyUpdate() {
     }
   }
 
-  if (Platform::Input::GetMouseButtonUp(0) && isInputDown) isInputDown = false;
+  if (Platform::Input::Released(0) && isInputDown) isInputDown = false;
 }
 
 void DragMovement::MyFixedUpdate() {

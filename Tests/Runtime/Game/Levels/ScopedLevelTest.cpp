@@ -52,7 +52,7 @@ class TestController : public LevelBehaviour {
   void MyUpdate() {
     ++updates;
     drag->MyUpdate();
-    if (Platform::Input::GetMouseButtonDown(0)) touch.CheckFirstTouch();
+    if (Platform::Input::Pressed(0)) touch.CheckFirstTouch();
   }
   DragMovement* GetDragMovement() { return drag.get(); }
 
