@@ -9,7 +9,7 @@
 
 namespace Vorn::Game::Levels::Banana {
 
-class ClickerInitializer : public Platform::DI::IStartable {
+class ClickerInitializer : public Platform::DI::IStartEntry {
  public:
   ClickerInitializer(std::shared_ptr<IClickerManager> manager, std::shared_ptr<IClickerUIManager> uiManager)
       : clickerManager(std::move(manager)), clickerUIManager(std::move(uiManager)) {}

@@ -10,7 +10,7 @@
 
 namespace Vorn::Game::Levels::Banana {
 
-class ClickerInputManager : public Platform::DI::ITickable {
+class ClickerInputManager : public Platform::DI::ITickEntry {
  public:
   ClickerInputManager(std::shared_ptr<IClickerManager> manager, Bananas bananas);
 

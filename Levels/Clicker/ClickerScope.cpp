@@ -12,7 +12,7 @@ namespace Vorn::Game::Levels::Banana {
 using Platform::DI::Lifetime;
 using Platform::DI::Resolver;
 
-void ClickerScope::Configure(Platform::DI::ContainerBuilder& builder) {
+void ClickerScope::Configure(Platform::DI::ScopeBuilder& builder) {
   ClickerUIView* view = clickerUIView.get();
   if (!view) throw Platform::DI::ResolveError("the clicker view is not set");
   builder.RegisterInstance(bananas);

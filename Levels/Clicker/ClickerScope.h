@@ -15,7 +15,7 @@ class ClickerScope : public Common::ConfiguredLevelScope {
   Bananas bananas;
 
  protected:
-  void Configure(Platform::DI::ContainerBuilder& builder) override;
+  void Configure(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Levels::Banana

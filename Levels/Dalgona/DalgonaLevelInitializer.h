@@ -9,7 +9,7 @@
 
 namespace Vorn::Game::Levels::DalgonaChallange {
 
-class DalgonaLevelInitializer : public Platform::DI::IStartable {
+class DalgonaLevelInitializer : public Platform::DI::IStartEntry {
  public:
   explicit DalgonaLevelInitializer(Platform::DI::Resolver& resolver)
       : _presenter(resolver.Resolve<DalgonaUIPresenter>()) {}

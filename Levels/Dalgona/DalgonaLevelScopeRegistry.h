@@ -11,7 +11,7 @@ namespace Vorn::Game::Levels::DalgonaChallange {
 
 class DalgonaLevelScopeInstaller : public Common::LevelScopeInstaller {
  protected:
-  void RegisterManagers(Platform::DI::ContainerBuilder& builder) override {
+  void RegisterManagers(Platform::DI::ScopeBuilder& builder) override {
     builder.Register<DalgonaUIPresenter>(Platform::DI::Lifetime::Scoped);
     builder.Register<DalgonaLevelInitializer>(Platform::DI::Lifetime::Singleton).AsSelf().AsEntryPoints();
   }

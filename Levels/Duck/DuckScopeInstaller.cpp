@@ -5,11 +5,11 @@
 
 namespace Vorn::Game::Levels::Duck {
 
-void DuckScopeInstaller::SimpleComponents(Platform::DI::ContainerBuilder& builder) {
+void DuckScopeInstaller::SimpleComponents(Platform::DI::ScopeBuilder& builder) {
   RegisterSceneComponent(builder, mainCamera);
 }
 
-void DuckScopeInstaller::RegisterControllers(Platform::DI::ContainerBuilder& builder) {
+void DuckScopeInstaller::RegisterControllers(Platform::DI::ScopeBuilder& builder) {
   RegisterSceneComponent(builder, levelView);
   RegisterSceneComponent(builder, ballController);
   RegisterSceneComponent(builder, cannonController);
@@ -17,7 +17,7 @@ void DuckScopeInstaller::RegisterControllers(Platform::DI::ContainerBuilder& bui
   RegisterSceneComponent(builder, duckTimer);
 }
 
-void DuckScopeInstaller::RegisterManagers(Platform::DI::ContainerBuilder& builder) {
+void DuckScopeInstaller::RegisterManagers(Platform::DI::ScopeBuilder& builder) {
   RegisterManager<DuckInputManager>(builder);
   RegisterManager<DuckLevelManager>(builder);
 }

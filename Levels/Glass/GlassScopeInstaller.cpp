@@ -8,18 +8,18 @@
 
 namespace Vorn::Game::Levels::Glass {
 
-void GlassScopeInstaller::SimpleComponents(Platform::DI::ContainerBuilder& builder) {
+void GlassScopeInstaller::SimpleComponents(Platform::DI::ScopeBuilder& builder) {
   RegisterSceneComponent(builder, mainCamera);
   RegisterSceneComponent(builder, glassTimer);
 }
 
-void GlassScopeInstaller::RegisterControllers(Platform::DI::ContainerBuilder& builder) {
+void GlassScopeInstaller::RegisterControllers(Platform::DI::ScopeBuilder& builder) {
   RegisterSceneComponent(builder, levelView);
   RegisterSceneComponent(builder, playerController);
   RegisterSceneComponent(builder, platformController);
 }
 
-void GlassScopeInstaller::RegisterManagers(Platform::DI::ContainerBuilder& builder) {
+void GlassScopeInstaller::RegisterManagers(Platform::DI::ScopeBuilder& builder) {
   RegisterManager<GlassLevelManager>(builder);
 }
 

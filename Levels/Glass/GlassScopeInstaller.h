@@ -21,9 +21,9 @@ class GlassScopeInstaller : public Common::LevelScopeInstaller {
   GlassPlatformController* platformController = nullptr;
 
  protected:
-  void SimpleComponents(Platform::DI::ContainerBuilder& builder) override;
-  void RegisterControllers(Platform::DI::ContainerBuilder& builder) override;
-  void RegisterManagers(Platform::DI::ContainerBuilder& builder) override;
+  void SimpleComponents(Platform::DI::ScopeBuilder& builder) override;
+  void RegisterControllers(Platform::DI::ScopeBuilder& builder) override;
+  void RegisterManagers(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Levels::Glass

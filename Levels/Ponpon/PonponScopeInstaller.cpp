@@ -5,18 +5,18 @@
 
 namespace Vorn::Game::Levels::Ponpon {
 
-void PonponScopeInstaller::SimpleComponents(Platform::DI::ContainerBuilder& builder) {
+void PonponScopeInstaller::SimpleComponents(Platform::DI::ScopeBuilder& builder) {
   RegisterSceneComponent(builder, mainCamera);
   RegisterSceneComponent(builder, ponponTimer);
   RegisterSceneComponent(builder, ponponBall, &PonponBall::Init);
 }
 
-void PonponScopeInstaller::RegisterControllers(Platform::DI::ContainerBuilder& builder) {
+void PonponScopeInstaller::RegisterControllers(Platform::DI::ScopeBuilder& builder) {
   RegisterSceneComponent(builder, playerController);
   RegisterSceneComponent(builder, levelView);
 }
 
-void PonponScopeInstaller::RegisterManagers(Platform::DI::ContainerBuilder& builder) {
+void PonponScopeInstaller::RegisterManagers(Platform::DI::ScopeBuilder& builder) {
   RegisterManager<PonponLevelManager>(builder);
   RegisterManager<PonponInputManager>(builder);
 }

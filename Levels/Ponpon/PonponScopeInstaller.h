@@ -20,9 +20,9 @@ class PonponScopeInstaller : public Common::LevelScopeInstaller {
   PonponLevelview* levelView = nullptr;
 
  protected:
-  void SimpleComponents(Platform::DI::ContainerBuilder& builder) override;
-  void RegisterControllers(Platform::DI::ContainerBuilder& builder) override;
-  void RegisterManagers(Platform::DI::ContainerBuilder& builder) override;
+  void SimpleComponents(Platform::DI::ScopeBuilder& builder) override;
+  void RegisterControllers(Platform::DI::ScopeBuilder& builder) override;
+  void RegisterManagers(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Levels::Ponpon

@@ -9,7 +9,7 @@
 
 namespace Vorn::Game::Levels::OstraSample {
 
-class OstraSampleInitializer : public Platform::DI::IStartable {
+class OstraSampleInitializer : public Platform::DI::IStartEntry {
  public:
   OstraSampleInitializer(std::shared_ptr<IOstraSampleManager> manager, std::shared_ptr<OstraSamplePresenter> presenter)
       : ostraSampleManager(std::move(manager)), ostraSamplePresenter(std::move(presenter)) {}

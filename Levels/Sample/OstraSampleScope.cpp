@@ -11,7 +11,7 @@ namespace Vorn::Game::Levels::OstraSample {
 using Platform::DI::Lifetime;
 using Platform::DI::Resolver;
 
-void OstraSampleScope::Configure(Platform::DI::ContainerBuilder& builder) {
+void OstraSampleScope::Configure(Platform::DI::ScopeBuilder& builder) {
   OstraSampleView* view = sampleView.get();
   if (!view) throw Platform::DI::ResolveError("the sample view is not set");
   builder.RegisterComponent(*view);

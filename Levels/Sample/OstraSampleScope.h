@@ -13,7 +13,7 @@ class OstraSampleScope : public Common::ConfiguredLevelScope {
   Platform::Ref<OstraSampleView> sampleView;
 
  protected:
-  void Configure(Platform::DI::ContainerBuilder& builder) override;
+  void Configure(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Levels::OstraSample

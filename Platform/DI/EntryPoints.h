@@ -3,7 +3,7 @@
 // Each phase runs in registration order:
 //   Initialize, PostInitialize  when the scope is built;
 //   Start, PostStart            at the start phase of the next frame;
-//   Tick                        every frame update;  FixedTick  every fixed step;
+//   Tick                        every frame update;  PhysicsTick  every fixed step;
 //   Dispose                     when the scope is disposed (for objects the scope made).
 
 namespace Platform::DI {
@@ -20,28 +20,28 @@ public:
     virtual void PostInitialize() = 0;
 };
 
-class IStartable {
+class IStartEntry {
 public:
-    virtual ~IStartable() = default;
+    virtual ~IStartEntry() = default;
     virtual void Start() = 0;
 };
 
-class IPostStartable {
+class IPostStartEntry {
 public:
-    virtual ~IPostStartable() = default;
+    virtual ~IPostStartEntry() = default;
     virtual void PostStart() = 0;
 };
 
-class ITickable {
+class ITickEntry {
 public:
-    virtual ~ITickable() = default;
+    virtual ~ITickEntry() = default;
     virtual void Tick() = 0;
 };
 
-class IFixedTickable {
+class IPhysicsTickEntry {
 public:
-    virtual ~IFixedTickable() = default;
-    virtual void FixedTick() = 0;
+    virtual ~IPhysicsTickEntry() = default;
+    virtual void PhysicsTick() = 0;
 };
 
 class IDisposable {

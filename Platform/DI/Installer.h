@@ -3,12 +3,12 @@
 
 namespace Platform::DI {
 
-class ContainerBuilder;
+class ScopeBuilder;
 
 class IInstaller {
 public:
     virtual ~IInstaller() = default;
-    virtual void Install(ContainerBuilder& builder) = 0;
+    virtual void Install(ScopeBuilder& builder) = 0;
 };
 
 }  // namespace Platform::DI

@@ -4,7 +4,7 @@
 #include <exception>
 #include <unordered_set>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/ErrorSink.h"
 #include "Platform/DI/ResolveError.h"
 
@@ -84,13 +84,13 @@ LifetimeScope::LifetimeScope(std::shared_ptr<LifetimeScope> parent,
 LifetimeScope::~LifetimeScope() { Dispose(); }
 
 std::shared_ptr<LifetimeScope> LifetimeScope::CreateChild(IInstaller& installer) {
-    ContainerBuilder builder(shared_from_this());
+    ScopeBuilder builder(shared_from_this());
     builder.Install(installer);
     return builder.Build();
 }
 
-std::shared_ptr<LifetimeScope> LifetimeScope::CreateChild(const std::function<void(ContainerBuilder&)>& install) {
-    ContainerBuilder builder(shared_from_this());
+std::shared_ptr<LifetimeScope> LifetimeScope::CreateChild(const std::function<void(ScopeBuilder&)>& install) {
+    ScopeBuilder builder(shared_from_this());
     if (install) install(builder);
     return builder.Build();
 }
@@ -180,8 +180,8 @@ void LifetimeScope::RunTick() {
     if (started_) RunPhase(Phase::Tick, "Tick");
 }
 
-void LifetimeScope::RunFixedTick() {
-    if (started_) RunPhase(Phase::FixedTick, "FixedTick");
+void LifetimeScope::RunPhysicsTick() {
+    if (started_) RunPhase(Phase::PhysicsTick, "PhysicsTick");
 }
 
 void LifetimeScope::Dispose() {

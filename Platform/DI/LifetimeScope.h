@@ -1,7 +1,7 @@
 #pragma once
 // A container scope: resolves what is registered in it or in its parents, owns what it makes, runs the
 // entry points of its own registrations and disposes what it made, children first. Built by
-// ContainerBuilder; the frame loop drives the live scopes through ScopeRunner.
+// ScopeBuilder; the frame loop drives the live scopes through ScopeRunner.
 
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@
 
 namespace Platform::DI {
 
-class ContainerBuilder;
+class ScopeBuilder;
 class IInstaller;
 
 class LifetimeScope final : public Resolver, public std::enable_shared_from_this<LifetimeScope> {
@@ -27,7 +27,7 @@ public:
 
     // Builds a child scope with the installer's (or the function's) registrations.
     std::shared_ptr<LifetimeScope> CreateChild(IInstaller& installer);
-    std::shared_ptr<LifetimeScope> CreateChild(const std::function<void(ContainerBuilder&)>& install);
+    std::shared_ptr<LifetimeScope> CreateChild(const std::function<void(ScopeBuilder&)>& install);
 
     LifetimeScope* Parent() const { return parent_.get(); }
 
@@ -41,14 +41,14 @@ public:
     // scope has started. An entry point that throws is reported through the error sink; the others run.
     void RunStart();
     void RunTick();
-    void RunFixedTick();
+    void RunPhysicsTick();
 
 protected:
     std::shared_ptr<void> ResolveService(std::type_index service, const std::string& name) override;
     std::shared_ptr<Resolver> SelfHandle() override;
 
 private:
-    friend class ContainerBuilder;
+    friend class ScopeBuilder;
     using Object = Registration::Object;
 
     struct Made {

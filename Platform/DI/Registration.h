@@ -1,6 +1,6 @@
 #pragma once
 // One registration of a scope: how its object is made (or which existing object it is), how long it
-// lives, and the service types it answers to. Filled by RegistrationBuilder, read by LifetimeScope.
+// lives, and the service types it answers to. Filled by Binding, read by LifetimeScope.
 
 #include <array>
 #include <functional>
@@ -19,7 +19,7 @@ class Resolver;
 
 // The entry-point phases a registration can take part in (Dispose is not listed: every object a scope
 // made is disposed when it implements IDisposable).
-enum class Phase { Initialize, PostInitialize, Start, PostStart, Tick, FixedTick };
+enum class Phase { Initialize, PostInitialize, Start, PostStart, Tick, PhysicsTick };
 inline constexpr std::size_t PhaseCount = 6;
 
 struct Registration {

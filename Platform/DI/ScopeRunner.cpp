@@ -36,8 +36,8 @@ void ScopeRunner::RunStartPhase() {
     }
 }
 
-void ScopeRunner::RunFixedTick() {
-    for (auto& scope : LiveScopes()) scope->RunFixedTick();
+void ScopeRunner::RunPhysicsTick() {
+    for (auto& scope : LiveScopes()) scope->RunPhysicsTick();
 }
 
 void ScopeRunner::RunTick() {

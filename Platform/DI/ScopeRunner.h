@@ -1,7 +1,7 @@
 #pragma once
 // The live container scopes as the frame loop sees them. The player calls, each frame:
 //   RunStartPhase()  in the start phase (Start, then PostStart, of each scope built since the last one);
-//   RunFixedTick()   in every fixed step;
+//   RunPhysicsTick()   in every fixed step;
 //   RunTick()        in the update.
 // Scopes run in the order they were built; one built during a call waits for the next call.
 
@@ -15,14 +15,14 @@ class LifetimeScope;
 class ScopeRunner {
 public:
     static void RunStartPhase();
-    static void RunFixedTick();
+    static void RunPhysicsTick();
     static void RunTick();
 
     // The number of built scopes not yet disposed.
     static std::size_t LiveScopeCount();
 
 private:
-    friend class ContainerBuilder;
+    friend class ScopeBuilder;
     static void Add(const std::shared_ptr<LifetimeScope>& scope);
 };
 

@@ -208,8 +208,8 @@ void Player::Step() {
     ForEachComponent([](Component& c) {
       if (c.started) c.PhysicsStep();
     }, Component::kFixedStep);
-    Fence([] { DI::ScopeRunner::RunFixedTick(); });
-    RunHooks(LoopStage::FixedTick);
+    Fence([] { DI::ScopeRunner::RunPhysicsTick(); });
+    RunHooks(LoopStage::PhysicsTick);
     RunHooks(LoopStage::Physics);
     time.inFixedTimeStep = false;
   }

@@ -12,7 +12,7 @@ namespace Platform {
 
 enum class LoopStage {
   Start,       // after scene loads and component Start calls
-  FixedTick,   // per fixed step, after component PhysicsStep
+  PhysicsTick,   // per fixed step, after component PhysicsStep
   Physics,     // per fixed step, the physics step and its contact callbacks
   Input,       // pointer sampled, UI and collider pointer events
   FrameStep,      // after component FrameStep: scope ticks, timers, routines, per-frame streams

@@ -10,7 +10,7 @@
 
 namespace Vorn::Game {
 
-class GameInitializer : public Platform::DI::IStartable, public Platform::DI::IPostStartable {
+class GameInitializer : public Platform::DI::IStartEntry, public Platform::DI::IPostStartEntry {
  public:
   explicit GameInitializer(Platform::DI::Resolver& resolver);
 

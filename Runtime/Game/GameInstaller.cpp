@@ -16,7 +16,7 @@ void GameInstaller::OnCreated() {
     Utils::VornLogger::LogError("GameScene was loaded without the root container; its container is not built.");
     return;
   }
-  Platform::DI::ContainerBuilder builder(root);
+  Platform::DI::ScopeBuilder builder(root);
   if (auto* levels = levelInstaller.get()) levels->Configure(builder);
   if (auto* ui = uiInstaller.get()) ui->Configure(builder);
   builder.RegisterEntryPoint<GameInitializer>(Platform::DI::Lifetime::Singleton);

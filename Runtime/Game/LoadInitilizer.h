@@ -28,7 +28,7 @@ namespace Vorn::Game {
 
 class SplashView;
 
-class LoadInitilizer : public Platform::DI::IStartable {
+class LoadInitilizer : public Platform::DI::IStartEntry {
  public:
   explicit LoadInitilizer(Platform::DI::Resolver& resolver);
 

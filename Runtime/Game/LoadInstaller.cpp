@@ -49,7 +49,7 @@ std::weak_ptr<Platform::DI::LifetimeScope>& Root() {
 std::shared_ptr<Platform::DI::LifetimeScope> LoadInstaller::RootScope() { return Root().lock(); }
 
 void LoadInstaller::OnCreated() {
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   Configure(builder);
   scope = builder.Build();
   Root() = scope;
@@ -60,7 +60,7 @@ void LoadInstaller::OnDestroyed() {
   scope.reset();
 }
 
-void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
+void LoadInstaller::Configure(Platform::DI::ScopeBuilder& builder) {
   Platform::Time::SetTargetFrameRate(60);
   Context::VornContext::CreateContext(Context::GameContext::LoadingGame);
   if (!configSetting) configSetting = std::make_shared<SDK::VornConfig>(SDK::VornConfig::GetInstance());
@@ -82,7 +82,7 @@ void LoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
   builder.Register<SDK::Ad::AdService>(Lifetime::Singleton).As<SDK::Ad::AdService, SDK::Ad::IAdService, Platform::DI::IDisposable>();
   builder.Register<SDK::Rate::IRateMe, SDK::Rate::RateMe>(Lifetime::Singleton);
   builder.Register<SDK::Amplitute::AmplituteFpsCounter>(Lifetime::Singleton)
-      .As<SDK::Amplitute::IAmplituteFpsCounter, Platform::DI::ITickable>();
+      .As<SDK::Amplitute::IAmplituteFpsCounter, Platform::DI::ITickEntry>();
   builder.Register<SDK::Amplitute::IAmplituteService, SDK::Amplitute::AmplituteService>(Lifetime::Singleton);
   builder.Register<SDK::Firebase::FirebaseView>(Lifetime::Scoped);
   builder.Register<SDK::Firebase::IFirebaseService, SDK::Firebase::FirebaseService>(Lifetime::Singleton);

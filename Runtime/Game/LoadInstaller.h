@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Ref.h"
@@ -43,7 +43,7 @@ class LoadInstaller : public Platform::Component {
   void OnDestroyed() override;
 
   /// Registers everything, in order; tests may override it to replace a service after the base ones.
-  virtual void Configure(Platform::DI::ContainerBuilder& builder);
+  virtual void Configure(Platform::DI::ScopeBuilder& builder);
 
   /// The root container, for the game scene's container to build on; empty before it is built.
   static std::shared_ptr<Platform::DI::LifetimeScope> RootScope();

@@ -8,7 +8,7 @@ namespace Vorn::Game {
 
 using Platform::DI::Lifetime;
 
-void UIInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
+void UIInstaller::Configure(Platform::DI::ScopeBuilder& builder) {
   Context::VornContext::CreateContext(Context::GameContext::MainMenu);
   for (auto& module : registerModules) {
     if (auto* view = module.get()) view->Register(builder);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/Scene/Ref.h"
 #include "Runtime/Game/RegisterModule.h"
 
@@ -15,7 +15,7 @@ class UIInstaller : public Platform::Component {
   /// The shell's views, in registration order; empty entries are skipped.
   std::vector<Platform::Ref<RegisterModule>> registerModules;
 
-  void Configure(Platform::DI::ContainerBuilder& builder);
+  void Configure(Platform::DI::ScopeBuilder& builder);
 };
 
 }  // namespace Vorn::Game

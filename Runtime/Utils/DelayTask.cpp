@@ -23,7 +23,7 @@ using Platform::Async::TimeSource;
 LoopStage ToLoopStage(FrameStage stage) {
   switch (stage) {
     case FrameStage::PhysicsStep:
-      return LoopStage::FixedTick;
+      return LoopStage::PhysicsTick;
     case FrameStage::LateFrameStep:
       return LoopStage::LateFrameStep;
     case FrameStage::EndOfFrame:

@@ -36,7 +36,7 @@ using Vorn::Events::LevelEvents;
 using Vorn::Events::PublishRecord;
 using Vorn::Events::VornBus;
 
-void TestLoadInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
+void TestLoadInstaller::Configure(Platform::DI::ScopeBuilder& builder) {
   LoadInstaller::Configure(builder);
   if (extra) extra(builder);
 }

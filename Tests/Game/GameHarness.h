@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Platform/Async/MainThread.h"
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
@@ -83,8 +83,8 @@ struct FakeStore : AnsweringService<Vorn::SDK::IAP::IIAPService> {
 /// The root container of the game with the test's registrations added after the game's own.
 class TestLoadInstaller : public Vorn::Game::LoadInstaller {
  public:
-  static inline std::function<void(Platform::DI::ContainerBuilder&)> extra;
-  void Configure(Platform::DI::ContainerBuilder& builder) override;
+  static inline std::function<void(Platform::DI::ScopeBuilder&)> extra;
+  void Configure(Platform::DI::ScopeBuilder& builder) override;
 };
 
 /// The level scene of the tests: plays until told how it ends, then publishes the end once.

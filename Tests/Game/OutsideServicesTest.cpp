@@ -64,7 +64,7 @@ class OutsideServicesTest : public GameTest {
     auto config = std::make_shared<Vorn::SDK::VornConfig>();
     config->AppsflyerDevKey = kDevKey;
     config->AppStoreAppId = kAppId;
-    TestLoadInstaller::extra = [config](Platform::DI::ContainerBuilder& builder) { builder.RegisterInstance(config); };
+    TestLoadInstaller::extra = [config](Platform::DI::ScopeBuilder& builder) { builder.RegisterInstance(config); };
     onPublish = [this](const Vorn::Events::PublishRecord& r) {
       const std::string suffix = "AppsflyerEvents::OnConversionDataReceived";
       if (r.key.size() < suffix.size() || r.key.compare(r.key.size() - suffix.size(), suffix.size(), suffix) != 0) {

@@ -136,7 +136,7 @@ TEST_F(PurchaseTest, AGoldPackOfARunKilledBeforeItsConfirmIsPaidOnceInTheNextRun
       if (writeTheFile) Vorn::Data::DataService::SaveData();
       return false;
     });
-    TestLoadInstaller::extra = [ledger, dying](Platform::DI::ContainerBuilder& builder) {
+    TestLoadInstaller::extra = [ledger, dying](Platform::DI::ScopeBuilder& builder) {
       builder.RegisterInstance(ledger);
       builder.RegisterInstance(std::shared_ptr<IAP::IIAPService>(dying));
     };

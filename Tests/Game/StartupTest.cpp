@@ -60,7 +60,7 @@ TEST_P(StartUpChainTest, PublishesEveryStepInOrderAndLoadsTheGameSceneOnce) {
   auto sound = std::make_shared<FakeSound>(answer(Sound));
   auto remote = std::make_shared<FakeRemoteConfig>(answer(RemoteConfig));
   auto store = std::make_shared<FakeStore>(answer(Store));
-  TestLoadInstaller::extra = [&](Platform::DI::ContainerBuilder& builder) {
+  TestLoadInstaller::extra = [&](Platform::DI::ScopeBuilder& builder) {
     builder.RegisterInstance(std::shared_ptr<Vorn::Data::IDataService>(save));
     builder.RegisterInstance(std::shared_ptr<Vorn::Game::Localization::ILocalizatorService>(language));
     builder.RegisterInstance(std::shared_ptr<Vorn::Game::Component::Sound::ISoundService>(sound));
@@ -117,7 +117,7 @@ class StartUpAnalyticsTest : public GameTest {
   void Start(const std::string& key) {
     remote = std::make_shared<FakeRemoteConfig>(Answer::Yes);
     remote->beforeAnswer = [key] { Vorn::Data::DataView::Data().AmplituteApiKey = key; };
-    TestLoadInstaller::extra = [this](Platform::DI::ContainerBuilder& builder) {
+    TestLoadInstaller::extra = [this](Platform::DI::ScopeBuilder& builder) {
       builder.RegisterInstance(std::shared_ptr<Vorn::SDK::Firebase::IFirebaseService>(remote));
       builder.RegisterInstance(std::shared_ptr<Vorn::SDK::Amplitute::IAmplituteService>(analytics));
     };

@@ -13,7 +13,7 @@ namespace Vorn::Game::Component::Cheat {
 
 class CheatView;
 
-class CheatPresenter : public Platform::DI::IStartable, public Platform::DI::IDisposable {
+class CheatPresenter : public Platform::DI::IStartEntry, public Platform::DI::IDisposable {
  public:
   CheatPresenter(CheatView& view, std::shared_ptr<ICheatService> service);
 

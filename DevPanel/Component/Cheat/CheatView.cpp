@@ -10,7 +10,7 @@ namespace Vorn::Game::Component::Cheat {
 using Platform::DI::Lifetime;
 using Platform::DI::Resolver;
 
-void CheatView::Register(Platform::DI::ContainerBuilder& builder) {
+void CheatView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<ICheatService>(Lifetime::Transient,
                                   [this](Resolver&) { return std::make_shared<CheatService>(this); });

@@ -17,7 +17,7 @@ class CheatView : public RegisterModule {
 
   /// Adds the view, ICheatService as CheatService (transient) and CheatPresenter as an entry point
   /// (singleton), started with the container.
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Component::Cheat

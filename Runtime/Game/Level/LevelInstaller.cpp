@@ -2,7 +2,7 @@
 
 namespace Vorn::Game::Level {
 
-void LevelInstaller::Configure(Platform::DI::ContainerBuilder& builder) {
+void LevelInstaller::Configure(Platform::DI::ScopeBuilder& builder) {
   for (const auto& module : registerModules) {
     if (module) module->Register(builder);
   }

@@ -7,7 +7,7 @@
 
 namespace Vorn::Game::Level {
 
-void LevelView::Register(Platform::DI::ContainerBuilder& builder) {
+void LevelView::Register(Platform::DI::ScopeBuilder& builder) {
   using namespace Platform::DI;
   builder.RegisterComponent(*this);
   builder

@@ -20,7 +20,7 @@ class LevelView : public RegisterModule {
   bool useEditorOrder = false;        // editor data only
 
   /// Adds this view and LevelManager (singleton, as ILevelManager and as a disposable).
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Level

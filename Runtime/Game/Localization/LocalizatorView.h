@@ -32,7 +32,7 @@ class LocalizatorView : public RegisterModule {
   std::vector<LocalizedWorldText> worldTextEntries;
 
   /// Adds the view and LocalizatorPresenter (singleton).
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Localization

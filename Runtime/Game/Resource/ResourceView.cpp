@@ -32,7 +32,7 @@ int ParseNumber(std::string_view text) {
 
 }  // namespace
 
-void ResourceView::Register(Platform::DI::ContainerBuilder& builder) {
+void ResourceView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<ResourcePresenter>(Platform::DI::Lifetime::Singleton, [this](Platform::DI::Resolver&) {
     return std::make_shared<ResourcePresenter>(*this);

@@ -20,7 +20,7 @@ class ResourceView : public RegisterModule {
   std::vector<ResourceSource> resources;
 
   /// Adds the view and ResourcePresenter (singleton).
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 
   /// The counters by kind, built on the first read (which also sets every text to "0").
   const std::map<ResourceType, ResourceSource>& Resources();

@@ -12,7 +12,7 @@ namespace Vorn::Game::ResourceSender {
 using Platform::DI::Lifetime;
 using Resource::ResourceType;
 
-void ResourceSenderView::Register(Platform::DI::ContainerBuilder& builder) {
+void ResourceSenderView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<ResourceSenderService>(Lifetime::Transient);
   builder.Register<ResourceSenderPresenter>(Lifetime::Singleton, [this](Platform::DI::Resolver& resolver) {

@@ -21,7 +21,7 @@ class ResourceSenderView : public RegisterModule {
   int sendSize = 0;  // the most icons one flight uses
 
   /// Adds the view, ResourceSenderService (transient) and ResourceSenderPresenter (singleton).
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 
   /// Flies `amount` of `resourceType` from `startPosition` in at most sendSize icons whose shares add
   /// up to the amount. A share that finds no icon to carry it lands at once.

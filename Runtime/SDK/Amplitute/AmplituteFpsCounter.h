@@ -11,7 +11,7 @@
 
 namespace Vorn::SDK::Amplitute {
 
-class AmplituteFpsCounter : public IAmplituteFpsCounter, public Platform::DI::ITickable {
+class AmplituteFpsCounter : public IAmplituteFpsCounter, public Platform::DI::ITickEntry {
  public:
   static constexpr float kSampleInterval = 0.5F;
   static constexpr float kStartAverage = 30.0F;

@@ -4,7 +4,7 @@
 
 namespace Vorn::SDK::IAP {
 
-void IAPView::Register(Platform::DI::ContainerBuilder& builder) {
+void IAPView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<IAPPresenter>(Platform::DI::Lifetime::Singleton);
 }

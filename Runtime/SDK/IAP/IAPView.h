@@ -7,7 +7,7 @@ namespace Vorn::SDK::IAP {
 
 class IAPView : public Game::RegisterModule {
  public:
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::SDK::IAP

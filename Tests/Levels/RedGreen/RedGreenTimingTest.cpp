@@ -58,7 +58,7 @@ TEST_F(RedGreenTest, ClockCountsPhysicsStepsNotFrameTime) {
   StartIdle();
   ASSERT_TRUE(Game()->IsThatState(GameStates::Play));
   int steps = 0;
-  Platform::Player::AddHook(Platform::LoopStage::FixedTick, [&steps] { ++steps; });
+  Platform::Player::AddHook(Platform::LoopStage::PhysicsTick, [&steps] { ++steps; });
   const float before = Game()->Timer();
   const double start = Platform::Time::time();
 

@@ -9,7 +9,7 @@
 #include "Levels/Sample/OstraSampleView.h"
 #include "Levels/Sample/SampleLevelData.h"
 #include "Levels/Sample/SampleLevelScene.h"
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
@@ -52,7 +52,7 @@ class SampleLevelTest : public ::testing::Test {
     VornBus::ResetForTests();
     Vorn::Context::VornContext::ResetForTests();
     // The game container the level scope is a child of: it holds the language service.
-    Platform::DI::ContainerBuilder builder;
+    Platform::DI::ScopeBuilder builder;
     builder.Register<Vorn::Game::Localization::ILocalizatorService, Vorn::Game::Localization::LocalizatorService>(
         Platform::DI::Lifetime::Singleton);
     game = builder.Build();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 
 namespace DiTest {
@@ -69,15 +69,15 @@ struct Presenter {
 };
 
 TEST(Container, LifetimesAcrossNestedScopes) {
-    ContainerBuilder rootBuilder;
+    ScopeBuilder rootBuilder;
     rootBuilder.Register<Counter>(Lifetime::Singleton).As<Counter>();
     struct ScopedThing {};
     struct TransientThing {};
     rootBuilder.Register<ScopedThing>(Lifetime::Scoped);
     rootBuilder.Register<TransientThing>(Lifetime::Transient);
     auto root = rootBuilder.Build();
-    auto game = root->CreateChild([](ContainerBuilder&) {});
-    auto level = game->CreateChild([](ContainerBuilder&) {});
+    auto game = root->CreateChild([](ScopeBuilder&) {});
+    auto level = game->CreateChild([](ScopeBuilder&) {});
 
     EXPECT_EQ(root->Resolve<Counter>(), level->Resolve<Counter>());
     EXPECT_EQ(game->Resolve<Counter>(), level->Resolve<Counter>());
@@ -91,11 +91,11 @@ TEST(Container, LifetimesAcrossNestedScopes) {
 }
 
 TEST(Container, ChildRegistrationHidesParentsAndParentCannotSeeChild) {
-    ContainerBuilder rootBuilder;
+    ScopeBuilder rootBuilder;
     auto rootAds = std::make_shared<Ads>();
     rootBuilder.RegisterInstance(rootAds).As<IAds>();
     auto root = rootBuilder.Build();
-    auto child = root->CreateChild([](ContainerBuilder& b) { b.Register<IBanner, Ads>(Lifetime::Singleton); });
+    auto child = root->CreateChild([](ScopeBuilder& b) { b.Register<IBanner, Ads>(Lifetime::Singleton); });
 
     EXPECT_EQ(child->Resolve<IAds>(), rootAds);
     EXPECT_NE(child->Resolve<IBanner>(), nullptr);
@@ -103,7 +103,7 @@ TEST(Container, ChildRegistrationHidesParentsAndParentCannotSeeChild) {
 }
 
 TEST(Container, OneInstanceServesEveryInterfaceAndIsDisposedOnce) {
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.Register<Ads>(Lifetime::Singleton).As<IAds, IBanner, IDisposable>().AsSelf();
     auto scope = builder.Build();
 
@@ -119,7 +119,7 @@ TEST(Container, OneInstanceServesEveryInterfaceAndIsDisposedOnce) {
 }
 
 TEST(Container, RegistrationNamingInterfacesDoesNotAnswerToItsOwnType) {
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.Register<IAds, Ads>(Lifetime::Singleton);
     auto scope = builder.Build();
     EXPECT_NE(scope->Resolve<IAds>(), nullptr);
@@ -128,7 +128,7 @@ TEST(Container, RegistrationNamingInterfacesDoesNotAnswerToItsOwnType) {
 
 TEST(Container, InjectsThroughFactoriesConstructorsAndConstruct) {
     View view;
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.RegisterComponent(view);
     builder.Register<IAds, Ads>(Lifetime::Singleton);
     builder.Register<Presenter>(Lifetime::Transient, [](Resolver& r) {
@@ -151,7 +151,7 @@ TEST(Container, InjectsThroughFactoriesConstructorsAndConstruct) {
 }
 
 TEST(Container, MissingRegistrationNamesTheChain) {
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.Register<IFoo, Bar>(Lifetime::Singleton);
     auto scope = builder.Build();
     try {
@@ -170,7 +170,7 @@ TEST(Container, MissingRegistrationNamesTheChain) {
 }
 
 TEST(Container, CycleNamesTheChain) {
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.Register<A>(Lifetime::Singleton);
     builder.Register<B>(Lifetime::Transient);
     auto scope = builder.Build();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/ErrorSink.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/DI/ScopeRunner.h"
@@ -21,10 +21,10 @@ using Log = std::vector<std::string>;
 // Writes "<name>.<phase>" for every call; throws from the phase named in `failIn`.
 class Recorder : public IInitializable,
                  public IPostInitializable,
-                 public IStartable,
-                 public IPostStartable,
-                 public ITickable,
-                 public IFixedTickable,
+                 public IStartEntry,
+                 public IPostStartEntry,
+                 public ITickEntry,
+                 public IPhysicsTickEntry,
                  public IDisposable {
 public:
     Recorder(std::string name, Log& log, std::string failIn = "") : name_(std::move(name)), log_(log), failIn_(std::move(failIn)) {}
@@ -33,7 +33,7 @@ public:
     void Start() override { Record("Start"); }
     void PostStart() override { Record("PostStart"); }
     void Tick() override { Record("Tick"); }
-    void FixedTick() override { Record("FixedTick"); }
+    void PhysicsTick() override { Record("PhysicsTick"); }
     void Dispose() override { Record("Dispose"); }
 
 private:
@@ -55,7 +55,7 @@ class IBaz {
 public:
     virtual ~IBaz() = default;
 };
-struct NeedsBaz : IStartable {
+struct NeedsBaz : IStartEntry {
     explicit NeedsBaz(Resolver& r) { r.Resolve<IBaz>(); }
     void Start() override {}
 };
@@ -81,15 +81,15 @@ protected:
 };
 
 TEST_F(EntryPoints, PhasesRunInRegistrationOrderAtTheirPoints) {
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.RegisterEntryPoint<Recorder>(Lifetime::Singleton, Make("A"));
-    builder.Register<Recorder>(Lifetime::Singleton, Make("ticker")).As<ITickable>();  // ticked, nothing else
+    builder.Register<Recorder>(Lifetime::Singleton, Make("ticker")).As<ITickEntry>();  // ticked, nothing else
     builder.RegisterEntryPoint<Recorder>(Lifetime::Scoped, Make("B"));
     auto root = builder.Build();
     EXPECT_EQ(Take(), (Log{"A.Initialize", "B.Initialize", "A.PostInitialize", "B.PostInitialize"}));
 
     ScopeRunner::RunTick();
-    ScopeRunner::RunFixedTick();
+    ScopeRunner::RunPhysicsTick();
     EXPECT_EQ(Take(), Log{}) << "nothing ticks before the start phase";
 
     ScopeRunner::RunStartPhase();
@@ -97,11 +97,11 @@ TEST_F(EntryPoints, PhasesRunInRegistrationOrderAtTheirPoints) {
     ScopeRunner::RunStartPhase();
     EXPECT_EQ(Take(), Log{});
 
-    ScopeRunner::RunFixedTick();
+    ScopeRunner::RunPhysicsTick();
     ScopeRunner::RunTick();
-    EXPECT_EQ(Take(), (Log{"A.FixedTick", "B.FixedTick", "A.Tick", "ticker.Tick", "B.Tick"}));
+    EXPECT_EQ(Take(), (Log{"A.PhysicsTick", "B.PhysicsTick", "A.Tick", "ticker.Tick", "B.Tick"}));
 
-    auto child = root->CreateChild([&](ContainerBuilder& b) { b.RegisterEntryPoint<Recorder>(Lifetime::Singleton, Make("C")); });
+    auto child = root->CreateChild([&](ScopeBuilder& b) { b.RegisterEntryPoint<Recorder>(Lifetime::Singleton, Make("C")); });
     EXPECT_EQ(Take(), (Log{"C.Initialize", "C.PostInitialize"}));
     ScopeRunner::RunTick();
     EXPECT_EQ(Take(), (Log{"A.Tick", "ticker.Tick", "B.Tick"}));
@@ -112,7 +112,7 @@ TEST_F(EntryPoints, PhasesRunInRegistrationOrderAtTheirPoints) {
     root->Dispose();
     EXPECT_EQ(Take(), (Log{"C.Dispose", "B.Dispose", "ticker.Dispose", "A.Dispose"}));
     ScopeRunner::RunStartPhase();
-    ScopeRunner::RunFixedTick();
+    ScopeRunner::RunPhysicsTick();
     ScopeRunner::RunTick();
     EXPECT_EQ(Take(), Log{}) << "disposed scopes are not run";
     EXPECT_TRUE(errors.empty());
@@ -120,14 +120,14 @@ TEST_F(EntryPoints, PhasesRunInRegistrationOrderAtTheirPoints) {
 
 TEST_F(EntryPoints, DisposalRunsChildrenFirstThenReverseCreationAndSparesInstances) {
     Named<'I'> instance(log);
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.Register<Named<'A'>>(Lifetime::Singleton, MakeNamed<'A'>());
     builder.Register<Named<'B'>>(Lifetime::Singleton, MakeNamed<'B'>()).As<Named<'B'>, IDisposable>();
     builder.Register<Named<'T'>>(Lifetime::Transient, MakeNamed<'T'>());
     builder.RegisterInstance(instance).As<Named<'I'>, IDisposable>();
     auto root = builder.Build();
-    auto child = root->CreateChild([&](ContainerBuilder& b) { b.Register<Named<'C'>>(Lifetime::Scoped, MakeNamed<'C'>()); });
-    auto grandchild = child->CreateChild([&](ContainerBuilder& b) { b.Register<Named<'G'>>(Lifetime::Singleton, MakeNamed<'G'>()); });
+    auto child = root->CreateChild([&](ScopeBuilder& b) { b.Register<Named<'C'>>(Lifetime::Scoped, MakeNamed<'C'>()); });
+    auto grandchild = child->CreateChild([&](ScopeBuilder& b) { b.Register<Named<'G'>>(Lifetime::Singleton, MakeNamed<'G'>()); });
 
     root->Resolve<Named<'B'>>();
     root->Resolve<IDisposable>();  // B again, under its second service
@@ -149,7 +149,7 @@ TEST_F(EntryPoints, DisposalRunsChildrenFirstThenReverseCreationAndSparesInstanc
 }
 
 TEST_F(EntryPoints, ThrowingEntryPointIsReportedAndTheOthersRun) {
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.RegisterEntryPoint<Recorder>(Lifetime::Singleton, Make("A", "Initialize"));
     builder.RegisterEntryPoint<Recorder>(Lifetime::Singleton, Make("B", "Start"));
     builder.RegisterEntryPoint<Recorder>(Lifetime::Singleton, Make("C", "Tick"));
@@ -169,7 +169,7 @@ TEST_F(EntryPoints, ThrowingEntryPointIsReportedAndTheOthersRun) {
 
 TEST_F(EntryPoints, FailedBuildThrowsDisposesWhatItMadeAndRunsNothing) {
     const auto liveBefore = ScopeRunner::LiveScopeCount();
-    ContainerBuilder builder;
+    ScopeBuilder builder;
     builder.RegisterEntryPoint<Recorder>(Lifetime::Singleton, Make("A"));
     builder.RegisterEntryPoint<NeedsBaz>();
     try {

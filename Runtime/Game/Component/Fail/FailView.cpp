@@ -7,7 +7,7 @@
 
 namespace Vorn::Game::Component::Fail {
 
-void FailView::Register(Platform::DI::ContainerBuilder& builder) {
+void FailView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<IFailService, FailService>(Platform::DI::Lifetime::Singleton);
   builder.Register<FailPresenter>(Platform::DI::Lifetime::Singleton, [this](Platform::DI::Resolver& resolver) {

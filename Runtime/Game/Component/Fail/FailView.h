@@ -13,7 +13,7 @@ class FailView : public RegisterModule {
   Platform::Ref<Platform::UI::Button> nextBtn;
 
   /// Adds the view, IFailService as FailService (singleton) and FailPresenter (singleton).
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Component::Fail

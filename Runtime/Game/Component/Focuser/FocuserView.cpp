@@ -47,7 +47,7 @@ void FocuserView::OnUnfocused() {
   if (panel) panel->SetActive(false);
 }
 
-void FocuserView::Register(Platform::DI::ContainerBuilder& builder) {
+void FocuserView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<FocuserPresenter>(Lifetime::Singleton, [](Resolver& r) {
     return std::make_shared<FocuserPresenter>(r.Resolve<FocuserView>());

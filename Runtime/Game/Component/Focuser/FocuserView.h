@@ -22,7 +22,7 @@ class FocuserView : public RegisterModule {
   /// Removes the copy and hides the panel.
   void OnUnfocused();
 
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
   void OnDestroyed() override;
 
  private:

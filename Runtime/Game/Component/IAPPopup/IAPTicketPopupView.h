@@ -2,7 +2,7 @@
 // The ticket purchase popup: its purchase buttons do everything; the view and presenter add nothing
 // but their registration in the popup scene's scope.
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/EntryPoints.h"
 #include "Platform/Rx/Disposable.h"
 #include "Runtime/Game/RegisterModule.h"
@@ -24,7 +24,7 @@ class IAPTicketPopupPresenter : public Platform::DI::IInitializable, public Plat
 
 class IAPTicketPopupView : public RegisterModule {
  public:
-  void Register(Platform::DI::ContainerBuilder& builder) override {
+  void Register(Platform::DI::ScopeBuilder& builder) override {
     builder.RegisterComponent(*this);
     builder.RegisterEntryPoint<IAPTicketPopupPresenter>(Platform::DI::Lifetime::Singleton, [](Platform::DI::Resolver& r) {
       return std::make_shared<IAPTicketPopupPresenter>(r.Resolve<IAPTicketPopupView>());

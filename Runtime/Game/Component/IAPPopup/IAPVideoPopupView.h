@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Button.h"
@@ -53,7 +53,7 @@ class IAPVideoPopupViewOf final : public IAPVideoPopupView {
     return countTxt;
   }
 
-  void Register(Platform::DI::ContainerBuilder& builder) override {
+  void Register(Platform::DI::ScopeBuilder& builder) override {
     builder.RegisterComponent(*this);
     builder.RegisterEntryPoint<Presenter>(Platform::DI::Lifetime::Singleton, [](Platform::DI::Resolver& r) {
       return std::make_shared<Presenter>(r.Resolve<IAPVideoPopupViewOf>());

@@ -7,7 +7,7 @@ namespace Vorn::Game::Component::IGNotification {
 using Platform::DI::Lifetime;
 using Platform::DI::Resolver;
 
-void IGNotiView::Register(Platform::DI::ContainerBuilder& builder) {
+void IGNotiView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<IGPresenter>(Lifetime::Singleton, [](Resolver& r) {
     return std::make_shared<IGPresenter>(r.Resolve<IGNotiView>(), r.Resolve<IIGNotiManager>());

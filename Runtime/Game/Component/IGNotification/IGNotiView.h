@@ -14,7 +14,7 @@ class IGNotiView : public RegisterModule {
   // Set by the scene builder.
   std::vector<Platform::Ref<IGNotiItem>> notifications;
 
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Component::IGNotification

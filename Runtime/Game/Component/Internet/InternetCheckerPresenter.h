@@ -11,7 +11,7 @@ namespace Vorn::Game::Component::Internet {
 
 enum class CheckStatus { NotRachable = 0, Reachable = 1 };
 
-class InternetCheckerPresenter : public Platform::DI::ITickable {
+class InternetCheckerPresenter : public Platform::DI::ITickEntry {
  public:
   explicit InternetCheckerPresenter(std::shared_ptr<InternetCheckerView> view) : internetCheckerView(std::move(view)) {}
 

@@ -7,7 +7,7 @@ namespace Vorn::Game::Component::Internet {
 using Platform::DI::Lifetime;
 using Platform::DI::Resolver;
 
-void InternetCheckerView::Register(Platform::DI::ContainerBuilder& builder) {
+void InternetCheckerView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.RegisterEntryPoint<InternetCheckerPresenter>(Lifetime::Singleton, [](Resolver& r) {
     return std::make_shared<InternetCheckerPresenter>(r.Resolve<InternetCheckerView>());

@@ -13,7 +13,7 @@ class InternetCheckerView : public RegisterModule {
   // Set by the scene builder.
   Platform::Ref<Platform::SceneObject> noInternetPanel;
 
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Component::Internet

@@ -1,6 +1,6 @@
 #include "Runtime/Game/Component/Popup/PopupLifeTimeScope.h"
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 
 namespace Vorn::Game::Component::Popup {
 
@@ -13,14 +13,14 @@ void PopupLifeTimeScope::SetParentScope(std::weak_ptr<Platform::DI::LifetimeScop
   ParentScope() = std::move(parent);
 }
 
-void PopupLifeTimeScope::Configure(Platform::DI::ContainerBuilder& builder) {
+void PopupLifeTimeScope::Configure(Platform::DI::ScopeBuilder& builder) {
   for (const auto& module : registerModules) {
     if (module) module->Register(builder);
   }
 }
 
 void PopupLifeTimeScope::OnCreated() {
-  Platform::DI::ContainerBuilder builder(ParentScope().lock());
+  Platform::DI::ScopeBuilder builder(ParentScope().lock());
   Configure(builder);
   _container = builder.Build();
 }

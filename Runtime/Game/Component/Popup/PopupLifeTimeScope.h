@@ -21,7 +21,7 @@ class PopupLifeTimeScope : public Platform::Component {
   static void SetParentScope(std::weak_ptr<Platform::DI::LifetimeScope> parent);
 
   /// Lets every view of `registerModules`, in list order, add its registrations.
-  void Configure(Platform::DI::ContainerBuilder& builder);
+  void Configure(Platform::DI::ScopeBuilder& builder);
 
   /// The built container, or nullptr before the scene woke or after it is gone.
   const std::shared_ptr<Platform::DI::LifetimeScope>& Container() const { return _container; }

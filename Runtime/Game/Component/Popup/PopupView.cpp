@@ -16,7 +16,7 @@ const ScenePopupMap& PopupView::ScenePopups() {
   return _scenePopups;
 }
 
-void PopupView::Register(Platform::DI::ContainerBuilder& builder) {
+void PopupView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<IPopupService, PopupService>(Lifetime::Singleton);
   builder.Register<PopupPresenter>(Lifetime::Singleton, [](Resolver& r) {

@@ -19,7 +19,7 @@ class PopupView : public RegisterModule {
   /// a type wins).
   const ScenePopupMap& ScenePopups();
 
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 
  private:
   ScenePopupMap _scenePopups;

@@ -4,7 +4,7 @@
 
 namespace Vorn::Game::Component::RemoveBanner {
 
-void RemoveBannerView::Register(Platform::DI::ContainerBuilder& builder) {
+void RemoveBannerView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<RemoveBannerPresenter>(Platform::DI::Lifetime::Singleton, [this](Platform::DI::Resolver&) {
     return std::make_shared<RemoveBannerPresenter>(*this);

@@ -20,7 +20,7 @@ class RemoveBannerView : public RegisterModule {
   std::shared_ptr<SDK::IAP::IAPProduct> removeAdsProduct;
 
   /// Adds the view and RemoveBannerPresenter (singleton).
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Component::RemoveBanner

@@ -6,7 +6,7 @@
 
 namespace Vorn::Game::Component::Setting {
 
-void SettingView::Register(Platform::DI::ContainerBuilder& builder) {
+void SettingView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.RegisterEntryPoint<SettingPresenter>(Platform::DI::Lifetime::Singleton, [this](Platform::DI::Resolver&) {
     return std::make_shared<SettingPresenter>(*this);

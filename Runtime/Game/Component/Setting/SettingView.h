@@ -28,7 +28,7 @@ class SettingView : public RegisterModule {
 
   /// Adds the view and SettingPresenter as an entry point (singleton): the container that holds the
   /// view starts it when it is built.
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Component::Setting

@@ -7,7 +7,7 @@
 
 namespace Vorn::Game::Component::Success {
 
-void SuccessView::Register(Platform::DI::ContainerBuilder& builder) {
+void SuccessView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<ISuccessService, SuccessService>(Platform::DI::Lifetime::Singleton);
   builder.Register<SuccessPresenter>(Platform::DI::Lifetime::Singleton, [this](Platform::DI::Resolver&) {

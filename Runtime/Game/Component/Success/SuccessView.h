@@ -19,7 +19,7 @@ class SuccessView : public RegisterModule {
   float decrementalDuration = 0.0f;  // seconds per step of the survivor count-down
 
   /// Adds the view, ISuccessService as SuccessService (singleton) and SuccessPresenter (singleton).
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Component::Success

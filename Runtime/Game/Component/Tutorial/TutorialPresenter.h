@@ -10,7 +10,7 @@ namespace Vorn::Game::Component::Tutorial {
 
 class TutorialView;
 
-class TutorialPresenter : public Platform::DI::IStartable {
+class TutorialPresenter : public Platform::DI::IStartEntry {
  public:
   TutorialPresenter(TutorialView& view, std::shared_ptr<ITutorialService> service)
       : tutorialView(view), tutorialService(std::move(service)) {}

@@ -10,7 +10,7 @@ namespace Vorn::Game::Component::Tutorial {
 using Platform::DI::Lifetime;
 using Platform::DI::Resolver;
 
-void TutorialView::Register(Platform::DI::ContainerBuilder& builder) {
+void TutorialView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<ITutorialService, TutorialService>(Lifetime::Singleton);
   builder.RegisterEntryPoint<TutorialPresenter>(Lifetime::Singleton, [this](Resolver& r) {

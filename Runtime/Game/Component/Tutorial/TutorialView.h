@@ -15,7 +15,7 @@ class TutorialView : public RegisterModule {
 
   /// Adds the view, ITutorialService as TutorialService (singleton) and TutorialPresenter as an entry
   /// point that fills the service when the container starts.
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 };
 
 }  // namespace Vorn::Game::Component::Tutorial

@@ -12,7 +12,7 @@ void ConfiguredLevelScope::OnCreated() {
     if (auto parent = LevelScope::ParentScope()) {
       container = parent->CreateChild(*this);
     } else {
-      Platform::DI::ContainerBuilder builder;
+      Platform::DI::ScopeBuilder builder;
       builder.Install(*this);
       container = builder.Build();
     }

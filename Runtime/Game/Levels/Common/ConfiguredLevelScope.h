@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/Installer.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Scene/Component.h"
@@ -19,11 +19,11 @@ class ConfiguredLevelScope : public Platform::Component, public Platform::DI::II
   /// The built scope while the scene lives (empty before OnCreated, after a failed build and after destroy).
   const std::shared_ptr<Platform::DI::LifetimeScope>& Container() const { return container; }
 
-  void Install(Platform::DI::ContainerBuilder& builder) final { Configure(builder); }
+  void Install(Platform::DI::ScopeBuilder& builder) final { Configure(builder); }
 
  protected:
   /// Registers the level's pieces, in the level's order.
-  virtual void Configure(Platform::DI::ContainerBuilder& builder) = 0;
+  virtual void Configure(Platform::DI::ScopeBuilder& builder) = 0;
 
   void OnCreated() override;
   void OnDestroyed() override;

@@ -36,16 +36,16 @@
 //    public:
 //     Platform::Camera* mainCamera = nullptr;  PonponTimer* ponponTimer = nullptr;  ...
 //    protected:
-//     void SimpleComponents(ContainerBuilder& b) override {
+//     void SimpleComponents(ScopeBuilder& b) override {
 //       RegisterSceneComponent(b, mainCamera);
 //       RegisterSceneComponent(b, ponponTimer);
 //       RegisterSceneComponent(b, ponponBall, &PonponBall::Init);  // a start entry point
 //     }
-//     void RegisterControllers(ContainerBuilder& b) override {
+//     void RegisterControllers(ScopeBuilder& b) override {
 //       RegisterSceneComponent(b, playerController);
 //       RegisterSceneComponent(b, levelView);
 //     }
-//     void RegisterManagers(ContainerBuilder& b) override {
+//     void RegisterManagers(ScopeBuilder& b) override {
 //       RegisterManager<PonponLevelManager>(b);   // ScopedLevelManager(LEVEL_COMPLETED, 1.4f)
 //       RegisterManager<PonponInputManager>(b);   // ScopedInputManager<PonponPlayerController>
 //     }

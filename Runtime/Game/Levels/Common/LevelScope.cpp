@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/Log/Log.h"
 
 namespace Vorn::Game::Levels::Common {
@@ -34,7 +34,7 @@ void LevelScope::OnCreated() {
     if (auto parent = ParentScope()) {
       container = parent->CreateChild(*installer);
     } else {
-      Platform::DI::ContainerBuilder builder;
+      Platform::DI::ScopeBuilder builder;
       builder.Install(*installer);
       container = builder.Build();
     }

@@ -2,7 +2,7 @@
 
 namespace Vorn::Game::Levels::Common {
 
-class LevelScopeInstaller::StartAction final : public Platform::DI::IStartable {
+class LevelScopeInstaller::StartAction final : public Platform::DI::IStartEntry {
  public:
   explicit StartAction(std::function<void()> a) : action(std::move(a)) {}
   void Start() override {
@@ -13,13 +13,13 @@ class LevelScopeInstaller::StartAction final : public Platform::DI::IStartable {
   std::function<void()> action;
 };
 
-void LevelScopeInstaller::Install(Platform::DI::ContainerBuilder& builder) {
+void LevelScopeInstaller::Install(Platform::DI::ScopeBuilder& builder) {
   SimpleComponents(builder);
   RegisterControllers(builder);
   RegisterManagers(builder);
 }
 
-void LevelScopeInstaller::RegisterStart(Platform::DI::ContainerBuilder& builder, std::function<void()> action) {
+void LevelScopeInstaller::RegisterStart(Platform::DI::ScopeBuilder& builder, std::function<void()> action) {
   builder
       .Register<StartAction>(Platform::DI::Lifetime::Scoped,
                              [action = std::move(action)](Platform::DI::Resolver&) {

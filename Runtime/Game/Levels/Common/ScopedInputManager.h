@@ -32,9 +32,9 @@ concept LevelInputController = requires(C& controller) {
 };
 
 template <LevelInputController Controller>
-class ScopedInputManager : public Platform::DI::IStartable,
-                           public Platform::DI::ITickable,
-                           public Platform::DI::IFixedTickable,
+class ScopedInputManager : public Platform::DI::IStartEntry,
+                           public Platform::DI::ITickEntry,
+                           public Platform::DI::IPhysicsTickEntry,
                            public Platform::DI::IDisposable {
  public:
   explicit ScopedInputManager(Events::Topic<bool> topic) : completionTopic(topic) {}
@@ -58,7 +58,7 @@ class ScopedInputManager : public Platform::DI::IStartable,
     if (isLevelOn && controller) controller->MyUpdate();
   }
 
-  void FixedTick() override {
+  void PhysicsTick() override {
     if (!isLevelOn || !controller) return;
     if (Component::Drag::DragMovement* drag = controller->GetDragMovement()) drag->MyFixedUpdate();
   }

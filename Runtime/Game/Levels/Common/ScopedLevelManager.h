@@ -20,7 +20,7 @@
 
 namespace Vorn::Game::Levels::Common {
 
-class ScopedLevelManager : public Platform::DI::IStartable, public Platform::DI::IDisposable {
+class ScopedLevelManager : public Platform::DI::IStartEntry, public Platform::DI::IDisposable {
  public:
   ScopedLevelManager(Events::Topic<bool> completionTopic, float showDelay);
   ~ScopedLevelManager() override = default;

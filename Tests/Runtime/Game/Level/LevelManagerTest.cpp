@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
@@ -345,7 +345,7 @@ TEST_F(LevelManagerTest, ALoadDuringTheHideEndsTheHideWatch) {
 TEST_F(LevelManagerTest, TheContainerHoldsTheManagerAndDisposingItStopsTheTransition) {
   auto* installer = SceneLoader::GetSceneByName("GameScene")->CreateSceneObject("Installer")->AddComponent<LevelInstaller>();
   installer->registerModules = {nullptr, view};
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   builder.RegisterInstance<Vorn::SDK::Ad::IAdService>(ads);
   installer->Configure(builder);
   auto scope = builder.Build();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
@@ -85,13 +85,13 @@ class TestInstaller : public LevelScopeInstaller {
   TestController* controller = nullptr;
 
  protected:
-  void SimpleComponents(Platform::DI::ContainerBuilder&) override { journal.push_back("SimpleComponents"); }
-  void RegisterControllers(Platform::DI::ContainerBuilder& b) override {
+  void SimpleComponents(Platform::DI::ScopeBuilder&) override { journal.push_back("SimpleComponents"); }
+  void RegisterControllers(Platform::DI::ScopeBuilder& b) override {
     journal.push_back("RegisterControllers");
     RegisterSceneComponent(b, view);
     RegisterSceneComponent(b, controller);
   }
-  void RegisterManagers(Platform::DI::ContainerBuilder& b) override {
+  void RegisterManagers(Platform::DI::ScopeBuilder& b) override {
     journal.push_back("RegisterManagers");
     RegisterManager<TestLevelManager>(b);
     RegisterManager<TestInputManager>(b);
@@ -129,7 +129,7 @@ class ScopedLevelTest : public ::testing::Test {
 };
 
 TEST_F(ScopedLevelTest, ScopeInstallsInOrderAndTheFirstOfSeveralCompletionsMakesTheOneEnd) {
-  auto parent = Platform::DI::ContainerBuilder().Build();
+  auto parent = Platform::DI::ScopeBuilder().Build();
   LevelScope::SetParentScope(parent);
   LevelHarness harness;
   ASSERT_TRUE(harness.Load("ConvTestLevel"));

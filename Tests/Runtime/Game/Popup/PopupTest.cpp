@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
@@ -82,7 +82,7 @@ class PopupTest : public ::testing::Test {
     });
     SceneLoader::LoadScene("Game");
     Vorn::Context::VornContext::CreateContext(GameContext::MainMenu);
-    Platform::DI::ContainerBuilder builder;
+    Platform::DI::ScopeBuilder builder;
     view->Register(builder);
     scope = builder.Build();
     service = scope->Resolve<IPopupService>();
@@ -260,7 +260,7 @@ class NotingPresenter : public Platform::DI::IInitializable, public Platform::DI
 class NotingView : public Vorn::Game::RegisterModule {
  public:
   explicit NotingView(ScopeNotes* into) : notes(into) {}
-  void Register(Platform::DI::ContainerBuilder& builder) override {
+  void Register(Platform::DI::ScopeBuilder& builder) override {
     builder.RegisterComponent(*this);
     builder.RegisterEntryPoint<NotingPresenter>(Platform::DI::Lifetime::Singleton, [this](Platform::DI::Resolver&) {
       return std::make_shared<NotingPresenter>(notes);

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
@@ -276,7 +276,7 @@ TEST_F(ResourceTest, RequestedFlightsCallBackWithTheirAmount) {
 
 TEST_F(ResourceTest, ViewsRegisterThemselvesAndTheirPresenters) {
   BuildScreen();
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   resourceView->Register(builder);
   senderView->Register(builder);
   auto scope = builder.Build();

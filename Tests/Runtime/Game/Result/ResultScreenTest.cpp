@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
@@ -76,7 +76,7 @@ class ResultScreenTest : public ::testing::Test {
     fail->replayBtn = Widget<Platform::UI::Button>("Replay", {200, 100});
     fail->nextBtn = Widget<Platform::UI::Button>("FailNext", {400, 100});
 
-    Platform::DI::ContainerBuilder builder;
+    Platform::DI::ScopeBuilder builder;
     success->Register(builder);
     fail->Register(builder);
     scope = builder.Build();

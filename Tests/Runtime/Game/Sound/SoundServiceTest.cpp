@@ -9,7 +9,7 @@
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/AudioLog.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
@@ -253,7 +253,7 @@ TEST_F(SoundServiceTest, ChangeMusicVolumeResetsOnlyMusic) {
 }
 
 TEST_F(SoundServiceTest, DisposingTheRootContainerReleasesTheTopics) {
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   builder.RegisterComponent(*view);
   builder.Register<SoundService>(Platform::DI::Lifetime::Singleton).As<ISoundService, Platform::DI::IDisposable>();
   auto scope = builder.Build();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Loop/Player.h"
@@ -51,7 +51,7 @@ TEST_F(ShellWidgetTest, TheNoInternetPanelFollowsReachabilityEveryThreeSeconds) 
   auto* view = root->AddComponent<InternetCheckerView>();
   Platform::SceneObject* panel = root->scene()->CreateSceneObject("NoInternet", root->transform());
   view->noInternetPanel = panel;
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   view->Register(builder);
   scope = builder.Build();
 
@@ -104,7 +104,7 @@ TEST_F(ShellWidgetTest, TheFocuserShowsOneClickableCopyAndRemovesItOnUnfocus) {
   int plays = 0;
   Vorn::Extensions::ButtonExtensions::AddObservableClickEvent(button, [&plays] { ++plays; }, false);
 
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   view->Register(builder);
   scope = builder.Build();
   scope->Resolve<FocuserPresenter>()->Initialize();

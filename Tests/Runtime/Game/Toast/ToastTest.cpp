@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -74,7 +74,7 @@ class ToastTest : public ::testing::Test {
       object->SetActive(false);
       view->notifications.push_back(item);
     }
-    Platform::DI::ContainerBuilder builder;
+    Platform::DI::ScopeBuilder builder;
     builder.RegisterInstance<IIGNotiManager>(manager);
     view->Register(builder);
     scope = builder.Build();

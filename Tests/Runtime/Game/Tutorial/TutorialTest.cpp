@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Animation/Animator.h"
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
@@ -54,7 +54,7 @@ class TutorialTest : public ::testing::Test {
 
   /// Builds the view's container and runs its start.
   std::shared_ptr<ITutorialService> Start() {
-    Platform::DI::ContainerBuilder builder;
+    Platform::DI::ScopeBuilder builder;
     view->Register(builder);
     scope = builder.Build();
     Player::Step();

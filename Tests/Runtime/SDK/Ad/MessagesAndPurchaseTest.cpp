@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "AdTestFixture.h"
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Sdk/Ads/AdsSdk.h"
 #include "Runtime/Events/IAPEvents.h"
@@ -86,7 +86,7 @@ TEST_F(AdsFixture, AdsOffAtTheReadyReportSetsUpOnlyRewardedVideos) {
 // the SDK, so nothing reaches the disposed services.
 TEST_F(AdsFixture, ContainerBuildsTheLayerAndDisposalDetachesIt) {
   using Platform::DI::Lifetime;
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   builder.Register<IBannerService, BannerService>(Lifetime::Singleton);
   builder.Register<IInterstitialService, InterstitialService>(Lifetime::Singleton);
   builder.Register<IRewardedService, RewardedService>(Lifetime::Singleton);

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
@@ -280,7 +280,7 @@ TEST_F(FirebaseFixture, SendsTheGameEventsAfterASuccessfulFetch) {
 
 TEST_F(FirebaseFixture, TheRootContainerMakesTheServiceWithItsView) {
   Server({{"values", {{"balloon_show_level", "6"}}}});
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   builder.Register<FirebaseView>(Platform::DI::Lifetime::Scoped);
   builder.Register<IFirebaseService, FirebaseService>(Platform::DI::Lifetime::Singleton);
   auto scope = builder.Build();

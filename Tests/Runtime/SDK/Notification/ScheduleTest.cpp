@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/Random/Random.h"
 #include "ReminderFixture.h"
@@ -145,7 +145,7 @@ TEST_F(ReminderFixture, SchedulesOncePerRun) {
 }
 
 TEST_F(ReminderFixture, RootContainerEndSchedulesTheReminders) {
-  Platform::DI::ContainerBuilder builder;
+  Platform::DI::ScopeBuilder builder;
   builder.Register<Vorn::Game::Localization::ILocalizatorService, Vorn::Game::Localization::LocalizatorService>(
       Platform::DI::Lifetime::Singleton);
   builder.Register<LocalNotiService>(Platform::DI::Lifetime::Singleton)

@@ -9,7 +9,7 @@
 
 namespace Vorn::Game::UI::Menus::MainMenu {
 
-void MainMenuView::Register(Platform::DI::ContainerBuilder& builder) {
+void MainMenuView::Register(Platform::DI::ScopeBuilder& builder) {
   builder.RegisterComponent(*this);
   builder.Register<IMainMenuService, MainMenuService>(Platform::DI::Lifetime::Transient);
   builder.Register<MainMenuPresenter>(Platform::DI::Lifetime::Singleton, [this](Platform::DI::Resolver& r) {

@@ -36,7 +36,7 @@ class MainMenuView : public RegisterModule {
   Platform::Ref<Platform::UI::Text> goldBadgeTxt;
 
   /// Adds the view, IMainMenuService as MainMenuService (transient) and MainMenuPresenter (singleton).
-  void Register(Platform::DI::ContainerBuilder& builder) override;
+  void Register(Platform::DI::ScopeBuilder& builder) override;
 
   /// Refreshes the season label, the balloon's visibility and every cell (at start and on each level load).
   void LoadLevel(const std::shared_ptr<Events::LevelEvents::OnLevelLoad>& message);

@@ -1,7 +1,7 @@
 #pragma once
 // Collects registrations and builds a LifetimeScope from them (a child of `parent` when one is given).
 //
-//   ContainerBuilder builder;                                         // a root scope
+//   ScopeBuilder builder;                                         // a root scope
 //   builder.RegisterInstance(config);                                 // an existing object, not owned
 //   builder.RegisterComponent(splashView);                            // a scene component, as it is
 //   builder.Register<IDataService, DataService>(Lifetime::Singleton); // made by the container
@@ -25,7 +25,7 @@
 #include "Platform/DI/Installer.h"
 #include "Platform/DI/Lifetime.h"
 #include "Platform/DI/Registration.h"
-#include "Platform/DI/RegistrationBuilder.h"
+#include "Platform/DI/Binding.h"
 #include "Platform/DI/ResolveError.h"
 #include "Platform/DI/Resolver.h"
 #include "Platform/DI/TypeName.h"
@@ -42,8 +42,8 @@ concept HasConstruct = requires(T& object, Resolver& resolver) { object.Construc
 template <class T>
 inline constexpr bool IsEntryPointType =
     std::is_base_of_v<IInitializable, T> || std::is_base_of_v<IPostInitializable, T> ||
-    std::is_base_of_v<IStartable, T> || std::is_base_of_v<IPostStartable, T> || std::is_base_of_v<ITickable, T> ||
-    std::is_base_of_v<IFixedTickable, T>;
+    std::is_base_of_v<IStartEntry, T> || std::is_base_of_v<IPostStartEntry, T> || std::is_base_of_v<ITickEntry, T> ||
+    std::is_base_of_v<IPhysicsTickEntry, T>;
 
 template <class T>
 void Fill(Registration& registration) {
@@ -59,14 +59,14 @@ void Fill(Registration& registration) {
 
 }  // namespace Detail
 
-class ContainerBuilder {
+class ScopeBuilder {
 public:
-    ContainerBuilder() = default;
-    explicit ContainerBuilder(std::shared_ptr<LifetimeScope> parent) : parent_(std::move(parent)) {}
+    ScopeBuilder() = default;
+    explicit ScopeBuilder(std::shared_ptr<LifetimeScope> parent) : parent_(std::move(parent)) {}
 
     // T made by the container (see above).
     template <class T>
-    RegistrationBuilder<T> Register(Lifetime lifetime) {
+    Binding<T> Register(Lifetime lifetime) {
         static_assert(std::is_constructible_v<T, Resolver&> || std::is_default_constructible_v<T>,
                       "give T a constructor taking Resolver&, a default constructor, or register a factory");
         return Register<T>(lifetime, [](Resolver& r) {
@@ -80,14 +80,14 @@ public:
 
     // T made by the container, answering to Service only.
     template <class Service, class T>
-    RegistrationBuilder<T> Register(Lifetime lifetime) {
+    Binding<T> Register(Lifetime lifetime) {
         return Register<T>(lifetime).template As<Service>();
     }
 
     // T made by `factory(Resolver&)`, which returns a std::shared_ptr to a T (or to a type derived from T).
     template <class T, class Factory>
         requires std::invocable<Factory&, Resolver&>
-    RegistrationBuilder<T> Register(Lifetime lifetime, Factory factory) {
+    Binding<T> Register(Lifetime lifetime, Factory factory) {
         Registration& registration = Add<T>();
         registration.lifetime = lifetime;
         registration.factory = [factory = std::move(factory)](Resolver& r) mutable -> Registration::Object {
@@ -95,48 +95,48 @@ public:
             if (!object) throw ResolveError("the factory of " + TypeName<T>() + " returned nothing");
             return object;
         };
-        return RegistrationBuilder<T>(registration);
+        return Binding<T>(registration);
     }
 
     // An existing object; the scope neither owns nor disposes it.
     template <class T>
-    RegistrationBuilder<T> RegisterInstance(T& instance) {
+    Binding<T> RegisterInstance(T& instance) {
         Registration& registration = Add<T>();
         registration.instance = std::shared_ptr<T>(std::shared_ptr<void>(), &instance);
-        return RegistrationBuilder<T>(registration);
+        return Binding<T>(registration);
     }
 
     // An existing object kept alive by the scope while it lives; not disposed by it.
     template <class T>
-    RegistrationBuilder<T> RegisterInstance(std::shared_ptr<T> instance) {
+    Binding<T> RegisterInstance(std::shared_ptr<T> instance) {
         if (!instance) throw ResolveError("an empty instance of " + TypeName<T>() + " was registered");
         Registration& registration = Add<T>();
         registration.instance = std::move(instance);
-        return RegistrationBuilder<T>(registration);
+        return Binding<T>(registration);
     }
 
     // A scene component, registered as it is (the scene owns it).
     template <class T>
-    RegistrationBuilder<T> RegisterComponent(T& component) {
+    Binding<T> RegisterComponent(T& component) {
         return RegisterInstance(component);
     }
 
     // T made by the container and called at every entry-point phase it implements.
     template <class T>
-    RegistrationBuilder<T> RegisterEntryPoint(Lifetime lifetime = Lifetime::Singleton) {
+    Binding<T> RegisterEntryPoint(Lifetime lifetime = Lifetime::Singleton) {
         static_assert(Detail::IsEntryPointType<T>, "an entry point implements at least one entry-point interface");
         return Register<T>(lifetime).AsEntryPoints();
     }
 
     template <class T, class Factory>
         requires std::invocable<Factory&, Resolver&>
-    RegistrationBuilder<T> RegisterEntryPoint(Lifetime lifetime, Factory factory) {
+    Binding<T> RegisterEntryPoint(Lifetime lifetime, Factory factory) {
         static_assert(Detail::IsEntryPointType<T>, "an entry point implements at least one entry-point interface");
         return Register<T>(lifetime, std::move(factory)).AsEntryPoints();
     }
 
     // Lets an installer add its registrations.
-    ContainerBuilder& Install(IInstaller& installer);
+    ScopeBuilder& Install(IInstaller& installer);
 
     // Builds the scope: injects the existing instances, makes the entry points and runs their Initialize,
     // then PostInitialize. Start and PostStart follow at the next start phase (ScopeRunner). A failure

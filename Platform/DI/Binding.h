@@ -2,7 +2,7 @@
 // Chained calls that say which service types a registration answers to:
 //   builder.Register<AdService>(Lifetime::Singleton).As<IAdService, IDisposable>();
 // One object serves every service type of its registration. A registration that names none answers
-// to its own type. Naming an entry-point interface (ITickable, IStartable, ...) makes the object an entry
+// to its own type. Naming an entry-point interface (ITickEntry, IStartEntry, ...) makes the object an entry
 // point of that phase.
 
 #include <algorithm>
@@ -33,17 +33,17 @@ void AddPhase(Registration& registration) {
         phases[static_cast<int>(Phase::PostInitialize)] = [](void* p) {
             static_cast<IPostInitializable*>(static_cast<T*>(p))->PostInitialize();
         };
-    } else if constexpr (std::is_same_v<I, IStartable>) {
-        phases[static_cast<int>(Phase::Start)] = [](void* p) { static_cast<IStartable*>(static_cast<T*>(p))->Start(); };
-    } else if constexpr (std::is_same_v<I, IPostStartable>) {
+    } else if constexpr (std::is_same_v<I, IStartEntry>) {
+        phases[static_cast<int>(Phase::Start)] = [](void* p) { static_cast<IStartEntry*>(static_cast<T*>(p))->Start(); };
+    } else if constexpr (std::is_same_v<I, IPostStartEntry>) {
         phases[static_cast<int>(Phase::PostStart)] = [](void* p) {
-            static_cast<IPostStartable*>(static_cast<T*>(p))->PostStart();
+            static_cast<IPostStartEntry*>(static_cast<T*>(p))->PostStart();
         };
-    } else if constexpr (std::is_same_v<I, ITickable>) {
-        phases[static_cast<int>(Phase::Tick)] = [](void* p) { static_cast<ITickable*>(static_cast<T*>(p))->Tick(); };
-    } else if constexpr (std::is_same_v<I, IFixedTickable>) {
-        phases[static_cast<int>(Phase::FixedTick)] = [](void* p) {
-            static_cast<IFixedTickable*>(static_cast<T*>(p))->FixedTick();
+    } else if constexpr (std::is_same_v<I, ITickEntry>) {
+        phases[static_cast<int>(Phase::Tick)] = [](void* p) { static_cast<ITickEntry*>(static_cast<T*>(p))->Tick(); };
+    } else if constexpr (std::is_same_v<I, IPhysicsTickEntry>) {
+        phases[static_cast<int>(Phase::PhysicsTick)] = [](void* p) {
+            static_cast<IPhysicsTickEntry*>(static_cast<T*>(p))->PhysicsTick();
         };
     }
 }
@@ -51,27 +51,27 @@ void AddPhase(Registration& registration) {
 }  // namespace Detail
 
 template <class T>
-class RegistrationBuilder {
+class Binding {
 public:
-    explicit RegistrationBuilder(Registration& registration) : registration_(&registration) {}
+    explicit Binding(Registration& registration) : registration_(&registration) {}
 
     // Answers to each of Services (base classes of T, or T itself), all with the same object.
     template <class... Services>
-    RegistrationBuilder& As() {
+    Binding& As() {
         (Add<Services>(), ...);
         return *this;
     }
 
-    RegistrationBuilder& AsSelf() { return As<T>(); }
+    Binding& AsSelf() { return As<T>(); }
 
     // Answers to every entry-point interface T implements.
-    RegistrationBuilder& AsEntryPoints() {
+    Binding& AsEntryPoints() {
         if constexpr (std::is_base_of_v<IInitializable, T>) As<IInitializable>();
         if constexpr (std::is_base_of_v<IPostInitializable, T>) As<IPostInitializable>();
-        if constexpr (std::is_base_of_v<IStartable, T>) As<IStartable>();
-        if constexpr (std::is_base_of_v<IPostStartable, T>) As<IPostStartable>();
-        if constexpr (std::is_base_of_v<ITickable, T>) As<ITickable>();
-        if constexpr (std::is_base_of_v<IFixedTickable, T>) As<IFixedTickable>();
+        if constexpr (std::is_base_of_v<IStartEntry, T>) As<IStartEntry>();
+        if constexpr (std::is_base_of_v<IPostStartEntry, T>) As<IPostStartEntry>();
+        if constexpr (std::is_base_of_v<ITickEntry, T>) As<ITickEntry>();
+        if constexpr (std::is_base_of_v<IPhysicsTickEntry, T>) As<IPhysicsTickEntry>();
         return *this;
     }
 

@@ -1,16 +1,16 @@
-#include "Platform/DI/ContainerBuilder.h"
+#include "Platform/DI/ScopeBuilder.h"
 
 #include "Platform/DI/LifetimeScope.h"
 #include "Platform/DI/ScopeRunner.h"
 
 namespace Platform::DI {
 
-ContainerBuilder& ContainerBuilder::Install(IInstaller& installer) {
+ScopeBuilder& ScopeBuilder::Install(IInstaller& installer) {
     installer.Install(*this);
     return *this;
 }
 
-std::shared_ptr<LifetimeScope> ContainerBuilder::Build() {
+std::shared_ptr<LifetimeScope> ScopeBuilder::Build() {
     if (built_) throw ResolveError("this builder has already built its scope");
     built_ = true;
     if (parent_ && parent_->IsDisposed()) throw ResolveError("cannot build a child of a disposed scope");
