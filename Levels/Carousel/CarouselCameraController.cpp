@@ -32,8 +32,8 @@ void CarouselCameraController::FrameStep() {
   if (!Platform::Input::Pressed(0)) return;
   _isStarted = true;
   if (auto* carousel = carouselMainAnimator.get()) carousel->SetTrigger("StartLevel");
-  Bag().Add(Tw::DOMove(transform(), AnimateToPosRot.Position, kMoveSeconds));
-  Bag().Add(Tw::DORotate(transform(), AnimateToPosRot.Rotation, kRotateSeconds).OnComplete([] {
+  Bag().Add(Tw::MoveTo(transform(), AnimateToPosRot.Position, kMoveSeconds));
+  Bag().Add(Tw::RotateTo(transform(), AnimateToPosRot.Rotation, kRotateSeconds).OnComplete([] {
     VornBus::Publish(CarouselLevelEvents::LEVEL_START);
   }));
 }

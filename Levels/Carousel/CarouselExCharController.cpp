@@ -89,7 +89,7 @@ void CarouselExCharController::ChangeTopTextures(const std::shared_ptr<Platform:
     const glm::vec3 worldPoint = parent ? parent->TransformPoint(point) : point;
     _setDirection = worldPoint - transform()->position();
     SetForward(_setDirection);
-    Bag().Add(Tw::DOLocalMove(transform(), point, kWanderSeconds));
+    Bag().Add(Tw::LocalMoveTo(transform(), point, kWanderSeconds));
   }
   if (auto* animator = mAnimator.get()) {
     animator->Play("Run");

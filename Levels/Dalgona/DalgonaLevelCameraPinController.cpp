@@ -26,8 +26,8 @@ using Events::SoundEvents;
 using Events::VornBus;
 using Game::Component::Sound::WhichSound;
 using Platform::Input;
-using Platform::Tweening::DOLocalMove;
-using Platform::Tweening::DOLocalRotate;
+using Platform::Tweening::LocalMoveTo;
+using Platform::Tweening::LocalRotateTo;
 using Utils::VibrationUtils;
 
 void DalgonaLevelCameraPinController::Start() {
@@ -103,8 +103,8 @@ void DalgonaLevelCameraPinController::StartIntro() {
   _onAnim = true;
   VornBus::Publish(DalgonaLevelEvents::CAMERA_START_ANIM_PLAY);
   if (!cameraTransform) return;
-  Bag().Add(DOLocalMove(cameraTransform.get(), camStartAnimPosRot.Position, 1.0f));
-  Bag().Add(DOLocalRotate(cameraTransform.get(), camStartAnimPosRot.Rotation, 1.1f)).OnComplete([this] {
+  Bag().Add(LocalMoveTo(cameraTransform.get(), camStartAnimPosRot.Position, 1.0f));
+  Bag().Add(LocalRotateTo(cameraTransform.get(), camStartAnimPosRot.Rotation, 1.1f)).OnComplete([this] {
     if (_isEnded) return;
     _isStarted = true;
     _onAnim = false;
@@ -150,8 +150,8 @@ void DalgonaLevelCameraPinController::OnSetPhase2() {
   Show(biscuitCap, false);
   _onAnim = true;
   if (!cameraTransform) return;
-  Bag().Add(DOLocalMove(cameraTransform.get(), camCrackPosRot.Position, 0.5f));
-  Bag().Add(DOLocalRotate(cameraTransform.get(), camCrackPosRot.Rotation, 0.55f)).OnComplete([this] {
+  Bag().Add(LocalMoveTo(cameraTransform.get(), camCrackPosRot.Position, 0.5f));
+  Bag().Add(LocalRotateTo(cameraTransform.get(), camCrackPosRot.Rotation, 0.55f)).OnComplete([this] {
     if (_isEnded) return;
     _isPhase2 = true;
     _onAnim = false;
@@ -204,10 +204,10 @@ void DalgonaLevelCameraPinController::OnCountdownEnded() {
     return;
   }
   // Whatever camera move is still running gives way to the fail move.
-  Bag().Add(DOLocalMove(cameraTransform.get(), camFailPosRot.Position, 1.0f)).OnComplete([] {
+  Bag().Add(LocalMoveTo(cameraTransform.get(), camFailPosRot.Position, 1.0f)).OnComplete([] {
     VornBus::Publish(SoundEvents::PLAY, WhichSound::GunFire);
   });
-  Bag().Add(DOLocalRotate(cameraTransform.get(), camFailPosRot.Rotation, 1.1f)).OnComplete([] {
+  Bag().Add(LocalRotateTo(cameraTransform.get(), camFailPosRot.Rotation, 1.1f)).OnComplete([] {
     Common::PublishLevelEnd(Events::LevelEvents::GameResult::Fail, 0.0f);
   });
 }

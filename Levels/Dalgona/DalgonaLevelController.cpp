@@ -80,8 +80,8 @@ void DalgonaLevelController::SetCrack(bool isCrackFailed) {
                {leftHand.get(), piece.leftHand, !piece.rightHandCrack}};
   for (const auto& h : hands) {
     if (!h.hand) continue;
-    Bag().Add(Platform::Tweening::DOLocalMove(h.hand, h.pose.Position, 0.3f));
-    auto rotate = Bag().Add(Platform::Tweening::DOLocalRotate(h.hand, h.pose.Rotation, 0.35f));
+    Bag().Add(Platform::Tweening::LocalMoveTo(h.hand, h.pose.Position, 0.3f));
+    auto rotate = Bag().Add(Platform::Tweening::LocalRotateTo(h.hand, h.pose.Rotation, 0.35f));
     if (h.takes) {
       Platform::Transform* hand = h.hand;
       const PositionRotationValues pose = h.pose;
@@ -99,9 +99,9 @@ void DalgonaLevelController::BreakPiece(Platform::Transform* hand, const Positio
     if (part->childCount() > 0) part->GetChild(0)->sceneObject()->SetActive(true);
   }
   VornBus::Publish(Events::SoundEvents::PLAY, WhichSound::CookieBreak);
-  Bag().Add(Platform::Tweening::DOLocalRotate(hand, pose.Rotation + glm::vec3(0, -10, 0), 0.4f));
+  Bag().Add(Platform::Tweening::LocalRotateTo(hand, pose.Rotation + glm::vec3(0, -10, 0), 0.4f));
   Bag()
-      .Add(Platform::Tweening::DOLocalMove(hand, pose.Position + glm::vec3(0, 0, 0.1f), 0.45f))
+      .Add(Platform::Tweening::LocalMoveTo(hand, pose.Position + glm::vec3(0, 0, 0.1f), 0.45f))
       .OnComplete([this, part, isCrackFailed] {
         ++crackCounter;
         if (part) part->sceneObject()->SetActive(false);

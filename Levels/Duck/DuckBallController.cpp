@@ -24,7 +24,7 @@ void DuckBallController::ShootBall(const glm::vec3& toPos) {
   ChangeBallIcon();
   ball->SetLocalPosition(glm::vec3(0));
   if (trailParticle) trailParticle->SetActive(true);
-  ballTween = Platform::Tweening::DOMove(ball, toPos, kFlightTime).SetEase(Ease::Linear).OnComplete([this] {
+  ballTween = Platform::Tweening::MoveTo(ball, toPos, kFlightTime).SetEase(Ease::Linear).OnComplete([this] {
     OnExplode();
   });
 }

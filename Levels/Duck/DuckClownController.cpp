@@ -58,7 +58,7 @@ void DuckClownController::AnimateClown() {
   }
   Clowns& clown = clowns[*picked];
   ResetClown(clown);
-  clown.clownTween = Platform::Tweening::DOLocalMoveX(clown.clownParent.get(), clown.endPositon.x, kSlideTime)
+  clown.clownTween = Platform::Tweening::LocalMoveXTo(clown.clownParent.get(), clown.endPositon.x, kSlideTime)
                          .SetEase(Ease::Linear)
                          .OnComplete([this, index = *picked] { CloseAnimatedClown(clowns[index]); });
 }

@@ -52,11 +52,11 @@ void DuckLevelView::UIOpenAnimations() {
   if (tutorial) {
     tutorial->SetActive(true);
     tutorial->transform()->SetLocalScale(glm::vec3(0));
-    Bag().Add(T::DOScale(tutorial->transform(), 1.0f, 0.3f).SetEase(Ease::OutBounce).SetDelay(0.25f));
+    Bag().Add(T::ScaleTo(tutorial->transform(), 1.0f, 0.3f).SetEase(Ease::OutBounce).SetDelay(0.25f));
   }
-  if (Platform::Transform* aim = aimImage.get()) Bag().Add(T::DOScale(aim, 1.4f, 0.3f));
-  if (Platform::Transform* fill = fillTransform.get()) Bag().Add(T::DOScale(fill, 1.0f, 0.3f).SetDelay(0.3f));
-  if (Platform::Transform* timer = timerTransform.get()) Bag().Add(T::DOScale(timer, 1.0f, 0.3f).SetDelay(0.3f));
+  if (Platform::Transform* aim = aimImage.get()) Bag().Add(T::ScaleTo(aim, 1.4f, 0.3f));
+  if (Platform::Transform* fill = fillTransform.get()) Bag().Add(T::ScaleTo(fill, 1.0f, 0.3f).SetDelay(0.3f));
+  if (Platform::Transform* timer = timerTransform.get()) Bag().Add(T::ScaleTo(timer, 1.0f, 0.3f).SetDelay(0.3f));
 }
 
 void DuckLevelView::OnClownHit(Platform::Ref<Platform::Transform>) {

@@ -17,7 +17,7 @@ void FStoneCamManager::ChangeCamera() {
   if (camGame) camGame->SetPriority(kLivePriority);
   Bag().Add(Utils::TimerUtils::Delay(delayTime)).OnComplete([this] {
     if (startAction) startAction();
-    if (light) Bag().Add(Tw::DORotate(light.get(), {87.39992f, 207.20007f, 295.00003f}, kLightTurn));
+    if (light) Bag().Add(Tw::RotateTo(light.get(), {87.39992f, 207.20007f, 295.00003f}, kLightTurn));
   });
 }
 

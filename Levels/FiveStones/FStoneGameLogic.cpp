@@ -71,7 +71,7 @@ void FStoneGameLogic::ReleaseMarbles() {
     Platform::Ref<Platform::Transform> spot = dynamicPositions->front();
     dynamicPositions->erase(dynamicPositions->begin());
     if (!spot) continue;
-    Tw::Tween move = Bag().Add(Tw::DOMove(marble.get(), spot->position(), kScatterTime));
+    Tw::Tween move = Bag().Add(Tw::MoveTo(marble.get(), spot->position(), kScatterTime));
     if (releaseEase) move.SetEase(releaseEase);
   }
   if (marbles.size() < 2) {
@@ -89,14 +89,14 @@ void FStoneGameLogic::ReleaseMarbles() {
 void FStoneGameLogic::Take(bool first) {
   Platform::Ref<Platform::Transform> target = first ? actionMarble : removedMarble;
   if (!target || !handTransform) return;
-  Bag().Add(Tw::DOMove(handTransform.get(), target->position(), kTakeTime))
+  Bag().Add(Tw::MoveTo(handTransform.get(), target->position(), kTakeTime))
       .SetEase(Tw::Ease::Linear)
       .OnComplete([this, target] {
         Bag().Add(TimerUtils::Delay(kPickDelay)).OnComplete([this, target] {
           Show(target.get(), false);
           CrossFade(TakeAnim, kFade);
           if (!startPosition) return;
-          Bag().Add(Tw::DOMove(handTransform.get(), startPosition->position(), kBackTime))
+          Bag().Add(Tw::MoveTo(handTransform.get(), startPosition->position(), kBackTime))
               .SetEase(Tw::Ease::Linear)
               .SetDelay(kBackDelay)
               .OnComplete([this] { ThrowOrWait(); });
@@ -123,10 +123,10 @@ void FStoneGameLogic::ThrowOrWait() {
 
 void FStoneGameLogic::ThrowBall() {
   if (!handTransform || !actionMarble || !startPosition || !actionMarbleAimPosition) return;
-  Bag().Add(Tw::DORotate(handTransform.get(), {0, 0, 0}, kHandTurn));
+  Bag().Add(Tw::RotateTo(handTransform.get(), {0, 0, 0}, kHandTurn));
   Show(actionMarble.get(), true);
   actionMarble->SetPosition(startPosition->position());
-  Bag().Add(Tw::DOMove(actionMarble.get(), actionMarbleAimPosition->position(), kThrowTime)).SetEase(Tw::Ease::Linear);
+  Bag().Add(Tw::MoveTo(actionMarble.get(), actionMarbleAimPosition->position(), kThrowTime)).SetEase(Tw::Ease::Linear);
   marbleInAir = true;
   Bag().Add(TimerUtils::Delay(kSecondTakeDelay)).OnComplete([this] { Take(false); });
 }
@@ -166,7 +166,7 @@ void FStoneGameLogic::CatchActionBall(Platform::Transform* ball) {
   if (conffetti) conffetti->Play();
   Show(actionMarble.get(), false);
   if (handTransform && startPosition) {
-    Bag().Add(Tw::DOMove(handTransform.get(), startPosition->position(), kCatchReturn)).SetEase(Tw::Ease::Linear);
+    Bag().Add(Tw::MoveTo(handTransform.get(), startPosition->position(), kCatchReturn)).SetEase(Tw::Ease::Linear);
   }
   if (marbles.empty()) {
     if (gameManager) gameManager->Win();

@@ -55,8 +55,8 @@ void AimController::FirstPress() {
   auto* game = FlippingEnvelopeGameManager::instance();
   game->SetFirstTouch(true);
   if (Platform::Camera* cam = game->cam.get()) {
-    Bag().Add(T::DOMove(cam->transform(), game->camPos, kCameraSeconds));
-    Bag().Add(T::DORotate(cam->transform(), game->camRot, kCameraSeconds));
+    Bag().Add(T::MoveTo(cam->transform(), game->camPos, kCameraSeconds));
+    Bag().Add(T::RotateTo(cam->transform(), game->camRot, kCameraSeconds));
   }
   if (auto* ui = FlippingEnvelopeUIManager::instance()) {
     if (ui->tapToPlay) ui->tapToPlay->SetActive(false);
@@ -96,8 +96,8 @@ void AimController::Judge() {
 void AimController::NextTry() {
   if (Platform::Animator* hand = handAnimator.get()) hand->CrossFade("Idle", kIdleFade);
   if (Platform::Transform* envelope = redEnvelope.get()) {
-    Bag().Add(T::DOMove(envelope, _redEnvelopePos, kEnvelopeBackSeconds));
-    Bag().Add(T::DORotateQuaternion(envelope, _redEnvelopeRot, kEnvelopeBackSeconds));
+    Bag().Add(T::MoveTo(envelope, _redEnvelopePos, kEnvelopeBackSeconds));
+    Bag().Add(T::RotateToQuaternion(envelope, _redEnvelopeRot, kEnvelopeBackSeconds));
   }
   if (Platform::Transform* aim = aimTransform.get()) {
     aim->sceneObject()->SetActive(true);

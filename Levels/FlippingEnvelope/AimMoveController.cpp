@@ -8,13 +8,13 @@ namespace T = Platform::Tweening;
 
 void AimMoveController::StartMoveX() {
   _moveXTween = Bag().Add(
-      T::DOMoveX(transform(), maxMinX.x, speed).SetEase(T::Ease::InOutCubic).SetLoops(-1, T::LoopType::Yoyo));
+      T::MoveXTo(transform(), maxMinX.x, speed).SetEase(T::Ease::InOutCubic).SetLoops(-1, T::LoopType::Yoyo));
 }
 
 void AimMoveController::StartMoveZ() {
-  _moveZTween = Bag().Add(T::DOMoveZ(transform(), maxMinZ.x, speed * 0.5f).SetEase(T::Ease::InOutCubic))
+  _moveZTween = Bag().Add(T::MoveZTo(transform(), maxMinZ.x, speed * 0.5f).SetEase(T::Ease::InOutCubic))
                     .OnComplete([this] {
-                      _moveZTween = Bag().Add(T::DOMoveZ(transform(), maxMinZ.y, speed)
+                      _moveZTween = Bag().Add(T::MoveZTo(transform(), maxMinZ.y, speed)
                                                   .SetEase(T::Ease::InOutCubic)
                                                   .SetLoops(-1, T::LoopType::Yoyo));
                     });

@@ -16,7 +16,7 @@ namespace {
 
 Tw::Tween PopIn(Platform::Transform* target, Tw::Ease ease, float delay) {
   target->SetLocalScale(glm::vec3(0.0f));
-  return Tw::DOScale(target, 1.0f, GlassLevelView::kScaleDuration).SetEase(ease).SetDelay(delay);
+  return Tw::ScaleTo(target, 1.0f, GlassLevelView::kScaleDuration).SetEase(ease).SetDelay(delay);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void GlassLevelView::CloseButtons() {
     if (!button) continue;
     Tw::Tweens::KillTweensOf(button);
     button->SetLocalScale(glm::vec3(1.0f));
-    Bag().Add(Tw::DOScale(button, 0.0f, kCloseDuration).SetEase(Tw::Ease::OutBounce));
+    Bag().Add(Tw::ScaleTo(button, 0.0f, kCloseDuration).SetEase(Tw::Ease::OutBounce));
   }
 }
 

@@ -31,9 +31,9 @@ void GlassPlayerController::PlayerJump(GlassPlatform* tile) {
   isPlayerJumping = true;
   currentPlatform = tile;
   const glm::vec3 standPoint = tile->GetGlassStandPoint();
-  Bag().Add(Tw::DOLookAt(Model(), standPoint, kLookDuration));
+  Bag().Add(Tw::TurnToFace(Model(), standPoint, kLookDuration));
   Platform::Ref<GlassPlatform> target(tile);
-  Bag().Add(Tw::DOMove(transform(), standPoint, kJumpDuration).OnComplete([this, target] {
+  Bag().Add(Tw::MoveTo(transform(), standPoint, kJumpDuration).OnComplete([this, target] {
     GlassPlatform* landed = target.get();
     if (!landed) return;
     if (landed->IsGlassCorrect()) {
@@ -49,7 +49,7 @@ void GlassPlayerController::PlayerJump(GlassPlatform* tile) {
 void GlassPlayerController::LandAnimationSuccess(bool isLastGlass) {
   PlaySound(WhichSound::GlassJumpSound);
   if (auto* particles = jumpParticle.get()) particles->Play();
-  Bag().Add(Tw::DOLocalRotate(Model(), glm::vec3(0.0f), kLookDuration));
+  Bag().Add(Tw::LocalRotateTo(Model(), glm::vec3(0.0f), kLookDuration));
   // Once the clock has run out no new jump may start: the pending time-out fall comes next.
   if (!timeFinished) VornBus::Publish(GlassLevelEvents::PLAYER_CAN_JUMP);
   if (isLastGlass) {
@@ -64,10 +64,10 @@ void GlassPlayerController::JumpSuccessPlatform() {
   CancelWaiting();
   Platform::Transform* model = Model();
   const glm::vec3 target = successPoint ? successPoint->position() : transform()->position();
-  Bag().Add(Tw::DOLookAt(model, target, kSuccessLookDuration).OnComplete([this, target] {
-    Bag().Add(Tw::DOMove(transform(), target, kJumpDuration).OnComplete([this] { SuccessDance(); }));
+  Bag().Add(Tw::TurnToFace(model, target, kSuccessLookDuration).OnComplete([this, target] {
+    Bag().Add(Tw::MoveTo(transform(), target, kJumpDuration).OnComplete([this] { SuccessDance(); }));
     if (auto* animator = playerAnimator.get()) animator->Play(player_Jump);
-    Bag().Add(Tw::DOLocalRotate(Model(), glm::vec3(0.0f, 180.0f, 0.0f), kLookDuration));
+    Bag().Add(Tw::LocalRotateTo(Model(), glm::vec3(0.0f, 180.0f, 0.0f), kLookDuration));
   }));
   VornBus::Publish(GlassLevelEvents::LEVEL_COMPLETED, true);
 }
@@ -84,9 +84,9 @@ void GlassPlayerController::LandAnimationFail() {
   if (auto* shards = brokenGlass.get()) shards->SetActive(true);
   GlassPlatform* tile = currentPlatform.get();
   if (tile) tile->GlassFailedJump();
-  Bag().Add(Tw::DOLocalMoveY(Model(), kFallDepth, kFailFallDuration));
+  Bag().Add(Tw::LocalMoveYTo(Model(), kFallDepth, kFailFallDuration));
   if (auto* animator = playerAnimator.get()) animator->CrossFade(player_Falling, kCrossFade);
-  Bag().Add(Tw::DOLocalRotate(Model(), glm::vec3(0.0f), kLookDuration));
+  Bag().Add(Tw::LocalRotateTo(Model(), glm::vec3(0.0f), kLookDuration));
   VornBus::Publish(GlassLevelEvents::LEVEL_COMPLETED, false);
   if (auto* shards = brokenGlass.get(); shards && tile) shards->transform()->SetPosition(tile->GetGlassStandPoint());
 }
@@ -142,7 +142,7 @@ void GlassPlayerController::ForcedFall() {
   canPlayerJump = false;
   VornBus::Publish(GlassLevelEvents::LEVEL_COMPLETED, false);
   if (auto* animator = playerAnimator.get()) animator->CrossFade(player_Falling, kCrossFade);
-  Bag().Add(Tw::DOLocalMoveY(Model(), kFallDepth, kForcedFallDuration));
+  Bag().Add(Tw::LocalMoveYTo(Model(), kFallDepth, kForcedFallDuration));
   GlassPlatform* tile = currentPlatform.get();
   if (!tile) return;
   tile->GlassFailedJump();

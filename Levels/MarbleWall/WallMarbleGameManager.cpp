@@ -49,8 +49,8 @@ void WallMarbleGameManager::Opening() {
     marble->Throw(kEnemyPower, kEnemyThrowX, 0);
   });
   if (!camera) return;
-  Bag().Add(Tw::DOMove(camera, camTargetPos, kCameraTime).SetDelay(kCameraDelay));
-  Bag().Add(Tw::DORotate(camera, camTargetRot, kCameraTime).SetDelay(kCameraDelay).OnComplete([this] {
+  Bag().Add(Tw::MoveTo(camera, camTargetPos, kCameraTime).SetDelay(kCameraDelay));
+  Bag().Add(Tw::RotateTo(camera, camTargetRot, kCameraTime).SetDelay(kCameraDelay).OnComplete([this] {
     if (WallMarbleUIManager* ui = uiManager.get()) {
       ui->SetTutorial(true);
       ui->SetInfo(true);
@@ -85,8 +85,8 @@ void WallMarbleGameManager::Result() {
     }
   }
   if (Platform::Transform* camera = cam.get()) {
-    Bag().Add(Tw::DOMove(camera, kResultCamPos, kCameraTime));
-    Bag().Add(Tw::DORotate(camera, kResultCamRot, kCameraTime));
+    Bag().Add(Tw::MoveTo(camera, kResultCamPos, kCameraTime));
+    Bag().Add(Tw::RotateTo(camera, kResultCamRot, kCameraTime));
   }
   if (Platform::SceneObject* line = linePlayer.get()) {
     line->transform()->SetPosition({0, kLineY, best});

@@ -9,7 +9,7 @@ using Common::Show;
 
 void WallMarbleUIManager::ShakeCam() {
   if (Platform::Transform* camera = cam.get()) {
-    Bag().Add(Platform::Tweening::DOShakePosition(camera, kShakeTime, 1.0f, 10, 90, true));
+    Bag().Add(Platform::Tweening::ShakePosition(camera, kShakeTime, 1.0f, 10, 90, true));
   }
 }
 

@@ -71,11 +71,11 @@ void PonponLevelview::PlayerStartedPlaying() {
 void PonponLevelview::UIOpenAnimations() {
   if (Platform::Transform* timer = timerUI.get()) {
     timer->SetLocalScale(glm::vec3(0.0f));
-    Bag().Add(T::DOScale(timer, 1.0f, 0.3f).SetEase(Ease::InBounce));
+    Bag().Add(T::ScaleTo(timer, 1.0f, 0.3f).SetEase(Ease::InBounce));
   }
   if (Platform::SceneObject* tutorial = tutorialGO.get()) {
     tutorial->transform()->SetLocalScale(glm::vec3(0.0f));
-    Bag().Add(T::DOScale(tutorial->transform(), 1.0f, 0.3f).SetEase(Ease::OutBounce).SetDelay(0.25f));
+    Bag().Add(T::ScaleTo(tutorial->transform(), 1.0f, 0.3f).SetEase(Ease::OutBounce).SetDelay(0.25f));
   }
 }
 

@@ -125,7 +125,7 @@ void RedGreenBossManager::Aim(int id) {
     fireLaser->SetLocalScale(kLaserRest);
     const float distance = glm::distance(fireLaser->position(), runner->transform()->position());
     scale.Kill();
-    scale = Platform::Tweening::DOScaleX(fireLaser.get(), kBeamLengthPerUnit * distance, kBeamGrowTime);
+    scale = Platform::Tweening::ScaleXTo(fireLaser.get(), kBeamLengthPerUnit * distance, kBeamGrowTime);
   }
   if (isIdleAnim) {
     if (anim) anim->CrossFade(fireHash, 0.01f, 0);

@@ -44,7 +44,7 @@ void RedGreenPlayerBehaviour::PassedFinish() {
     if (transform()->childCount() > 0) turned = transform()->GetChild(0);
   }
   rotate.Kill();
-  rotate = Platform::Tweening::DOLocalRotate(turned, glm::vec3(0, 180, 0), 0.5f);
+  rotate = Platform::Tweening::LocalRotateTo(turned, glm::vec3(0, 180, 0), 0.5f);
 }
 
 void RedGreenPlayerBehaviour::Death() {

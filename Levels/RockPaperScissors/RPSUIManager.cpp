@@ -84,7 +84,7 @@ void RPSUIManager::LoseHeart(const std::vector<Platform::Ref<Platform::SceneObje
 
 void RPSUIManager::ScaleButtons(float to) {
   if (Platform::SceneObject* holder = buttonsParent.get()) {
-    bag.Add(Platform::Tweening::DOScale(holder->transform(), to, kButtonsScaleSeconds));
+    bag.Add(Platform::Tweening::ScaleTo(holder->transform(), to, kButtonsScaleSeconds));
   }
 }
 

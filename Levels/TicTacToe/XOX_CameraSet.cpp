@@ -12,8 +12,8 @@ void XOX_CameraSet::Init(std::function<void()> done) {
     return;
   }
   _CamTransform = xoxCam->transform();
-  Bag().Add(Platform::Tweening::DOMove(_CamTransform, cam2Pos->position(), kMoveDuration).SetEase(Ease::Linear));
-  Bag().Add(Platform::Tweening::DORotate(_CamTransform, cam2Pos->eulerAngles(), kMoveDuration)
+  Bag().Add(Platform::Tweening::MoveTo(_CamTransform, cam2Pos->position(), kMoveDuration).SetEase(Ease::Linear));
+  Bag().Add(Platform::Tweening::RotateTo(_CamTransform, cam2Pos->eulerAngles(), kMoveDuration)
                 .SetEase(Ease::Linear)
                 .OnComplete([this, done] { SendSignal(done); }));
 }

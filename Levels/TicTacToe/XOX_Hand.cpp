@@ -35,8 +35,8 @@ void XOX_Hand::GetPositionAndAnimation(const glm::vec3& position, int shapeNumbe
   _shapeNumber = shapeNumber;
   _movePosition = {position.x + (isPlayer ? 0.112f : -0.06f), handTransform->position().y,
                    position.z + (isPlayer ? -0.5f : 0.58f)};
-  Bag().Add(Platform::Tweening::DOMoveX(handTransform, _movePosition.x, kMoveDuration).SetEase(Ease::Linear));
-  Bag().Add(Platform::Tweening::DOMoveZ(handTransform, _movePosition.z, kMoveDuration)
+  Bag().Add(Platform::Tweening::MoveXTo(handTransform, _movePosition.x, kMoveDuration).SetEase(Ease::Linear));
+  Bag().Add(Platform::Tweening::MoveZTo(handTransform, _movePosition.z, kMoveDuration)
                 .SetEase(Ease::Linear)
                 .OnComplete([this] {
                   _isAnimating = true;
@@ -53,7 +53,7 @@ void XOX_Hand::ReturnToIdle(int id) {
   _isAnimating = false;
   if (handAnimator) handAnimator->Play(IdleHash, 0, 0);
   if (!handTransform || !idlePosition) return;
-  Bag().Add(Platform::Tweening::DOMove(handTransform, idlePosition->position(), kReturnDuration)
+  Bag().Add(Platform::Tweening::MoveTo(handTransform, idlePosition->position(), kReturnDuration)
                 .SetEase(Ease::Linear)
                 .OnComplete([this, id] { ProcessEnd(id); }));
 }
@@ -86,13 +86,13 @@ void XOX_Hand::MakePlayerWin(const XOX_NodeData& first, const XOX_NodeData& last
 
 void XOX_Hand::StartCelebrate() {
   if (!handTransform) return;
-  Bag().Add(Platform::Tweening::DOMoveX(handTransform, firstPos.x, kStrokeApproach).SetEase(Ease::Linear));
-  Bag().Add(Platform::Tweening::DOMoveZ(handTransform, firstPos.z, kStrokeApproach)
+  Bag().Add(Platform::Tweening::MoveXTo(handTransform, firstPos.x, kStrokeApproach).SetEase(Ease::Linear));
+  Bag().Add(Platform::Tweening::MoveZTo(handTransform, firstPos.z, kStrokeApproach)
                 .SetEase(Ease::Linear)
                 .OnComplete([this] {
                   ActivatePen(true);
-                  Bag().Add(Platform::Tweening::DOMoveX(handTransform, lastPos.x, kStrokeDuration).SetEase(Ease::Linear));
-                  Bag().Add(Platform::Tweening::DOMoveZ(handTransform, lastPos.z, kStrokeDuration)
+                  Bag().Add(Platform::Tweening::MoveXTo(handTransform, lastPos.x, kStrokeDuration).SetEase(Ease::Linear));
+                  Bag().Add(Platform::Tweening::MoveZTo(handTransform, lastPos.z, kStrokeDuration)
                                 .SetEase(Ease::Linear)
                                 .OnComplete([this] {
                                   if (!gameManager) return;

@@ -15,8 +15,8 @@ void CamController::ChangeCam(int i) {
   Platform::Camera* camera = cam.get();
   if (!camera) return;
   Platform::Transform* t = camera->transform();
-  Bag().Add(Platform::Tweening::DOMove(t, camPosList[i].CamPos, kMoveSeconds));
-  Bag().Add(Platform::Tweening::DORotate(t, camPosList[i].CamRot, kMoveSeconds));
+  Bag().Add(Platform::Tweening::MoveTo(t, camPosList[i].CamPos, kMoveSeconds));
+  Bag().Add(Platform::Tweening::RotateTo(t, camPosList[i].CamRot, kMoveSeconds));
 }
 
 }  // namespace Vorn::Game::Levels::TugOfWar

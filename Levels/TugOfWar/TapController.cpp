@@ -33,7 +33,7 @@ void TapController::FrameStep() {
 
 void TapController::MoveTeams(float dx) {
   if (Platform::Transform* t = teams.get()) {
-    Bag().Add(Platform::Tweening::DOMoveX(t, t->position().x + dx, kTeamMoveSeconds));
+    Bag().Add(Platform::Tweening::MoveXTo(t, t->position().x + dx, kTeamMoveSeconds));
   }
 }
 

@@ -36,7 +36,7 @@ void TriggerController::Finish() {
   if (!isUs) manager->SetWin(true);
   ShowBlade(true);
   if (Platform::Transform* blade = guillotine.get()) {
-    Bag().Add(T::DOLocalMoveY(blade, kGuillotineY, kGuillotineSeconds)).OnComplete([this] { Fall(); });
+    Bag().Add(T::LocalMoveYTo(blade, kGuillotineY, kGuillotineSeconds)).OnComplete([this] { Fall(); });
   } else {
     Fall();
   }
@@ -50,7 +50,7 @@ void TriggerController::Fall() {
   Events::VornBus::Publish(Events::SoundEvents::PLAY, Vorn::Game::Component::Sound::WhichSound::GlassFallSound);
   auto tipOver = [](Platform::Transform* t) {
     const glm::vec3 euler = t->localEulerAngles();
-    return T::DOLocalRotate(t, {kTipOverAngle, euler.y, euler.z}, kTipOverSeconds).SetEase(T::Ease::OutBounce);
+    return T::LocalRotateTo(t, {kTipOverAngle, euler.y, euler.z}, kTipOverSeconds).SetEase(T::Ease::OutBounce);
   };
   if (Platform::Transform* r = rope.get()) Bag().Add(tipOver(r));
   Bag().Add(tipOver(transform())).OnComplete([this] { AfterTipOver(); });
@@ -61,7 +61,7 @@ void TriggerController::AfterTipOver() {
   const bool win = manager && manager->Win();
   if (win && manager->SuccesParticle()) manager->SuccesParticle()->SetActive(true);
   ShowBlade(false);
-  Bag().Add(T::DOLocalMoveY(transform(), kSinkY, kSinkSeconds));
+  Bag().Add(T::LocalMoveYTo(transform(), kSinkY, kSinkSeconds));
   Bag().Add(Utils::TimerUtils::Delay(kEndDelay)).OnComplete([this] {
     if (UIManager* ui = UIManager::instance(); ui && ui->tapTap) ui->tapTap->SetActive(false);
     Common::PublishLevelEnd(isUs ? LevelEvents::GameResult::Fail : LevelEvents::GameResult::Success, 0.0f);

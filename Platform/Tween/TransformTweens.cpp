@@ -293,36 +293,36 @@ Tween Shake(Transform* t, Channel channel, float duration, const glm::vec3& stre
 
 }  // namespace
 
-Tween DOMove(Transform* t, const glm::vec3& end, float duration) {
+Tween MoveTo(Transform* t, const glm::vec3& end, float duration) {
   return BoundValue<glm::vec3>(
       t, [t] { return t->position(); }, [t](const glm::vec3& v) { t->SetPosition(v); }, end, duration);
 }
-Tween DOMoveX(Transform* t, float end, float duration) { return MoveAxis(t, 0, end, duration, false); }
-Tween DOMoveY(Transform* t, float end, float duration) { return MoveAxis(t, 1, end, duration, false); }
-Tween DOMoveZ(Transform* t, float end, float duration) { return MoveAxis(t, 2, end, duration, false); }
+Tween MoveXTo(Transform* t, float end, float duration) { return MoveAxis(t, 0, end, duration, false); }
+Tween MoveYTo(Transform* t, float end, float duration) { return MoveAxis(t, 1, end, duration, false); }
+Tween MoveZTo(Transform* t, float end, float duration) { return MoveAxis(t, 2, end, duration, false); }
 
-Tween DOLocalMove(Transform* t, const glm::vec3& end, float duration) {
+Tween LocalMoveTo(Transform* t, const glm::vec3& end, float duration) {
   return BoundValue<glm::vec3>(
       t, [t] { return t->localPosition(); }, [t](const glm::vec3& v) { t->SetLocalPosition(v); }, end, duration);
 }
-Tween DOLocalMoveX(Transform* t, float end, float duration) { return MoveAxis(t, 0, end, duration, true); }
-Tween DOLocalMoveY(Transform* t, float end, float duration) { return MoveAxis(t, 1, end, duration, true); }
-Tween DOLocalMoveZ(Transform* t, float end, float duration) { return MoveAxis(t, 2, end, duration, true); }
+Tween LocalMoveXTo(Transform* t, float end, float duration) { return MoveAxis(t, 0, end, duration, true); }
+Tween LocalMoveYTo(Transform* t, float end, float duration) { return MoveAxis(t, 1, end, duration, true); }
+Tween LocalMoveZTo(Transform* t, float end, float duration) { return MoveAxis(t, 2, end, duration, true); }
 
-Tween DORotate(Transform* t, const glm::vec3& end, float duration, RotateMode mode) {
+Tween RotateTo(Transform* t, const glm::vec3& end, float duration, RotateMode mode) {
   return RotateEuler(t, end, duration, mode, false);
 }
-Tween DOLocalRotate(Transform* t, const glm::vec3& end, float duration, RotateMode mode) {
+Tween LocalRotateTo(Transform* t, const glm::vec3& end, float duration, RotateMode mode) {
   return RotateEuler(t, end, duration, mode, true);
 }
-Tween DORotateQuaternion(Transform* t, const glm::quat& end, float duration) {
+Tween RotateToQuaternion(Transform* t, const glm::quat& end, float duration) {
   return RotateQuat(t, end, duration, false);
 }
-Tween DOLocalRotateQuaternion(Transform* t, const glm::quat& end, float duration) {
+Tween LocalRotateToQuaternion(Transform* t, const glm::quat& end, float duration) {
   return RotateQuat(t, end, duration, true);
 }
 
-Tween DOLookAt(Transform* t, const glm::vec3& towards, float duration, const glm::vec3& up) {
+Tween TurnToFace(Transform* t, const glm::vec3& towards, float duration, const glm::vec3& up) {
   if (!t) return {};
   auto core = std::make_shared<QuatTween>(
       [t] { return t->rotation(); }, [t](const glm::quat& q) { t->SetRotation(q); },
@@ -336,52 +336,52 @@ Tween DOLookAt(Transform* t, const glm::vec3& towards, float duration, const glm
   return Bound(t, core, duration);
 }
 
-Tween DOScale(Transform* t, const glm::vec3& end, float duration) {
+Tween ScaleTo(Transform* t, const glm::vec3& end, float duration) {
   return BoundValue<glm::vec3>(
       t, [t] { return t->localScale(); }, [t](const glm::vec3& v) { t->SetLocalScale(v); }, end, duration);
 }
-Tween DOScale(Transform* t, float end, float duration) { return DOScale(t, glm::vec3(end), duration); }
-Tween DOScaleX(Transform* t, float end, float duration) { return ScaleAxis(t, 0, end, duration); }
-Tween DOScaleY(Transform* t, float end, float duration) { return ScaleAxis(t, 1, end, duration); }
-Tween DOScaleZ(Transform* t, float end, float duration) { return ScaleAxis(t, 2, end, duration); }
+Tween ScaleTo(Transform* t, float end, float duration) { return ScaleTo(t, glm::vec3(end), duration); }
+Tween ScaleXTo(Transform* t, float end, float duration) { return ScaleAxis(t, 0, end, duration); }
+Tween ScaleYTo(Transform* t, float end, float duration) { return ScaleAxis(t, 1, end, duration); }
+Tween ScaleZTo(Transform* t, float end, float duration) { return ScaleAxis(t, 2, end, duration); }
 
-Tween DOPunchPosition(Transform* t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween PunchPosition(Transform* t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
   return Punch(t, Channel::Position, punch, duration, vibrato, elasticity);
 }
-Tween DOPunchRotation(Transform* t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween PunchRotation(Transform* t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
   return Punch(t, Channel::Rotation, punch, duration, vibrato, elasticity);
 }
-Tween DOPunchScale(Transform* t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween PunchScale(Transform* t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
   return Punch(t, Channel::Scale, punch, duration, vibrato, elasticity);
 }
 
-Tween DOShakePosition(Transform* t, float duration, const glm::vec3& strength, int vibrato, float randomness,
+Tween ShakePosition(Transform* t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                       bool fadeOut) {
   return Shake(t, Channel::Position, duration, strength, vibrato, randomness, fadeOut);
 }
-Tween DOShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   return Shake(t, Channel::Position, duration, glm::vec3(strength), vibrato, randomness, fadeOut);
 }
-Tween DOShakeRotation(Transform* t, float duration, const glm::vec3& strength, int vibrato, float randomness,
+Tween ShakeRotation(Transform* t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                       bool fadeOut) {
   return Shake(t, Channel::Rotation, duration, strength, vibrato, randomness, fadeOut);
 }
-Tween DOShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   return Shake(t, Channel::Rotation, duration, glm::vec3(strength), vibrato, randomness, fadeOut);
 }
-Tween DOShakeScale(Transform* t, float duration, const glm::vec3& strength, int vibrato, float randomness,
+Tween ShakeScale(Transform* t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                    bool fadeOut) {
   return Shake(t, Channel::Scale, duration, strength, vibrato, randomness, fadeOut);
 }
-Tween DOShakeScale(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakeScale(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   return Shake(t, Channel::Scale, duration, glm::vec3(strength), vibrato, randomness, fadeOut);
 }
 
-Tween DOPath(Transform* t, std::vector<glm::vec3> points, float duration, PathType type, int resolution) {
+Tween FollowPath(Transform* t, std::vector<glm::vec3> points, float duration, PathType type, int resolution) {
   if (!t) return {};
   return Bound(t, std::make_shared<PathTween>(t, std::move(points), false, type, resolution), duration);
 }
-Tween DOLocalPath(Transform* t, std::vector<glm::vec3> points, float duration, PathType type, int resolution) {
+Tween FollowLocalPath(Transform* t, std::vector<glm::vec3> points, float duration, PathType type, int resolution) {
   if (!t) return {};
   return Bound(t, std::make_shared<PathTween>(t, std::move(points), true, type, resolution), duration);
 }

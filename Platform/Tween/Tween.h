@@ -1,6 +1,6 @@
 #pragma once
 // A weak handle to a running tween. Setters return the handle so they chain:
-//   DOMove(t, {0, 1, 0}, 0.5f).SetEase(Ease::OutBack).SetDelay(0.2f).OnComplete([] { ... });
+//   MoveTo(t, {0, 1, 0}, 0.5f).SetEase(Ease::OutBack).SetDelay(0.2f).OnComplete([] { ... });
 // Once the tween is killed or completed (and so removed) the handle reads inactive and its calls do
 // nothing. Copies name the same tween.
 

@@ -109,9 +109,9 @@ void TweenUtils::PunchObject(Platform::Component* hostComponent, Platform::Trans
   // and switched back on when that tween completes.
   Platform::Ref<Platform::Animator> animator(objTra->sceneObject()->Get<Platform::Animator>());
   if (animator) animator->SetEnabled(false);
-  roots.rotationTween = Platform::Tweening::DOPunchRotation(objTra, {0, 0, 20}, 1.0f, 5, 1.0f).SetEase(Ease::OutElastic);
+  roots.rotationTween = Platform::Tweening::PunchRotation(objTra, {0, 0, 20}, 1.0f, 5, 1.0f).SetEase(Ease::OutElastic);
   roots.scaleTween =
-      Platform::Tweening::DOPunchScale(objTra, glm::vec3(1.025f), 0.75f, 2, 0.5f).SetEase(Ease::OutElastic);
+      Platform::Tweening::PunchScale(objTra, glm::vec3(1.025f), 0.75f, 2, 0.5f).SetEase(Ease::OutElastic);
   SetCallbackParams(roots.scaleTween, animator);
   SetCompleteWithParams(
       roots.scaleTween,

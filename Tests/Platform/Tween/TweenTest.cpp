@@ -76,7 +76,7 @@ TEST(EaseTest, KnownPoints) {
 TEST_F(TweenTest, MoveReachesEndAndCompletesOnce) {
   t->SetPosition({1, 0, 0});
   int completed = 0, killed = 0;
-  Tween tween = DOMove(t, {1, 2, 3}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] {
+  Tween tween = MoveTo(t, {1, 2, 3}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] {
     ++killed;
   });
   EXPECT_TRUE(tween.IsActive());
@@ -95,17 +95,17 @@ TEST_F(TweenTest, MoveReachesEndAndCompletesOnce) {
 TEST_F(TweenTest, RotateScaleLookAtAndRelativeMoveEndValues) {
   t->SetPosition({2, 0, 0});
   auto* child = SceneLoader::CreateSceneObject("Child", t)->transform();
-  DORotate(t, {0, 90, 0}, 0.5f);
-  DOScale(child, 2.0f, 0.5f);
-  DOLocalMoveY(child, 3.0f, 0.5f);
+  RotateTo(t, {0, 90, 0}, 0.5f);
+  ScaleTo(child, 2.0f, 0.5f);
+  LocalMoveYTo(child, 3.0f, 0.5f);
   Player::RunFor(0.7);
   const glm::quat expected = Transform::Euler({0, 90, 0});
   EXPECT_NEAR(std::abs(glm::dot(t->rotation(), expected)), 1.0f, 1e-5f);
   ExpectNear(child->localScale(), glm::vec3(2));
   EXPECT_NEAR(child->localPosition().y, 3.0f, 1e-5f);
 
-  DOMove(t, {1, 0, 0}, 0.2f).SetRelative();
-  DOLookAt(child, {10, 3, 0}, 0.2f);
+  MoveTo(t, {1, 0, 0}, 0.2f).SetRelative();
+  TurnToFace(child, {10, 3, 0}, 0.2f);
   Player::RunFor(0.4);
   ExpectNear(t->position(), {3, 0, 0});
   ExpectNear(child->forward(), glm::normalize(glm::vec3(10, 3, 0) - child->position()));
@@ -113,7 +113,7 @@ TEST_F(TweenTest, RotateScaleLookAtAndRelativeMoveEndValues) {
 
 TEST_F(TweenTest, FastBeyond360TurnsPastAFullCircle) {
   std::vector<float> angles;
-  DOLocalRotate(t, {0, 360, 0}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear).OnUpdate([&] {
+  LocalRotateTo(t, {0, 360, 0}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear).OnUpdate([&] {
     angles.push_back(t->localEulerAngles().y);
   });
   Player::RunFor(1.2);
@@ -122,7 +122,7 @@ TEST_F(TweenTest, FastBeyond360TurnsPastAFullCircle) {
 }
 
 TEST_F(TweenTest, DelayWaitsAndStartValueIsReadWhenItStarts) {
-  Tween tween = DOLocalMoveX(t, 10.0f, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear);
+  Tween tween = LocalMoveXTo(t, 10.0f, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear);
   Player::RunFor(0.4);
   EXPECT_EQ(t->localPosition().x, 0.0f);
   EXPECT_TRUE(tween.IsPlaying());
@@ -178,8 +178,8 @@ TEST_F(TweenTest, TimeScaleZeroStopsScaledTweensOnly) {
 TEST_F(TweenTest, KillWithAndWithoutComplete) {
   auto* other = SceneLoader::CreateSceneObject("Other")->transform();
   int completedA = 0, killedA = 0, completedB = 0;
-  Tween a = DOMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completedA; }).OnKill([&] { ++killedA; });
-  Tween b = DOMoveX(other, 10.0f, 1.0f).OnComplete([&] { ++completedB; });
+  Tween a = MoveXTo(t, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completedA; }).OnKill([&] { ++killedA; });
+  Tween b = MoveXTo(other, 10.0f, 1.0f).OnComplete([&] { ++completedB; });
   Player::RunFor(0.5);
   a.Kill();
   EXPECT_FALSE(a.IsActive());
@@ -191,7 +191,7 @@ TEST_F(TweenTest, KillWithAndWithoutComplete) {
   Player::RunFor(1.0);
   EXPECT_EQ(t->position().x, stopped);
 
-  DOMoveX(other, 5.0f, 1.0f);  // a second tween on the same target
+  MoveXTo(other, 5.0f, 1.0f);  // a second tween on the same target
   EXPECT_EQ(Tweens::KillTweensOf(other, true), 1);
   EXPECT_EQ(other->position().x, 5.0f);
   EXPECT_FALSE(Tweens::IsTweening(other));
@@ -201,7 +201,7 @@ TEST_F(TweenTest, KillWithAndWithoutComplete) {
 
 TEST_F(TweenTest, DestroyedTargetKillsTweenSilently) {
   int calls = 0;
-  Tween tween = DOMove(t, {5, 5, 5}, 1.0f)
+  Tween tween = MoveTo(t, {5, 5, 5}, 1.0f)
                     .OnUpdate([&] { ++calls; })
                     .OnComplete([&] { ++calls; })
                     .OnKill([&] { ++calls; });
@@ -223,13 +223,13 @@ TEST_F(TweenTest, PunchAndShakeEndAtTheStart) {
   t->SetLocalPosition({1, 1, 1});
   t->SetLocalScale(glm::vec3(2));
   float maxOffset = 0, maxScale = 0;
-  DOPunchScale(t, glm::vec3(1), 0.75f, 2, 0.5f).SetEase(Ease::OutElastic).OnUpdate([&] {
+  PunchScale(t, glm::vec3(1), 0.75f, 2, 0.5f).SetEase(Ease::OutElastic).OnUpdate([&] {
     maxScale = std::max(maxScale, glm::length(t->localScale() - glm::vec3(2)));
   });
-  DOShakePosition(t, 0.5f, 0.5f).OnUpdate([&] {
+  ShakePosition(t, 0.5f, 0.5f).OnUpdate([&] {
     maxOffset = std::max(maxOffset, glm::length(t->localPosition() - glm::vec3(1)));
   });
-  DOPunchRotation(t, {0, 0, 20}, 1.0f, 5);
+  PunchRotation(t, {0, 0, 20}, 1.0f, 5);
   Player::RunFor(1.2);
   ExpectNear(t->localScale(), glm::vec3(2));
   ExpectNear(t->localPosition(), glm::vec3(1));
@@ -241,21 +241,21 @@ TEST_F(TweenTest, PunchAndShakeEndAtTheStart) {
 
 TEST_F(TweenTest, PathPassesThroughItsPoints) {
   std::vector<glm::vec3> seen;
-  DOPath(t, {{1, 0, 0}, {1, 1, 0}}, 1.0f).SetEase(Ease::Linear).OnUpdate([&] { seen.push_back(t->position()); });
+  FollowPath(t, {{1, 0, 0}, {1, 1, 0}}, 1.0f).SetEase(Ease::Linear).OnUpdate([&] { seen.push_back(t->position()); });
   Player::RunFor(0.5);
   ExpectNear(t->position(), {1, 0, 0}, 0.05f);
   Player::RunFor(0.7);
   ExpectNear(t->position(), {1, 1, 0});
 
-  DOPath(t, {{2, 2, 0}, {3, 1, 0}, {4, 1, 0}}, 1.0f, PathType::CatmullRom);
+  FollowPath(t, {{2, 2, 0}, {3, 1, 0}, {4, 1, 0}}, 1.0f, PathType::CatmullRom);
   Player::RunFor(1.2);
   ExpectNear(t->position(), {4, 1, 0});
 }
 
 TEST_F(TweenTest, CallbacksMayChainTweensAndFailuresAreFenced) {
   Log::Capture log;
-  DOMoveX(t, 1.0f, 0.2f).OnComplete([&] {
-    DOMoveY(t, 1.0f, 0.2f);
+  MoveXTo(t, 1.0f, 0.2f).OnComplete([&] {
+    MoveYTo(t, 1.0f, 0.2f);
     throw std::runtime_error("boom");
   });
   Player::RunFor(0.6);
@@ -289,7 +289,7 @@ TEST(TweenExitTest, ATweenRunningWhenTheProcessEndsLetsItExitCleanly) {
       {
         Player::Reset();
         Transform* mover = SceneLoader::CreateSceneObject("Mover")->transform();
-        DOMove(mover, {1, 2, 3}, 10.0f);
+        MoveTo(mover, {1, 2, 3}, 10.0f);
         Player::Step();
         std::exit(0);
       },

@@ -91,13 +91,13 @@ void HandDragSearch::CompleteSearch() {
   SetSearchFlag(false);
   Platform::Transform* dragObject = dragMovementData.dragObject.get();
   if (!dragObject) return;
-  handReturn = Platform::Tweening::DOMove(dragObject, startPos, 0.3f).OnComplete([this] {
+  handReturn = Platform::Tweening::MoveTo(dragObject, startPos, 0.3f).OnComplete([this] {
     SetSearchFlag(false);
     SearchObject* found = searchObject.get();
     if (!found) return;
     found->ShowItem();
     if (auto* place = foundItemTransform.get()) {
-      itemMove = Platform::Tweening::DOMove(found->transform(), place->position(), 0.3f);
+      itemMove = Platform::Tweening::MoveTo(found->transform(), place->position(), 0.3f);
     }
   });
 }

@@ -6,7 +6,7 @@
 //
 //   bag.Subscribe(DuckLevelEvents::LEVEL_COMPLETED, this, &DuckLevelView::OnLevelCompleted);
 //   bag.Add(TimerUtils::Delay(0.5f)).OnComplete([this] { UIOpenAnimations(); });
-//   bag.Add(DOScale(aimImage, 1.4f, 0.3f));
+//   bag.Add(ScaleTo(aimImage, 1.4f, 0.3f));
 //
 // Main thread only.
 

@@ -31,7 +31,7 @@ class Holder : public LevelBehaviour {
     Bag().Subscribe(kValue, this, &Holder::Value);
     Bag().Add(Vorn::Utils::TimerUtils::Delay(0.5f)).OnComplete([this] { ++waits; });
     Bag().Add(Platform::Tweening::Routine::Start(transform(), [this] { ++steps; return false; }));
-    tween = Bag().Add(Platform::Tweening::DOMoveX(target, 10, 1));
+    tween = Bag().Add(Platform::Tweening::MoveXTo(target, 10, 1));
     Bag().Add(source);
   }
   void Ping() { ++pings; }
