@@ -7,7 +7,7 @@
 
 #include "Levels/Carousel/CarouselLevelController.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Render/MaterialPropertyBlock.h"
+#include "Platform/Render/MaterialOverrides.h"
 #include "Platform/Time/Time.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/Tweens.h"
@@ -19,7 +19,7 @@ namespace Tw = Platform::Tweening;
 void SetRendererTexture(Platform::Renderer* renderer, const std::string& key,
                         const std::shared_ptr<Platform::Texture>& texture) {
   if (!renderer) return;
-  Platform::MaterialPropertyBlock block;
+  Platform::MaterialOverrides block;
   renderer->GetPropertyBlock(block);
   block.SetTexture(key, texture);
   renderer->SetPropertyBlock(block);

@@ -43,7 +43,7 @@ std::shared_ptr<const Platform::AnimatorController> PersonAnimations() {
   controller->parameters = {{"Offset", Platform::AnimatorParameterType::Float},
                             {"IsPressed", Platform::AnimatorParameterType::Bool}};
   Platform::AnimatorLayer base;
-  base.name = "Base Layer";
+  base.name = "base";
   base.states = {Platform::AnimatorState("Idle", 2.0f, true), Platform::AnimatorState("Dancing_0", 2.0f, true),
                  Platform::AnimatorState("Dancing_1", 2.0f, true), Platform::AnimatorState("Dancing_2", 2.0f, true),
                  Platform::AnimatorState("Run", 0.8f, true)};
@@ -56,7 +56,7 @@ std::shared_ptr<const Platform::AnimatorController> CarouselAnimations() {
   auto controller = std::make_shared<Platform::AnimatorController>();
   controller->parameters = {{"StartLevel", Platform::AnimatorParameterType::Trigger}};
   Platform::AnimatorLayer base;
-  base.name = "Base Layer";
+  base.name = "base";
   Platform::AnimatorState still("Still", 1.0f, true);
   still.transitions.push_back(Platform::AnimatorTransition(
       "Turning", {Platform::AnimatorCondition(Platform::AnimatorCondition::Mode::If, "StartLevel")}));

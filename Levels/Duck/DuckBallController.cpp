@@ -14,7 +14,7 @@ void DuckBallController::OnDestroyed() { ballTween.Kill(); }
 
 void DuckBallController::Init() {
   if (ballTransform) ballRenderer = ballTransform->sceneObject()->Get<Platform::MeshRenderer>();
-  propertyBlock = Platform::MaterialPropertyBlock();
+  propertyBlock = Platform::MaterialOverrides();
 }
 
 void DuckBallController::ShootBall(const glm::vec3& toPos) {

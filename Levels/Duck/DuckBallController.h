@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Platform/Render/MaterialPropertyBlock.h"
+#include "Platform/Render/MaterialOverrides.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Component.h"
@@ -42,7 +42,7 @@ class DuckBallController : public Platform::Component {
 
  private:
   Platform::Ref<Platform::MeshRenderer> ballRenderer;
-  Platform::MaterialPropertyBlock propertyBlock;
+  Platform::MaterialOverrides propertyBlock;
   Platform::Tweening::Tween ballTween;
 };
 

@@ -67,7 +67,7 @@ Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, const
 std::shared_ptr<Platform::AnimatorController> HandController(const FiveStonesData& data) {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer layer;
-  layer.name = "Base Layer";
+  layer.name = "base";
   layer.defaultState = "Idle";
   layer.states.emplace_back("Idle", 1.0f, true);
   layer.states.emplace_back("Take", 0.3f, false);

@@ -20,7 +20,7 @@ void GlassPlatform::Init(int glassID, bool isCorrect) {
   glassRowID = glassID;
   isGlassCorrect = isCorrect;
   meshRenderer = sceneObject()->Get<Platform::Renderer>();
-  propertyBlock = Platform::MaterialPropertyBlock();
+  propertyBlock = Platform::MaterialOverrides();
   currentColor = NormalColor();
   SetSubscriptions();
 }

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "Platform/Render/Color.h"
-#include "Platform/Render/MaterialPropertyBlock.h"
+#include "Platform/Render/MaterialOverrides.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Tween/Tween.h"
@@ -58,7 +58,7 @@ class GlassPlatform : public Common::LevelBehaviour {
   Platform::Color NormalColor() const;
   Platform::Color GlowColor() const;
 
-  Platform::MaterialPropertyBlock propertyBlock;
+  Platform::MaterialOverrides propertyBlock;
   Platform::Ref<Platform::Renderer> meshRenderer;
   Platform::Color currentColor = Platform::Color::white();
   bool subscribed = false;

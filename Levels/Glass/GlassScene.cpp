@@ -37,7 +37,7 @@ using Platform::UI::RectTransform;
 std::shared_ptr<const Platform::AnimatorController> PlayerAnimations() {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer base;
-  base.name = "Base Layer";
+  base.name = "base";
   base.states = {Platform::AnimatorState("Idle", 2.0f, true), Platform::AnimatorState("Jump", 0.75f, false),
                  Platform::AnimatorState("Falling", 1.0f, true), Platform::AnimatorState("Dancing", 2.0f, true)};
   base.defaultState = "Idle";

@@ -36,7 +36,7 @@ std::shared_ptr<const Platform::AnimatorController> ThrowerAnimations() {
   auto controller = std::make_shared<Platform::AnimatorController>();
   controller->parameters.emplace_back("Throw", Platform::AnimatorParameterType::Trigger);
   Platform::AnimatorLayer base;
-  base.name = "Base Layer";
+  base.name = "base";
   Platform::AnimatorState idle("Idle", 1.0f, true);
   idle.transitions.emplace_back("Throw",
                                 std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, "Throw"}},

@@ -34,7 +34,7 @@ std::shared_ptr<const Platform::AnimatorController> OneShot(const std::string& a
   auto controller = std::make_shared<Platform::AnimatorController>();
   controller->parameters.emplace_back(action, Platform::AnimatorParameterType::Trigger);
   Platform::AnimatorLayer base;
-  base.name = "Base Layer";
+  base.name = "base";
   Platform::AnimatorState idle("Idle", 1.0f, true);
   idle.transitions.emplace_back(
       action, std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, action}}, 0.1f);

@@ -41,7 +41,7 @@ namespace UI = Platform::UI;
 // when `backToIdle` is set.
 std::shared_ptr<AnimatorController> Controller(std::vector<AnimatorState> states, bool backToIdle) {
   AnimatorLayer layer;
-  layer.name = "Base Layer";
+  layer.name = "base";
   layer.defaultState = "Idle";
   layer.states.emplace_back("Idle", 1.0f, true);
   for (AnimatorState& state : states) {

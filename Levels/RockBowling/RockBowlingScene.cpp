@@ -36,7 +36,7 @@ namespace UI = Platform::UI;
 std::shared_ptr<const Platform::AnimatorController> HandAnimations() {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer base;
-  base.name = "Base Layer";
+  base.name = "base";
   Platform::AnimatorState throwing("Throw", 0.6f, false);
   throwing.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
   base.states = {Platform::AnimatorState("Idle", 1.0f, true), throwing};

@@ -64,7 +64,7 @@ bool IsNoTime(float t) { return std::isinf(t) && t < 0; }
 
 }  // namespace
 
-bool AnimatorStateInfo::IsName(const std::string& stateName) const { return !name.empty() && name == stateName; }
+bool PlayingState::IsName(const std::string& stateName) const { return !name.empty() && name == stateName; }
 
 int Animator::StringToHash(const std::string& name) {
   std::uint32_t h = 2166136261u;
@@ -151,8 +151,8 @@ float Animator::StateSpeed(const AnimatorState& state) const {
   return s;
 }
 
-AnimatorStateInfo Animator::Info(int layer, const Playing& p) const {
-  AnimatorStateInfo info;
+PlayingState Animator::Info(int layer, const Playing& p) const {
+  PlayingState info;
   const AnimatorState* s = StateAt(layer, p.state);
   if (!s) return info;
   info.name = s->name;
@@ -164,12 +164,12 @@ AnimatorStateInfo Animator::Info(int layer, const Playing& p) const {
   return info;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+PlayingState Animator::CurrentStateNow(int layer) const {
   if (layer < 0 || layer >= layerCount()) return {};
   return Info(layer, layers[static_cast<size_t>(layer)].current);
 }
 
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+PlayingState Animator::NextStateNow(int layer) const {
   if (!IsInTransition(layer)) return {};
   return Info(layer, layers[static_cast<size_t>(layer)].next);
 }

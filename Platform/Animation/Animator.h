@@ -16,7 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "Platform/Animation/AnimatorController.h"
-#include "Platform/Animation/AnimatorStateInfo.h"
+#include "Platform/Animation/PlayingState.h"
 #include "Platform/Scene/Component.h"
 
 namespace Platform {
@@ -55,9 +55,9 @@ class Animator : public Component {
   void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1,
                             float normalizedTimeOffset = kNoTime);
 
-  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  PlayingState CurrentStateNow(int layer) const;
   /// The state being blended into, or an empty info.
-  AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+  PlayingState NextStateNow(int layer) const;
   bool IsInTransition(int layer) const;
   bool HasState(int layer, int stateHash) const;
   int layerCount() const { return static_cast<int>(layers.size()); }
@@ -125,7 +125,7 @@ class Animator : public Component {
   /// The layer to use for `hash` (`layer` itself, or the first that has it); -1 when none has it.
   int ResolveLayer(int hash, int layer) const;
   float StateSpeed(const AnimatorState& state) const;
-  AnimatorStateInfo Info(int layer, const Playing& p) const;
+  PlayingState Info(int layer, const Playing& p) const;
   void StartBlend(int layer, int hash, float seconds, float normalizedTimeOffset);
   bool ConditionsHold(const std::vector<AnimatorCondition>& conditions) const;
   void UseTriggers(const std::vector<AnimatorCondition>& conditions);

@@ -1,7 +1,7 @@
 #pragma once
 // A material: a name, a shader name and the shader's property values. Materials are shared assets
 // (std::shared_ptr); a renderer's material() gives it a copy of its own on first use.
-// color() and mainTexture() are the properties "_Color" and "_MainTex".
+// color() and mainTexture() are the properties "_BaseColor" and "_MainTex".
 
 #include <memory>
 #include <string>
@@ -29,8 +29,8 @@ class Material : public ShaderProperties {
 
   using ShaderProperties::GetColor;
   using ShaderProperties::SetColor;
-  Color color() const { return GetColor("_Color"); }
-  void SetColor(const Color& value) { SetColor("_Color", value); }
+  Color color() const { return GetColor("_BaseColor"); }
+  void SetColor(const Color& value) { SetColor("_BaseColor", value); }
   std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture("_MainTex", std::move(value)); }
 

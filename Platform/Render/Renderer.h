@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Platform/Render/Material.h"
-#include "Platform/Render/MaterialPropertyBlock.h"
+#include "Platform/Render/MaterialOverrides.h"
 #include "Platform/Scene/Component.h"
 
 namespace Platform {
@@ -34,9 +34,9 @@ class Renderer : public Component {
   /// Own copies of every slot, made on first use.
   std::vector<std::shared_ptr<Material>> materials();
 
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { overrides = block; }
+  void SetPropertyBlock(const MaterialOverrides& block) { overrides = block; }
   /// Copies the renderer's overrides into `block` (empty when none were set).
-  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = overrides; }
+  void GetPropertyBlock(MaterialOverrides& block) const { block = overrides; }
   bool HasPropertyBlock() const { return !overrides.isEmpty(); }
 
   float EffectiveFloat(const std::string& name) const;
@@ -55,7 +55,7 @@ class Renderer : public Component {
 
   std::vector<std::shared_ptr<Material>> slots;
   std::vector<bool> owned;  // slot i holds this renderer's own copy
-  MaterialPropertyBlock overrides;
+  MaterialOverrides overrides;
   ShadowCastingMode shadows = ShadowCastingMode::On;
 };
 

@@ -65,11 +65,11 @@ Shape ShapeOf(const SceneObject& object, const Primitive* primitive) {
 Color ColorOf(const Renderer* renderer, const Primitive* primitive) {
   const Color fallback = primitive ? primitive->color() : Color(0.7f, 0.7f, 0.7f, 1);
   if (!renderer) return fallback;
-  MaterialPropertyBlock block;
+  MaterialOverrides block;
   renderer->GetPropertyBlock(block);
   auto material = renderer->sharedMaterial();
   Color color = fallback;
-  if (block.HasColor("_Color") || (material && material->HasColor("_Color"))) color = renderer->EffectiveColor("_Color");
+  if (block.HasColor("_BaseColor") || (material && material->HasColor("_BaseColor"))) color = renderer->EffectiveColor("_BaseColor");
   if (auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) color = color * sprite->color();
   return color;
 }

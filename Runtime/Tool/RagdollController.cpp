@@ -20,7 +20,7 @@ void RagdollController::ResetRagdoll() {
     for (auto* t : sceneObject()->GetAllInChildren<Platform::Transform>()) transforms.emplace_back(t);
   }
   if (rigs.empty()) {
-    for (auto* ik : sceneObject()->GetAllInChildren<Platform::TwoBoneIKConstraint>()) rigs.emplace_back(ik);
+    for (auto* ik : sceneObject()->GetAllInChildren<Platform::TwoBoneIk>()) rigs.emplace_back(ik);
   }
   RecordPose();
   ChangeRagdoll(startRagdoll);

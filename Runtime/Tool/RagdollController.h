@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Platform/Animation/TwoBoneIKConstraint.h"
+#include "Platform/Animation/TwoBoneIk.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Ref.h"
@@ -40,7 +40,7 @@ class RagdollController : public Platform::Component {
   void ForceRigidBodies();
 
   bool startRagdoll = false;
-  std::vector<Platform::Ref<Platform::TwoBoneIKConstraint>> rigs;
+  std::vector<Platform::Ref<Platform::TwoBoneIk>> rigs;
   std::vector<Platform::Ref<Platform::Rigidbody>> rigidbodies;
   std::vector<Platform::Ref<Platform::Transform>> transforms;
   std::vector<TransformData> transformDatas;

@@ -213,7 +213,7 @@ void LevelManager::RunTransition(int stateHash, std::function<void()> followUp) 
   *watch = Platform::Rx::EveryUpdate().Subscribe([this, stateHash, isLoading, followUp, watch](long) {
     auto* anim = levelView ? levelView->transitionAnim.get() : nullptr;
     if (!anim) return;
-    const Platform::AnimatorStateInfo state = anim->GetCurrentAnimatorStateInfo(kTransitionLayer);
+    const Platform::PlayingState state = anim->CurrentStateNow(kTransitionLayer);
     if (state.shortNameHash != stateHash || state.normalizedTime < 1.0f) return;
     watch->Dispose();
     followUp();

@@ -87,8 +87,8 @@ TEST_P(BeybladeResultTest, TheBotWindsEveryRopeAndTheLaunchDecidesTheResultOnce)
   EXPECT_EQ(harness.End()->result, GetParam().result);
   EXPECT_FLOAT_EQ(harness.End()->showDelay, GetParam().showDelay);
   EXPECT_EQ(game->confetti->activeSelf(), GetParam().win);
-  const auto info = game->anim->GetCurrentAnimatorStateInfo(0);
-  const auto next = game->anim->GetNextAnimatorStateInfo(0);
+  const auto info = game->anim->CurrentStateNow(0);
+  const auto next = game->anim->NextStateNow(0);
   EXPECT_TRUE(info.IsName(GetParam().state) || next.IsName(GetParam().state));
   EXPECT_EQ(Count(harness, "sound_events.play", kHit3), static_cast<int>(input->ropes.size()));
   EXPECT_EQ(Count(harness, "sound_events.play", kThrowBall), 1);
@@ -175,7 +175,7 @@ TEST_P(BeybladeLaunchTest, TheLaunchSucceedsOnlyWithThePinInItsZone) {
   const float target = 1.0f + GetParam().at(data->pinGoodFrom, data->pinGoodTo);
   const bool hasty = GetParam().at(data->pinGoodFrom, data->pinGoodTo) <= 0.0f;
   if (!hasty) {
-    ASSERT_TRUE(Player::RunUntil([&] { return pin->GetCurrentAnimatorStateInfo(0).normalizedTime >= target; }, 5.0));
+    ASSERT_TRUE(Player::RunUntil([&] { return pin->CurrentStateNow(0).normalizedTime >= target; }, 5.0));
   }
   EXPECT_EQ(game->barControl->cookieCrackStatus, !GetParam().inZone) << "the pin tells whether a tap fails";
   Platform::Pointer::Press({540, 960});

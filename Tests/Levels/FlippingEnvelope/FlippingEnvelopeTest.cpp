@@ -102,7 +102,7 @@ TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
   EXPECT_TRUE(game->IsWin());
   EXPECT_TRUE(aim->IsHit(aim->aimTransform->position()));
   EXPECT_FALSE(aim->aimTransform->sceneObject()->activeSelf());
-  EXPECT_TRUE(aim->handAnimator->GetCurrentAnimatorStateInfo(0).IsName("WinAnim"));
+  EXPECT_TRUE(aim->handAnimator->CurrentStateNow(0).IsName("WinAnim"));
   EXPECT_FALSE(game->SuccesParticle()->activeSelf()) << "the confetti comes 2 s after the judging";
   EXPECT_FALSE(ui->tapToPlay->activeSelf());
   harness.RunFor(1.1, [&] { bot.FrameStep(); });
@@ -202,7 +202,7 @@ TEST_F(FlippingEnvelopeTest, TheClockStandsStillWhileAThrowIsJudgedAndTheNextTry
   Player::RunFor(1.6);  // judged after 0.5 s, the heart a second later
   EXPECT_EQ(ui->timeRemaining, frozen);
   EXPECT_EQ(ui->Health(), 2);
-  EXPECT_TRUE(aim->handAnimator->GetCurrentAnimatorStateInfo(0).IsName("LoseAnim"));
+  EXPECT_TRUE(aim->handAnimator->CurrentStateNow(0).IsName("LoseAnim"));
   Player::RunFor(0.8);  // the wait before the next try
   EXPECT_EQ(ui->timeRemaining, frozen);
 

@@ -31,8 +31,8 @@ TEST_F(GlassLevelTest, BotPlaysToEachResultWithOneEndMessage) {
       EXPECT_EQ(Bridge()->GetCurrentPlatformRowID(), Bridge()->RowCount());
       const glm::vec3 offset = Hero()->transform()->position() - Hero()->successPoint->position();
       EXPECT_LT(glm::length(offset), 1e-3f) << "the player walks on to the success point";
-      EXPECT_EQ(Hero()->playerAnimator->GetNextAnimatorStateInfo(0).IsName("Dancing") ||
-                    Hero()->playerAnimator->GetCurrentAnimatorStateInfo(0).IsName("Dancing"),
+      EXPECT_EQ(Hero()->playerAnimator->NextStateNow(0).IsName("Dancing") ||
+                    Hero()->playerAnimator->CurrentStateNow(0).IsName("Dancing"),
                 true);
     } else {
       EXPECT_TRUE(Broken(Tile(0, R))) << "the bot's first row breaks on the right";

@@ -48,8 +48,8 @@ TEST_F(PonponBounceTest, FiveKicksInARowWinWithASmile) {
   EXPECT_FALSE(ball->sceneObject()->activeSelf());
   EXPECT_FALSE(view->tutorialGO->activeSelf());
   EXPECT_FLOAT_EQ(player->playerRig->weight(), 0.0f);
-  EXPECT_TRUE(player->playerAnimator->GetCurrentAnimatorStateInfo(0).IsName("Dance"));
-  EXPECT_TRUE(player->playerHeadAnimator->GetCurrentAnimatorStateInfo(0).IsName("Smile"));
+  EXPECT_TRUE(player->playerAnimator->CurrentStateNow(0).IsName("Dance"));
+  EXPECT_TRUE(player->playerHeadAnimator->CurrentStateNow(0).IsName("Smile"));
   EXPECT_EQ(log.Count(Log::Level::Info, "Success"), 1);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
@@ -92,8 +92,8 @@ TEST_F(PonponBounceTest, TheClockRunningOutLosesOnceWithASadDance) {
   EXPECT_FALSE(ball->sceneObject()->activeSelf());
   EXPECT_FALSE(ball->isFallState);
   EXPECT_FLOAT_EQ(player->playerRig->weight(), 0.0f);
-  EXPECT_TRUE(player->playerAnimator->GetCurrentAnimatorStateInfo(0).IsName("Dance"));
-  EXPECT_TRUE(player->playerHeadAnimator->GetCurrentAnimatorStateInfo(0).IsName("Sad"));
+  EXPECT_TRUE(player->playerAnimator->CurrentStateNow(0).IsName("Dance"));
+  EXPECT_TRUE(player->playerHeadAnimator->CurrentStateNow(0).IsName("Sad"));
 }
 
 // Unloading the level at a moment of its play leaves nothing of it running or stored on the bus.

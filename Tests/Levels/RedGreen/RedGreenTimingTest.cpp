@@ -124,8 +124,8 @@ TEST_F(RedGreenTest, LampsStopLightAndWarningFollowTheLight) {
     const size_t before = Lights(c.light).size();
     RunUntil([&] { return Lights(c.light).size() > before; }, 10, "the next light");
     Platform::Player::RunFor(0.3);  // the cross-fades are over
-    EXPECT_TRUE(lamps->anim->GetCurrentAnimatorStateInfo(0).IsName(c.lamps)) << c.lamps;
-    EXPECT_TRUE(UI()->stopLight->GetCurrentAnimatorStateInfo(0).IsName(c.stopLight)) << c.stopLight;
+    EXPECT_TRUE(lamps->anim->CurrentStateNow(0).IsName(c.lamps)) << c.lamps;
+    EXPECT_TRUE(UI()->stopLight->CurrentStateNow(0).IsName(c.stopLight)) << c.stopLight;
     EXPECT_EQ(UI()->warning->activeSelf(), c.warning);
   }
 }

@@ -364,10 +364,10 @@ TEST_F(TicTacToeTest, OCrossFadesIntoItsClipXStartsAtOnceAndTheOpponentDrawsTheO
     Platform::Animator* animator = board->playerHand->handAnimator;
     if (shape == 0) {
       EXPECT_TRUE(animator->IsInTransition(0));
-      EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("MakeO"));
+      EXPECT_TRUE(animator->NextStateNow(0).IsName("MakeO"));
     } else {
       EXPECT_FALSE(animator->IsInTransition(0));
-      EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("MakeX"));
+      EXPECT_TRUE(animator->CurrentStateNow(0).IsName("MakeX"));
     }
     EXPECT_EQ(board->playerShapeNumber, shape);
     ASSERT_TRUE(Player::RunUntil([&] { return board->enemyHand->IsAnimating(); }, 3.0));

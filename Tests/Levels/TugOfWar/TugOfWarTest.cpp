@@ -144,7 +144,7 @@ TEST_F(TugOfWarTest, KeepingTheMarkerInTheZoneDragsTheOpponentsOverAndWins) {
   Platform::Transform* losers = Team(false)->transform();
   EXPECT_NEAR(losers->localEulerAngles().x, 90.0f, 0.5f);
   EXPECT_NEAR(losers->localPosition().y, -5.0f, 1e-3f);
-  EXPECT_EQ(tap->usAnimators.front()->GetCurrentAnimatorStateInfo(0).IsName("WinnerFall"), true);
+  EXPECT_EQ(tap->usAnimators.front()->CurrentStateNow(0).IsName("WinnerFall"), true);
   EXPECT_EQ(Team(true)->transform()->localPosition().y, 0.0f);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
@@ -159,7 +159,7 @@ TEST_F(TugOfWarTest, LettingTheBarDrainDragsThePlayerOverAndLoses) {
   EXPECT_FALSE(manager->Win());
   EXPECT_FALSE(manager->SuccesParticle()->activeSelf());
   EXPECT_FALSE(UIManager::instance()->tapTap->activeSelf());
-  EXPECT_TRUE(tap->enemyAnimators.front()->GetCurrentAnimatorStateInfo(0).IsName("WinnerFall"));
+  EXPECT_TRUE(tap->enemyAnimators.front()->CurrentStateNow(0).IsName("WinnerFall"));
   EXPECT_NEAR(Team(true)->transform()->localPosition().y, -5.0f, 1e-3f);
 }
 
@@ -169,8 +169,8 @@ TEST_F(TugOfWarTest, FirstTapStartsThePullAndLaterTapsFillUpToOne) {
   TapOnce();
   EXPECT_TRUE(manager->FirstTouch());
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.0f) << "the first tap only starts the pull";
-  EXPECT_TRUE(tap->usAnimators.front()->GetCurrentAnimatorStateInfo(0).IsName("PullRight"));
-  EXPECT_TRUE(tap->enemyAnimators.front()->GetCurrentAnimatorStateInfo(0).IsName("PullLeft"));
+  EXPECT_TRUE(tap->usAnimators.front()->CurrentStateNow(0).IsName("PullRight"));
+  EXPECT_TRUE(tap->enemyAnimators.front()->CurrentStateNow(0).IsName("PullLeft"));
 
   TapOnce();
   EXPECT_NEAR(bar->FillAmount(), 0.12f, 1e-5f);  // within the first half second nothing drains

@@ -63,59 +63,59 @@ class AnimatorTest : public ::testing::Test {
 };
 
 TEST_F(AnimatorTest, CrossFadeLastsTheGivenFractionOfTheCurrentStatesLength) {
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(animator->CurrentStateNow(0).IsName("Idle"));
   animator->CrossFade("Jump", 0.25f);  // a quarter of Idle's 2 s
   animator->Advance(0.4f);
   EXPECT_TRUE(animator->IsInTransition(0));
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
-  EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Jump"));
+  EXPECT_TRUE(animator->CurrentStateNow(0).IsName("Idle"));
+  EXPECT_TRUE(animator->NextStateNow(0).IsName("Jump"));
   animator->Advance(0.1f);
   EXPECT_FALSE(animator->IsInTransition(0));
-  const auto info = animator->GetCurrentAnimatorStateInfo(0);
+  const auto info = animator->CurrentStateNow(0);
   EXPECT_TRUE(info.IsName("Jump"));
   EXPECT_EQ(info.shortNameHash, Animator::StringToHash("Jump"));
   EXPECT_NEAR(info.normalizedTime, 0.5f / 0.5f, 1e-4f);
 
   // A state found on the second layer when no layer is named; a zero length switches at once.
   animator->CrossFade("OpenEyes", 0);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("OpenEyes"));
+  EXPECT_TRUE(animator->CurrentStateNow(1).IsName("OpenEyes"));
 }
 
 TEST_F(AnimatorTest, NormalizedTimeGrowsPastOneAndPlayRestartsOnlyWithATime) {
   animator->Play("Jump");
   animator->Advance(0.75f);
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-4f);
+  EXPECT_NEAR(animator->CurrentStateNow(0).normalizedTime, 1.5f, 1e-4f);
   // The exit-time transition back to Idle is taken on the next advance.
   animator->Advance(0.01f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(animator->CurrentStateNow(0).IsName("Idle"));
 
   animator->Play("Run");
   animator->Advance(0.3f);
   animator->Play("Run");
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.3f, 1e-4f);
+  EXPECT_NEAR(animator->CurrentStateNow(0).normalizedTime, 0.3f, 1e-4f);
   animator->Play("Run", 0, 0);
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
+  EXPECT_FLOAT_EQ(animator->CurrentStateNow(0).normalizedTime, 0);
 }
 
 TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreUsedOnce) {
   animator->SetFloat("Move", 1);
   animator->Advance(0.1f);  // Idle -> Run over 0.1 * 2 s
-  EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Run"));
+  EXPECT_TRUE(animator->NextStateNow(0).IsName("Run"));
   animator->Advance(0.2f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+  EXPECT_TRUE(animator->CurrentStateNow(0).IsName("Run"));
 
   animator->SetTrigger("Death");
   EXPECT_TRUE(animator->IsTriggerSet("Death"));
   animator->Advance(0.01f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Dead"));
+  EXPECT_TRUE(animator->CurrentStateNow(0).IsName("Dead"));
   EXPECT_FALSE(animator->IsTriggerSet("Death"));
   animator->Advance(0.5f);
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.51f, 1e-4f) << "not restarted";
+  EXPECT_NEAR(animator->CurrentStateNow(0).normalizedTime, 0.51f, 1e-4f) << "not restarted";
 
   EXPECT_EQ(animator->GetInteger("Win"), -1);
   animator->SetInteger("Win", 1);
   animator->Advance(0.01f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Dance"));
+  EXPECT_TRUE(animator->CurrentStateNow(0).IsName("Dance"));
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerLoopToReceiversAndListener) {
@@ -134,14 +134,14 @@ TEST_F(AnimatorTest, FrameLoopAdvancesByScaledTimeTimesSpeedWhileEnabled) {
   animator->Play("Run");
   animator->SetSpeed(2);
   Player::RunFor(0.25);
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);
+  EXPECT_NEAR(animator->CurrentStateNow(0).normalizedTime, 0.5f, 1e-3f);
   Time::SetTimeScale(0);
   Player::RunFor(0.25);
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);
+  EXPECT_NEAR(animator->CurrentStateNow(0).normalizedTime, 0.5f, 1e-3f);
   Time::SetTimeScale(1);
   animator->SetEnabled(false);
   Player::RunFor(0.25);
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);
+  EXPECT_NEAR(animator->CurrentStateNow(0).normalizedTime, 0.5f, 1e-3f);
 }
 
 TEST_F(AnimatorTest, SpeedParameterScalesAState) {
@@ -153,10 +153,10 @@ TEST_F(AnimatorTest, SpeedParameterScalesAState) {
   c->layers = {layer};
   animator->SetController(c);
   animator->Advance(1.0f);
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0) << "Speed 0 stands still";
+  EXPECT_FLOAT_EQ(animator->CurrentStateNow(0).normalizedTime, 0) << "Speed 0 stands still";
   animator->SetFloat("Speed", 0.5f);
   animator->Advance(1.0f);
-  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+  EXPECT_FLOAT_EQ(animator->CurrentStateNow(0).normalizedTime, 0.5f);
 }
 
 TEST(LookAtConstraintTest, PointsForwardAtTheSource) {

@@ -2,7 +2,7 @@
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Material.h"
-#include "Platform/Render/MaterialPropertyBlock.h"
+#include "Platform/Render/MaterialOverrides.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 
@@ -47,7 +47,7 @@ TEST_F(MaterialTest, SharedChangesReachEveryRendererButOwnCopiesStayPut) {
 }
 
 TEST_F(MaterialTest, PropertyBlockOverridesOneRendererWithoutTouchingTheMaterial) {
-  MaterialPropertyBlock block;
+  MaterialOverrides block;
   a->GetPropertyBlock(block);
   EXPECT_TRUE(block.isEmpty());
   block.SetColor("_BaseColor", Color(0, 1, 0, 0.5f));
@@ -69,10 +69,10 @@ TEST_F(MaterialTest, AssignedMaterialIsUsedAsItIs) {
   a->SetMaterial(red);
   EXPECT_EQ(a->material(), red);
   EXPECT_EQ(a->material()->color(), Color::red());
-  EXPECT_EQ(a->EffectiveColor("_Color"), Color::red());
+  EXPECT_EQ(a->EffectiveColor("_BaseColor"), Color::red());
 
   auto texture = Texture::Create("Shirt3");
-  MaterialPropertyBlock block;
+  MaterialOverrides block;
   block.SetTexture("_MainTex", texture);
   b->SetPropertyBlock(block);
   EXPECT_EQ(b->EffectiveTexture("_MainTex"), texture);

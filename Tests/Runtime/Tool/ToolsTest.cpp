@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Platform/Animation/TwoBoneIKConstraint.h"
+#include "Platform/Animation/TwoBoneIk.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -92,7 +92,7 @@ struct Character {
   SceneObject* root;
   RagdollController* ragdoll;
   std::vector<Rigidbody*> bodies;
-  std::vector<TwoBoneIKConstraint*> limbs;
+  std::vector<TwoBoneIk*> limbs;
 };
 
 Character MakeCharacter() {
@@ -104,7 +104,7 @@ Character MakeCharacter() {
     limb->transform()->SetLocalPosition({i * 3.0f, 0, 0});
     limb->AddComponent<SphereCollider>()->SetRadius(0.3f);
     c.bodies.push_back(limb->AddComponent<Rigidbody>());
-    c.limbs.push_back(limb->AddComponent<TwoBoneIKConstraint>());
+    c.limbs.push_back(limb->AddComponent<TwoBoneIk>());
   }
   c.ragdoll = c.root->AddComponent<RagdollController>();
   return c;

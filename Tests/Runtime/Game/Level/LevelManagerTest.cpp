@@ -110,7 +110,7 @@ class LevelManagerTest : public ::testing::Test {
 
   // What happened, with the transition state playing at that moment.
   void Note(const std::string& what) {
-    const Platform::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    const Platform::PlayingState state = animator->CurrentStateNow(0);
     std::string name = "?";
     for (const char* candidate : {"idle", "show", "hide"}) {
       if (state.IsName(candidate)) name = candidate;
@@ -360,7 +360,7 @@ TEST_F(LevelManagerTest, TheContainerHoldsTheManagerAndDisposingItStopsTheTransi
   scope->Dispose();
   Player::RunFor(2.0);
   EXPECT_EQ(journal, (Journal{"context 7 [idle, off]"}));
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("show"));
+  EXPECT_TRUE(animator->CurrentStateNow(0).IsName("show"));
   EXPECT_FALSE(SceneUtils::IsSceneLoaded("Level3"));
 }
 

@@ -131,7 +131,7 @@ TEST_F(ToastTest, ToastsGoUpOnePerIntervalInOrderOnTheItemsInTurn) {
       }
     }
     EXPECT_TRUE(manager->MessageList().empty());
-    EXPECT_TRUE(view->notifications[c.expected.back().first]->animator->GetCurrentAnimatorStateInfo(0).IsName("play"));
+    EXPECT_TRUE(view->notifications[c.expected.back().first]->animator->CurrentStateNow(0).IsName("play"));
   }
 }
 

@@ -179,7 +179,7 @@ TEST_F(TutorialTest, FocusMovesTheHandsOnlyListenerToTheNewButtonAndAClickSendsT
   EXPECT_FLOAT_EQ(at.y, 900 - 40 + 5);
   EXPECT_NEAR(parent->transform()->localEulerAngles().z, 30, 1e-3);
   auto* hand = parent->GetInChildren<Platform::Animator>(true);
-  EXPECT_TRUE(hand->GetCurrentAnimatorStateInfo(0).IsName("double_click"));
+  EXPECT_TRUE(hand->CurrentStateNow(0).IsName("double_click"));
 
   a->Click();  // no longer focused
   EXPECT_TRUE(parent->activeSelf());

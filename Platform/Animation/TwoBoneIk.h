@@ -10,7 +10,7 @@
 
 namespace Platform {
 
-class TwoBoneIKConstraint : public Component {
+class TwoBoneIk : public Component {
  public:
   float weight() const { return constraintWeight; }
   void SetWeight(float value) { constraintWeight = std::clamp(value, 0.0f, 1.0f); }

@@ -6,6 +6,6 @@
 
 namespace Platform {
 
-class MaterialPropertyBlock : public ShaderProperties {};
+class MaterialOverrides : public ShaderProperties {};
 
 }  // namespace Platform

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-struct AnimatorStateInfo {
+struct PlayingState {
   bool IsName(const std::string& name) const;
   /// True when no state is playing (a layer without states).
   bool empty() const { return shortNameHash == 0 && name.empty(); }
