@@ -2,12 +2,12 @@
 // A push button: a click is a press and a release on it while it is interactable.
 
 #include "Platform/Rx/Observable.h"
-#include "Platform/UI/Selectable.h"
+#include "Platform/UI/Control.h"
 #include "Platform/UI/Signal.h"
 
 namespace Platform::UI {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Control, public IPointerClickHandler {
  public:
   Signal<>& onClick() { return clicked; }
   /// One Unit per click.

@@ -40,7 +40,7 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
 }
 
 void Dropdown::OnDeactivated() {
-  Selectable::OnDeactivated();
+  Control::OnDeactivated();
   expanded = false;
 }
 

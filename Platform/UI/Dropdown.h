@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Platform/Rx/Observable.h"
-#include "Platform/UI/Selectable.h"
+#include "Platform/UI/Control.h"
 #include "Platform/UI/Signal.h"
 
 namespace Platform::UI {
 
-class Dropdown : public Selectable, public IPointerClickHandler {
+class Dropdown : public Control, public IPointerClickHandler {
  public:
   const std::vector<std::string>& options() const { return items; }
   void AddOptions(const std::vector<std::string>& texts);

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/PointerDispatch.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Platform::UI {
@@ -20,6 +20,6 @@ bool Graphic::Raycast(glm::vec2 screenPoint) const {
   return drawn.Contains(screenPoint);
 }
 
-void Graphic::OnActivated() { EventSystem::Attach(); }
+void Graphic::OnActivated() { PointerDispatch::Attach(); }
 
 }  // namespace Platform::UI

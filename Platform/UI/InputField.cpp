@@ -21,7 +21,7 @@ void InputField::EndEdit() {
 void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField(); }
 
 void InputField::OnDeactivated() {
-  Selectable::OnDeactivated();
+  Control::OnDeactivated();
   EndEdit();
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "Platform/Rx/Observable.h"
-#include "Platform/UI/Selectable.h"
+#include "Platform/UI/Control.h"
 #include "Platform/UI/Signal.h"
 
 namespace Platform::UI {
 
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField : public Control, public IPointerClickHandler {
  public:
   const std::string& text() const { return content; }
   /// Sets the text; value-change listeners are called when it changes.

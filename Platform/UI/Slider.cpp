@@ -36,7 +36,7 @@ void Slider::MoveTo(float screenX) {
 }
 
 void Slider::OnPointerDown(const PointerEventData& data) {
-  Selectable::OnPointerDown(data);
+  Control::OnPointerDown(data);
   MoveTo(data.position.x);
 }
 

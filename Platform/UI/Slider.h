@@ -3,12 +3,12 @@
 // dragging on it moves the value to the pointer. Listeners hear only real changes.
 
 #include "Platform/Rx/Observable.h"
-#include "Platform/UI/Selectable.h"
+#include "Platform/UI/Control.h"
 #include "Platform/UI/Signal.h"
 
 namespace Platform::UI {
 
-class Slider : public Selectable, public IDragHandler {
+class Slider : public Control, public IDragHandler {
  public:
   float minValue() const { return low; }
   float maxValue() const { return high; }

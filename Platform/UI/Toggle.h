@@ -2,12 +2,12 @@
 // An on/off switch; a click flips it. Listeners hear only real changes.
 
 #include "Platform/Rx/Observable.h"
-#include "Platform/UI/Selectable.h"
+#include "Platform/UI/Control.h"
 #include "Platform/UI/Signal.h"
 
 namespace Platform::UI {
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Control, public IPointerClickHandler {
  public:
   bool isOn() const { return on; }
   /// Sets the state; listeners are called when it changes.

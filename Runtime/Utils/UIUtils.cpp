@@ -1,7 +1,7 @@
 #include "Runtime/Utils/UIUtils.h"
 
 #include "Platform/Input/Input.h"
-#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/PointerDispatch.h"
 
 namespace Vorn::Utils {
 
@@ -10,7 +10,7 @@ bool UIUtils::IsOverUI() {
   _eventDataCurrentPosition = Platform::UI::PointerEventData{};
   _eventDataCurrentPosition.position = glm::vec2(p.x, p.y);
   _raycastResults.clear();
-  for (Platform::UI::Graphic* hit : Platform::UI::EventSystem::RaycastAll(_eventDataCurrentPosition.position)) {
+  for (Platform::UI::Graphic* hit : Platform::UI::PointerDispatch::RaycastAll(_eventDataCurrentPosition.position)) {
     _raycastResults.emplace_back(hit);
   }
   return !_raycastResults.empty();

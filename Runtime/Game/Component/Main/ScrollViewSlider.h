@@ -5,18 +5,18 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Transform.h"
-#include "Platform/UI/GridLayoutGroup.h"
+#include "Platform/UI/Grid.h"
 #include "Platform/UI/RectTransform.h"
-#include "Platform/UI/ScrollRect.h"
+#include "Platform/UI/ScrollView.h"
 
 namespace Vorn::Game::Component::Main {
 
 class ScrollViewSlider : public Platform::Component {
  public:
   float rate = 0.0f;
-  Platform::Ref<Platform::UI::ScrollRect> scrollRect;
+  Platform::Ref<Platform::UI::ScrollView> scrollRect;
   Platform::Ref<Platform::UI::RectTransform> contentRect;
-  Platform::Ref<Platform::UI::GridLayoutGroup> grid;
+  Platform::Ref<Platform::UI::Grid> grid;
   float maxScrollValue = 0.0f;
   /// Its local height is its local position's y: the distance above its parent's origin along the
   /// parent's up axis (not its scale, nor a RectTransform's size).

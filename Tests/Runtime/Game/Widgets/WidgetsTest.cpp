@@ -11,7 +11,7 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "Platform/UI/GridLayoutGroup.h"
+#include "Platform/UI/Grid.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Game/Component/Main/OSBasedSkinChanger.h"
 #include "Runtime/Game/Component/Main/ProgressUI.h"
@@ -36,7 +36,7 @@ class WidgetsTest : public ::testing::Test {
 TEST_F(WidgetsTest, TheScrollViewFollowsTheSlideObjectsLocalHeightEveryPhysicsStep) {
   auto* content = UI::CreateElement("Content");
   auto* gridObject = SceneLoader::CreateSceneObject("Grid");
-  auto* grid = gridObject->AddComponent<UI::GridLayoutGroup>();
+  auto* grid = gridObject->AddComponent<UI::Grid>();
   for (const char* cell : {"A", "B", "C"}) SceneLoader::CreateSceneObject(cell, gridObject->transform());
   auto* slideParent = SceneLoader::CreateSceneObject("Track");
   slideParent->transform()->SetPosition({0, 100, 0});  // the height is local: the parent's offset is not in it

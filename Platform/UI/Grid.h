@@ -8,7 +8,7 @@
 
 namespace Platform::UI {
 
-class GridLayoutGroup : public Component {
+class Grid : public Component {
  public:
   glm::vec2 cellSize{100.0f};
   glm::vec2 spacing{0.0f};

@@ -8,7 +8,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/UI/Button.h"
-#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/PointerDispatch.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/InputField.h"
 #include "Platform/UI/Slider.h"
@@ -41,7 +41,7 @@ class Recorder : public Component,
   std::vector<std::string>* log;
 };
 
-class EventSystemTest : public UITest::Fixture {
+class PointerDispatchTest : public UITest::Fixture {
  protected:
   int Clicks(Button* b) {
     auto count = std::make_shared<int>(0);
@@ -57,23 +57,23 @@ class EventSystemTest : public UITest::Fixture {
   std::vector<std::shared_ptr<int>> counters;
 };
 
-TEST_F(EventSystemTest, HitTestPicksTheTopmostActiveRaycastTarget) {
+TEST_F(PointerDispatchTest, HitTestPicksTheTopmostActiveRaycastTarget) {
   auto* back = Make<Image>("Back", {500, 500}, {400, 400});
   auto* child = Make<Image>("Child", {500, 500}, {100, 100}, back->rectTransform());
   auto* later = Make<Image>("Later", {580, 500}, {100, 100});
-  EXPECT_EQ(EventSystem::Raycast({500, 500}), child) << "a child is drawn over its parent";
-  EXPECT_EQ(EventSystem::Raycast({620, 500}), later) << "a later object over an earlier one";
-  EXPECT_EQ(EventSystem::RaycastAll({545, 500}), (std::vector<Graphic*>{later, child, back}));
-  EXPECT_EQ(EventSystem::Raycast({900, 900}), nullptr);
+  EXPECT_EQ(PointerDispatch::Raycast({500, 500}), child) << "a child is drawn over its parent";
+  EXPECT_EQ(PointerDispatch::Raycast({620, 500}), later) << "a later object over an earlier one";
+  EXPECT_EQ(PointerDispatch::RaycastAll({545, 500}), (std::vector<Graphic*>{later, child, back}));
+  EXPECT_EQ(PointerDispatch::Raycast({900, 900}), nullptr);
 
   child->SetRaycastTarget(false);
   later->sceneObject()->SetActive(false);
-  EXPECT_EQ(EventSystem::RaycastAll({545, 500}), (std::vector<Graphic*>{back}));
+  EXPECT_EQ(PointerDispatch::RaycastAll({545, 500}), (std::vector<Graphic*>{back}));
   back->SetEnabled(false);
-  EXPECT_EQ(EventSystem::Raycast({500, 500}), nullptr);
+  EXPECT_EQ(PointerDispatch::Raycast({500, 500}), nullptr);
 }
 
-TEST_F(EventSystemTest, HitTestsHonourTheDrawnScale) {
+TEST_F(PointerDispatchTest, HitTestsHonourTheDrawnScale) {
   auto* back = Make<Image>("Back", {500, 500}, {400, 400});
   auto* button = Make<Button>("Button", {500, 500}, {200, 100});
   struct Case {
@@ -90,20 +90,20 @@ TEST_F(EventSystemTest, HitTestsHonourTheDrawnScale) {
   };
   for (const Case& c : cases) {
     button->transform()->SetLocalScale(c.scale);
-    EXPECT_EQ(EventSystem::Raycast(c.point) == button->sceneObject()->Get<Image>(), c.hitsButton)
+    EXPECT_EQ(PointerDispatch::Raycast(c.point) == button->sceneObject()->Get<Image>(), c.hitsButton)
         << c.scale.x << " at " << c.point.x;
   }
   // A parent at scale 0 hides its children from taps too.
   button->transform()->SetLocalScale(glm::vec3(1));
   Make<Image>("Child", {500, 500}, {50, 50}, button->sceneObject()->Get<RectTransform>());
   button->transform()->SetLocalScale(glm::vec3(0));
-  EXPECT_EQ(EventSystem::Raycast({500, 500}), back->sceneObject()->Get<Image>());
+  EXPECT_EQ(PointerDispatch::Raycast({500, 500}), back->sceneObject()->Get<Image>());
   const int clicks = Clicks(button);
   TapOn({500, 500});
   EXPECT_EQ(*counters[clicks], 0) << "a button at scale 0 was clicked";
 }
 
-TEST_F(EventSystemTest, PressAndReleaseOnAButtonClickItOnce) {
+TEST_F(PointerDispatchTest, PressAndReleaseOnAButtonClickItOnce) {
   auto* button = Make<Button>("Button", {300, 300}, {200, 100});
   auto* label = CreateElement("Label", button->sceneObject()->Get<RectTransform>());
   label->SetSizeDelta({50, 20});
@@ -121,7 +121,7 @@ TEST_F(EventSystemTest, PressAndReleaseOnAButtonClickItOnce) {
   EXPECT_EQ(*counters[c], 2);
 }
 
-TEST_F(EventSystemTest, ReleaseElsewhereInactiveAndNonInteractableButtonsDoNotClick) {
+TEST_F(PointerDispatchTest, ReleaseElsewhereInactiveAndNonInteractableButtonsDoNotClick) {
   auto* under = Make<Button>("Under", {300, 300}, {200, 200});
   auto* over = Make<Button>("Over", {300, 300}, {100, 100});
   auto* other = Make<Button>("Other", {800, 800}, {100, 100});
@@ -155,7 +155,7 @@ TEST_F(EventSystemTest, ReleaseElsewhereInactiveAndNonInteractableButtonsDoNotCl
   EXPECT_EQ(*counters[u], 2);
 }
 
-TEST_F(EventSystemTest, PointerEventsAreSentInTouchOrderAndBubbleToTheParent) {
+TEST_F(PointerDispatchTest, PointerEventsAreSentInTouchOrderAndBubbleToTheParent) {
   std::vector<std::string> log;
   auto* a = Make<Image>("A", {200, 200}, {100, 100});
   a->sceneObject()->AddComponent<Recorder>(&log);
@@ -174,7 +174,7 @@ TEST_F(EventSystemTest, PointerEventsAreSentInTouchOrderAndBubbleToTheParent) {
   EXPECT_EQ(log, (std::vector<std::string>{"B.Enter", "B.Down", "B.Up", "B.Click", "B.Exit"}));
 }
 
-TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndOthersStillRun) {
+TEST_F(PointerDispatchTest, AThrowingHandlerIsLoggedAndOthersStillRun) {
   auto* button = Make<Button>("Button", {300, 300}, {100, 100});
   button->onClick().AddListener([] { throw std::runtime_error("boom"); });
   int later = 0;
@@ -185,7 +185,7 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndOthersStillRun) {
   EXPECT_EQ(later, 2);
 }
 
-TEST_F(EventSystemTest, SliderFollowsPressAndDrag) {
+TEST_F(PointerDispatchTest, SliderFollowsPressAndDrag) {
   auto* slider = Make<Slider>("Slider", {500, 100}, {400, 50});  // x from 300 to 700
   std::vector<float> values;
   slider->onValueChanged().AddListener([&](float v) { values.push_back(v); });
@@ -197,18 +197,18 @@ TEST_F(EventSystemTest, SliderFollowsPressAndDrag) {
   EXPECT_EQ(values, (std::vector<float>{0.25f, 1.0f})) << "moves of one frame land together";
 }
 
-TEST_F(EventSystemTest, APressElsewhereEndsEditing) {
+TEST_F(PointerDispatchTest, APressElsewhereEndsEditing) {
   auto* field = Make<InputField>("Field", {300, 300}, {200, 60});
   std::vector<std::string> ended;
   field->onEndEdit().AddListener([&](const std::string& t) { ended.push_back(t); });
   TapOn(ScreenCenterOf(field));
   ASSERT_TRUE(field->isFocused());
-  EXPECT_EQ(EventSystem::currentSelectedSceneObject(), field->sceneObject());
+  EXPECT_EQ(PointerDispatch::currentSelectedSceneObject(), field->sceneObject());
   field->SetText("Ada");
   TapOn({900, 900});
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"Ada"}));
-  EXPECT_EQ(EventSystem::currentSelectedSceneObject(), nullptr);
+  EXPECT_EQ(PointerDispatch::currentSelectedSceneObject(), nullptr);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace Platform::UI {
 
 class Graphic;
 
-class EventSystem {
+class PointerDispatch {
  public:
   /// Makes sure events are dispatched in this player run (graphics call it as they are enabled).
   static void Attach();

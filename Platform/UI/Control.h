@@ -7,7 +7,7 @@
 
 namespace Platform::UI {
 
-class Selectable : public Component,
+class Control : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public IPointerDownHandler,

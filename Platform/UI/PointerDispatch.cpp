@@ -1,4 +1,4 @@
-#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/PointerDispatch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/PointerEvents.h"
-#include "Platform/UI/Selectable.h"
+#include "Platform/UI/Control.h"
 
 namespace Platform::UI {
 namespace {
@@ -126,10 +126,10 @@ void Select(SceneObject* object) {
   Ref<SceneObject> old = S().selected;
   S().selected = object;
   if (SceneObject* o = old.get()) {
-    for (Selectable* s : o->GetAll<Selectable>()) Fence([&] { s->OnDeselect(); });
+    for (Control* s : o->GetAll<Control>()) Fence([&] { s->OnDeselect(); });
   }
   if (object) {
-    for (Selectable* s : object->GetAll<Selectable>()) {
+    for (Control* s : object->GetAll<Control>()) {
       if (s->isActiveAndEnabled()) Fence([&] { s->OnSelect(); });
     }
   }
@@ -147,7 +147,7 @@ void Dispatch() {
     return;
   }
 
-  Graphic* hit = EventSystem::Raycast(position);
+  Graphic* hit = PointerDispatch::Raycast(position);
   SceneObject* under = hit ? hit->sceneObject() : nullptr;
 
   if (down) {
@@ -160,7 +160,7 @@ void Dispatch() {
     s.press = downTarget ? downTarget : s.clickTarget.get();
     data.pointerPress = s.press;
     if (downTarget) Execute<IPointerDownHandler>(downTarget, [&](auto& h) { h.OnPointerDown(data); });
-    Select(FindHandler<Selectable>(under));
+    Select(FindHandler<Control>(under));
   }
   if (dragging) {
     PointerEventData data = MakeData(position, under);
@@ -187,7 +187,7 @@ void Dispatch() {
 
 }  // namespace
 
-void EventSystem::Attach() {
+void PointerDispatch::Attach() {
   State& s = S();
   if (!s.hookToken.expired()) return;
   s = State{};
@@ -196,7 +196,7 @@ void EventSystem::Attach() {
   Player::AddHook(LoopStage::Input, [token] { Dispatch(); }, kDispatchOrder);
 }
 
-std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screenPoint) {
+std::vector<Graphic*> PointerDispatch::RaycastAll(glm::vec2 screenPoint) {
   std::vector<Graphic*> hits;
   for (Graphic* graphic : GraphicsInHierarchyOrder()) {
     if (graphic->Raycast(screenPoint)) hits.push_back(graphic);
@@ -205,14 +205,14 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screenPoint) {
   return hits;
 }
 
-Graphic* EventSystem::Raycast(glm::vec2 screenPoint) {
+Graphic* PointerDispatch::Raycast(glm::vec2 screenPoint) {
   auto hits = RaycastAll(screenPoint);
   return hits.empty() ? nullptr : hits.front();
 }
 
-bool EventSystem::IsPointerOverSceneObject() { return Raycast(glm::vec2(Input::mousePosition())) != nullptr; }
+bool PointerDispatch::IsPointerOverSceneObject() { return Raycast(glm::vec2(Input::mousePosition())) != nullptr; }
 
-SceneObject* EventSystem::currentSelectedSceneObject() {
+SceneObject* PointerDispatch::currentSelectedSceneObject() {
   Attach();
   return S().selected.get();
 }

@@ -8,7 +8,7 @@
 
 namespace Platform::UI {
 
-class ScrollRect : public Component {
+class ScrollView : public Component {
  public:
   Ref<RectTransform> content;
   bool horizontal = true;
