@@ -71,7 +71,7 @@ class PurchaseTest : public GameTest {
     Platform::Player::Step();
   }
   static std::vector<std::string> StorePending() {
-    return Platform::Sdk::Store::StoreController{}.PendingTransactions();
+    return Platform::Sdk::Store::StoreConnection{}.PendingTransactions();
   }
   /// Asks for an interstitial as a level end does, with no cool-down; true when the SDK was asked to
   /// show one.

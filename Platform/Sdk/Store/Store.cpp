@@ -43,10 +43,10 @@ struct State {
   std::vector<Product> products;
   std::optional<Account> account;  // read from its file on first use
   bool purchaseInProgress = false;
-  StoreController controller;
-  ExtensionProvider extensions;
-  GooglePlayStoreExtensions googlePlay;
-  AppleExtensions apple;
+  StoreConnection controller;
+  StoreExtensions extensions;
+  GoogleStoreExtensions googlePlay;
+  OtherStoreExtensions apple;
 };
 
 State& S() {
@@ -166,8 +166,8 @@ void Hand(Product& product, const Transaction& t) {
   product.receipt = t.receipt;
   CallLog::RecordCallback("Store", "ProcessPurchase", {product.definition.id, product.transactionID});
   const Product delivered = product;
-  const PurchaseEventArgs args{delivered};
-  if (S().listener->ProcessPurchase(args) == PurchaseProcessingResult::Complete) Forget(t.transactionId);
+  const Purchase args{delivered};
+  if (S().listener->ProcessPurchase(args) == PurchaseResult::Complete) Forget(t.transactionId);
 }
 
 void ReportFailure(const Product& product, PurchaseFailureReason reason, const std::string& message) {
@@ -327,13 +327,13 @@ void Purchasing::Reset() {
   OnTransactionCompleted.Clear();
 }
 
-Product* StoreController::WithId(const std::string& id) { return Find(id); }
+Product* StoreConnection::WithId(const std::string& id) { return Find(id); }
 
-const std::vector<Product>& StoreController::All() const { return S().products; }
+const std::vector<Product>& StoreConnection::All() const { return S().products; }
 
-void StoreController::InitiatePurchase(const Product& product) { InitiatePurchase(product.definition.id); }
+void StoreConnection::InitiatePurchase(const Product& product) { InitiatePurchase(product.definition.id); }
 
-void StoreController::InitiatePurchase(const std::string& productId) {
+void StoreConnection::InitiatePurchase(const std::string& productId) {
   CallLog::Record("Store", "InitiatePurchase", {productId});
   auto& s = S();
   Product* product = Find(productId);
@@ -379,21 +379,21 @@ void StoreController::InitiatePurchase(const std::string& productId) {
   });
 }
 
-void StoreController::ConfirmPendingPurchase(const Product& product) {
+void StoreConnection::ConfirmPendingPurchase(const Product& product) {
   CallLog::Record("Store", "ConfirmPendingPurchase", {product.definition.id, product.transactionID});
   Forget(product.transactionID);
 }
 
-std::vector<std::string> StoreController::PendingTransactions() const {
+std::vector<std::string> StoreConnection::PendingTransactions() const {
   std::vector<std::string> ids;
   for (const auto& t : TheAccount().pending) ids.push_back(t.transactionId);
   return ids;
 }
 
-void GooglePlayStoreExtensions::RestoreTransactions(RestoreCallback done) { Restore("GooglePlay", std::move(done)); }
-void AppleExtensions::RestoreTransactions(RestoreCallback done) { Restore("Apple", std::move(done)); }
+void GoogleStoreExtensions::RestoreTransactions(RestoreCallback done) { Restore("GooglePlay", std::move(done)); }
+void OtherStoreExtensions::RestoreTransactions(RestoreCallback done) { Restore("Apple", std::move(done)); }
 
-GooglePlayStoreExtensions& ExtensionProvider::GooglePlay() { return S().googlePlay; }
-AppleExtensions& ExtensionProvider::Apple() { return S().apple; }
+GoogleStoreExtensions& StoreExtensions::GooglePlay() { return S().googlePlay; }
+OtherStoreExtensions& StoreExtensions::Apple() { return S().apple; }
 
 }  // namespace Platform::Sdk::Store

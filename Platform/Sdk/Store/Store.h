@@ -18,7 +18,7 @@ namespace Platform::Sdk::Store {
 
 /// The products to register, as a configuration builder collects them.
 struct StoreConfiguration {
-  std::vector<ProductDefinition> products;
+  std::vector<ProductEntry> products;
   StoreConfiguration& AddProduct(const std::string& id, ProductType type) {
     products.push_back({id, type});
     return *this;
@@ -26,7 +26,7 @@ struct StoreConfiguration {
 };
 
 /// Reached once the store has started.
-class StoreController {
+class StoreConnection {
  public:
   /// The product of that id, or null when it was not registered.
   Product* WithId(const std::string& id);
@@ -41,20 +41,20 @@ class StoreController {
 
 using RestoreCallback = std::function<void(bool success, const std::string& message)>;
 
-class GooglePlayStoreExtensions {
+class GoogleStoreExtensions {
  public:
   void RestoreTransactions(RestoreCallback done);
 };
 
-class AppleExtensions {
+class OtherStoreExtensions {
  public:
   void RestoreTransactions(RestoreCallback done);
 };
 
-class ExtensionProvider {
+class StoreExtensions {
  public:
-  GooglePlayStoreExtensions& GooglePlay();
-  AppleExtensions& Apple();
+  GoogleStoreExtensions& GooglePlay();
+  OtherStoreExtensions& Apple();
 };
 
 class Purchasing {

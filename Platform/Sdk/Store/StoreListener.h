@@ -8,21 +8,21 @@
 
 namespace Platform::Sdk::Store {
 
-class StoreController;
-class ExtensionProvider;
+class StoreConnection;
+class StoreExtensions;
 
 class StoreListener {
  public:
   virtual ~StoreListener() = default;
 
-  virtual void OnInitialized(StoreController& controller, ExtensionProvider& extensions) = 0;
+  virtual void OnInitialized(StoreConnection& controller, StoreExtensions& extensions) = 0;
   virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
   virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
     (void)message;
     OnInitializeFailed(reason);
   }
   /// A purchase went through (or is handed over again at the start or by a restore).
-  virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchase) = 0;
+  virtual PurchaseResult ProcessPurchase(const Purchase& purchase) = 0;
   virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
   virtual void OnPurchaseFailed(const Product& product, const PurchaseFailureDescription& failure) {
     OnPurchaseFailed(product, failure.reason);

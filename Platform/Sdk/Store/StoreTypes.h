@@ -8,7 +8,7 @@ namespace Platform::Sdk::Store {
 
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
-struct ProductDefinition {
+struct ProductEntry {
   std::string id;
   ProductType type = ProductType::Consumable;
 };
@@ -22,7 +22,7 @@ struct ProductMetadata {
 };
 
 struct Product {
-  ProductDefinition definition;
+  ProductEntry definition;
   ProductMetadata metadata;
   bool availableToPurchase = false;
   bool hasReceipt = false;
@@ -50,9 +50,9 @@ struct PurchaseFailureDescription {
 };
 
 /// What the listener answers to a purchase: done, or keep it pending until ConfirmPendingPurchase.
-enum class PurchaseProcessingResult { Complete, Pending };
+enum class PurchaseResult { Complete, Pending };
 
-struct PurchaseEventArgs {
+struct Purchase {
   const Product& purchasedProduct;
 };
 

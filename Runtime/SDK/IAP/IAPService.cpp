@@ -119,11 +119,11 @@ void IAPService::StartStore() {
   Store::Purchasing::Initialize(this, configuration);
 }
 
-void IAPService::OnInitialized(Store::StoreController& controller, Store::ExtensionProvider& extensions) {
+void IAPService::OnInitialized(Store::StoreConnection& controller, Store::StoreExtensions& extensions) {
   _controller = &controller;
   _extensions = &extensions;
-  m_GooglePlayStoreExtensions = &extensions.GooglePlay();
-  m_AppleExtensions = &extensions.Apple();
+  m_GoogleStoreExtensions = &extensions.GooglePlay();
+  m_OtherStoreExtensions = &extensions.Apple();
   for (const auto& product : _iAPProducts) {
     auto response = std::make_shared<ProductInfoResponse>(product, "", false);
     if (product->purchaseType == IAPEnums::PurchaseType::Gold) {
@@ -208,7 +208,7 @@ bool IAPService::ReceiptHolds(const Store::Product& product) const {
   return false;
 }
 
-Store::PurchaseProcessingResult IAPService::ProcessPurchase(const Store::PurchaseEventArgs& purchase) {
+Store::PurchaseResult IAPService::ProcessPurchase(const Store::Purchase& purchase) {
   const Store::Product& product = purchase.purchasedProduct;
   const std::string& id = product.definition.id;
   const std::string& transactionId = product.transactionID;
@@ -217,15 +217,15 @@ Store::PurchaseProcessingResult IAPService::ProcessPurchase(const Store::Purchas
   if (it == _productResponses.end()) {
     VornLogger::LogError("IAPService: a purchase of the unknown product " + id + " (" + transactionId +
                          ") is not granted and stays pending");
-    return Store::PurchaseProcessingResult::Pending;
+    return Store::PurchaseResult::Pending;
   }
-  if (!ReceiptHolds(product)) return Store::PurchaseProcessingResult::Pending;
+  if (!ReceiptHolds(product)) return Store::PurchaseResult::Pending;
   ProductInfoResponse& response = *it->second;
 
   // Owned already, or granted already: nothing more to grant; confirmed once the save file holds it.
   if (Data::DataView::Data().Products[id] || ledger->IsGranted(transactionId)) {
     response.SetTransaction();
-    return save() ? Store::PurchaseProcessingResult::Complete : Store::PurchaseProcessingResult::Pending;
+    return save() ? Store::PurchaseResult::Complete : Store::PurchaseResult::Pending;
   }
 
   const std::string price = InvariantPrice(product.metadata.localizedPrice);
@@ -238,7 +238,7 @@ Store::PurchaseProcessingResult IAPService::ProcessPurchase(const Store::Purchas
   if (ledger->IsGranted(transactionId)) {
     const bool saved = Finish(transactionId);
     if (saved) _deliveries.erase(transactionId);
-    return saved ? Store::PurchaseProcessingResult::Complete : Store::PurchaseProcessingResult::Pending;
+    return saved ? Store::PurchaseResult::Complete : Store::PurchaseResult::Pending;
   }
   // No presenter heard it: kept for the next bind, and for the presenter when it starts listening.
   response._cachedTransactions.push_back({transactionId});
@@ -247,7 +247,7 @@ Store::PurchaseProcessingResult IAPService::ProcessPurchase(const Store::Purchas
     VornBus::Publish(
         std::make_shared<IAPEvents::OnGiveCachedReward>(id, response.price, response.product, false, transactionId));
   }
-  return Store::PurchaseProcessingResult::Pending;
+  return Store::PurchaseResult::Pending;
 }
 
 void IAPService::OnGranted(const std::string& transactionId) {
@@ -316,9 +316,9 @@ void IAPService::Restore() {
     IAPTexts::Toast(success ? IAPTexts::Restored : IAPTexts::RestoreFailed);
   };
   if (m_IsGooglePlayStoreSelected) {
-    m_GooglePlayStoreExtensions->RestoreTransactions(done);
+    m_GoogleStoreExtensions->RestoreTransactions(done);
   } else {
-    m_AppleExtensions->RestoreTransactions(done);
+    m_OtherStoreExtensions->RestoreTransactions(done);
   }
 }
 

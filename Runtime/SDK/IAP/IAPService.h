@@ -48,12 +48,12 @@ class IAPService : public IIAPService, public Platform::Sdk::Store::StoreListene
   void OnProductPurchased(const std::string& productId) override;
 
   // The store's reports.
-  void OnInitialized(Platform::Sdk::Store::StoreController& controller,
-                     Platform::Sdk::Store::ExtensionProvider& extensions) override;
+  void OnInitialized(Platform::Sdk::Store::StoreConnection& controller,
+                     Platform::Sdk::Store::StoreExtensions& extensions) override;
   void OnInitializeFailed(Platform::Sdk::Store::InitializationFailureReason reason) override;
   void OnInitializeFailed(Platform::Sdk::Store::InitializationFailureReason reason, const std::string& message) override;
-  Platform::Sdk::Store::PurchaseProcessingResult ProcessPurchase(
-      const Platform::Sdk::Store::PurchaseEventArgs& purchase) override;
+  Platform::Sdk::Store::PurchaseResult ProcessPurchase(
+      const Platform::Sdk::Store::Purchase& purchase) override;
   void OnPurchaseFailed(const Platform::Sdk::Store::Product& product,
                         Platform::Sdk::Store::PurchaseFailureReason reason) override;
   void OnPurchaseFailed(const Platform::Sdk::Store::Product& product,
@@ -94,10 +94,10 @@ class IAPService : public IIAPService, public Platform::Sdk::Store::StoreListene
   SaveFile save;
   int ledgerListener = 0;
 
-  Platform::Sdk::Store::StoreController* _controller = nullptr;
-  Platform::Sdk::Store::ExtensionProvider* _extensions = nullptr;
-  Platform::Sdk::Store::GooglePlayStoreExtensions* m_GooglePlayStoreExtensions = nullptr;
-  Platform::Sdk::Store::AppleExtensions* m_AppleExtensions = nullptr;
+  Platform::Sdk::Store::StoreConnection* _controller = nullptr;
+  Platform::Sdk::Store::StoreExtensions* _extensions = nullptr;
+  Platform::Sdk::Store::GoogleStoreExtensions* m_GoogleStoreExtensions = nullptr;
+  Platform::Sdk::Store::OtherStoreExtensions* m_OtherStoreExtensions = nullptr;
   bool m_IsGooglePlayStoreSelected = false;
   bool m_PurchaseInProgress = false;  // a buy runs: a second one is refused
   Platform::Ref<Platform::SceneObject> _buyingLoadingPanel;

@@ -157,11 +157,11 @@ TEST_F(ServicesTest, AttributionSendsConversionDataAndLogsRevenueAndStorePurchas
   EXPECT_EQ(Tracker::ParseJson(listener.seen[0].substr(8))["media_source"], "ads");
 
   struct : Store::StoreListener {
-    Store::StoreController* controller = nullptr;
-    void OnInitialized(Store::StoreController& c, Store::ExtensionProvider&) override { controller = &c; }
+    Store::StoreConnection* controller = nullptr;
+    void OnInitialized(Store::StoreConnection& c, Store::StoreExtensions&) override { controller = &c; }
     void OnInitializeFailed(Store::InitializationFailureReason) override {}
-    Store::PurchaseProcessingResult ProcessPurchase(const Store::PurchaseEventArgs&) override {
-      return Store::PurchaseProcessingResult::Complete;
+    Store::PurchaseResult ProcessPurchase(const Store::Purchase&) override {
+      return Store::PurchaseResult::Complete;
     }
     void OnPurchaseFailed(const Store::Product&, Store::PurchaseFailureReason) override {}
   } store;

@@ -20,11 +20,11 @@ namespace {
 struct Listener : StoreListener {
   std::vector<std::string> seen;
   std::vector<Product> delivered;
-  StoreController* controller = nullptr;
-  ExtensionProvider* extensions = nullptr;
-  PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
+  StoreConnection* controller = nullptr;
+  StoreExtensions* extensions = nullptr;
+  PurchaseResult answer = PurchaseResult::Complete;
 
-  void OnInitialized(StoreController& c, ExtensionProvider& e) override {
+  void OnInitialized(StoreConnection& c, StoreExtensions& e) override {
     seen.push_back("initialized");
     controller = &c;
     extensions = &e;
@@ -32,7 +32,7 @@ struct Listener : StoreListener {
   void OnInitializeFailed(InitializationFailureReason reason) override {
     seen.push_back(std::string("initFailed:") + ToString(reason));
   }
-  PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& p) override {
+  PurchaseResult ProcessPurchase(const Purchase& p) override {
     seen.push_back("process:" + p.purchasedProduct.definition.id);
     delivered.push_back(p.purchasedProduct);
     return answer;
@@ -155,7 +155,7 @@ void Restart(Listener& fresh, const StoreConfiguration& config) {
 }
 
 TEST_F(StoreTest, AnUnconfirmedPurchaseComesBackAtEveryStartUntilConfirmed) {
-  listener.answer = PurchaseProcessingResult::Pending;
+  listener.answer = PurchaseResult::Pending;
   Start();
   listener.controller->InitiatePurchase("gold");
   Player::RunFor(2);
@@ -163,7 +163,7 @@ TEST_F(StoreTest, AnUnconfirmedPurchaseComesBackAtEveryStartUntilConfirmed) {
   const std::string transaction = listener.delivered[0].transactionID;
 
   Listener second;
-  second.answer = PurchaseProcessingResult::Pending;
+  second.answer = PurchaseResult::Pending;
   Restart(second, config);
   ASSERT_EQ(second.delivered.size(), 1u);
   EXPECT_EQ(second.delivered[0].transactionID, transaction) << "the same transaction, not a new purchase";

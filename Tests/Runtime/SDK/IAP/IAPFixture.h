@@ -70,7 +70,7 @@ class IAPFixture : public ::testing::Test {
 
   static void PatchStore(const json& patch) { Platform::Sdk::Sandbox::Patch({{"store", patch}}); }
   static DataModel& Data() { return DataView::Data(); }
-  static std::vector<std::string> StorePending() { return Store::StoreController{}.PendingTransactions(); }
+  static std::vector<std::string> StorePending() { return Store::StoreConnection{}.PendingTransactions(); }
 
   /// Starts the service (and the presenter unless told not to) and waits for the start's answer.
   void Start(bool withPresenter = true) {
