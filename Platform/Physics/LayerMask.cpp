@@ -8,9 +8,7 @@ namespace {
 std::array<std::string, 32> BuiltIn() {
   std::array<std::string, 32> names{};
   names[0] = "Default";
-  names[1] = "TransparentFX";
-  names[2] = "Ignore Raycast";
-  names[4] = "Water";
+  names[2] = "NoRays";  // objects on it are passed over by ray casts that do not name it
   names[5] = "UI";
   return names;
 }

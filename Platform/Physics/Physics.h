@@ -18,9 +18,9 @@ class Collider;
 
 class Physics {
  public:
-  static constexpr int IgnoreRaycastLayer = 1 << 2;
-  /// Every layer but "Ignore Raycast".
-  static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
+  static constexpr int NoRaysLayer = 1 << 2;
+  /// Every layer but "NoRays".
+  static constexpr int DefaultRaycastLayers = ~NoRaysLayer;
   static constexpr int AllLayers = ~0;
   static constexpr float Infinity = std::numeric_limits<float>::infinity();
 

@@ -13,10 +13,10 @@ namespace Platform {
 
 class Material : public ShaderProperties {
  public:
-  explicit Material(std::string name = "Material", std::string shader = "Standard")
+  explicit Material(std::string name = "Material", std::string shader = "lit")
       : materialName(std::move(name)), shaderName(std::move(shader)) {}
 
-  static std::shared_ptr<Material> Create(std::string name = "Material", std::string shader = "Standard") {
+  static std::shared_ptr<Material> Create(std::string name = "Material", std::string shader = "lit") {
     return std::make_shared<Material>(std::move(name), std::move(shader));
   }
   /// A copy with the same values, named "<name> (Instance)".

@@ -95,7 +95,7 @@ class SceneObject : public Object {
   void CallDisableAndDestroy();
 
   std::string objectName;
-  std::string objectTag = "Untagged";
+  std::string objectTag;  // empty: no tag
   int objectLayer = 0;
   bool active = true;
   bool pendingDestroy = false;

@@ -96,7 +96,7 @@ TEST_F(ColliderPointerEventsTest, InactiveDisabledOrCameralessGetNothing) {
   const std::vector<Case> cases = {
       {"inactive object", [](ColliderPointerEventsTest& t) { t.left->SetActive(false); }},
       {"disabled handler", [](ColliderPointerEventsTest& t) { t.left->Get<PointerLog>()->SetEnabled(false); }},
-      {"no main camera", [](ColliderPointerEventsTest& t) { t.camera->sceneObject()->SetTag("Untagged"); }},
+      {"no main camera", [](ColliderPointerEventsTest& t) { t.camera->sceneObject()->SetTag(""); }},
   };
   for (const auto& c : cases) {
     TearDown();

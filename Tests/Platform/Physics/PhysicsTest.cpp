@@ -51,7 +51,7 @@ class PhysicsTest : public ::testing::Test {
     Physics::Reset();
   }
 
-  static SceneObject* Make(const std::string& name, const glm::vec3& at, const std::string& tag = "Untagged") {
+  static SceneObject* Make(const std::string& name, const glm::vec3& at, const std::string& tag = "") {
     SceneObject* g = SceneLoader::CreateSceneObject(name);
     g->transform()->SetPosition(at);
     g->SetTag(tag);
@@ -537,7 +537,7 @@ TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnMaskedLayers) {
 
 TEST_F(PhysicsTest, LayerNamesAndMasks) {
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-  EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+  EXPECT_EQ(LayerMask::NameToLayer("NoRays"), 2);
   EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
   LayerMask::SetLayerName(12, "Cam");
   EXPECT_EQ(LayerMask::GetMask({"Default", "Cam", "Nope"}), 1 | 1 << 12);

@@ -32,7 +32,7 @@ class CameraTest : public ::testing::Test {
     Camera::SetScreenSize(1080, 1920);
   }
 
-  Camera* MakeCamera(const std::string& name, const std::string& tag = "Untagged") {
+  Camera* MakeCamera(const std::string& name, const std::string& tag = "") {
     auto* object = SceneLoader::CreateSceneObject(name);
     object->SetTag(tag);
     return object->AddComponent<Camera>();
@@ -106,7 +106,7 @@ TEST_F(CameraTest, PointerRayOntoAFloorPlane) {
 
 TEST_F(CameraTest, MainIsTheFirstLiveCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
-  MakeCamera("Untagged");
+  MakeCamera("NoTag");
   Camera* inactive = MakeCamera("Inactive", "MainCamera");
   inactive->sceneObject()->SetActive(false);
   Camera* disabled = MakeCamera("Disabled", "MainCamera");
@@ -131,7 +131,7 @@ TEST_F(CameraTest, LookupsByTypeSeeEachChangeAtOnce) {
   ASSERT_EQ(Camera::main(), a);
   ASSERT_EQ(SceneLoader::FindFirst<Camera>(), a);
 
-  a->sceneObject()->SetTag("Untagged");
+  a->sceneObject()->SetTag("");
   EXPECT_EQ(Camera::main(), b);
   a->sceneObject()->SetTag("MainCamera");
   EXPECT_EQ(Camera::main(), a);
