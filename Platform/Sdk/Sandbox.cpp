@@ -232,15 +232,8 @@ RemoteConfigSettings Sandbox::RemoteConfig() {
   if (status == "faulted") {
     r.dependencyCheckFaults = true;
   } else {
-    ReadEnum(j, "dependencyStatus", r.dependencyStatus,
-             {{"available", DependencyStatus::Available},
-              {"unavailableDisabled", DependencyStatus::UnavailableDisabled},
-              {"unavailableInvalid", DependencyStatus::UnavailableInvalid},
-              {"unavailableMissing", DependencyStatus::UnavailableMissing},
-              {"unavailablePermission", DependencyStatus::UnavailablePermission},
-              {"unavailableUpdateRequired", DependencyStatus::UnavailableUpdateRequired},
-              {"unavailableUpdating", DependencyStatus::UnavailableUpdating},
-              {"unavailableOther", DependencyStatus::UnavailableOther}});
+    ReadEnum(j, "dependencyStatus", r.setupStatus,
+             {{"available", SetupStatus::Ready}, {"missing", SetupStatus::Missing}});
   }
   Read(j, "dependencyDelay", r.dependencyDelay);
   ReadEnum(j, "fetch", r.fetch,

@@ -84,20 +84,11 @@ struct StoreSettings {
 
 // ---- remote configuration and event analytics ("remoteConfig") ----
 
-enum class DependencyStatus {
-  Available,
-  UnavailableDisabled,
-  UnavailableInvalid,
-  UnavailableMissing,
-  UnavailablePermission,
-  UnavailableUpdateRequired,
-  UnavailableUpdating,
-  UnavailableOther,
-};
+enum class SetupStatus { Ready, Missing };  // whether what the SDK needs is on the device
 enum class FetchOutcome { Success, Failure, Throttled, Pending, Canceled };
 
 struct RemoteConfigSettings {
-  DependencyStatus dependencyStatus = DependencyStatus::Available;
+  SetupStatus setupStatus = SetupStatus::Ready;
   bool dependencyCheckFaults = false;  // the check itself ends with an error
   double dependencyDelay = 0.1;
   FetchOutcome fetch = FetchOutcome::Success;  // "success", "failure", "throttled", "pending", "canceled"

@@ -28,7 +28,7 @@ Core& S() {
 
 }  // namespace
 
-void ServicesCore::Initialize(const InitializationOptions& options, Done done) {
+void ServicesCore::Initialize(const CoreOptions& options, Done done) {
   CallLog::Record("Cloud", "Initialize", {options.environmentName});
   // The work is the main thread's: hop there first, whoever called.
   MainThread::Post([options, done = std::move(done)] {

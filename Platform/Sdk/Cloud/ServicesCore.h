@@ -9,9 +9,9 @@
 
 namespace Platform::Sdk::Cloud {
 
-struct InitializationOptions {
+struct CoreOptions {
   std::string environmentName = "production";
-  InitializationOptions& SetEnvironmentName(std::string name) {
+  CoreOptions& SetEnvironmentName(std::string name) {
     environmentName = std::move(name);
     return *this;
   }
@@ -25,7 +25,7 @@ class ServicesCore {
   static inline const char* kFileName = "sandbox-cloud.jsonl";
 
   /// Starts the core; `done` (optional) runs on the main thread when it ends. Safe from any thread.
-  static void Initialize(const InitializationOptions& options, Done done = {});
+  static void Initialize(const CoreOptions& options, Done done = {});
   /// Main thread.
   static ServicesState State();
   static std::string EnvironmentName();

@@ -87,10 +87,10 @@ void Notifications::RequestAuthorization(int options, bool withPrePermissionDial
   });
 }
 
-void Notifications::GetNotificationSettings(std::function<void(const NotificationSettingsInfo&)> done) {
+void Notifications::GetNotificationSettings(std::function<void(const NotificationSettings&)> done) {
   CallLog::Record("Notifications", "GetNotificationSettings");
   Later(0, [done] {
-    if (done) done(NotificationSettingsInfo{Status()});
+    if (done) done(NotificationSettings{Status()});
   });
 }
 

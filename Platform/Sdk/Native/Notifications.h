@@ -1,6 +1,6 @@
 #pragma once
 // The native-services kit stand-in for local notifications: permission, scheduling with a
-// time-interval trigger, cancelling and removing delivered ones. The sandbox ("notifications") sets
+// delay, cancelling and removing delivered ones. The sandbox ("notifications") sets
 // the permission and the player's answer. The scheduled list is also written to
 // "sandbox-notifications.json" in the data folder whenever it changes, so a run can be inspected.
 
@@ -20,11 +20,11 @@ inline constexpr int Badge = 2;
 inline constexpr int Sound = 4;
 }  // namespace AuthorizationOption
 
-struct NotificationSettingsInfo {
+struct NotificationSettings {
   AuthorizationStatus authorizationStatus = AuthorizationStatus::NotDetermined;
 };
 
-struct TimeIntervalTrigger {
+struct NotificationDelay {
   long long seconds = 0;
   bool repeats = false;
 };
@@ -33,7 +33,7 @@ struct Notification {
   std::string identifier;
   std::string title;
   std::string body;
-  TimeIntervalTrigger trigger;
+  NotificationDelay trigger;
 };
 
 class Notifications {
@@ -46,7 +46,7 @@ class Notifications {
   static bool IsAuthorized();
   /// Asks the player; `done(granted)` runs on the main thread.
   static void RequestAuthorization(int options, bool withPrePermissionDialog, std::function<void(bool granted)> done);
-  static void GetNotificationSettings(std::function<void(const NotificationSettingsInfo&)> done);
+  static void GetNotificationSettings(std::function<void(const NotificationSettings&)> done);
   /// Schedules (replacing one of the same identifier); `done(success)` runs on the main thread.
   /// Refused while not authorized.
   static void Schedule(const Notification& notification, std::function<void(bool success)> done = {});

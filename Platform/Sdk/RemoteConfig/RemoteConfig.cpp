@@ -73,7 +73,7 @@ std::optional<bool> ConfigValue::BooleanValue() const {
 std::optional<long long> ConfigValue::LongValue() const { return ParseNumber<long long>(text); }
 std::optional<double> ConfigValue::DoubleValue() const { return ParseNumber<double>(text); }
 
-void Dependencies::CheckAndFix(std::function<void(const TaskOutcome&, DependencyStatus)> done) {
+void Dependencies::CheckAndFix(std::function<void(const TaskOutcome&, SetupStatus)> done) {
   CallLog::Record("RemoteConfig", "CheckAndFixDependencies");
   const auto settings = Sandbox::RemoteConfig();
   Later(settings.dependencyDelay, [settings, done] {
@@ -81,8 +81,8 @@ void Dependencies::CheckAndFix(std::function<void(const TaskOutcome&, Dependency
     if (settings.dependencyCheckFaults) outcome = {TaskOutcome::Status::Faulted, "dependency check failed"};
     CallLog::RecordCallback("RemoteConfig", "CheckAndFixDependencies",
                             {settings.dependencyCheckFaults ? "faulted"
-                                                            : std::to_string(static_cast<int>(settings.dependencyStatus))});
-    if (done) done(outcome, settings.dependencyStatus);
+                                                            : std::to_string(static_cast<int>(settings.setupStatus))});
+    if (done) done(outcome, settings.setupStatus);
   });
 }
 
@@ -94,19 +94,19 @@ void Config::FetchAsync(double cacheExpirationSeconds, std::function<void(const 
     TaskOutcome outcome = Completed();
     switch (settings.fetch) {
       case FetchOutcome::Success:
-        s.info.lastFetchStatus = LastFetchStatus::Success;
+        s.info.fetchState = FetchState::Success;
         s.info.fetchTime = Clock::Now();
         s.fetched.clear();
         for (const auto& [key, value] : settings.values) s.fetched[key] = ConfigValue{value};
         s.fetchedSinceActivate = true;
         break;
       case FetchOutcome::Failure:
-        s.info.lastFetchStatus = LastFetchStatus::Failure;
+        s.info.fetchState = FetchState::Failure;
         s.info.lastFetchFailureReason = FetchFailureReason::Error;
         outcome = {TaskOutcome::Status::Faulted, "fetch failed"};
         break;
       case FetchOutcome::Throttled:
-        s.info.lastFetchStatus = LastFetchStatus::Failure;
+        s.info.fetchState = FetchState::Failure;
         s.info.lastFetchFailureReason = FetchFailureReason::Throttled;
         s.info.throttledEndTime =
             Clock::Now() + std::chrono::duration_cast<Clock::WallTime::duration>(
@@ -114,7 +114,7 @@ void Config::FetchAsync(double cacheExpirationSeconds, std::function<void(const 
         outcome = {TaskOutcome::Status::Faulted, "fetch throttled"};
         break;
       case FetchOutcome::Pending:
-        s.info.lastFetchStatus = LastFetchStatus::Pending;
+        s.info.fetchState = FetchState::Pending;
         break;
       case FetchOutcome::Canceled:
         outcome = {TaskOutcome::Status::Canceled, "fetch canceled"};

@@ -36,11 +36,11 @@ struct ConfigValue {
   std::optional<double> DoubleValue() const;
 };
 
-enum class LastFetchStatus { Success, Failure, Pending };
+enum class FetchState { Success, Failure, Pending };
 enum class FetchFailureReason { Invalid, Throttled, Error };
 
 struct ConfigInfo {
-  LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
+  FetchState fetchState = FetchState::Pending;
   FetchFailureReason lastFetchFailureReason = FetchFailureReason::Invalid;
   Clock::WallTime throttledEndTime{};
   Clock::WallTime fetchTime{};
@@ -49,7 +49,7 @@ struct ConfigInfo {
 class Dependencies {
  public:
   /// Checks (and repairs) what the SDK needs; the status is meaningful when the outcome completed.
-  static void CheckAndFix(std::function<void(const TaskOutcome&, DependencyStatus)> done);
+  static void CheckAndFix(std::function<void(const TaskOutcome&, SetupStatus)> done);
 };
 
 class Config {

@@ -22,7 +22,7 @@ void ReportFailure(const std::string& what) {
 }  // namespace
 
 CloudService::CloudService()
-    : CloudService([](const Core::InitializationOptions& options) { Core::ServicesCore::Initialize(options); }) {}
+    : CloudService([](const Core::CoreOptions& options) { Core::ServicesCore::Initialize(options); }) {}
 
 CloudService::CloudService(StartCore startCore) : _environment(kEnvironment), _startCore(std::move(startCore)) {}
 
@@ -32,7 +32,7 @@ void CloudService::Initialize() {
   if (_started.valid()) return;
   auto done = std::make_shared<std::promise<void>>();
   _started = done->get_future();
-  Core::InitializationOptions options;
+  Core::CoreOptions options;
   options.SetEnvironmentName(_environment);
   auto job = [done, options, start = _startCore] {
     try {

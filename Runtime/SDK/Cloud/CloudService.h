@@ -20,7 +20,7 @@ class CloudService : public ICloudService, public Platform::DI::IDisposable {
   /// The environment the store's products live in.
   static inline const char* kEnvironment = "IAP";
   /// What starts the core; runs on the worker thread.
-  using StartCore = std::function<void(const Platform::Sdk::Cloud::InitializationOptions&)>;
+  using StartCore = std::function<void(const Platform::Sdk::Cloud::CoreOptions&)>;
 
   /// Starts the outside services core.
   CloudService();

@@ -81,7 +81,7 @@ void FirebaseService::Initialize(std::function<void(bool)> loadCallback) {
   _defaultValues = firebaseView ? firebaseView->DefaultValues() : FirebaseView::Table{};
   try {
     RC::Dependencies::CheckAndFix(WhileAlive(
-        [this](const RC::TaskOutcome& outcome, Platform::Sdk::DependencyStatus status) {
+        [this](const RC::TaskOutcome& outcome, Platform::Sdk::SetupStatus status) {
           OnDependenciesChecked(outcome, status);
         }));
   } catch (const std::exception& e) {
@@ -90,8 +90,8 @@ void FirebaseService::Initialize(std::function<void(bool)> loadCallback) {
   }
 }
 
-void FirebaseService::OnDependenciesChecked(const RC::TaskOutcome& outcome, Platform::Sdk::DependencyStatus status) {
-  if (!outcome.IsCompletedSuccessfully() || status != Platform::Sdk::DependencyStatus::Available) {
+void FirebaseService::OnDependenciesChecked(const RC::TaskOutcome& outcome, Platform::Sdk::SetupStatus status) {
+  if (!outcome.IsCompletedSuccessfully() || status != Platform::Sdk::SetupStatus::Ready) {
     VornLogger::LogError("Could not resolve all remote configuration dependencies.");
     Report(false);
     return;
@@ -110,11 +110,11 @@ void FirebaseService::OnFetched(const RC::TaskOutcome& outcome) {
   }
 
   const RC::ConfigInfo info = RC::Config::Info();
-  switch (info.lastFetchStatus) {
-    case RC::LastFetchStatus::Pending:
+  switch (info.fetchState) {
+    case RC::FetchState::Pending:
       Report(false);
       return;
-    case RC::LastFetchStatus::Failure:
+    case RC::FetchState::Failure:
       Report(false);
       if (info.lastFetchFailureReason == RC::FetchFailureReason::Throttled) {
         VornLogger::LogError("Fetch throttled until " + FormatWallTime(info.throttledEndTime));
@@ -122,7 +122,7 @@ void FirebaseService::OnFetched(const RC::TaskOutcome& outcome) {
         VornLogger::LogError("Fetch failed for unknown reason");
       }
       return;
-    case RC::LastFetchStatus::Success:
+    case RC::FetchState::Success:
       break;
   }
 

@@ -51,7 +51,7 @@ class FirebaseService : public IFirebaseService {
 
  private:
   void OnDependenciesChecked(const Platform::Sdk::RemoteConfig::TaskOutcome& outcome,
-                             Platform::Sdk::DependencyStatus status);
+                             Platform::Sdk::SetupStatus status);
   void OnFetched(const Platform::Sdk::RemoteConfig::TaskOutcome& outcome);
   void ApplyAndReport();
   void OnStartTimedOut();

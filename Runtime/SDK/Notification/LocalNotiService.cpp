@@ -78,7 +78,7 @@ void LocalNotiService::RequestPermission() {
   std::weak_ptr<int> alive = _lifetime;
   Notifications::RequestAuthorization(Alert | Badge | Sound, true, [this, alive](bool) {
     if (alive.expired()) return;
-    Notifications::GetNotificationSettings([this, alive](const Platform::Sdk::Native::NotificationSettingsInfo& info) {
+    Notifications::GetNotificationSettings([this, alive](const Platform::Sdk::Native::NotificationSettings& info) {
       if (!alive.expired()) _settings = info;
     });
   });

@@ -50,7 +50,7 @@ class LocalNotiService : public ILocalNotiService, public Platform::DI::IDisposa
   std::shared_ptr<Game::Localization::ILocalizatorService> _localizatorService;
   std::array<NotificationData, kReminderCount> _messages;
   bool _notiSended = false;
-  std::optional<Platform::Sdk::Native::NotificationSettingsInfo> _settings;
+  std::optional<Platform::Sdk::Native::NotificationSettings> _settings;
   // Lets a late answer of the kit see whether this service still exists.
   std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };

@@ -72,14 +72,14 @@ TEST_F(ServicesTest, FetchOutcomesShowInTheFetchInfoAndOnlyASuccessBringsValues)
   struct Case {
     const char* fetch;
     TaskOutcome::Status outcome;
-    LastFetchStatus status;
+    FetchState status;
     size_t values;
   };
   const std::vector<Case> cases{
-      {"success", TaskOutcome::Status::RanToCompletion, LastFetchStatus::Success, 2},
-      {"failure", TaskOutcome::Status::Faulted, LastFetchStatus::Failure, 0},
-      {"throttled", TaskOutcome::Status::Faulted, LastFetchStatus::Failure, 0},
-      {"pending", TaskOutcome::Status::RanToCompletion, LastFetchStatus::Pending, 0},
+      {"success", TaskOutcome::Status::RanToCompletion, FetchState::Success, 2},
+      {"failure", TaskOutcome::Status::Faulted, FetchState::Failure, 0},
+      {"throttled", TaskOutcome::Status::Faulted, FetchState::Failure, 0},
+      {"pending", TaskOutcome::Status::RanToCompletion, FetchState::Pending, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fetch);
@@ -89,7 +89,7 @@ TEST_F(ServicesTest, FetchOutcomesShowInTheFetchInfoAndOnlyASuccessBringsValues)
     Config::FetchAsync(0, [&](const TaskOutcome& o) { fetched = o; });
     ASSERT_TRUE(Player::RunUntil([&] { return fetched.has_value(); }, 5));
     EXPECT_EQ(fetched->status, c.outcome);
-    EXPECT_EQ(Config::Info().lastFetchStatus, c.status);
+    EXPECT_EQ(Config::Info().fetchState, c.status);
     EXPECT_TRUE(Config::AllValues().empty()) << "nothing is active before the activation";
     bool activated = false;
     Config::ActivateAsync([&](const TaskOutcome&, bool) { activated = true; });

@@ -14,7 +14,7 @@
 namespace {
 
 using Platform::Player;
-using Platform::Sdk::Cloud::InitializationOptions;
+using Platform::Sdk::Cloud::CoreOptions;
 using Vorn::SDK::Cloud::CloudService;
 
 class CloudServiceTest : public ::testing::Test {
@@ -26,7 +26,7 @@ class CloudServiceTest : public ::testing::Test {
 TEST_F(CloudServiceTest, StartsOnceWithTheStoreEnvironment) {
   std::atomic<int> starts = 0;
   std::string environment;
-  CloudService service([&](const InitializationOptions& options) {
+  CloudService service([&](const CoreOptions& options) {
     environment = options.environmentName;
     ++starts;
   });
@@ -50,7 +50,7 @@ TEST_F(CloudServiceTest, WhateverTheStartThrowsIsCaughtAndLogged) {
     SCOPED_TRACE(c.name);
     Platform::Log::Capture log;
     {
-      CloudService service([&](const InitializationOptions&) { c.fail(); });
+      CloudService service([&](const CoreOptions&) { c.fail(); });
       service.Initialize();
       service.Dispose();
     }
@@ -61,7 +61,7 @@ TEST_F(CloudServiceTest, WhateverTheStartThrowsIsCaughtAndLogged) {
 
 TEST_F(CloudServiceTest, DisposeWaitsForAStartStillRunning) {
   std::atomic<bool> finished = false;
-  auto service = std::make_unique<CloudService>([&](const InitializationOptions&) {
+  auto service = std::make_unique<CloudService>([&](const CoreOptions&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     finished = true;
   });

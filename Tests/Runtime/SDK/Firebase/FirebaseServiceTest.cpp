@@ -186,7 +186,7 @@ TEST_F(FirebaseFixture, FailedStartsReportFalseOnceWriteNothingAndSendNoEvents) 
   };
   const std::vector<Case> cases = {
       {"dependency check faults", {{"dependencyStatus", "faulted"}}, ""},
-      {"dependencies missing", {{"dependencyStatus", "unavailableMissing"}}, ""},
+      {"dependencies missing", {{"dependencyStatus", "missing"}}, ""},
       {"fetch failed", {{"fetch", "failure"}}, "Fetch failed for unknown reason"},
       {"fetch throttled", {{"fetch", "throttled"}}, "Fetch throttled until "},
       {"fetch pending", {{"fetch", "pending"}}, ""},
