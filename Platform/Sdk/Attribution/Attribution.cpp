@@ -113,7 +113,7 @@ void Tracker::Reset() {
 }
 
 void PurchaseConnector::Init(ConnectorStore store) {
-  CallLog::Record("Attribution", "PurchaseConnector.Init", {store == ConnectorStore::Google ? "Google" : "Apple"});
+  CallLog::Record("Attribution", "PurchaseConnector.Init", {store == ConnectorStore::Google ? "Google" : "OtherStore"});
 }
 
 void PurchaseConnector::SetIsSandbox(bool sandbox) {

@@ -49,7 +49,7 @@ class Tracker {
   static void Reset();
 };
 
-enum class ConnectorStore { Google, Apple };
+enum class ConnectorStore { Google, Other };
 
 /// Logs the store's purchases to attribution once it observes the store's transactions.
 class PurchaseConnector {

@@ -45,8 +45,8 @@ struct State {
   bool purchaseInProgress = false;
   StoreConnection controller;
   StoreExtensions extensions;
-  GoogleStoreExtensions googlePlay;
-  OtherStoreExtensions apple;
+  GoogleStoreExtensions googleStore;
+  OtherStoreExtensions otherStore;
 };
 
 State& S() {
@@ -391,9 +391,9 @@ std::vector<std::string> StoreConnection::PendingTransactions() const {
 }
 
 void GoogleStoreExtensions::RestoreTransactions(RestoreCallback done) { Restore("GooglePlay", std::move(done)); }
-void OtherStoreExtensions::RestoreTransactions(RestoreCallback done) { Restore("Apple", std::move(done)); }
+void OtherStoreExtensions::RestoreTransactions(RestoreCallback done) { Restore("OtherStore", std::move(done)); }
 
-GoogleStoreExtensions& StoreExtensions::GooglePlay() { return S().googlePlay; }
-OtherStoreExtensions& StoreExtensions::Apple() { return S().apple; }
+GoogleStoreExtensions& StoreExtensions::GoogleStore() { return S().googleStore; }
+OtherStoreExtensions& StoreExtensions::OtherStore() { return S().otherStore; }
 
 }  // namespace Platform::Sdk::Store

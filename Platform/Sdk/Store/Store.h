@@ -53,8 +53,8 @@ class OtherStoreExtensions {
 
 class StoreExtensions {
  public:
-  GoogleStoreExtensions& GooglePlay();
-  OtherStoreExtensions& Apple();
+  GoogleStoreExtensions& GoogleStore();
+  OtherStoreExtensions& OtherStore();
 };
 
 class Purchasing {

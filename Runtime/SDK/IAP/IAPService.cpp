@@ -122,8 +122,8 @@ void IAPService::StartStore() {
 void IAPService::OnInitialized(Store::StoreConnection& controller, Store::StoreExtensions& extensions) {
   _controller = &controller;
   _extensions = &extensions;
-  m_GoogleStoreExtensions = &extensions.GooglePlay();
-  m_OtherStoreExtensions = &extensions.Apple();
+  m_GoogleStoreExtensions = &extensions.GoogleStore();
+  m_OtherStoreExtensions = &extensions.OtherStore();
   for (const auto& product : _iAPProducts) {
     auto response = std::make_shared<ProductInfoResponse>(product, "", false);
     if (product->purchaseType == IAPEnums::PurchaseType::Gold) {

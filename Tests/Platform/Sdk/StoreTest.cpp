@@ -139,7 +139,7 @@ TEST_F(StoreTest, HeldPurchasesAreHandedOverAtStartAndRestoreBringsOwnedProducts
   Start();
   EXPECT_EQ(listener.seen, (std::vector<std::string>{"initialized", "process:gold"}));
   bool restored = false;
-  listener.extensions->GooglePlay().RestoreTransactions([&](bool ok, const std::string&) { restored = ok; });
+  listener.extensions->GoogleStore().RestoreTransactions([&](bool ok, const std::string&) { restored = ok; });
   Player::RunFor(2);
   EXPECT_TRUE(restored);
   EXPECT_EQ(listener.seen.back(), "process:noads");

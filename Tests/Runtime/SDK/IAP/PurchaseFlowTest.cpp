@@ -199,7 +199,7 @@ TEST_F(PurchaseFlow, RestoreAsksTheStoreFamilyOfThePlatform) {
     const char* platform;
     const char* method;
   };
-  for (const Case c : {Case{"Android", "GooglePlay.RestoreTransactions"}, Case{"IPhonePlayer", "Apple.RestoreTransactions"}}) {
+  for (const Case c : {Case{"Android", "GooglePlay.RestoreTransactions"}, Case{"OtherPhone", "OtherStore.RestoreTransactions"}}) {
     SCOPED_TRACE(c.platform);
     TearDown();
     SetUp();
