@@ -17,6 +17,7 @@
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/Resource/ResourceManager.h"
 #include "Runtime/Game/UI/Menus/MainMenu/MainMenuView.h"
+#include "Runtime/Utils/SaturatingMath.h"
 
 namespace Vorn::Game::UI::Menus::MainMenu {
 
@@ -74,7 +75,7 @@ void MainMenuPresenter::OnBalloonAnswer(const SDK::Ad::RewardedResponse& respons
   // The main menu on the stack lets the coins fly from the balloon at once; the level's context
   // comes back after.
   VornContext::CreateContext(GameContext::MainMenu);
-  Resource::ResourceManager::SetGold(Resource::ResourceManager::Gold() + _balloonGoldAmount);
+  Resource::ResourceManager::SetGold(Utils::SaturatingAdd(Resource::ResourceManager::Gold(), _balloonGoldAmount));
   VornContext::CreateContext(GameContext::Inlevel);
 }
 
