@@ -151,6 +151,11 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);
   auto* failRect = failPopup->sceneObject()->Get<RectTransform>();
   auto* settings = BuildSettingsPopup(scene, popups);
+  // Each result panel takes the taps over the whole screen, so nothing under it (the menu's balloon)
+  // is pressed through it; its backdrop is clear, so the level stays in view.
+  for (auto* panel : {successPopup, failPopup}) {
+    panel->sceneObject()->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0});
+  }
 
   auto* views = scene.CreateSceneObject("ResultScreens");
   auto* success = views->AddComponent<Component::Success::SuccessView>();

@@ -14,6 +14,8 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Sdk/Sandbox.h"
+#include "Platform/UI/PointerDispatch.h"
+#include "Platform/UI/Graphic.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataView.h"
@@ -250,6 +252,40 @@ TEST_P(BalloonTest, AWatchedAdPaysFiveHundredOnceAndTheLevelKeepsItsContext) {
 
 INSTANTIATE_TEST_SUITE_P(Ads, BalloonTest, ::testing::Values(AdCase{"Watched", true}, AdCase{"ClosedEarly", false}),
                          [](const ::testing::TestParamInfo<AdCase>& c) { return std::string(c.param.name); });
+
+// A balloon ad that pays while a result screen is up leaves that screen on top (the no-ads strip stays
+// hidden), and with the screen up the balloon under it takes no tap.
+TEST_F(MainMenuTest, ABalloonRewardDuringAResultScreenKeepsItOnTopAndTheScreenTakesItsOwnTaps) {
+  Start();
+  Player::RunFor(3);  // the first rewarded ad loads
+  RewardedAd(true);
+  auto* strip = SceneLoader::FindFirst<Component::RemoveBanner::RemoveBannerView>(true);
+  ASSERT_TRUE(strip);
+
+  Press(menu->balloonBtn);  // the ad is on for a while; the level ends meanwhile
+  Level()->Finish(Result::Success);
+  ASSERT_TRUE(RunUntil([&] { return Shown(success->nextBtn); }));
+  const int gold = DataView::Data().GoldCount;
+  ASSERT_TRUE(RunUntil([&] { return DataView::Data().GoldCount == gold + 500; }, 30));
+  EXPECT_EQ(VornContext::ActiveGameContexts(), (std::vector<GameContext>{GameContext::Inlevel, GameContext::Success}));
+  EXPECT_TRUE(PopupShown(GameContext::Success));
+  EXPECT_FALSE(Active(strip->obj));
+
+  // Wherever the balloon wanders under the screen, a tap on it lands on the screen.
+  journal.clear();
+  ASSERT_TRUE(Active(menu->balloonObj));
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    const Platform::UI::Graphic* hit = Platform::UI::PointerDispatch::Raycast(Platform::UI::ScreenCenterOf(menu->balloonBtn.get()));
+    ASSERT_TRUE(hit && hit->transform()->IsChildOf(success->nextBtn->transform()->parent())) << "frame " << frame;
+    Player::Step();
+  }
+  Press(menu->balloonBtn);
+  Player::RunFor(1);
+  EXPECT_TRUE(Only({"rewarded"}).empty());
+
+  Next(Result::Success);
+  EXPECT_TRUE(Active(strip->obj));
+}
 
 TEST_F(MainMenuTest, TheSettingsSwitchesAreSavedWithTheGameAndShowOffAfterARestart) {
   Start();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Platform/Log/Log.h"
 #include "Platform/UI/Button.h"
@@ -116,6 +118,34 @@ TEST_F(MainMenuPresenterTest, ABalloonTapWhileItsAdIsUnansweredAsksNothing) {
   LastRequest()->Callback({true, 0});
   EXPECT_EQ(DataView::Data().GoldCount, gold + 500);
   EXPECT_EQ(VornContext::ActiveGameContexts(), (std::vector<GameContext>{GameContext::Inlevel}));
+}
+
+// A watched ad pays 500, never past the highest balance, and leaves the stack as it found it: the level
+// and whatever screen stood over it.
+TEST_F(MainMenuPresenterTest, AWatchedAdPaysUpToTheHighestBalanceAndKeepsTheScreensOverTheLevel) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  struct Case {
+    const char* name;
+    std::vector<GameContext> stack;
+    int gold;
+    int paid;
+  };
+  const Case cases[] = {
+      {"PlayingALevel", {GameContext::Inlevel}, 100, 600},
+      {"WinScreenNearTheLimit", {GameContext::Inlevel, GameContext::Success}, kMost - 100, kMost},
+      {"FailScreenAtTheLimit", {GameContext::Inlevel, GameContext::Fail}, kMost, kMost},
+      {"PurchasePopupOverTheWinScreen", {GameContext::Inlevel, GameContext::Success, GameContext::IAPGoldPopup}, 0, 500},
+  };
+  Build({800, 200});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const GameContext context : c.stack) VornContext::CreateContext(context);
+    DataView::Data().GoldCount = c.gold;
+    presenter->OnBalloonButtonClicked();
+    LastRequest()->Callback({true, 0});
+    EXPECT_EQ(DataView::Data().GoldCount, c.paid);
+    EXPECT_EQ(VornContext::ActiveGameContexts(), c.stack);
+  }
 }
 
 TEST_F(MainMenuPresenterTest, AnAdAnsweringAfterTheMenuIsGonePaysNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>
@@ -73,10 +74,18 @@ void MainMenuPresenter::OnBalloonAnswer(const SDK::Ad::RewardedResponse& respons
   _isBalloonRequestPending = false;
   if (!response.isRewardedCompleted) return;
   // The main menu on the stack lets the coins fly from the balloon at once; the level's context
-  // comes back after.
+  // comes back after, with the screens that stood over it (a result screen stays on top).
+  const std::vector<GameContext> overlays = Overlays();
   VornContext::CreateContext(GameContext::MainMenu);
   Resource::ResourceManager::SetGold(Utils::SaturatingAdd(Resource::ResourceManager::Gold(), _balloonGoldAmount));
   VornContext::CreateContext(GameContext::Inlevel);
+  for (const GameContext context : overlays) VornContext::CreateContext(context);
+}
+
+std::vector<GameContext> MainMenuPresenter::Overlays() {
+  const std::vector<GameContext>& stack = VornContext::ActiveGameContexts();
+  if (stack.empty()) return {};
+  return {stack.begin() + 1, stack.end()};
 }
 
 void MainMenuPresenter::MoveBalloon() {
