@@ -1,9 +1,13 @@
 #include "App/Options.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "Platform/Device/Device.h"
 
@@ -29,7 +33,17 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return ok ? std::string() : "takes a number of seconds, not '" + v + "'";
               },
               ""));
-  app.add_option("--seed", options.seed, "The random seed; a headless run is deterministic for a seed")->type_name("N");
+  app.add_option("--seed", options.seed, "The random seed; a headless run is deterministic for a seed")
+      ->type_name("N")
+      ->check(CLI::Validator(
+          [](std::string& v) {
+            unsigned value = 0;
+            const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
+            const bool ok = !v.empty() && error == std::errc() && end == v.data() + v.size();
+            return ok ? std::string()
+                      : fmt::format("takes a whole number from 0 to {}, not '{}'", std::numeric_limits<unsigned>::max(), v);
+          },
+          ""));
   app.add_flag("--trace", options.trace, "One JSON line per bus publish on standard output");
   app.add_option("--autoplay", options.autoplay, "The level bots play each level to that result")
       ->type_name("win|lose")

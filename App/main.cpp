@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "App/DataFolder.h"
 #include "App/Options.h"
 #include "App/Screenshots.h"
 #include "Platform/Async/MainThread.h"
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const auto& options = *parsed.options;
+  if (!options.dataDir.empty()) Platform::Storage::SetPersistentDataPath(options.dataDir);
+  const std::string dataFolder = Platform::Storage::PersistentDataPath();
+  if (const auto problem = Vorn::App::DataFolderProblem(dataFolder)) {
+    std::fprintf(stderr, "vorn: the data folder %s cannot be used: %s\n", dataFolder.c_str(), problem->c_str());
+    return 2;
+  }
 
   std::unique_ptr<Platform::Window> window;
   if (!options.headless) {
@@ -50,7 +57,6 @@ int main(int argc, char** argv) {
   }
 
   Platform::Random::Seed(options.seed);
-  if (!options.dataDir.empty()) Platform::Storage::SetPersistentDataPath(options.dataDir);
   if (!options.sandbox.empty() && !Platform::Sdk::Sandbox::UseFile(options.sandbox)) {
     std::fprintf(stderr, "vorn: could not read the sandbox file %s\n", options.sandbox.c_str());
     return 2;
