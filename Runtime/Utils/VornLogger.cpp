@@ -15,8 +15,10 @@ int Channel(float value) {
   return static_cast<int>(std::clamp(scaled, 0.0f, 255.0f));
 }
 
+// The switch silences info and warnings only: an error (a failed save, a file set aside, a refused
+// remote value) is always written.
 void WriteIfEnabled(Platform::Log::Level level, const std::string& line) {
-  if (!Vorn::Data::DataView::Data().IsLoggerEnabled) return;
+  if (level != Platform::Log::Level::Error && !Vorn::Data::DataView::Data().IsLoggerEnabled) return;
   Platform::Log::Write(level, line);
 }
 

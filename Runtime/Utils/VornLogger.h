@@ -1,6 +1,6 @@
 #pragma once
-// The game's log: each line carries its level and the tag "[Vorn]", and nothing is written while the
-// saved logging switch is off. A line logged off the main thread is handed to the main thread and
+// The game's log: each line carries its level and the tag "[Vorn]". While the saved logging switch is
+// off only errors are written. A line logged off the main thread is handed to the main thread and
 // written (or dropped by the switch) there.
 
 #include <optional>

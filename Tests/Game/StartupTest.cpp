@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Sdk/Sandbox.h"
+#include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/BootstrapEvents.h"
 #include "Runtime/Events/FocuserEvents.h"
@@ -172,6 +175,24 @@ TEST_F(StartUpOrderTest, TheShellStartsBetweenStepsFiveAndSixAndTheFirstLevelLoa
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(Only({"step 6", "level load"}), (std::vector<std::string>{"step 6 pass_to_menu_completed", "level load"}));
   EXPECT_EQ(gameSceneBuilds, 1);
+}
+
+// Remote configuration may switch the log off; a save that fails is still reported.
+TEST_F(StartUpOrderTest, ASaveThatFailsIsReportedWithTheLogSwitchedOffRemotely) {
+  Platform::Sdk::Sandbox::Patch({{"remoteConfig", {{"values", {{"is_logger_enabled", "false"}}}}}});
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return Has(journal, "level load"); }));
+  ASSERT_FALSE(Vorn::Data::DataView::Data().IsLoggerEnabled);
+
+  // A folder in the save file's place: the save's rename onto it fails.
+  const std::string saveFile = Platform::Storage::Combine(Platform::Storage::PersistentDataPath(), "GameData.vrn");
+  ASSERT_TRUE(Platform::Storage::Delete(saveFile));
+  std::filesystem::create_directories(std::filesystem::path(saveFile) / "in-the-way");
+  Log::Capture log;
+  Platform::Player::SetPaused(true);  // the app going to the background saves the game
+  Platform::Player::Step();
+  EXPECT_EQ(log.Count(Log::Level::Error, "Failed to write file"), 1);
+  EXPECT_EQ(log.Count(Log::Level::Info, "[Vorn]"), 0);  // the game's other lines stay off
 }
 
 }  // namespace

@@ -73,11 +73,19 @@ TEST_F(VornLoggerTest, EachFormWritesItsPrefixedLine) {
   }
 }
 
-TEST_F(VornLoggerTest, NothingIsWrittenWhileLoggingIsOff) {
+// The switch silences info and warnings; errors are written all the same.
+TEST_F(VornLoggerTest, OnlyErrorsAreWrittenWhileLoggingIsOff) {
   DataView::Data().IsLoggerEnabled = false;
-  Log::Capture log;
-  for (const auto& form : Forms()) form.write();
-  EXPECT_TRUE(log.Lines().empty());
+  for (const auto& form : Forms()) {
+    Log::Capture log;
+    form.write();
+    if (form.level == Log::Level::Error) {
+      ASSERT_EQ(log.Lines().size(), 1u) << form.name;
+      EXPECT_EQ(log.Lines()[0].text, form.line) << form.name;
+    } else {
+      EXPECT_TRUE(log.Lines().empty()) << form.name;
+    }
+  }
 }
 
 TEST_F(VornLoggerTest, ColourChannelsRoundHalvesToEvenAndClamp) {
@@ -98,11 +106,15 @@ TEST_F(VornLoggerTest, ALineFromAWorkerIsGatedAndWrittenOnTheMainThread) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, "DebugLog [Vorn] first");
 
-  Platform::Worker::Run([] { VornLogger::LogError("second"); });
+  Platform::Worker::Run([] {
+    VornLogger::LogWarning("second");
+    VornLogger::LogError("third");
+  });
   Platform::Worker::WaitIdle();
   DataView::Data().IsLoggerEnabled = false;  // the switch as the main thread sees it when the line arrives
   Player::Step();
-  EXPECT_EQ(log.Lines().size(), 1u);
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_EQ(log.Lines()[1].text, "DebugError [Vorn] third");
 }
 
 }  // namespace
