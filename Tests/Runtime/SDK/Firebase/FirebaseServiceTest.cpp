@@ -371,8 +371,12 @@ TEST_F(FirebaseFixture, OutOfRangeRemoteValuesKeepTheSavedValues) {
   };
   const Case cases[] = {
       {"ads_time", "-1"},
+      {"ads_time", "86400.5"},
+      {"ads_time", "1e30"},
       {"ads_starts_from", "-2"},
+      {"ads_starts_from", "1001"},
       {"balloon_show_level", "-5"},
+      {"balloon_show_level", "2000000000"},
       {"level_order", "0,1,999"},
       {"level_order", "-1"},
       {"privacy_policy", "https://" + std::string(3000, 'p')},
@@ -393,12 +397,18 @@ TEST_F(FirebaseFixture, OutOfRangeRemoteValuesKeepTheSavedValues) {
     EXPECT_EQ(log.Count(Level::Error, "\"" + c.key + "\" is out of range"), 1);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(c.value), std::string::npos) << line.text;
   }
-  // The edges themselves are accepted.
+  // The edges themselves are accepted: a day for a time, a thousand for a level.
   SetUp();
   Server({{"values", {{"ads_time", "0"}, {"ads_starts_from", "-1"}, {"balloon_show_level", "0"}, {"level_order", "9,0"}}}});
   EXPECT_EQ(Start(), true);
   EXPECT_EQ(Data().AdsTime, 0.0f);
   EXPECT_EQ(Data().LevelOrder, (std::vector<int>{9, 0}));
+  SetUp();
+  Server({{"values", {{"ads_time", "86400"}, {"ads_starts_from", "1000"}, {"balloon_show_level", "1000"}}}});
+  EXPECT_EQ(Start(), true);
+  EXPECT_EQ(Data().AdsTime, 86400.0f);
+  EXPECT_EQ(Data().AdsStartsFrom, 1000);
+  EXPECT_EQ(Data().BalloonShowLevel, 1000);
 }
 
 // An empty analytics key from remote configuration switches analytics off, and must stay off in the
