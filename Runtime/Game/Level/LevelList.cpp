@@ -1,32 +1,31 @@
 #include "Runtime/Game/Level/LevelList.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
-#include "Platform/Storage/Resources.h"
-#include "Runtime/Utils/VornLogger.h"
+#include "Runtime/Game/Levels/Common/LevelDataFile.h"
 
 namespace Vorn::Game::Level {
+namespace {
 
-std::vector<LevelData> LoadLevelList() {
+using Levels::Common::DataField;
+
+constexpr const char* kResource = "Levels/LevelList";
+
+std::vector<LevelData> Read(const DataField& root) {
   std::vector<LevelData> levels;
-  const auto text = Platform::Resources::LoadText("Levels/LevelList");
-  if (!text) {
-    Utils::VornLogger::LogError("The level list Levels/LevelList is missing.");
-    return levels;
-  }
-  try {
-    const auto json = nlohmann::json::parse(*text);
-    for (const auto& entry : json.at("levels")) {
-      LevelData level;
-      level.index = entry.at("index").get<int>();
-      level.sceneName = entry.at("sceneName").get<std::string>();
-      levels.push_back(level);
-    }
-  } catch (const std::exception& e) {
-    Utils::VornLogger::LogError(std::string("The level list could not be read: ") + e.what());
-    levels.clear();
+  for (const DataField& entry : root["levels"].List(0)) {
+    LevelData level;
+    level.index = entry["index"].Int();
+    level.sceneName = entry["sceneName"].Text();
+    levels.push_back(level);
   }
   return levels;
+}
+
+}  // namespace
+
+std::vector<LevelData> LoadLevelList() {
+  return Levels::Common::LoadLevelData<std::vector<LevelData>>(kResource, Read).value_or(std::vector<LevelData>{});
 }
 
 }  // namespace Vorn::Game::Level
