@@ -11,6 +11,8 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/Sandbox.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Game/Component/Fail/FailView.h"
@@ -130,6 +132,23 @@ TEST_F(LevelLoopTest, AFailSkipsTheLevelAndNextLoadsTheOneAfter) {
   EXPECT_EQ(Only({"context", "hide popup", "level load", "level start"}),
             (Lines{"context 1", "hide popup 9", "level load", "context 7", "level start 1 glassbridge", "context 5"}));
   EXPECT_FALSE(PopupShown(GameContext::Fail));
+}
+
+// An interstitial whose close never comes counts as closed after the time-out (a minute by default):
+// the result screen opens and the loop goes on.
+TEST_F(LevelLoopTest, AnInterstitialThatNeverClosesCountsAsClosedAfterAMinute) {
+  DataView::Data().AdsTime = 0;
+  Platform::Sdk::Sandbox::Patch({{"ads", {{"interstitial", {{"showSeconds", 100000.0}}}}}});
+  Player::RunFor(2);  // an interstitial loads
+  Platform::Log::Capture log;
+  Level()->Finish(Result::Success);
+  EXPECT_FALSE(RunUntil([&] { return Shown(success->nextBtn); }, 55)) << "the screen opened while the ad was up";
+  EXPECT_EQ(Platform::Sdk::CallLog::Count("Ads", "Interstitial.Show"), 1);
+  ASSERT_TRUE(RunUntil([&] { return Shown(success->nextBtn); }, 15));
+  EXPECT_EQ(log.Count(Platform::Log::Level::Warning, "has not closed within 60 seconds"), 1);
+
+  Press(success->nextBtn);
+  ASSERT_TRUE(InLevel());
 }
 
 struct AdCase {

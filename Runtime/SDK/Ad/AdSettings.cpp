@@ -36,6 +36,13 @@ bool AdSettings::FromJson(const std::string& text, AdSettings& out, std::string&
     }
     read.SdkStartTimeoutSeconds = it->get<double>();
   }
+  if (const auto it = json.find("ShownAdCloseTimeoutSeconds"); it != json.end()) {
+    if (!it->is_number() || !(it->get<double>() > 0)) {
+      error = "ShownAdCloseTimeoutSeconds is not a number above 0";
+      return false;
+    }
+    read.ShownAdCloseTimeoutSeconds = it->get<double>();
+  }
   out = read;
   return true;
 }

@@ -4,10 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Sdk/Ads/Interstitial.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::SDK::Ad {
 
@@ -16,6 +19,7 @@ using Platform::Sdk::Ads::ErrorInfo;
 using Platform::Sdk::Ads::Interstitial;
 using Events::AdEvents;
 using Events::VornBus;
+using Utils::VornLogger;
 
 namespace {
 
@@ -29,7 +33,8 @@ std::shared_ptr<const AdInfo> Share(const AdInfo& ad) { return std::make_shared<
 
 }  // namespace
 
-InterstitialService::InterstitialService() : _lastInterstitial(Platform::Clock::Now()) {}
+InterstitialService::InterstitialService(double closeTimeoutSeconds)
+    : _lastInterstitial(Platform::Clock::Now()), closeWait_(closeTimeoutSeconds) {}
 
 void InterstitialService::Initialize(const std::string& unit_id) {
   _interstitialUnitId = unit_id;
@@ -73,6 +78,7 @@ void InterstitialService::ShowIntersititial(const std::optional<std::string>& co
   }
   if (Interstitial::IsReady(_interstitialUnitId)) {
     _interstitialCallback = callback ? std::move(callback) : [] {};
+    closeWait_.Start([this] { OnCloseTimedOut(); });
     Interstitial::Show(_interstitialUnitId);
     ++data.WatchedInterstatialCount;
     return;
@@ -103,6 +109,7 @@ void InterstitialService::OnDisplayed(const AdInfo& ad) {
 }
 
 void InterstitialService::OnDisplayFailed(const ErrorInfo& error, const AdInfo& ad) {
+  closeWait_.Stop();
   VornBus::Publish(std::make_shared<AdEvents::OnAdDisplayFailed>(Share(ad), Context(), _reward,
                                                                  std::make_shared<const ErrorInfo>(error)));
   AnswerPending();
@@ -118,6 +125,7 @@ void InterstitialService::OnClicked(const AdInfo& ad) {
 }
 
 void InterstitialService::OnHidden(const AdInfo& ad) {
+  if (!closeWait_.Stop()) return;  // the close of an ad that has already counted as closed
   VornBus::Publish(std::make_shared<AdEvents::OnAdHidden>(Share(ad), Context(), _reward));
   AfterClose();
 }
@@ -130,6 +138,12 @@ void InterstitialService::AfterClose() {
   LoadIntersititial();
 }
 
+void InterstitialService::OnCloseTimedOut() {
+  VornLogger::LogWarning(fmt::format("The interstitial has not closed within {} seconds; it counts as closed.",
+                                     closeWait_.TimeoutSeconds()));
+  AfterClose();
+}
+
 void InterstitialService::AnswerPending() {
   // Dropped before it runs, so the answer may ask for the next ad straight away.
   auto callback = std::exchange(_interstitialCallback, nullptr);
@@ -138,6 +152,7 @@ void InterstitialService::AnswerPending() {
 
 void InterstitialService::Dispose() {
   hooks_.Clear();
+  closeWait_.Stop();
   _interstitialCallback = nullptr;
 }
 

@@ -2,7 +2,8 @@
 // Interstitials: a request is shown an ad only when the SDK is ready, ads are on, the cool-down since
 // the last close (or completed rewarded video) has run out on the wall clock, the current level has
 // passed AdsStartsFrom and an ad is ready. Every request is answered exactly once; while one ad is on
-// screen, further requests are answered at once.
+// screen, further requests are answered at once; one whose close does not come within the time-out
+// counts as closed.
 
 #include <functional>
 #include <optional>
@@ -10,6 +11,8 @@
 
 #include "Platform/DI/EntryPoints.h"
 #include "Platform/Sdk/Ads/AdRecords.h"
+#include "Runtime/SDK/Ad/AdSettings.h"
+#include "Runtime/SDK/Ad/CloseWait.h"
 #include "Runtime/SDK/Ad/IInterstitialService.h"
 #include "Runtime/SDK/Ad/SdkHooks.h"
 
@@ -17,8 +20,9 @@ namespace Vorn::SDK::Ad {
 
 class InterstitialService : public IInterstitialService, public Platform::DI::IDisposable {
  public:
-  /// The cool-down starts now: the launch counts as the last interstitial.
-  InterstitialService();
+  /// The cool-down starts now: the launch counts as the last interstitial. A shown ad whose close has
+  /// not come within `closeTimeoutSeconds` of real time counts as closed.
+  explicit InterstitialService(double closeTimeoutSeconds = AdSettings::Get().ShownAdCloseTimeoutSeconds);
 
   Platform::Clock::WallTime LastInterstitial() const override { return _lastInterstitial; }
   void SetLastInterstitial(Platform::Clock::WallTime time) override { _lastInterstitial = time; }
@@ -46,6 +50,7 @@ class InterstitialService : public IInterstitialService, public Platform::DI::ID
   void OnClicked(const Platform::Sdk::Ads::AdInfo& ad);
   void OnHidden(const Platform::Sdk::Ads::AdInfo& ad);
   void AfterClose();
+  void OnCloseTimedOut();
   /// Runs and drops the waiting answer, if any.
   void AnswerPending();
   std::optional<std::string> Context() const;
@@ -57,6 +62,7 @@ class InterstitialService : public IInterstitialService, public Platform::DI::ID
   std::string _reward = "-";
   Platform::Clock::WallTime _lastInterstitial;
   std::function<void()> _interstitialCallback;
+  CloseWait closeWait_;
   SdkHooks hooks_;
 };
 

@@ -3,11 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Platform/Sdk/Ads/Rewarded.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/IGEvents.h"
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Utils/VornLogger.h"
 
 namespace Vorn::SDK::Ad {
 
@@ -17,6 +20,7 @@ using Platform::Sdk::Ads::Reward;
 using Platform::Sdk::Ads::Rewarded;
 using Events::AdEvents;
 using Events::VornBus;
+using Utils::VornLogger;
 
 namespace {
 
@@ -30,8 +34,9 @@ std::shared_ptr<const AdInfo> Share(const AdInfo& ad) { return std::make_shared<
 
 }  // namespace
 
-RewardedService::RewardedService(std::shared_ptr<IInterstitialService> interstitialService)
-    : _interstitialService(std::move(interstitialService)) {}
+RewardedService::RewardedService(std::shared_ptr<IInterstitialService> interstitialService,
+                                 double closeTimeoutSeconds)
+    : _interstitialService(std::move(interstitialService)), closeWait_(closeTimeoutSeconds) {}
 
 RewardedService::RewardedService(Platform::DI::Resolver& resolver)
     : RewardedService(resolver.Resolve<IInterstitialService>()) {}
@@ -72,6 +77,7 @@ void RewardedService::ShowRewarded(const std::optional<std::string>& context, co
 
   if (Rewarded::IsReady(_rewardedUnitId)) {
     _rewardedCallback = callback ? std::move(callback) : [](const RewardedResponse&) {};
+    closeWait_.Start([this] { OnCloseTimedOut(); });
     Rewarded::Show(_rewardedUnitId);
     return;
   }
@@ -106,6 +112,7 @@ void RewardedService::OnDisplayed(const AdInfo& ad) {
 }
 
 void RewardedService::OnDisplayFailed(const ErrorInfo& error, const AdInfo& ad) {
+  closeWait_.Stop();
   VornBus::Publish(std::make_shared<AdEvents::OnAdDisplayFailed>(Share(ad), Context(), _reward,
                                                                  std::make_shared<const ErrorInfo>(error)));
   auto callback = std::exchange(_rewardedCallback, nullptr);
@@ -114,11 +121,13 @@ void RewardedService::OnDisplayFailed(const ErrorInfo& error, const AdInfo& ad) 
 }
 
 void RewardedService::OnReceivedReward(const AdInfo& ad) {
+  if (!closeWait_.IsWaiting()) return;  // the video has already counted as closed, and been answered
   _rewardedResponse.isRewardedCompleted = true;
   VornBus::Publish(std::make_shared<AdEvents::OnAdReceivedReward>(Share(ad), "", ""));
 }
 
 void RewardedService::OnHidden(const AdInfo& ad) {
+  if (!closeWait_.Stop()) return;  // the close of a video that has already counted as closed
   VornBus::Publish(std::make_shared<AdEvents::OnAdHidden>(Share(ad), "", ""));
   AfterClose();
 }
@@ -139,8 +148,15 @@ void RewardedService::AfterClose() {
   LoadRewarded();
 }
 
+void RewardedService::OnCloseTimedOut() {
+  VornLogger::LogWarning(fmt::format("The rewarded video has not closed within {} seconds; it counts as closed.",
+                                     closeWait_.TimeoutSeconds()));
+  AfterClose();
+}
+
 void RewardedService::Dispose() {
   hooks_.Clear();
+  closeWait_.Stop();
   _rewardedCallback = nullptr;
 }
 

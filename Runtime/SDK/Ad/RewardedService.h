@@ -1,7 +1,8 @@
 #pragma once
 // Rewarded videos: a request is shown a video when the SDK is ready and one is loaded, and is
 // answered exactly once with whether it was watched to the end. A completed video restarts the
-// interstitial cool-down. While one video is on screen, further requests are answered at once.
+// interstitial cool-down. While one video is on screen, further requests are answered at once; one
+// whose close does not come within the time-out counts as closed.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "Platform/DI/EntryPoints.h"
 #include "Platform/DI/Resolver.h"
 #include "Platform/Sdk/Ads/AdRecords.h"
+#include "Runtime/SDK/Ad/AdSettings.h"
+#include "Runtime/SDK/Ad/CloseWait.h"
 #include "Runtime/SDK/Ad/IInterstitialService.h"
 #include "Runtime/SDK/Ad/IRewardedService.h"
 #include "Runtime/SDK/Ad/SdkHooks.h"
@@ -22,7 +25,9 @@ class RewardedService : public IRewardedService, public Platform::DI::IDisposabl
   /// The toast shown when a video is asked for and none is loaded.
   static constexpr const char* kNotLoadedToast = "Ad is not loaded yet. Try Again.";
 
-  explicit RewardedService(std::shared_ptr<IInterstitialService> interstitialService);
+  /// A shown video whose close has not come within `closeTimeoutSeconds` of real time counts as closed.
+  explicit RewardedService(std::shared_ptr<IInterstitialService> interstitialService,
+                           double closeTimeoutSeconds = AdSettings::Get().ShownAdCloseTimeoutSeconds);
   explicit RewardedService(Platform::DI::Resolver& resolver);
 
   void Initialize(const std::string& unit_id) override;
@@ -52,6 +57,7 @@ class RewardedService : public IRewardedService, public Platform::DI::IDisposabl
   void OnHidden(const Platform::Sdk::Ads::AdInfo& ad);
   void OnRevenuePaid(const Platform::Sdk::Ads::AdInfo& ad);
   void AfterClose();
+  void OnCloseTimedOut();
   std::optional<std::string> Context() const;
 
   std::shared_ptr<IInterstitialService> _interstitialService;
@@ -62,6 +68,7 @@ class RewardedService : public IRewardedService, public Platform::DI::IDisposabl
   int _rewardedRetryAttempt = 0;
   std::function<void(const RewardedResponse&)> _rewardedCallback;
   RewardedResponse _rewardedResponse{false, -1};
+  CloseWait closeWait_;
   SdkHooks hooks_;
 };
 
