@@ -2,17 +2,49 @@
 
 #include <fribidi.h>
 
-#include <vector>
-
 namespace Platform::Text {
 namespace {
 
-std::string VisualLine(const std::string& utf8, bool shapeArabic) {
+bool IsLeadByte(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+
+/// The line as typed, one character a piece: what is given back when the line cannot be reordered.
+std::vector<DrawnCharacter> TypedOrder(const std::string& utf8) {
+  std::vector<DrawnCharacter> pieces;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(utf8[i])) || pieces.empty()) {
+      pieces.push_back({std::string(1, utf8[i]), i});
+    } else {
+      pieces.back().text += utf8[i];
+    }
+  }
+  return pieces;
+}
+
+std::string Utf8(FriBidiChar character) {
+  char out[8] = {};
+  const FriBidiStrIndex bytes = fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, &character, 1, out);
+  return std::string(out, static_cast<std::size_t>(bytes > 0 ? bytes : 0));
+}
+
+std::string Join(const std::vector<DrawnCharacter>& pieces) {
+  std::string joined;
+  for (const auto& piece : pieces) joined += piece.text;
+  return joined;
+}
+
+}  // namespace
+
+std::vector<DrawnCharacter> DisplayOrder(const std::string& utf8, bool shapeArabic) {
   if (utf8.empty()) return {};
   std::vector<FriBidiChar> text(utf8.size() + 1);
   const FriBidiStrIndex length = fribidi_charset_to_unicode(
       FRIBIDI_CHAR_SET_UTF8, utf8.data(), static_cast<FriBidiStrIndex>(utf8.size()), text.data());
-  if (length <= 0) return utf8;
+  // Where each character starts in the typed line; a line the converter reads otherwise stays as typed.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(utf8[i]))) starts.push_back(i);
+  }
+  if (length <= 0 || starts.size() != static_cast<std::size_t>(length)) return TypedOrder(utf8);
 
   std::vector<FriBidiCharType> types(length);
   std::vector<FriBidiBracketType> brackets(length);
@@ -21,7 +53,7 @@ std::string VisualLine(const std::string& utf8, bool shapeArabic) {
   fribidi_get_bracket_types(text.data(), length, types.data(), brackets.data());
   FriBidiParType direction = FRIBIDI_PAR_RTL;
   if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0) {
-    return utf8;
+    return TypedOrder(utf8);
   }
 
   FriBidiFlags flags = FRIBIDI_FLAGS_DEFAULT;
@@ -34,27 +66,25 @@ std::string VisualLine(const std::string& utf8, bool shapeArabic) {
   } else {
     fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING, levels.data(), length, nullptr, text.data());
   }
-  if (fribidi_reorder_line(flags, types.data(), length, 0, direction, levels.data(), text.data(), nullptr) == 0) {
-    return utf8;
+  // map[v]: the typed position of the character drawn at v.
+  std::vector<FriBidiStrIndex> map(length);
+  for (FriBidiStrIndex i = 0; i < length; ++i) map[i] = i;
+  if (fribidi_reorder_line(flags, types.data(), length, 0, direction, levels.data(), text.data(), map.data()) == 0) {
+    return TypedOrder(utf8);
   }
 
-  // A ligature leaves a filler in place of its second letter; the renderer must not see it.
-  std::vector<FriBidiChar> visible;
-  visible.reserve(length);
-  for (FriBidiStrIndex i = 0; i < length; ++i) {
-    if (text[i] != FRIBIDI_CHAR_FILL) visible.push_back(text[i]);
+  std::vector<DrawnCharacter> pieces;
+  pieces.reserve(length);
+  for (FriBidiStrIndex v = 0; v < length; ++v) {
+    // A ligature leaves a filler in place of its second letter; the renderer must not see it.
+    if (text[v] == FRIBIDI_CHAR_FILL) continue;
+    pieces.push_back({Utf8(text[v]), starts[static_cast<std::size_t>(map[v])]});
   }
-  std::string out(visible.size() * 4 + 1, '\0');
-  const FriBidiStrIndex bytes = fribidi_unicode_to_charset(
-      FRIBIDI_CHAR_SET_UTF8, visible.data(), static_cast<FriBidiStrIndex>(visible.size()), out.data());
-  out.resize(static_cast<size_t>(bytes));
-  return out;
+  return pieces;
 }
 
-}  // namespace
+std::string ShapeArabicLine(const std::string& utf8) { return Join(DisplayOrder(utf8, true)); }
 
-std::string ShapeArabicLine(const std::string& utf8) { return VisualLine(utf8, true); }
-
-std::string ReorderRightToLeftLine(const std::string& utf8) { return VisualLine(utf8, false); }
+std::string ReorderRightToLeftLine(const std::string& utf8) { return Join(DisplayOrder(utf8, false)); }
 
 }  // namespace Platform::Text

@@ -6,7 +6,7 @@
 namespace Vorn::Game::Localization {
 
 std::string ArabicSupport::Fix(const std::string& str) {
-  return FixRightToLeftRuns(str, &Platform::Text::ShapeArabicLine);
+  return FixRightToLeftRuns(str, [](const std::string& line) { return Platform::Text::DisplayOrder(line, true); });
 }
 
 }  // namespace Vorn::Game::Localization

@@ -1,6 +1,6 @@
 #pragma once
-// Display fix of Arabic texts: each run between rich-text tags is shaped into joined letter forms and
-// put into right-to-left display order; the tags stay in place.
+// Display fix of Arabic texts: each line is shaped into joined letter forms and put into right-to-left
+// display order as a whole; each rich-text tag stays around its own word.
 
 #include <string>
 

@@ -6,7 +6,7 @@
 namespace Vorn::Game::Localization {
 
 std::string HebrewSupport::Fix(const std::string& str) {
-  return FixRightToLeftRuns(str, &Platform::Text::ReorderRightToLeftLine);
+  return FixRightToLeftRuns(str, [](const std::string& line) { return Platform::Text::DisplayOrder(line, false); });
 }
 
 }  // namespace Vorn::Game::Localization

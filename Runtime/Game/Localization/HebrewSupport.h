@@ -1,7 +1,7 @@
 #pragma once
-// Display fix of Hebrew texts: each run between rich-text tags is put into right-to-left display
-// order by the bidirectional algorithm (numbers and Latin words keep their direction); the tags stay
-// in place.
+// Display fix of Hebrew texts: each line is put into right-to-left display order as a whole by the
+// bidirectional algorithm (numbers and Latin words keep their direction); each rich-text tag stays
+// around its own word.
 
 #include <string>
 

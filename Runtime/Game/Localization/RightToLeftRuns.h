@@ -1,21 +1,22 @@
 #pragma once
-// The walk both right-to-left fixes share: line breaks become " <br> ", the text is split at spaces,
-// and every run of plain words between rich-text tags goes through the language's line fix as one
-// line, spaces kept. A word holding tags keeps them in place, its letters fixed piece by piece, and
-// appears once. Tags and line breaks thus stay where they were typed.
+// The walk both right-to-left fixes share. Line breaks (typed, or the tag "<br>") split the text into
+// lines, each shown as " <br> " between them; each line is put into display order once, as a whole, by
+// the language's line fix, so its words read right to left across the tags too. The renderer's tags
+// are taken out before and put back after: a colour or size tag around the characters it held (split
+// where the reordering parts them), a sprite where its place in the line went.
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "Platform/Text/RightToLeft.h"
 
 namespace Vorn::Game::Localization {
 
-using LineFix = std::function<std::string(const std::string&)>;
+/// One line in display order, character by character, with where each character was typed.
+using LineFix = std::function<std::vector<Platform::Text::DrawnCharacter>(const std::string&)>;
 
-/// `text` with each run between tags passed through `lineFix`.
+/// `text` in display order, line by line, with its tags kept around their own characters.
 std::string FixRightToLeftRuns(const std::string& text, const LineFix& lineFix);
-
-/// True when the word holds one of the renderer's tags (colour, end of colour, line break, size, end
-/// of size, sprite).
-bool IsTagWord(const std::string& word);
 
 }  // namespace Vorn::Game::Localization
