@@ -28,6 +28,17 @@ using Events::VornBus;
 using Extensions::ButtonExtensions;
 namespace Tweening = Platform::Tweening;
 
+namespace {
+
+/// The contexts above the bottom of the stack, bottom first.
+std::vector<GameContext> Overlays() {
+  const std::vector<GameContext>& stack = VornContext::ActiveGameContexts();
+  if (stack.empty()) return {};
+  return {stack.begin() + 1, stack.end()};
+}
+
+}  // namespace
+
 MainMenuPresenter::MainMenuPresenter(MainMenuView& view, std::shared_ptr<IMainMenuService> service)
     : mainMenuView(view), mainMenuService(std::move(service)) {}
 
@@ -80,12 +91,6 @@ void MainMenuPresenter::OnBalloonAnswer(const SDK::Ad::RewardedResponse& respons
   Resource::ResourceManager::SetGold(Utils::SaturatingAdd(Resource::ResourceManager::Gold(), _balloonGoldAmount));
   VornContext::CreateContext(GameContext::Inlevel);
   for (const GameContext context : overlays) VornContext::CreateContext(context);
-}
-
-std::vector<GameContext> MainMenuPresenter::Overlays() {
-  const std::vector<GameContext>& stack = VornContext::ActiveGameContexts();
-  if (stack.empty()) return {};
-  return {stack.begin() + 1, stack.end()};
 }
 
 void MainMenuPresenter::MoveBalloon() {

@@ -4,13 +4,11 @@
 // balloon asks for a rewarded ad; a watched one pays 500 gold, flown from the balloon into the counter.
 
 #include <memory>
-#include <vector>
 
 #include "Platform/DI/EntryPoints.h"
 #include "Platform/Rx/Disposable.h"
 #include "Platform/Tween/Tween.h"
 #include "Runtime/Game/Component/Result/AliveToken.h"
-#include "Runtime/Game/Context/GameContext.h"
 #include "Runtime/Game/UI/Menus/MainMenu/IMainMenuService.h"
 
 namespace Vorn::SDK::Ad {
@@ -48,8 +46,6 @@ class MainMenuPresenter : public Platform::DI::IDisposable {
 
  private:
   void OnBalloonAnswer(const SDK::Ad::RewardedResponse& response);
-  /// The contexts above the bottom of the stack, bottom first.
-  static std::vector<Context::GameContext> Overlays();
   /// Picks the next point in the area and tweens the balloon there; on arrival, picks again.
   void MoveBalloon();
 
