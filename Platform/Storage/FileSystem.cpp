@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Platform::Storage {
 namespace fs = std::filesystem;
@@ -59,6 +58,23 @@ bool SyncFolder(const std::string& path, std::string* error) {
   return true;
 }
 
+// Writes all of `text` to `fd`; false, with the error set, when a write failed.
+bool WriteWhole(int fd, const std::string& text, const std::string& path, std::string* error) {
+  const char* data = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, "Could not write " + path + ": " + std::strerror(errno));
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string PersistentDataPath() {
@@ -77,38 +93,77 @@ bool Exists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::string> ReadAllText(const std::string& path, std::string* error) {
+bool IsFree(const std::string& path) {
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) != 0) return errno == ENOENT;
+  return S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &entry) != 0 && errno == ENOENT;
+}
+
+std::optional<std::string> ReadAllText(const std::string& path, std::string* error, std::size_t maxBytes) {
   if (Hooks().readError) {
-    SetError(error, "Could not read " + path + ": " + *Hooks().readError);
-    return std::nullopt;
+    if (const auto why = Hooks().readError(path)) {
+      SetError(error, "Could not read " + path + ": " + *why);
+      return std::nullopt;
+    }
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Opened without waiting: the open of a pipe that has no writer would block.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     SetError(error, "Could not open " + path + ": " + std::strerror(errno));
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    SetError(error, "Could not read " + path);
+  auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+    ::close(fd);
+    SetError(error, "Could not read " + path + ": " + why);
     return std::nullopt;
+  };
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return refuse(std::strerror(errno));
+  if (!S_ISREG(file.st_mode)) return refuse("not a regular file");
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<std::uintmax_t>(file.st_size) > maxBytes) return refuse(tooLarge);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(file.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return refuse(std::strerror(errno));
+    }
+    if (n == 0) break;
+    if (static_cast<std::size_t>(n) > maxBytes - text.size()) return refuse(tooLarge);  // it grew meanwhile
+    text.append(buffer, static_cast<std::size_t>(n));
   }
-  return text.str();
+  ::close(fd);
+  return text;
 }
 
 bool WriteAllText(const std::string& path, const std::string& text, std::string* error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
+  // A link is replaced, so that no file is ever made or changed where it points.
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) && ::unlink(path.c_str()) != 0) {
+    SetError(error, "Could not replace the link " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  // Nothing is waited on either: a pipe without a reader refuses the open.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
     SetError(error, "Could not open " + path + " for writing: " + std::strerror(errno));
     return false;
   }
-  out << text;
-  out.flush();
-  if (!out) {
-    SetError(error, "Could not write " + path);
+  struct stat file {};
+  if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
+    ::close(fd);
+    SetError(error, "Could not write " + path + ": not a regular file");
     return false;
   }
-  return true;
+  const bool written = WriteWhole(fd, text, path, error);
+  if (::close(fd) != 0 && written) {
+    SetError(error, "Could not write " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  return written;
 }
 
 bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string* error, FileMode mode) {
@@ -127,19 +182,10 @@ bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::s
     ::unlink(temp.c_str());
     return false;
   }
-  const char* data = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      SetError(error, "Could not write " + temp + ": " + std::strerror(errno));
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    data += n;
-    left -= static_cast<size_t>(n);
+  if (!WriteWhole(fd, text, temp, error)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
   }
   // The descriptor is closed whether or not the flush worked.
   const bool synced = Sync(fd, temp) == 0;
@@ -177,6 +223,13 @@ bool Move(const std::string& from, const std::string& to, std::string* error) {
     return false;
   }
   return true;
+}
+
+std::string AsidePath(const std::string& path) { return path + ".bad"; }
+
+Aside SetAside(const std::string& path, std::string* error) {
+  if (Exists(AsidePath(path))) return Aside::KeptEarlier;
+  return Move(path, AsidePath(path), error) ? Aside::Moved : Aside::Failed;
 }
 
 }  // namespace Platform::Storage

@@ -281,7 +281,7 @@ TEST_F(DataServiceTest, AReadErrorLeavesTheFileInPlaceAndNeverOverwritesIt) {
   player.GoldCount = 900;
   const std::string text = WriteDataModel(player);
   ASSERT_TRUE(Storage::WriteAllText(path, text));
-  Storage::SetHooksForTests({.sync = {}, .readError = "Input/output error"});
+  Storage::SetHooksForTests({.sync = {}, .readError = [](const std::string&) { return "Input/output error"; }});
   Platform::Log::Capture log;
   DataService service;
   EXPECT_EQ(Load(service), std::vector<bool>{false});
@@ -334,7 +334,7 @@ TEST_F(DataServiceTest, AFailedFlushClosesItsFileAndKeepsTheOldOne) {
   Storage::SetHooksForTests({.sync = [](int, const std::string&) {
     errno = EIO;
     return -1;
-  }, .readError = std::nullopt});
+  }, .readError = {}});
   const int before = OpenDescriptors();
   for (int i = 0; i < 3; ++i) {
     std::string error;
@@ -352,7 +352,7 @@ TEST_F(DataServiceTest, ASaveFlushesTheFileThenItsFolder) {
   Storage::SetHooksForTests({.sync = [&](int fd, const std::string& what) {
     synced.push_back(what);
     return ::fsync(fd);
-  }, .readError = std::nullopt});
+  }, .readError = {}});
   DataService service;
   ASSERT_EQ(Load(service), std::vector<bool>{true});
   synced.clear();
