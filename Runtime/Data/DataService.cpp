@@ -32,13 +32,12 @@ bool WriteModel(const DataModel& model) {
 struct DataService::LoadState {
   enum class Phase { NotStarted, Running, Ended };
   Phase phase = Phase::NotStarted;
-  /// Set when an unreadable file could not be moved aside: saving would destroy it.
-  bool saveBlocked = false;
 };
 
 std::function<void(bool)> DataService::_loadCallback;
 const std::string DataService::_fileName = "GameData.vrn";
 std::string DataService::_filePath;
+bool DataService::_saveBlocked = false;
 
 DataService::DataService() : _load(std::make_shared<LoadState>()) {}
 
@@ -58,6 +57,7 @@ void DataService::LoadData() {
   _isQuited = false;
   _isOpened = true;
   _load->phase = LoadState::Phase::Running;
+  _saveBlocked = true;  // until the load has ended: the model in memory is not the player's yet
 
   std::weak_ptr<LoadState> weak = _load;
   const std::string path = FilePath();
@@ -66,7 +66,7 @@ void DataService::LoadData() {
     auto fresh = std::make_shared<DataModel>();
     if (!WriteModel(*fresh)) {
       Platform::MainThread::Post([weak] {
-        if (auto state = weak.lock()) EndLoad(*state, false);
+        if (auto state = weak.lock()) EndLoad(*state, false, false);
       });
       return;
     }
@@ -91,47 +91,49 @@ void DataService::FinishLoad(const std::weak_ptr<LoadState>& weak, bool readOk, 
     LogError("Error reading file: " + readError);
     LogError("Failed to read file: " + readError);
     // The file may be whole: a read that failed says nothing about it, so it stays where it is, and
-    // no save of this run replaces it with a model that is not the player's.
-    state->saveBlocked = true;
+    // no save of this run (a purchase's neither) replaces it with a model that is not the player's.
     LogError("The save file stays as it is; saving is off until the next launch.");
-    EndLoad(*state, false);
+    EndLoad(*state, false, true);
     return;
   }
   DataModel model;
   std::string error;
   if (!ReadDataModel(text, model, error)) {
     LogError("Failed to read file: " + error);
-    SetFileAside(*state);
-    EndLoad(*state, false);
+    EndLoad(*state, false, !SetFileAside());
     return;
   }
   DataView::SetData(std::move(model));
-  EndLoad(*state, true);
+  EndLoad(*state, true, false);
 }
 
-void DataService::EndLoad(LoadState& state, bool ok) {
+void DataService::EndLoad(LoadState& state, bool ok, bool saveBlocked) {
   state.phase = LoadState::Phase::Ended;
+  _saveBlocked = saveBlocked;
   // Remote values of the secret fields outlive the run even though the save file holds none.
   RemoteSecrets::ApplyTo(DataView::Data());
   if (auto callback = _loadCallback) callback(ok);
 }
 
 // A file the load could not take is moved aside, so the next save does not replace it. Only the first
-// one is kept: that is the player's own file, and a later unreadable file never replaces it.
-void DataService::SetFileAside(LoadState& state) {
+// one is kept: that is the player's own file, and a later unreadable file never replaces it. False
+// when the file could not be moved: saving would then destroy it.
+bool DataService::SetFileAside() {
   const std::string& path = FilePath();
-  if (!Storage::Exists(path)) return;
-  if (Storage::Exists(BadFilePath())) {
-    LogError("An unreadable save file was set aside earlier at " + BadFilePath() + "; it is kept as it is.");
-    return;
-  }
+  if (!Storage::Exists(path)) return true;
   std::string error;
-  if (Storage::Move(path, BadFilePath(), &error)) {
-    LogError("Moved the unreadable save file aside to " + BadFilePath());
-  } else {
-    state.saveBlocked = true;
-    LogError("Could not move the unreadable save file aside, saving is off: " + error);
+  switch (Storage::SetAside(path, &error)) {
+    case Storage::Aside::Moved:
+      LogError("Moved the unreadable save file aside to " + BadFilePath());
+      return true;
+    case Storage::Aside::KeptEarlier:
+      LogError("An unreadable save file was set aside earlier at " + BadFilePath() + "; it is kept as it is.");
+      return true;
+    case Storage::Aside::Failed:
+      break;
   }
+  LogError("Could not move the unreadable save file aside, saving is off: " + error);
+  return false;
 }
 
 void DataService::OnClose() {
@@ -139,11 +141,15 @@ void DataService::OnClose() {
   _isQuited = true;
   _isOpened = false;
   // Before the load has ended the model in memory is not the player's: saving it would lose the file.
-  if (_load->phase != LoadState::Phase::Ended || _load->saveBlocked) return;
+  if (_load->phase != LoadState::Phase::Ended) return;
   SaveData();
 }
 
 bool DataService::SaveData(bool fromInit) {
+  if (_saveBlocked) {
+    LogError("The save file is not written: saving is off while the load runs or after it failed to read the file.");
+    return false;
+  }
   if (fromInit) DataView::Clear();
   return WriteModel(DataView::Data());
 }
@@ -153,13 +159,12 @@ const std::string& DataService::FilePath() {
   return _filePath;
 }
 
-std::string DataService::BadFilePath() { return FilePath() + ".bad"; }
+std::string DataService::BadFilePath() { return Storage::AsidePath(FilePath()); }
 
 void DataService::DeleteData(bool fromToolbar) {
   if (Storage::Exists(FilePath())) Storage::Delete(FilePath());
   if (fromToolbar && _load->phase == LoadState::Phase::Ended) {
     _load->phase = LoadState::Phase::NotStarted;
-    _load->saveBlocked = false;
     LoadData();
   }
 }

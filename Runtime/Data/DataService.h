@@ -20,7 +20,9 @@ class DataService : public IDataService {
   void OnClose() override;
 
   /// Writes the file whole from DataView::Data(), atomically; with `fromInit` the holder is emptied
-  /// first, so a fresh default model is written. False (and an error line) when the write failed.
+  /// first, so a fresh default model is written. Every save of the game comes here. It is refused
+  /// while a load runs and after a load that could neither read the file nor set it aside (the model
+  /// in memory is then not the player's). False (and an error line) when refused or the write failed.
   static bool SaveData(bool fromInit = false);
   /// The full path of the save file, computed on first use.
   static const std::string& FilePath();
@@ -41,8 +43,8 @@ class DataService : public IDataService {
 
   static void FinishLoad(const std::weak_ptr<LoadState>& weak, bool readOk, const std::string& text,
                          const std::string& readError);
-  static void EndLoad(LoadState& state, bool ok);
-  static void SetFileAside(LoadState& state);
+  static void EndLoad(LoadState& state, bool ok, bool saveBlocked);
+  static bool SetFileAside();
 
   bool _isQuited = false;
   bool _isOpened = false;
@@ -51,6 +53,7 @@ class DataService : public IDataService {
   static std::function<void(bool)> _loadCallback;
   static const std::string _fileName;
   static std::string _filePath;
+  static bool _saveBlocked;
 };
 
 }  // namespace Vorn::Data

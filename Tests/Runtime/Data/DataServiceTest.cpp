@@ -153,6 +153,7 @@ TEST_F(DataServiceTest, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
   fs::create_directories(fs::path(badPath) / "occupied");  // the move aside fails
   DataService service;
   EXPECT_EQ(Load(service), std::vector<bool>{false});
+  EXPECT_FALSE(DataService::SaveData()) << "a purchase's save is refused as well";
   service.OnClose();
   service.FocusData(true);
   service.OnClose();
@@ -181,6 +182,7 @@ TEST_F(DataServiceTest, NoSaveBeforeTheLoadHasEnded) {
   DataService service;
   service.Initialize([this](bool ok) { answers.push_back(ok); });
   service.OnClose();  // paused while the file is still being read
+  EXPECT_FALSE(DataService::SaveData());
   EXPECT_EQ(ReadFile(path), text);
   Finish();
   EXPECT_EQ(answers, std::vector<bool>{true});
@@ -287,6 +289,7 @@ TEST_F(DataServiceTest, AReadErrorLeavesTheFileInPlaceAndNeverOverwritesIt) {
   EXPECT_EQ(Load(service), std::vector<bool>{false});
   EXPECT_EQ(log.Count(Platform::Log::Level::Error, "Error reading file: "), 1);
   EXPECT_FALSE(Storage::Exists(badPath));
+  EXPECT_FALSE(DataService::SaveData()) << "a purchase's save is refused as well";
   service.OnClose();
   service.FocusData(true);
   service.OnClose();
