@@ -8,6 +8,7 @@
 #include "Platform/Random/Random.h"
 #include "Platform/Storage/FileSystem.h"
 #include "Runtime/Data/DataView.h"
+#include "Runtime/Game/Component/Leaderboard/LeadFile.h"
 #include "Runtime/Game/Component/Leaderboard/LeadSetter.h"
 #include "Runtime/Game/Component/Leaderboard/Nicknames.h"
 #include "Runtime/Utils/ArrayUtils.h"
@@ -70,8 +71,10 @@ void LeadManager::SetFilePath() {
     return;
   }
   _filePath = full.lexically_normal().string();
-  if (Platform::Storage::Exists(_filePath)) return;
-  // An empty file holds nothing to lose: it is made plainly, with no flush to disk.
+  // Made only where nothing is (a link to nothing is replaced, never followed out of the folder);
+  // anything else there is left to the read to judge. An empty file holds nothing to lose: it is made
+  // plainly, with no flush to disk.
+  if (!Platform::Storage::IsFree(_filePath)) return;
   std::string why;
   if (!Platform::Storage::WriteAllText(_filePath, "", &why)) {
     VornLogger::LogError("League: cannot create " + _filePath + ": " + why);
@@ -160,7 +163,7 @@ void LeadManager::ReadFile() {
   const std::string& path = FilePath();
   if (path.empty()) return;
   std::string why;
-  if (auto text = Platform::Storage::ReadAllText(path, &why)) {
+  if (auto text = Platform::Storage::ReadAllText(path, &why, kMaxFileBytes)) {
     ligData = std::move(*text);
   } else {
     VornLogger::LogWarning("League: cannot read " + path + ": " + why);
@@ -184,21 +187,15 @@ void LeadManager::CheckData() {
 
 void LeadManager::ReadScores() {
   Utils::ArrayUtils::ShuffleArray(Names());
-  const auto entries = Nicknames::Split(ligData);
-  _leadScores.assign(entries.size(), {});
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const std::string& entry = entries[i];
-    if (entry.find('#') == std::string::npos) {
-      _leadScores[i].nickName = entry;
-      continue;
-    }
-    const auto fields = Nicknames::Split(entry, '#');
-    if (fields.size() < 3) {
-      VornLogger::LogWarning("League: entry " + std::to_string(i) + " of " + _fileName +
-                             " has no name field; the rest of the file is not read");
-      return;
-    }
-    _leadScores[i].nickName = fields[2];
+  // The rows never show a slot past twice their number, nor past the league's places: the entries
+  // beyond are not kept, so a file of many empty entries costs no more than its text.
+  const size_t kept = std::max<size_t>(2 * leadPool.size(), kStartRank);
+  auto read = ReadLeadFile(ligData, kept);
+  _leadScores.assign(read.names.size(), {});
+  for (size_t i = 0; i < read.names.size(); ++i) _leadScores[i].nickName = std::move(read.names[i]);
+  if (read.stoppedAt) {
+    VornLogger::LogWarning("League: entry " + std::to_string(*read.stoppedAt) + " of " + _fileName +
+                           " has no name field; the rest of the file is not read");
   }
 }
 

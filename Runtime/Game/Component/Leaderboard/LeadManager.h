@@ -4,10 +4,13 @@
 // it in the league file "LeadData.txt" in the data folder; every later enabling reads that file and
 // fills the page's rows, then lets the setter lay the rows out. The file is written again at quit.
 //
-// The file comes from outside the game: any size, any bytes, empty entries. Its entries are either
-// bare names (the form this page writes) or "#"-separated records whose third field is the name;
-// reading stops at a record with fewer than three fields, keeping the names read so far.
+// The file comes from outside the game: any bytes, empty entries, or no regular file at all. Only a
+// regular file of at most 1 MiB is read (anything else is refused with one line, and left as it is).
+// Its entries are either bare names (the form this page writes) or "#"-separated records whose third
+// field is the name (LeadFile.h); reading stops at a record with fewer than three fields, keeping the
+// names read so far.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +42,8 @@ class LeadManager : public Platform::Component {
   static constexpr int kStartRank = 456;
   static inline const char* kPlayerName = "YOU";
   static inline const char* kFileName = "LeadData.txt";
+  /// The largest league file read: a league of 456 names is a few KB.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
 
   // Set on the scene object.
   /// The page's rows; their number N is also how many names the file gets.
@@ -54,8 +59,8 @@ class LeadManager : public Platform::Component {
   /// Writes what the page holds back to the file, when it holds anything.
   void OnAppQuit() override;
 
-  /// The file's full path, built once; an empty file is created there when none exists. Empty when no
-  /// full path can be made.
+  /// The file's full path, built once; an empty file is created there when nothing is there. Empty when
+  /// no full path can be made.
   const std::string& FilePath();
   /// Builds the path (and the empty file when missing).
   void SetFilePath();

@@ -3,14 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -178,15 +186,125 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Junk", kJunk, {std::string("\0\xff\xfe", 3), "", "", "", "", ""}}),
     [](const ::testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.name); });
 
-TEST_F(LeaguePageTest, AHugeFileIsReadAndSurvivesTheQuitWrite) {
-  std::string huge;
-  for (int i = 0; huge.size() < 3'000'000; ++i) huge += "r#" + std::to_string(i) + "#n" + std::to_string(i) + ",";
-  Given(huge, 456);
+TEST_F(LeaguePageTest, AFileUpToTheBoundIsReadWholeAndALargerOneIsRefusedAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    size_t size;
+    bool read;
+  };
+  for (const Case c : {Case{"at the bound", LeadManager::kMaxFileBytes, true},
+                       Case{"one byte more", LeadManager::kMaxFileBytes + 1, false}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    std::string file;
+    for (int i = 0; file.size() < c.size; ++i) file += "r#" + std::to_string(i) + "#n" + std::to_string(i) + ",";
+    file.resize(c.size, ',');
+    Given(file, 456);
+    Platform::Log::Capture log;
+    Open();
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warning, "League: cannot read"), c.read ? 0 : 1);
+    EXPECT_EQ(manager->LigData().size(), c.read ? file.size() : 0);
+    if (c.read) {
+      EXPECT_EQ(manager->LeadScores()[10].nickName, "n10");
+    }
+    Player::Quit();
+    EXPECT_EQ(Platform::Storage::ReadAllText(LeagueFile()), file);
+  }
+}
+
+// Keeps opening both ends of a pipe until stopped, so that whoever waits on it is let go and the test
+// fails instead of hanging.
+class PipeRelease {
+ public:
+  explicit PipeRelease(std::string path)
+      : thread([this, path = std::move(path)] {
+          while (!stop) {
+            for (const int mode : {O_RDONLY, O_WRONLY}) {
+              const int fd = ::open(path.c_str(), mode | O_NONBLOCK);
+              if (fd >= 0) ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~PipeRelease() {
+    stop = true;
+    thread.join();
+  }
+
+ private:
+  std::atomic<bool> stop{false};
+  std::thread thread;
+};
+
+TEST_F(LeaguePageTest, WhatIsNotARegularFileIsRefusedAtOnceWithOneLineAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  enum class Kind { Pipe, LinkToADevice, Folder };
+  for (const Kind kind : {Kind::Pipe, Kind::LinkToADevice, Kind::Folder}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TearDown();
+    SetUp();
+    const std::string path = LeagueFile();
+    if (kind == Kind::Pipe) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
+    // A device stands for every one, the endless ones too: none is a regular file.
+    if (kind == Kind::LinkToADevice) fs::create_symlink("/dev/null", path);
+    if (kind == Kind::Folder) fs::create_directory(path);
+    const auto before = fs::symlink_status(path).type();
+    DataView::Data().LeadDataCreated = true;
+    DataView::Data().LigSiram = 456;
+    Platform::Log::Capture log;
+    {
+      const PipeRelease release(path);
+      Open();
+    }
+    EXPECT_EQ(log.Count(Platform::Log::Level::Warning, "League: cannot read"), 1);
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error), 0);
+    EXPECT_EQ(manager->LigData(), "");
+    EXPECT_FALSE(Name(Rows()[0]).empty()) << "the rows take the asset's names";
+    Player::Quit();
+    EXPECT_EQ(fs::symlink_status(path).type(), before);
+    fs::remove_all(path);
+  }
+}
+
+TEST_F(LeaguePageTest, AFileOfEmptyEntriesKeepsOnlyTheSlotsTheRowsCanShow) {
+  Given(std::string(LeadManager::kMaxFileBytes, ','), 456);
   Open();
-  EXPECT_EQ(manager->LeadScores().size(), Nicknames::Split(huge).size());
-  EXPECT_EQ(manager->LeadScores()[10].nickName, "n10");
-  Player::Quit();
-  EXPECT_EQ(Platform::Storage::ReadAllText(LeagueFile()), huge);
+  EXPECT_EQ(manager->LigData().size(), LeadManager::kMaxFileBytes);
+  EXPECT_EQ(manager->LeadScores().size(), static_cast<size_t>(LeadManager::kStartRank));
+  for (const auto& score : manager->LeadScores()) EXPECT_EQ(score.nickName, "");
+}
+
+TEST_F(LeaguePageTest, ALinkAtTheFilesPlaceIsReplacedAndNothingIsMadeOrChangedWhereItPoints) {
+  namespace fs = std::filesystem;
+  const fs::path outside = fs::path(Platform::Storage::PersistentDataPath()).parent_path() /
+                           ("outside-the-data-folder-" + std::to_string(::getpid()));
+  struct Case {
+    const char* name;
+    std::optional<std::string> target;  // the text of the file the link points at; none: it points nowhere
+    bool created;                       // LeadDataCreated
+  };
+  for (const Case& c : {Case{"to nothing, first launch", std::nullopt, false},
+                        Case{"to nothing, later launch", std::nullopt, true},
+                        Case{"to a file outside, first launch", std::string("ann,bo"), false}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    fs::remove(outside);
+    if (c.target) {
+      ASSERT_TRUE(Platform::Storage::WriteAllTextAtomic(outside.string(), *c.target));
+    }
+    fs::create_symlink(outside, LeagueFile());
+    DataView::Data().LeadDataCreated = c.created;
+    DataView::Data().LigSiram = 456;
+    Open();
+    Player::Quit();
+    EXPECT_EQ(Platform::Storage::ReadAllText(outside.string()), c.target) << "the place the link points at";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(LeagueFile()))) << "a file of the data folder";
+    fs::remove(outside);
+  }
 }
 
 TEST_F(LeaguePageTest, AtQuitTheFileIsWrittenAtItsFullPathOnlyWhenThePageHoldsSomething) {
