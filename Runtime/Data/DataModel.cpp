@@ -14,6 +14,7 @@ constexpr FieldType TypeOf() {
   else if constexpr (std::is_same_v<T, IntList>) return FieldType::IntArray;
   else if constexpr (std::is_same_v<T, LevelStateMap>) return FieldType::IntBoolMap;
   else if constexpr (std::is_same_v<T, ProductMap>) return FieldType::TextBoolMap;
+  else if constexpr (std::is_same_v<T, TransactionMap>) return FieldType::TextTextMap;
   else {
     static_assert(std::is_same_v<T, CountdownMap>, "a field type the save file does not know");
     return FieldType::TextCountdownMap;

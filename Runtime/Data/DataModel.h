@@ -18,8 +18,11 @@ using IntList = std::vector<int>;
 /// Result of each played level index: true success, false fail.
 using LevelStateMap = std::map<int, bool>;
 using CountdownMap = std::map<std::string, Vorn::Game::Component::Countdown::CountdownData>;
-/// Store product id to owned; also store transaction id to granted (the purchase ledger).
+/// Store product id to owned.
 using ProductMap = std::map<std::string, bool>;
+/// Store transaction id to the product id it granted (the purchase ledger); an empty product id is a
+/// grant recorded before the ledger kept products.
+using TransactionMap = std::map<std::string, std::string>;
 
 struct DataModel {
 #define VORN_DATA_FIELD(type, name, def, storage) type name = def;
@@ -30,7 +33,7 @@ struct DataModel {
 };
 
 /// The kind of value a field holds, as the save file and remote configuration see it.
-enum class FieldType { Int, Float, Bool, Text, IntArray, IntBoolMap, TextBoolMap, TextCountdownMap };
+enum class FieldType { Int, Float, Bool, Text, IntArray, IntBoolMap, TextBoolMap, TextTextMap, TextCountdownMap };
 
 /// How a field is stored in the save file.
 enum class FieldStorage { Saved, Secret };

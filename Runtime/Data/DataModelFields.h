@@ -62,4 +62,4 @@
   X(bool, IsOfferPurchased, false, Saved)                                                        \
   X(int, DaysPassedSinceLastOffer, 0, Saved)                                                     \
   X(int, DalgonaChallangeLevelIndex, 0, Saved)                                                  \
-  X(ProductMap, GrantedTransactions, {}, Saved)
+  X(TransactionMap, GrantedTransactions, {}, Saved)

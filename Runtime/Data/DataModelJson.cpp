@@ -61,6 +61,12 @@ OrderedJson MapToJson(const std::map<Key, bool>& values) {
 OrderedJson ToJson(const LevelStateMap& values, const LevelStateMap&) { return MapToJson(values); }
 OrderedJson ToJson(const ProductMap& values, const ProductMap&) { return MapToJson(values); }
 
+OrderedJson ToJson(const TransactionMap& values, const TransactionMap&) {
+  OrderedJson object = OrderedJson::object();
+  for (const auto& [transaction, product] : values) object[transaction] = product;
+  return object;
+}
+
 OrderedJson ToJson(const CountdownMap& values, const CountdownMap&) {
   OrderedJson object = OrderedJson::object();
   for (const auto& [key, data] : values) {
@@ -210,6 +216,24 @@ bool ReadValue(const Json& j, std::map<Key, Value>& out, std::string& error) {
     Value value{};
     if (!ReadValue(element, value, error)) return false;
     values[key] = std::move(value);
+  }
+  out = std::move(values);
+  return true;
+}
+
+// The purchase ledger: each transaction names its product. A file written before the ledger kept
+// products holds true (granted, product not recorded: read as an empty id) or false (not granted:
+// no entry).
+bool ReadValue(const Json& j, TransactionMap& out, std::string& error) {
+  if (!j.is_object()) return Fail(error, "expected an object, got " + Describe(j));
+  TransactionMap values;
+  for (const auto& [transaction, product] : j.items()) {
+    if (product.is_boolean()) {
+      if (product.get<bool>()) values[transaction] = "";
+      continue;
+    }
+    if (!product.is_string()) return Fail(error, "expected a product id, got " + Describe(product));
+    values[transaction] = product.get<std::string>();
   }
   out = std::move(values);
   return true;

@@ -69,7 +69,7 @@ void IAPPresenter::InsideGive(const std::shared_ptr<IAPEvents::OnGiveCachedRewar
 void IAPPresenter::Grant(const IAPEvents::OnPurchased& purchase) {
   const auto& product = purchase.Product();
   if (!product) return;
-  const bool granted = ledger->Grant(purchase.TransactionID(), [&] {
+  const bool granted = ledger->Grant(purchase.TransactionID(), product->productId, [&] {
     VornLogger::Log("IAP Purchased => " + product->productId);
     if (product->purchaseType == IAPEnums::PurchaseType::Gold) {
       ResourceManager::SetGold(AddGold(ResourceManager::Gold(), -static_cast<long long>(product->goldPrice)));

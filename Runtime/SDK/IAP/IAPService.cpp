@@ -200,6 +200,8 @@ bool IAPService::ReceiptHolds(const Store::Product& product) const {
   const auto content = validator.Validate(product.receipt, error);
   if (content && (content->productId != product.definition.id || content->transactionId != product.transactionID)) {
     error = "the receipt names another purchase";
+  } else if (content && content->store != Store::Purchasing::SelectedStoreName()) {
+    error = "the receipt is of the store " + content->store + ", not of " + Store::Purchasing::SelectedStoreName();
   } else if (content) {
     return true;
   }
@@ -220,6 +222,11 @@ Store::PurchaseResult IAPService::ProcessPurchase(const Store::Purchase& purchas
     return Store::PurchaseResult::Pending;
   }
   if (!ReceiptHolds(product)) return Store::PurchaseResult::Pending;
+  if (ledger->IsGrantedForAnother(transactionId, id)) {
+    VornLogger::LogError("IAPService: the transaction " + transactionId + " of " + id +
+                         " was granted for another product; the purchase is not confirmed and stays pending");
+    return Store::PurchaseResult::Pending;
+  }
   ProductInfoResponse& response = *it->second;
 
   // Owned already, or granted already: nothing more to grant; confirmed once the save file holds it.

@@ -7,8 +7,10 @@
 // only once the grant is in the save file: the purchase presenter grants it when the service publishes
 // it, or, when no presenter heard it, the presenter grants it when it is handed over later (through the
 // bus store when no presenter listens yet, and again at the next bind of one of the product's buttons);
-// the service then writes the save file and confirms. A purchase of an unknown product or with a
-// receipt that fails its check is not granted, is logged, and stays pending at the store.
+// the service then writes the save file and confirms. A purchase of an unknown product, with a
+// receipt that fails its check (its signature, its purchase, or the store it names), or whose
+// transaction id was granted for another product is not granted, is logged, and stays pending at the
+// store. A grant the save file could not take is not confirmed either.
 
 #include <functional>
 #include <map>

@@ -6,15 +6,21 @@ namespace Vorn::SDK::IAP {
 
 bool PurchaseLedger::IsGranted(const std::string& transactionId) const {
   if (transactionId.empty()) return false;
-  const auto& granted = Data::DataView::Data().GrantedTransactions;
-  const auto it = granted.find(transactionId);
-  return it != granted.end() && it->second;
+  return Data::DataView::Data().GrantedTransactions.count(transactionId) != 0;
 }
 
-bool PurchaseLedger::Grant(const std::string& transactionId, const std::function<void()>& grant) {
+bool PurchaseLedger::IsGrantedForAnother(const std::string& transactionId, const std::string& productId) const {
+  if (transactionId.empty()) return false;
+  const auto& granted = Data::DataView::Data().GrantedTransactions;
+  const auto it = granted.find(transactionId);
+  return it != granted.end() && !it->second.empty() && it->second != productId;
+}
+
+bool PurchaseLedger::Grant(const std::string& transactionId, const std::string& productId,
+                           const std::function<void()>& grant) {
   if (IsGranted(transactionId)) return false;
   // Recorded first, so a grant that leads back here does not grant again.
-  if (!transactionId.empty()) Data::DataView::Data().GrantedTransactions[transactionId] = true;
+  if (!transactionId.empty()) Data::DataView::Data().GrantedTransactions[transactionId] = productId;
   if (grant) grant();
   if (transactionId.empty()) return true;
   const auto copy = listeners;

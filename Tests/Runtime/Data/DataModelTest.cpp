@@ -146,6 +146,7 @@ TEST(SaveFile, ValuesBytesAndRoundTrip) {
   model.countdowns["gold"] = {Utc(2024, 5, 1, 9, 34, 56, 1234567), true};
   model.countdowns["idle"] = {};
   model.Products["no_ads"] = true;
+  model.GrantedTransactions["t-1"] = "no_ads";
   model.PrivacyPolicy = "";
 
   const std::string text = WriteDataModel(model);
@@ -155,6 +156,7 @@ TEST(SaveFile, ValuesBytesAndRoundTrip) {
                            "\"firstEnterTime\": \"2024-05-01T12:34:56.1234567+03:00\",\n      \"isActive\": true",
                            "\"firstEnterTime\": \"0001-01-01T00:00:00\",\n      \"isActive\": false",
                            "\"Products\": {\n    \"no_ads\": true\n  },\n",
+                           "\"GrantedTransactions\": {\n    \"t-1\": \"no_ads\"\n  }\n",
                            "\"PrivacyPolicy\": \"\",\n"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
@@ -201,6 +203,9 @@ TEST(SaveFile, ReaderTakesPartialFiles) {
          EXPECT_EQ(m.countdowns.at("k").firstEnterTime, MinDateTime());
          EXPECT_TRUE(m.countdowns.at("k").isActive);
        }},
+      // A ledger written before it kept products: a grant of no recorded product, or none.
+      {R"({"GrantedTransactions": {"t-1": true, "t-2": false, "t-3": "gold"}})",
+       [](const DataModel& m) { EXPECT_EQ(m.GrantedTransactions, (TransactionMap{{"t-1", ""}, {"t-3", "gold"}})); }},
   };
   for (const auto& c : cases) {
     DataModel model;
@@ -228,6 +233,8 @@ TEST(SaveFile, ReaderRejectsUnfitValuesAndLeavesTheModelAlone) {
       R"({"LevelStates": {"x": true}})",
       R"({"LevelStates": null})",
       R"({"Products": {"a": "yes"}})",
+      R"({"GrantedTransactions": {"t-1": 5}})",
+      R"({"GrantedTransactions": ["t-1"]})",
       R"({"countdowns": {"k": {"firstEnterTime": "yesterday"}}})",
       R"({"AmplituteApiKey": 5})",
   };

@@ -5,6 +5,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "Platform/Sdk/Store/Receipt.h"
 
 #include "Tests/Runtime/SDK/IAP/IAPFixture.h"
 
@@ -151,6 +152,46 @@ TEST_F(PurchaseFlow, APurchaseWithAForgedReceiptOrOfAnUnknownProductIsNotGranted
   EXPECT_EQ(Platform::Sdk::CallLog::Count("Store", "ConfirmPendingPurchase"), 0);
   EXPECT_EQ(StorePending().size(), 2u);
   EXPECT_EQ(Data().GoldCount, 0);
+}
+
+// A purchase the account holds from an earlier run, with a receipt the key signs: granted only under
+// the store its receipt names, and only when its id is not the ledger's for another product.
+TEST_F(PurchaseFlow, AReceiptOfTheOtherStoreOrAnIdGrantedForAnotherProductIsNotConfirmed) {
+  struct Case {
+    const char* name;
+    const char* storeInUse;
+    bool grantedForAnother;
+    const char* line;  // the error line; none when the purchase is granted
+  };
+  const Case cases[] = {
+      {"the store in use, a new id", "GooglePlay", false, nullptr},
+      {"a receipt of the other store", "AppleAppStore", false, "the receipt is of the store GooglePlay, not of AppleAppStore"},
+      {"an id granted for another product", "GooglePlay", true, "was granted for another product"},
+  };
+  const std::string id = "sandbox-transaction-held";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string receipt = Store::SignReceipt({"GooglePlay", id, kGoldSmall}, IAPSettings::Get().ReceiptKey);
+    const json account{{"pending", {{{"productId", kGoldSmall}, {"transactionId", id}, {"receipt", receipt}}}}};
+    ASSERT_TRUE(Platform::Storage::WriteAllTextAtomic(Store::Purchasing::AccountFilePath(), account.dump()));
+    if (c.grantedForAnother) Data().GrantedTransactions[id] = kNoAds;
+    PatchStore({{"storeName", c.storeInUse}});
+    Platform::Log::Capture log;
+    Start();
+    if (!c.line) {
+      EXPECT_EQ(Data().GoldCount, 1000);
+      EXPECT_TRUE(StorePending().empty());
+      continue;
+    }
+    EXPECT_EQ(log.Count(Platform::Log::Level::Error, c.line), 1);
+    EXPECT_EQ(Data().GoldCount, 0);
+    EXPECT_TRUE(purchases.empty());
+    EXPECT_EQ(StorePending(), std::vector<std::string>{id}) << "still held";
+    EXPECT_EQ(Platform::Sdk::CallLog::Count("Store", "ConfirmPendingPurchase"), 0);
+    EXPECT_EQ(saves, 0);
+  }
 }
 
 TEST_F(PurchaseFlow, RestoreAnswersWithItsToastAndDoesNothingWhileTheStoreIsDown) {
