@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,15 +121,42 @@ TEST_F(PurchaseTest, NoAdsEndsTheBannerAndInterstitialsForGoodAndIsNotGrantedAga
   EXPECT_EQ(noAdsPublished, 0);
 }
 
+// A kill at each file step of a purchase (before the save file holds it, or after, before the store
+// hears the confirm), over every state the store's account file may be found in: whatever happens,
+// each purchase is paid exactly once.
 TEST_F(PurchaseTest, AGoldPackOfARunKilledBeforeItsConfirmIsPaidOnceInTheNextRun) {
+  enum class Account { Present, Missing, NotJson, WrongType };
   struct Case {
     const char* name;
     bool writeTheFile;  // the run dies after writing the save file, before confirming
+    Account account;    // how the store's account file is found by the run that dies
   };
-  for (const Case c : {Case{"killed before the save", false}, Case{"killed after the save", true}}) {
-    SCOPED_TRACE(c.name);
+  std::vector<Case> cases;
+  for (const bool writeTheFile : {false, true}) {
+    cases.push_back({"account file present", writeTheFile, Account::Present});
+    cases.push_back({"account file lost", writeTheFile, Account::Missing});
+    cases.push_back({"account file not JSON", writeTheFile, Account::NotJson});
+    cases.push_back({"account file with a field of the wrong type", writeTheFile, Account::WrongType});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.writeTheFile ? ", killed after the save" : ", killed before the save"));
     TearDown();
     SetUp();
+    // An earlier purchase, paid and confirmed: its transaction is in the save file's ledger.
+    Run();
+    Buy(kGoldSmall);
+    ASSERT_EQ(DataView::Data().GoldCount, 1000);
+    ASSERT_TRUE(StorePending().empty());
+    const std::string account = Platform::Sdk::Store::Purchasing::AccountFilePath();
+    switch (c.account) {
+      case Account::Present: break;
+      case Account::Missing: ASSERT_TRUE(Platform::Storage::Delete(account)); break;
+      case Account::NotJson: ASSERT_TRUE(Platform::Storage::WriteAllTextAtomic(account, "{ not json")); break;
+      case Account::WrongType:
+        ASSERT_TRUE(Platform::Storage::WriteAllTextAtomic(account, R"({"transactions": "7", "pending": [], "owned": null})"));
+        break;
+    }
+
     // This run's purchase service dies at its save: the store never hears the confirm.
     auto ledger = std::make_shared<IAP::PurchaseLedger>();
     const bool writeTheFile = c.writeTheFile;
@@ -140,9 +168,9 @@ TEST_F(PurchaseTest, AGoldPackOfARunKilledBeforeItsConfirmIsPaidOnceInTheNextRun
       builder.RegisterInstance(ledger);
       builder.RegisterInstance(std::shared_ptr<IAP::IIAPService>(dying));
     };
-    Run();
+    Next();
     Buy(kGoldSmall);
-    EXPECT_EQ(DataView::Data().GoldCount, 1000);
+    EXPECT_EQ(DataView::Data().GoldCount, 2000) << "granted in memory";
     ASSERT_EQ(StorePending().size(), 1u);
     const std::string transaction = StorePending()[0];
 
@@ -152,19 +180,61 @@ TEST_F(PurchaseTest, AGoldPackOfARunKilledBeforeItsConfirmIsPaidOnceInTheNextRun
     ASSERT_TRUE(Vorn::Data::ReadDataModel(
         Platform::Storage::ReadAllText(Vorn::Data::DataService::FilePath()).value_or(""), onDisk, error))
         << error;
-    EXPECT_EQ(onDisk.GoldCount, c.writeTheFile ? 1000 : 0);
+    EXPECT_EQ(onDisk.GoldCount, c.writeTheFile ? 2000 : 1000);
 
     TestLoadInstaller::extra = nullptr;
     Next();
     EXPECT_TRUE(RunUntil([] { return StorePending().empty(); }, 5)) << "confirmed in the next run";
-    EXPECT_EQ(DataView::Data().GoldCount, 1000);
+    EXPECT_EQ(DataView::Data().GoldCount, 2000);
     EXPECT_TRUE(DataView::Data().GrantedTransactions.count(transaction));
+    EXPECT_EQ(DataView::Data().GrantedTransactions.size(), 2u);
 
     Next();
     Platform::Player::RunFor(2);
-    EXPECT_EQ(DataView::Data().GoldCount, 1000);
+    EXPECT_EQ(DataView::Data().GoldCount, 2000);
     EXPECT_EQ(CallLog::Count("Store", "ConfirmPendingPurchase"), 0);
   }
+}
+
+// Reads of the save file fail while it lives (the device's error, not the file's content).
+class SaveFileReadFails {
+ public:
+  SaveFileReadFails() {
+    Platform::Storage::SetHooksForTests({.sync = {}, .readError = [](const std::string& path) {
+      return path == Vorn::Data::DataService::FilePath() ? std::optional<std::string>("Input/output error")
+                                                         : std::nullopt;
+    }});
+  }
+  ~SaveFileReadFails() { Platform::Storage::SetHooksForTests({}); }
+  SaveFileReadFails(const SaveFileReadFails&) = delete;
+  SaveFileReadFails& operator=(const SaveFileReadFails&) = delete;
+};
+
+TEST_F(PurchaseTest, APurchaseOverASaveFileThatCouldNotBeReadKeepsTheFileAndIsPaidOnceWhenItReads) {
+  Vorn::Data::DataModel player;
+  player.CurrentLevel = 5;
+  player.GoldCount = 777;
+  const std::string progress = Vorn::Data::WriteDataModel(player);
+  ASSERT_TRUE(Platform::Storage::WriteAllTextAtomic(Vorn::Data::DataService::FilePath(), progress));
+  {
+    const SaveFileReadFails fails;
+    Run();
+    Buy(kGoldSmall);
+  }
+  EXPECT_EQ(Platform::Storage::ReadAllText(Vorn::Data::DataService::FilePath()), progress) << "the player's file";
+  ASSERT_EQ(StorePending().size(), 1u) << "a grant that is not saved is not confirmed";
+
+  Next();  // the file reads again
+  EXPECT_TRUE(RunUntil([] { return StorePending().empty(); }, 5));
+  EXPECT_EQ(DataView::Data().GoldCount, 1777);
+  EXPECT_EQ(DataView::Data().CurrentLevel, 5);
+  Vorn::Data::DataModel onDisk;
+  std::string error;
+  ASSERT_TRUE(Vorn::Data::ReadDataModel(
+      Platform::Storage::ReadAllText(Vorn::Data::DataService::FilePath()).value_or(""), onDisk, error))
+      << error;
+  EXPECT_EQ(onDisk.GoldCount, 1777);
+  EXPECT_EQ(onDisk.CurrentLevel, 5);
 }
 
 }  // namespace

@@ -1,40 +1,25 @@
 #include "Platform/Sdk/Store/Store.h"
 
+#include <openssl/rand.h>
+
 #include <algorithm>
 #include <optional>
-#include <set>
-
-#include <nlohmann/json.hpp>
+#include <random>
 
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/CallLog.h"
 #include "Platform/Sdk/Delivery.h"
 #include "Platform/Sdk/Sandbox.h"
+#include "Platform/Sdk/Store/Account.h"
 #include "Platform/Sdk/Store/Receipt.h"
 #include "Platform/Storage/FileSystem.h"
 
 namespace Platform::Sdk::Store {
 namespace {
 
-using nlohmann::json;
-
-// A purchase the store holds until the game confirms it.
-struct Transaction {
-  std::string productId;
-  std::string transactionId;
-  std::string receipt;
-};
-
-// What the store keeps for the player's account across runs: the file "SandboxStore.json" in the
-// persistent data folder, rewritten whole after every change.
-struct Account {
-  int transactions = 0;                // ids handed out so far
-  std::vector<Transaction> pending;    // paid, not yet confirmed: handed over again at every start
-  std::set<std::string> owned;         // non-consumables bought
-  std::set<std::string> seeded;        // "pendingAtStart" ids already turned into transactions
-};
-
+// The account is kept in the file "SandboxStore.json" in the persistent data folder, rewritten whole
+// after every change.
 struct State {
   int generation = 0;
   StoreListener* listener = nullptr;
@@ -42,6 +27,7 @@ struct State {
   bool initialized = false;
   std::vector<Product> products;
   std::optional<Account> account;  // read from its file on first use
+  bool accountWritable = true;      // false when its file could not be read or set aside
   bool purchaseInProgress = false;
   StoreConnection controller;
   StoreExtensions extensions;
@@ -59,42 +45,55 @@ State& S() {
   return s;
 }
 
-Account ReadAccount() {
+// The account in its file. A file that cannot be read is never replaced: one that is not an account
+// at all is set aside (only the first one, as the save file is), and one that cannot even be read stays
+// where it is and is not written this run. Each case is one error line.
+Account LoadAccount() {
+  const std::string path = Purchasing::AccountFilePath();
+  if (Storage::IsFree(path)) return {};  // no account yet
+  std::string error;
+  const auto text = Storage::ReadAllText(path, &error);
+  if (!text) {
+    S().accountWritable = false;
+    Log::Error("Store: the account file cannot be read (" + error +
+               "); it stays as it is with the purchases it holds, and is not written this run");
+    return {};
+  }
   Account account;
-  const auto text = Storage::ReadAllText(Purchasing::AccountFilePath());
-  if (!text) return account;
-  const auto j = json::parse(*text, nullptr, false);
-  if (!j.is_object()) {
-    Log::Error("Store: the account file is not a JSON object; starting a fresh account");
+  std::vector<std::string> problems;
+  if (ReadAccount(*text, path, account, error, problems)) {
+    for (const auto& problem : problems) Log::Error("Store: " + problem);
     return account;
   }
-  account.transactions = j.value("transactions", 0);
-  for (const auto& t : j.value("pending", json::array())) {
-    if (t.is_object()) account.pending.push_back({t.value("productId", ""), t.value("transactionId", ""), t.value("receipt", "")});
+  const std::string unreadable = "Store: the account file " + path + " is unreadable (" + error + ")";
+  std::string moveError;
+  switch (Storage::SetAside(path, &moveError)) {
+    case Storage::Aside::Moved:
+      Log::Error(unreadable + "; it is set aside to " + Storage::AsidePath(path) + " with the purchases it holds");
+      break;
+    case Storage::Aside::KeptEarlier:
+      Log::Error(unreadable + "; an earlier one is kept at " + Storage::AsidePath(path) +
+                 ", and this one is replaced at the next change");
+      break;
+    case Storage::Aside::Failed:
+      S().accountWritable = false;
+      Log::Error(unreadable + " and cannot be set aside (" + moveError + "); it is not written this run");
+      break;
   }
-  for (const auto& id : j.value("owned", json::array())) if (id.is_string()) account.owned.insert(id.get<std::string>());
-  for (const auto& id : j.value("seeded", json::array())) if (id.is_string()) account.seeded.insert(id.get<std::string>());
-  return account;
+  return {};
 }
 
 Account& TheAccount() {
   auto& s = S();
-  if (!s.account) s.account = ReadAccount();
+  if (!s.account) s.account = LoadAccount();
   return *s.account;
 }
 
 void SaveAccount() {
   const Account& account = TheAccount();
-  json pending = json::array();
-  for (const auto& t : account.pending) {
-    pending.push_back({{"productId", t.productId}, {"transactionId", t.transactionId}, {"receipt", t.receipt}});
-  }
-  const json j{{"transactions", account.transactions},
-               {"pending", pending},
-               {"owned", account.owned},
-               {"seeded", account.seeded}};
+  if (!S().accountWritable) return;  // said once, when the file was read
   std::string error;
-  if (!Storage::WriteAllTextAtomic(Purchasing::AccountFilePath(), j.dump(2), &error)) {
+  if (!Storage::WriteAllTextAtomic(Purchasing::AccountFilePath(), WriteAccount(account), &error)) {
     Log::Error("Store: could not write the account file: " + error);
   }
 }
@@ -140,13 +139,29 @@ Product Unregistered(const std::string& id) {
   return product;
 }
 
+// A random 128-bit id, as a real store's ids are unique without any file of ours.
+std::string NewTransactionId() {
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) {
+    std::random_device device;
+    for (auto& byte : bytes) byte = static_cast<unsigned char>(device());
+  }
+  static const char* hex = "0123456789abcdef";
+  std::string id = "sandbox-transaction-";
+  for (const unsigned char byte : bytes) {
+    id += hex[byte >> 4];
+    id += hex[byte & 0xF];
+  }
+  return id;
+}
+
 // A new transaction of `product` with its receipt, signed with the store's key (or, forged, with
-// another one).
-Transaction NewTransaction(const Product& product, bool forged = false) {
-  Account& account = TheAccount();
+// another one). A purchase made outside the app keeps one id whatever becomes of the account file,
+// so that it is the same purchase each time it joins the account.
+Transaction NewTransaction(const Product& product, bool forged = false, bool outside = false) {
   Transaction t;
   t.productId = product.definition.id;
-  t.transactionId = "sandbox-transaction-" + std::to_string(++account.transactions);
+  t.transactionId = outside ? "sandbox-outside-" + t.productId : NewTransactionId();
   const std::string key = Sandbox::Store().receiptKey;
   t.receipt = SignReceipt({Purchasing::SelectedStoreName(), t.transactionId, t.productId}, forged ? key + "-forged" : key);
   return t;
@@ -299,7 +314,7 @@ void Purchasing::Initialize(StoreListener* listener, const StoreConfiguration& c
       if (account.seeded.count(id)) continue;
       account.seeded.insert(id);
       Product* p = Find(id);
-      account.pending.push_back(NewTransaction(p ? *p : Unregistered(id)));
+      account.pending.push_back(NewTransaction(p ? *p : Unregistered(id), false, true));
       if (p && p->definition.type != ProductType::Consumable) account.owned.insert(id);
       seeded = true;
     }

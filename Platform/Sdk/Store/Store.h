@@ -3,8 +3,9 @@
 // listener; once started it reaches the products through the controller (look-up with localized
 // price, purchase, confirming a pending purchase) and restores through the store family's extension.
 // The sandbox ("store") holds the catalogue, the outcomes, the delays and the receipt key; the
-// account (paid but unconfirmed purchases, owned products) is kept in a file in the data folder, so
-// a purchase the game did not confirm is handed over again at the next start, as a real store does.
+// account (paid but unconfirmed purchases, owned products; Account.h) is kept in a file in the data
+// folder, so a purchase the game did not confirm is handed over again at the next start, as a real
+// store does. Transaction ids are random, unique without that file, as a real store's are.
 
 #include <functional>
 #include <string>

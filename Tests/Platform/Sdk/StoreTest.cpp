@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "Platform/Log/Log.h"
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/Sandbox.h"
@@ -54,6 +58,7 @@ class StoreTest : public ::testing::Test {
   void SetUp() override {
     Player::Reset();
     Storage::Delete(Purchasing::AccountFilePath());
+    Storage::Delete(Storage::AsidePath(Purchasing::AccountFilePath()));
     Sandbox::Set(json{{"store",
                        {{"catalogue",
                          json::array({{{"id", "noads"}, {"price", 2.99}, {"priceText", "$2.99"}},
@@ -65,7 +70,12 @@ class StoreTest : public ::testing::Test {
         .AddProduct("gone", ProductType::Consumable)
         .AddProduct("missing", ProductType::Consumable);
   }
-  void TearDown() override { Player::Reset(); }
+  void TearDown() override {
+    Player::Reset();
+    Storage::SetHooksForTests({});
+    Storage::Delete(Purchasing::AccountFilePath());
+    Storage::Delete(Storage::AsidePath(Purchasing::AccountFilePath()));
+  }
 
   void Start() {
     Purchasing::Initialize(&listener, config);
@@ -219,6 +229,147 @@ TEST_F(StoreTest, ReceiptsAreSignedWithTheSandboxKey) {
   edited["ProductId"] = "gold";
   EXPECT_FALSE(ReceiptValidator("test-key").Validate(edited.dump(), error));
   EXPECT_FALSE(ReceiptValidator("test-key").Validate("not json", error));
+}
+
+// A purchase held on the account, with the receipt the store gave it.
+json Held(const std::string& productId, const std::string& transactionId) {
+  return {{"productId", productId},
+          {"transactionId", transactionId},
+          {"receipt", SignReceipt({"GooglePlay", transactionId, productId}, "test-key")}};
+}
+
+TEST_F(StoreTest, TransactionIdsAreRandomAndUniqueWithoutTheAccountFile) {
+  const std::regex form("sandbox-transaction-[0-9a-f]{32}");
+  std::vector<std::string> ids;
+  for (int run = 0; run < 3; ++run) {
+    Listener l;
+    Restart(l, config);
+    l.controller->InitiatePurchase("gold");
+    Player::RunFor(2);
+    ASSERT_EQ(l.delivered.size(), 1u);
+    ids.push_back(l.delivered[0].transactionID);
+    EXPECT_TRUE(std::regex_match(ids.back(), form)) << ids.back();
+    Storage::Delete(Purchasing::AccountFilePath());  // lost between runs
+  }
+  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_NE(ids[1], ids[2]);
+  EXPECT_NE(ids[0], ids[2]);
+}
+
+// A purchase made outside the app is one purchase: losing the account file does not make it a new one.
+TEST_F(StoreTest, APurchaseMadeOutsideTheAppKeepsItsIdWhenTheAccountFileIsLost) {
+  std::vector<std::string> ids;
+  for (int run = 0; run < 2; ++run) {
+    Player::Reset();
+    Storage::Delete(Purchasing::AccountFilePath());
+    Sandbox::Patch(json{{"store",
+                         {{"catalogue", json::array({{{"id", "gold"}}})},
+                          {"receiptKey", "test-key"},
+                          {"pendingAtStart", {"gold"}}}}});
+    Listener l;
+    Purchasing::Initialize(&l, config);
+    Player::RunFor(1);
+    ASSERT_EQ(l.delivered.size(), 1u);
+    ids.push_back(l.delivered[0].transactionID);
+  }
+  EXPECT_EQ(ids[0], ids[1]);
+}
+
+// Each value of the account file is checked: a bad one is skipped with one line naming the file and
+// the field, the good held purchases are handed over, and buying goes on.
+TEST_F(StoreTest, AnAccountFileWithBadValuesHandsOverItsGoodPurchasesAndBuyingGoesOn) {
+  struct Case {
+    const char* name;
+    json file;
+    std::vector<std::string> lines;  // a part of each error line, in order
+    std::vector<std::string> handed;
+  };
+  const std::vector<Case> cases{
+      {"an old counter of the wrong type", {{"transactions", "7"}, {"pending", {Held("gold", "t-1")}}}, {}, {"t-1"}},
+      {"no list of held purchases", {{"pending", nullptr}, {"owned", {"noads"}}}, {"pending must be a list"}, {}},
+      {"a numeric product id",
+       {{"pending", {{{"productId", 5}, {"transactionId", "t-1"}, {"receipt", ""}}, Held("gold", "t-2")}}},
+       {"SandboxStore.json: pending[0].productId must be a text"},
+       {"t-2"}},
+      {"entries of every wrong kind",
+       {{"pending", {"t-0", Held("gold", "t-1"), {{"productId", "gold"}, {"transactionId", ""}, {"receipt", ""}},
+                     {{"productId", "gold"}, {"transactionId", "t-3"}, {"receipt", nullptr}}}},
+        {"owned", "noads"},
+        {"seeded", {"gold", 1}}},
+       {"pending[0] must be an object", "pending[2].transactionId must be a text",
+        "pending[3].receipt must be a text", "owned must be a list", "seeded[1] must be a text"},
+       {"t-1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Storage::WriteAllTextAtomic(Purchasing::AccountFilePath(), c.file.dump()));
+    Log::Capture log;
+    Listener l;
+    l.answer = PurchaseResult::Pending;
+    Restart(l, config);
+    std::vector<std::string> handed;
+    for (const auto& p : l.delivered) handed.push_back(p.transactionID);
+    EXPECT_EQ(handed, c.handed);
+    const auto lines = log.Lines();
+    ASSERT_EQ(log.Count(Log::Level::Error), static_cast<int>(c.lines.size()));
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_NE(lines[i].text.find(c.lines[i]), std::string::npos) << lines[i].text;
+      EXPECT_NE(lines[i].text.find(Purchasing::AccountFilePath()), std::string::npos) << lines[i].text;
+    }
+    l.controller->InitiatePurchase("gold");
+    Player::RunFor(2);
+    EXPECT_EQ(l.delivered.size(), c.handed.size() + 1) << "buying goes on";
+    EXPECT_EQ(l.controller->PendingTransactions().size(), c.handed.size() + 1);
+  }
+}
+
+TEST_F(StoreTest, AnUnreadableAccountFileIsSetAsideOnceWithOneLineAndNeverReplaced) {
+  const std::string path = Purchasing::AccountFilePath();
+  const std::string aside = Storage::AsidePath(path);
+  const std::string first = R"({"pending": [)" + Held("gold", "t-1").dump() + "], ";  // cut short
+  ASSERT_TRUE(Storage::WriteAllTextAtomic(path, first));
+  {
+    Log::Capture log;
+    Listener l;
+    Restart(l, config);
+    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+    EXPECT_EQ(log.Count(Log::Level::Error, path + " is unreadable (not JSON); it is set aside to " + aside), 1);
+    l.controller->InitiatePurchase("gold");
+    Player::RunFor(2);
+  }
+  EXPECT_EQ(Storage::ReadAllText(aside), first) << "with the purchase it holds";
+
+  // A later unreadable file leaves the first one where it was set aside.
+  ASSERT_TRUE(Storage::WriteAllTextAtomic(path, "[]"));
+  {
+    Log::Capture log;
+    Listener l;
+    Restart(l, config);
+    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+    EXPECT_EQ(log.Count(Log::Level::Error, "an earlier one is kept at " + aside), 1);
+  }
+  EXPECT_EQ(Storage::ReadAllText(aside), first);
+
+  // A file the device cannot read stays as it is, whatever this run buys.
+  Storage::Delete(aside);
+  const std::string held = json{{"pending", {Held("gold", "t-1")}}}.dump();
+  ASSERT_TRUE(Storage::WriteAllTextAtomic(path, held));
+  Storage::SetHooksForTests({.sync = {}, .readError = [path](const std::string& read) {
+    return read == path ? std::optional<std::string>("Input/output error") : std::nullopt;
+  }});
+  {
+    Log::Capture log;
+    Listener l;
+    Restart(l, config);
+    EXPECT_EQ(log.Count(Log::Level::Error), 1);
+    EXPECT_EQ(log.Count(Log::Level::Error, "the account file cannot be read"), 1);
+    l.controller->InitiatePurchase("gold");
+    Player::RunFor(2);
+    EXPECT_EQ(l.delivered.size(), 1u) << "buying goes on";
+  }
+  Storage::SetHooksForTests({});
+  EXPECT_EQ(Storage::ReadAllText(path), held);
+  EXPECT_FALSE(Storage::Exists(aside));
 }
 
 }  // namespace
