@@ -78,6 +78,8 @@ class LeadManager : public Platform::Component {
   void PlaceYouInLBoard(const std::vector<Platform::Ref<LeadItem>>& rows, bool changeName);
 
   const std::string& LigData() const { return ligData; }
+  /// One slot per entry of the file read, up to as many as the rows can show (at least the league's
+  /// places); a slot without a name, or past the last, takes the name list's name.
   const std::vector<LeadItemScore>& LeadScores() const { return _leadScores; }
   /// The name list as last shuffled (split from the asset on first use).
   const std::vector<std::string>& SplittedNicknames();
