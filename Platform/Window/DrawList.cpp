@@ -194,7 +194,8 @@ void GatherElement(DrawList& list, const SceneObject& object) {
           if (!plain.empty() && text->color().a > 0.001f) {
             const float scale = rect.height / std::max(0.01f, element->ScreenRect().height);
             const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale)));
-            list.ui.push_back({std::nullopt, UiTextItem{rect, std::move(plain), size, ToColor(text->color()), object.name()}});
+            list.ui.push_back(
+                {std::nullopt, UiTextItem{rect, std::move(plain), text->text(), size, ToColor(text->color()), object.name()}});
           }
         }
       }

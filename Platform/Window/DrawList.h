@@ -50,8 +50,9 @@ struct UiRectItem {
 
 struct UiTextItem {
   UI::Rect rect;
-  std::string text;  // rich-text tags removed
-  int fontSize = 14;
+  std::string text;    // rich-text tags removed
+  std::string markup;  // the text as set, tags included; drawn styled
+  int fontSize = 14;   // game screen pixels (see TextLayout's PixelSize for the window's)
   Color color;
   std::string object;
 };

@@ -5,6 +5,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "Platform/Log/RichText.h"
+#include "Platform/Window/TextLayout.h"
+
 namespace Platform::WindowDetail {
 namespace {
 
@@ -47,31 +50,48 @@ in vec4 color;
 out vec4 fragment;
 void main() { fragment = color; })";
 
+// UI vertices are in drawable pixels; a vertex with a texel below 0 is a plain rectangle.
 const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
-uniform vec2 screen;
+layout(location = 2) in vec4 vertexColor;
+uniform vec2 drawable;
 out vec2 texel;
+out vec4 color;
 void main() {
   texel = uv;
-  gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+  color = vertexColor;
+  gl_Position = vec4(position / drawable * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// A textured quad (text) takes its coverage from the texture's alpha.
+// A glyph takes its coverage from the atlas.
 const char* kUiFragment = R"(#version 330 core
 in vec2 texel;
-uniform vec4 color;
-uniform int textured;
-uniform sampler2D image;
+in vec4 color;
+uniform sampler2D glyphs;
 out vec4 fragment;
 void main() {
-  float coverage = textured == 1 ? texture(image, texel).a : 1.0;
+  float coverage = texel.x < 0.0 ? 1.0 : texture(glyphs, texel).r;
   fragment = vec4(color.rgb, color.a * coverage);
 })";
 
 void Push(std::vector<float>& out, const glm::vec3& p, const Color& c) {
   out.insert(out.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a});
 }
+
+// Two triangles from `min` to `max` (drawable pixels, y up) with texels from `uvTop` to `uvBottom`.
+void PushQuad(std::vector<float>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+              const Color& c) {
+  const float corners[4][4] = {{min.x, min.y, uvTopLeft.x, uvBottomRight.y},
+                               {max.x, min.y, uvBottomRight.x, uvBottomRight.y},
+                               {max.x, max.y, uvBottomRight.x, uvTopLeft.y},
+                               {min.x, max.y, uvTopLeft.x, uvTopLeft.y}};
+  for (int i : {0, 1, 2, 0, 2, 3}) {
+    out.insert(out.end(), {corners[i][0], corners[i][1], corners[i][2], corners[i][3], c.r, c.g, c.b, c.a});
+  }
+}
+
+constexpr int kUiFloats = 8;  // position, texel, colour
 
 }  // namespace
 
@@ -82,12 +102,22 @@ bool GlDrawer::Init(const std::string& fontPath, std::string& error) {
   meshes = std::make_unique<Meshes>();
   glGenVertexArrays(1, &dynamicVao);
   glGenBuffers(1, &dynamicVbo);
-  hasFont = !fontPath.empty() && text.Open(fontPath);
+  glGenVertexArrays(1, &uiVao);
+  glGenBuffers(1, &uiVbo);
+  glBindVertexArray(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  for (GLuint attribute : {0u, 1u, 2u}) glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kUiFloats * sizeof(float), nullptr);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kUiFloats * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kUiFloats * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  hasFont = !fontPath.empty() && glyphs.Open(fontPath);
   if (!hasFont) error = "no font could be opened; texts are not drawn";
   return true;
 }
 
 GlDrawer::~GlDrawer() {
+  if (uiVbo) glDeleteBuffers(1, &uiVbo);
+  if (uiVao) glDeleteVertexArrays(1, &uiVao);
   if (dynamicVbo) glDeleteBuffers(1, &dynamicVbo);
   if (dynamicVao) glDeleteVertexArrays(1, &dynamicVao);
 }
@@ -100,7 +130,6 @@ void GlDrawer::Draw(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen)
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   if (list.hasCamera) DrawWorld(list);
   DrawUi(list, drawable, screen);
-  if (hasFont) text.EndFrame();
 }
 
 void GlDrawer::DrawWorld(const DrawList& list) {
@@ -161,48 +190,55 @@ void GlDrawer::DrawColoredVertices(const std::vector<float>& vertices, GLenum mo
   glDisableVertexAttribArray(1);
 }
 
-void GlDrawer::UiQuad(const UI::Rect& r, const Color& color, GLuint texture) {
-  // Texture rows run top to bottom; the screen's y runs up.
-  const float v[] = {r.x,           r.y,       0, 1, r.x + r.width, r.y,           1, 1,
-                     r.x + r.width, r.y + r.height, 1, 0, r.x,      r.y + r.height, 0, 0};
-  const float quad[] = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
-                        v[0], v[1], v[2], v[3], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]};
-  glUniform4f(ui.Uniform("color"), color.r, color.g, color.b, color.a);
-  glUniform1i(ui.Uniform("textured"), texture ? 1 : 0);
-  if (texture) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(ui.Uniform("image"), 0);
+void GlDrawer::AddText(const UiTextItem& t, glm::vec2 scale) {
+  const float pixelsPerUnit = scale.y;
+  const int wrap = std::max(1, static_cast<int>(t.rect.width * scale.x));
+  const TextBlock block = LayOutText(Log::ParseRichText(t.markup.empty() ? t.text : t.markup), t.fontSize,
+                                     pixelsPerUnit, t.color, wrap, glyphs);
+  // Centred in its rectangle, its corner on a whole pixel so that texels meet pixels one to one.
+  const glm::vec2 centre = t.rect.center() * scale;
+  const glm::ivec2 topLeft{static_cast<int>(std::lround(centre.x - 0.5f * static_cast<float>(block.size.x))),
+                           static_cast<int>(std::lround(centre.y + 0.5f * static_cast<float>(block.size.y)))};
+  for (const PlacedGlyph& g : block.glyphs) {
+    const AtlasGlyph& glyph = glyphs.Glyph(g.codepoint, g.pixelSize);
+    if (glyph.size.x == 0) continue;
+    const glm::vec2 min{static_cast<float>(topLeft.x + g.at.x), static_cast<float>(topLeft.y - g.at.y - glyph.size.y)};
+    PushQuad(uiVertices, min, min + glm::vec2(glyph.size), glyph.uvMin, glyph.uvMax, g.color);
   }
-  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GlDrawer::AddUiVertices(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen) {
+  const glm::vec2 scale = glm::vec2(drawable) / screen;  // drawable pixels per game pixel
+  const glm::vec2 plain{-1, -1};
+  for (const UiItem& item : list.ui) {
+    if (item.rect) {
+      const UI::Rect& r = item.rect->rect;
+      PushQuad(uiVertices, r.min() * scale, r.max() * scale, plain, plain, item.rect->color);
+    }
+    if (item.text && hasFont) AddText(*item.text, scale);
+  }
 }
 
 void GlDrawer::DrawUi(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen) {
-  ui.Use();
-  glUniform2f(ui.Uniform("screen"), screen.x, screen.y);
-  glBindVertexArray(dynamicVao);
-  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
-  const float pixelsPerUnit = static_cast<float>(drawable.y) / screen.y;  // window pixels per game pixel
-  for (const UiItem& item : list.ui) {
-    if (item.rect) UiQuad(item.rect->rect, item.rect->color, 0);
-    if (item.text && hasFont) {
-      const UiTextItem& t = *item.text;
-      const int pixelSize = std::max(4, static_cast<int>(std::lround(static_cast<float>(t.fontSize) * pixelsPerUnit)));
-      const int wrap = std::max(1, static_cast<int>(t.rect.width * pixelsPerUnit));
-      const TextTexture* texture = text.Get(t.text, pixelSize, wrap);
-      if (!texture) continue;
-      // Centred in its rectangle, at the window's pixel size.
-      const float w = static_cast<float>(texture->width) / pixelsPerUnit;
-      const float h = static_cast<float>(texture->height) / pixelsPerUnit;
-      const glm::vec2 c = t.rect.center();
-      UiQuad({c.x - w * 0.5f, c.y - h * 0.5f, w, h}, t.color, texture->texture);
-    }
+  // A glyph drawn into a full atlas empties it and leaves earlier texels of this frame stale: the
+  // frame is laid out again over the refilled atlas.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int generation = glyphs.generation();
+    uiVertices.clear();
+    AddUiVertices(list, drawable, screen);
+    if (glyphs.generation() == generation) break;
   }
+  if (uiVertices.empty()) return;
+  ui.Use();
+  glUniform2f(ui.Uniform("drawable"), static_cast<float>(drawable.x), static_cast<float>(drawable.y));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, glyphs.texture());
+  glUniform1i(ui.Uniform("glyphs"), 0);
+  glBindVertexArray(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(float)), uiVertices.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices.size() / kUiFloats));
 }
 
 }  // namespace Platform::WindowDetail

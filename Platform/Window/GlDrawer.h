@@ -1,16 +1,17 @@
 #pragma once
 // Submits a DrawList to OpenGL: flat-shaded solids from the camera, lines and points, then the UI in
-// the game's screen pixels scaled to the window.
+// the game's screen pixels scaled to the window, rectangles and texts together in one call.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "Platform/Window/DrawList.h"
 #include "Platform/Window/GlProgram.h"
 #include "Platform/Window/Meshes.h"
-#include "Platform/Window/TextCache.h"
+#include "Platform/Window/GlyphAtlas.h"
 
 namespace Platform::WindowDetail {
 
@@ -27,13 +28,16 @@ class GlDrawer {
   void DrawWorld(const DrawList& list);
   void DrawColoredVertices(const std::vector<float>& vertices, GLenum mode);
   void DrawUi(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
-  void UiQuad(const UI::Rect& rect, const Color& color, GLuint texture);
+  void AddUiVertices(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
+  void AddText(const UiTextItem& item, glm::vec2 scale);
 
   GlProgram solid, colored, ui;
   std::unique_ptr<Meshes> meshes;
-  TextCache text;
+  GlyphAtlas glyphs;
   bool hasFont = false;
   GLuint dynamicVao = 0, dynamicVbo = 0;
+  GLuint uiVao = 0, uiVbo = 0;
+  std::vector<float> uiVertices;  // kept between frames so that a frame allocates nothing
   glm::mat4 viewProjection{1.0f};
 };
 

@@ -16,6 +16,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Window/FrameNotes.h"
 #include "Platform/Window/GlDrawer.h"
+#include "Platform/Window/GlyphAtlas.h"
 
 namespace Platform {
 
@@ -65,7 +66,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
   SDL_GL_SetSwapInterval(1);
   drawer = std::make_unique<WindowDetail::GlDrawer>();
   std::string warning;
-  const std::string font = settings.fontPath.empty() ? WindowDetail::TextCache::FindFont() : settings.fontPath;
+  const std::string font = settings.fontPath.empty() ? WindowDetail::GlyphAtlas::FindFont() : settings.fontPath;
   if (!drawer->Init(font, warning)) {
     error = "the window's shaders failed: " + warning;
     return false;
