@@ -72,6 +72,14 @@ int Deliver(double seconds, std::function<void()> report) {
 
 void CancelDelivery(int id) { std::erase_if(S().pending, [id](const Pending& p) { return p.id == id; }); }
 
+std::optional<double> SecondsLeft(int id) {
+  const auto& s = S();
+  for (const Pending& p : s.pending) {
+    if (p.id == id) return std::max(0.0, p.dueAt - s.now);
+  }
+  return std::nullopt;
+}
+
 int PendingDeliveries() { return static_cast<int>(S().pending.size()); }
 
 }  // namespace Platform::Sdk

@@ -4,6 +4,7 @@
 // frame after it falls due. Player::Reset drops every delivery not yet made.
 
 #include <functional>
+#include <optional>
 
 namespace Platform::Sdk {
 
@@ -12,6 +13,8 @@ namespace Platform::Sdk {
 int Deliver(double seconds, std::function<void()> report);
 /// Drops a delivery that has not been handed over yet.
 void CancelDelivery(int id);
+/// Seconds of unscaled time until delivery `id` falls due; none once it is handed over or dropped.
+std::optional<double> SecondsLeft(int id);
 /// Deliveries still waiting for their time.
 int PendingDeliveries();
 

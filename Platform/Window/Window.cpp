@@ -17,6 +17,7 @@
 #include "Platform/Window/FrameNotes.h"
 #include "Platform/Window/GlDrawer.h"
 #include "Platform/Window/GlyphAtlas.h"
+#include "Platform/Window/Overlays.h"
 
 namespace Platform {
 
@@ -135,7 +136,9 @@ WindowInput Window::Pump() {
 void Window::Render() {
   if (!window) return;
   lastFrame = std::make_unique<WindowDetail::DrawList>(WindowDetail::Gather());
-  drawer->Draw(*lastFrame, DrawableSize(), glm::vec2(Screen::width(), Screen::height()));
+  const glm::vec2 screen(Screen::width(), Screen::height());
+  WindowDetail::AddOverlays(*lastFrame, screen, paused, Sdk::Ads::AdsSdk::Showing());
+  drawer->Draw(*lastFrame, DrawableSize(), screen);
 }
 
 bool Window::SaveScreenshot(const std::string& path, std::string& error) {

@@ -43,8 +43,11 @@ class Window {
 
   /// Applies the pending window events: mouse presses, moves and releases go to the pointer.
   WindowInput Pump();
-  /// Draws the loaded scenes into the back buffer.
+  /// Draws the loaded scenes into the back buffer, and over them what says the game waits (the pause,
+  /// a full-screen ad stand-in).
   void Render();
+  /// Whether the player has paused the game (the loop sets it; the frame then says so).
+  void SetPaused(bool value) { paused = value; }
   /// Writes the back buffer (as last rendered) to a PNG file, and beside it (same name, ".json") the
   /// frame's notes: where its solids and texts were drawn. False with a reason.
   bool SaveScreenshot(const std::string& path, std::string& error);
@@ -69,6 +72,7 @@ class Window {
   std::unique_ptr<WindowDetail::DrawList> lastFrame;
   std::optional<glm::vec2> pendingMove;
   bool buttonDown = false;
+  bool paused = false;
 };
 
 }  // namespace Platform

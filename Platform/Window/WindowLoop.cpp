@@ -24,6 +24,7 @@ WindowRunResult RunWindowed(Window& window, const WindowRunSettings& settings) {
     }
     if (input.pauseToggled) {
       paused = !paused;
+      window.SetPaused(paused);
       if (paused) {
         Player::SetFocus(false);
         Player::SetPaused(true);

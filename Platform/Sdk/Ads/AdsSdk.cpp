@@ -102,6 +102,12 @@ void AdsSdk::InitializeSdk(const std::vector<std::string>& adUnitIds) {
 
 bool AdsSdk::IsInitialized() { return State().initialized; }
 
+std::optional<AdOnScreen> AdsSdk::Showing() {
+  const auto& s = State();
+  if (!s.fullscreenShowing) return std::nullopt;
+  return AdOnScreen{s.showingFormat, SecondsLeft(s.closingDelivery).value_or(0.0)};
+}
+
 SdkConfiguration AdsSdk::Configuration() { return State().configuration; }
 
 void AdsSdk::Reset() {

@@ -3,6 +3,7 @@
 // report. The formats live in Banner.h, Interstitial.h and Rewarded.h. Reports arrive on the main
 // thread, at the start of a later frame; the sandbox ("ads") decides how the start ends.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@
 #include "Platform/Sdk/Event.h"
 
 namespace Platform::Sdk::Ads {
+
+/// A full-screen ad on screen: while it shows, the game waits for its close.
+struct AdOnScreen {
+  std::string format;  // "Interstitial" or "Rewarded"
+  double secondsLeft = 0;  // unscaled seconds until it closes
+};
 
 class AdsSdk {
  public:
@@ -26,6 +33,9 @@ class AdsSdk {
   /// True once the start has been reported successful.
   static bool IsInitialized();
   static SdkConfiguration Configuration();
+
+  /// The full-screen ad showing now, if any, so that a front end can say why the game waits.
+  static std::optional<AdOnScreen> Showing();
 
   /// The start ended (successfully or not, see the configuration).
   static inline Event<const SdkConfiguration&> OnInitialized;

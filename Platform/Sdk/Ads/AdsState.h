@@ -38,6 +38,8 @@ struct AdsState {
   std::map<std::string, FullscreenUnit> interstitials;
   std::map<std::string, FullscreenUnit> rewardeds;
   bool fullscreenShowing = false;
+  std::string showingFormat;  // "Interstitial" or "Rewarded" while one is on screen
+  int closingDelivery = 0;    // the report that closes the ad on screen
   std::map<std::string, BannerUnit> banners;
 };
 

@@ -100,6 +100,7 @@ struct FullscreenAd {
       return;
     }
     State().fullscreenShowing = true;
+    State().showingFormat = kName;
     const bool watched = settings.show == AdShowOutcome::Watched;
     const double onScreen = watched ? settings.showSeconds : settings.closedEarlyAfter;
     Report(0, [unit, ad] {
@@ -125,7 +126,7 @@ struct FullscreenAd {
         });
       }
     }
-    Report(onScreen, [unit, ad] {
+    State().closingDelivery = Report(onScreen, [unit, ad] {
       State().fullscreenShowing = false;
       RecordReport(kName, "OnHidden", unit);
       Format::OnHidden.Invoke(unit, ad);

@@ -242,6 +242,50 @@ TEST_F(AdsTest, ShowReportsInTheOrderOfAMediationSdk) {
   }
 }
 
+// A front end reads what holds the game: the format on screen and the seconds until its close.
+TEST_F(AdsTest, TheAdOnScreenCountsDownToItsClose) {
+  struct Case {
+    const char* name;
+    bool rewarded;
+    json format;
+    const char* shown;  // the format reported while on screen; null: nothing shows
+    double onScreen;
+  };
+  const std::vector<Case> cases{
+      {"interstitial", false, json::object(), "Interstitial", 5.0},
+      {"rewarded closed early", true, {{"show", "closedEarly"}}, "Rewarded", 3.0},
+      {"rewarded display failure", true, {{"show", "displayFailed"}}, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Sandbox::Patch(json{{"ads", {{c.rewarded ? "rewarded" : "interstitial", c.format}}}});
+    StartSdk();
+    if (c.rewarded) {
+      LoadReady<Rewarded>(kRewarded);
+      Rewarded::Show(kRewarded);
+    } else {
+      LoadReady<Interstitial>(kInter);
+      Interstitial::Show(kInter);
+    }
+    Player::Step();
+    if (!c.shown) {
+      EXPECT_FALSE(AdsSdk::Showing());
+      continue;
+    }
+    auto showing = AdsSdk::Showing();
+    ASSERT_TRUE(showing);
+    EXPECT_EQ(showing->format, c.shown);
+    EXPECT_NEAR(showing->secondsLeft, c.onScreen, 0.05);
+    Player::RunFor(c.onScreen - 1);
+    showing = AdsSdk::Showing();
+    ASSERT_TRUE(showing);
+    EXPECT_NEAR(showing->secondsLeft, 1.0, 0.05);
+    Player::RunFor(1.2);
+    EXPECT_FALSE(AdsSdk::Showing()) << "closed";
+  }
+}
+
 TEST_F(AdsTest, ShowWhileNotReadyOrWhileAnotherAdIsOnScreenFailsToDisplay) {
   StartSdk();
   Reports r;
