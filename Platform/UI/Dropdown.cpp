@@ -2,13 +2,27 @@
 
 #include <algorithm>
 
+#include "Platform/Scene/SceneObject.h"
+#include "Platform/UI/DropdownList.h"
+
 namespace Platform::UI {
 
-void Dropdown::AddOptions(const std::vector<std::string>& texts) { items.insert(items.end(), texts.begin(), texts.end()); }
+void Dropdown::AddOptions(const std::vector<std::string>& texts) {
+  items.insert(items.end(), texts.begin(), texts.end());
+  if (expanded) Show(true);
+}
 
 void Dropdown::ClearOptions() {
   items.clear();
   chosen = 0;
+  if (expanded) Show(true);
+}
+
+void Dropdown::Show(bool open) {
+  if (SceneObject* old = shownList.get()) old->Destroy();
+  shownList = nullptr;
+  expanded = open;
+  if (open) shownList = BuildDropdownList(*this);
 }
 
 std::string Dropdown::captionText() const {
@@ -31,17 +45,17 @@ void Dropdown::SetValueWithoutNotify(int index) { chosen = Clamp(index); }
 
 void Dropdown::Select(int index) {
   if (!IsInteractable()) return;
-  expanded = false;
+  Show(false);
   SetValue(index);
 }
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
-  if (IsInteractable()) expanded = !expanded;
+  if (IsInteractable()) Show(!expanded);
 }
 
 void Dropdown::OnDeactivated() {
   Control::OnDeactivated();
-  expanded = false;
+  Show(false);
 }
 
 }  // namespace Platform::UI

@@ -1,6 +1,8 @@
 #pragma once
-// A one-line text entry. A click focuses it; typing (SetText) changes the text; editing ends with
-// EndEdit or when a press lands elsewhere. Listeners hear only real changes.
+// A one-line text entry. A click focuses it; typing (Type, DeleteBack, from the keyboard through
+// TextEntry) or SetText changes the text; editing ends with EndEdit (Return), CancelEdit (Escape, the
+// text goes back to what it was) or when a press lands elsewhere. One field is edited at a time.
+// Listeners hear only real changes.
 
 #include <string>
 
@@ -25,10 +27,21 @@ class InputField : public Control, public IPointerClickHandler {
   Rx::Observable<std::string> OnEndEditAsObservable() { return ended.AsObservable(); }
 
   bool isFocused() const { return focused; }
-  /// Starts editing (when interactable).
+  /// Starts editing (when interactable); a field that was being edited ends its edit.
   void ActivateInputField();
   /// Ends editing, if it was going on, and tells the end-edit listeners.
   void EndEdit();
+  /// Ends editing, if it was going on, with the text put back to what it was when the edit began.
+  void CancelEdit();
+
+  /// Adds typed text at the end, one character at a time (each a change the listeners hear); control
+  /// characters are dropped. Only while editing.
+  void Type(const std::string& typed);
+  /// Removes the last character. Only while editing.
+  void DeleteBack();
+
+  /// The field being edited, or nullptr.
+  static InputField* focusedField();
 
   void OnPointerClick(const PointerEventData& data) override;
   void OnDeselect() override { EndEdit(); }
@@ -36,6 +49,7 @@ class InputField : public Control, public IPointerClickHandler {
 
  private:
   std::string content;
+  std::string beforeEdit;
   bool focused = false;
   Signal<std::string> changed;
   Signal<std::string> ended;

@@ -26,6 +26,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/Window/WidgetLooks.h"
 
 namespace Platform::WindowDetail {
 namespace {
@@ -197,6 +198,8 @@ void GatherElement(DrawList& list, const SceneObject& object) {
             list.ui.push_back(
                 {std::nullopt, UiTextItem{rect, std::move(plain), text->text(), size, ToColor(text->color()), object.name()}});
           }
+        } else {
+          AddWidgetLook(list, *component, rect, object.name());
         }
       }
     }

@@ -14,6 +14,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Input/Screen.h"
 #include "Platform/Log/Log.h"
+#include "Platform/UI/TextEntry.h"
 #include "Platform/Window/FrameNotes.h"
 #include "Platform/Window/GlDrawer.h"
 #include "Platform/Window/GlyphAtlas.h"
@@ -65,6 +66,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     return false;
   }
   SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();  // on by default; FollowTextInput turns it on for an edited field
   drawer = std::make_unique<WindowDetail::GlDrawer>();
   std::string warning;
   const std::string font = settings.fontPath.empty() ? WindowDetail::GlyphAtlas::FindFont() : settings.fontPath;
@@ -98,8 +100,34 @@ void Window::FlushMove() {
   pendingMove.reset();
 }
 
+// While an input field is being edited the keyboard is its own: Escape cancels the edit rather than
+// pausing the game. The field's focus is as the last frame left it.
+void Window::Key(int key, bool repeat, WindowInput& input) {
+  if (UI::TextEntry::Focused()) {
+    if (key == SDLK_BACKSPACE) UI::TextEntry::Press(UI::EditKey::Backspace);
+    if (repeat) return;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) UI::TextEntry::Press(UI::EditKey::Return);
+    if (key == SDLK_ESCAPE) UI::TextEntry::Press(UI::EditKey::Escape);
+    return;
+  }
+  if (key == SDLK_ESCAPE && !repeat) input.pauseToggled = true;
+}
+
+// The system's text input (and any on-screen keyboard) is on only while a field is being edited.
+void Window::FollowTextInput() {
+  const bool wanted = UI::TextEntry::Focused() != nullptr;
+  if (wanted == textInput) return;
+  textInput = wanted;
+  if (wanted) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
 WindowInput Window::Pump() {
   WindowInput input;
+  FollowTextInput();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -107,8 +135,9 @@ WindowInput Window::Pump() {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) input.closed = true;
         break;
-      case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.pauseToggled = true;
+      case SDL_KEYDOWN: Key(event.key.keysym.sym, event.key.repeat != 0, input); break;
+      case SDL_TEXTINPUT:
+        if (UI::TextEntry::Focused()) UI::TextEntry::Type(event.text.text);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !buttonDown) {

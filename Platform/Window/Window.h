@@ -27,7 +27,7 @@ struct WindowSettings {
 /// What the player did to the window since the last pump.
 struct WindowInput {
   bool closed = false;        // the window was closed
-  bool pauseToggled = false;  // Escape
+  bool pauseToggled = false;  // Escape, while no input field is being edited
 };
 
 class Window {
@@ -41,7 +41,8 @@ class Window {
   bool Open(const WindowSettings& settings, std::string& error);
   bool isOpen() const { return window != nullptr; }
 
-  /// Applies the pending window events: mouse presses, moves and releases go to the pointer.
+  /// Applies the pending window events: mouse presses, moves and releases go to the pointer; typed
+  /// text, Backspace, Return and Escape to the input field being edited (UI::TextEntry).
   WindowInput Pump();
   /// Draws the loaded scenes into the back buffer, and over them what says the game waits (the pause,
   /// a full-screen ad stand-in).
@@ -63,6 +64,8 @@ class Window {
   static bool DisplayAvailable();
 
  private:
+  void Key(int key, bool repeat, WindowInput& input);
+  void FollowTextInput();
   void QueueMove(glm::vec2 screenPoint);
   void FlushMove();
 
@@ -73,6 +76,7 @@ class Window {
   std::optional<glm::vec2> pendingMove;
   bool buttonDown = false;
   bool paused = false;
+  bool textInput = false;
 };
 
 }  // namespace Platform
