@@ -19,7 +19,9 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/FileSystem.h"
+#include "Platform/UI/DropdownItem.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/TextEntry.h"
 #include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataService.h"
 #include "Runtime/Data/DataView.h"
@@ -184,6 +186,45 @@ TEST_F(CheatPanelTest, EachControlWritesItsFieldWithItsSound) {
   EXPECT_FALSE(saved.IsAdActive);
   EXPECT_EQ(saved.Language, 27);
   EXPECT_EQ(saved.CurrentLevel, 11);
+}
+
+// As a tester works the panel: taps on the controls and on the open list, keys into the level field.
+TEST_F(CheatPanelTest, ThePanelIsWorkedByTapsAndTyping) {
+  Start(DataModel{});
+  Tap(Opener());
+  CheatView* view = View();
+  auto* list = view->languageDrp->dropDown.get();
+  Tap(list);
+  ASSERT_NE(list->list(), nullptr);
+  auto* thai = list->list()->transform()->Children().at(20)->sceneObject()->Get<Platform::UI::DropdownItem>();
+  ASSERT_NE(thai, nullptr);
+  Tap(thai);
+  EXPECT_EQ(DataView::Data().Language, 20);
+  EXPECT_EQ(list->list(), nullptr);
+
+  auto* field = view->levelInputFld->field.get();
+  Tap(field);
+  ASSERT_TRUE(field->isFocused());
+  Platform::UI::TextEntry::Press(Platform::UI::EditKey::Backspace);
+  Platform::UI::TextEntry::Type("12");
+  Platform::UI::TextEntry::Press(Platform::UI::EditKey::Return);
+  Platform::Player::Step();
+  EXPECT_EQ(field->text(), "12");
+  EXPECT_EQ(DataView::Data().CurrentLevel, 11);
+  EXPECT_FALSE(field->isFocused());
+
+  // Escape gives the field its text back, and with it the level it showed.
+  Tap(field);
+  Platform::UI::TextEntry::Type("5");
+  Platform::Player::Step();
+  EXPECT_EQ(DataView::Data().CurrentLevel, 124);
+  Platform::UI::TextEntry::Press(Platform::UI::EditKey::Escape);
+  Platform::Player::Step();
+  EXPECT_EQ(field->text(), "12");
+  EXPECT_EQ(DataView::Data().CurrentLevel, 11);
+
+  Tap(view->adToggle->toogle.get());
+  EXPECT_FALSE(DataView::Data().IsAdActive);
 }
 
 TEST_F(CheatPanelTest, TheTestButtonOnlyLogsSuccess) {
