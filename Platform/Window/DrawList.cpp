@@ -26,6 +26,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/Window/SpriteMarks.h"
 #include "Platform/Window/WidgetLooks.h"
 
 namespace Platform::WindowDetail {
@@ -186,10 +187,11 @@ void GatherElement(DrawList& list, const SceneObject& object) {
           UI::Rect filled = rect;
           filled.width *= image->fillAmount();
           const Color color = ToColor(image->color()) * SpriteColor(image->sprite());
-          if (color.a > 0.001f && filled.width > 0) {
+          if (color.a > 0.001f && filled.width > 0 && HasPicture(image->sprite())) {
             const std::string scene = object.scene() ? object.scene()->name() : std::string();
             list.ui.push_back({UiRectItem{filled, color, object.name(), scene}, std::nullopt});
           }
+          AddSpriteMark(list, image->sprite(), rect, object.name());
         } else if (auto* text = dynamic_cast<const UI::Text*>(component.get())) {
           std::string plain = Log::StripRichText(text->text());
           if (!plain.empty() && text->color().a > 0.001f) {

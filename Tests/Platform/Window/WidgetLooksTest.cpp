@@ -67,6 +67,26 @@ TEST_F(WidgetLooksTest, WidgetsDrawTheirStateOverTheirImage) {
   }
 }
 
+// The settings switches swap their pictures; the window has none, so each picture carries its word.
+TEST_F(WidgetLooksTest, ASwitchsPicturesSayOnAndOff) {
+  auto* on = Make<UI::Image>("On", {200, 100}, {220, 120});
+  on->SetSprite("switch_on");
+  auto* off = Make<UI::Image>("Off", {600, 100}, {220, 120});
+  off->SetSprite("switch_off");
+  auto* offMark = Make<UI::Image>("OffMark", {600, 100}, {48, 48});
+  offMark->SetSprite("switch_off_mark");
+  auto* other = Make<UI::Image>("Balloon", {900, 100}, {100, 100});
+  other->SetSprite("balloon");
+
+  const DrawList list = Gather();
+  EXPECT_EQ(Texts(list, "On"), std::vector<std::string>{"ON"});
+  EXPECT_EQ(Texts(list, "Off"), std::vector<std::string>{"OFF"});
+  EXPECT_EQ(Rects(list, "OffMark"), 0) << "it would cover the word";
+  EXPECT_TRUE(Texts(list, "OffMark").empty());
+  EXPECT_EQ(Rects(list, "Balloon"), 1);
+  EXPECT_TRUE(Texts(list, "Balloon").empty());
+}
+
 TEST_F(WidgetLooksTest, OverlaysSayWhyTheGameWaitsOnTopOfEverything) {
   const glm::vec2 screen{1080, 1920};
   struct Case {
