@@ -79,7 +79,8 @@ void Push(std::vector<float>& out, const glm::vec3& p, const Color& c) {
   out.insert(out.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a});
 }
 
-// Two triangles from `min` to `max` (drawable pixels, y up) with texels from `uvTop` to `uvBottom`.
+// Two triangles from `min` to `max` (drawable pixels, y up), the texture from its top-left texel to its
+// bottom-right one.
 void PushQuad(std::vector<float>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
               const Color& c) {
   const float corners[4][4] = {{min.x, min.y, uvTopLeft.x, uvBottomRight.y},

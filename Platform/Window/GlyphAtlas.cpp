@@ -70,11 +70,6 @@ int GlyphAtlas::LineHeight(int pixelSize) {
   return font ? std::max(TTF_FontHeight(font), TTF_FontLineSkip(font)) : pixelSize;
 }
 
-bool GlyphAtlas::Has(char32_t codepoint) {
-  TTF_Font* font = FontOf(16);
-  return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint));
-}
-
 void GlyphAtlas::Empty() {
   glyphs.clear();
   pen = {0, 0};

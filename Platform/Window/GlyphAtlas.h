@@ -36,8 +36,6 @@ class GlyphAtlas : public FontMeasures {
 
   /// The glyph of `codepoint` at `pixelSize`, drawn into the texture if it is not there yet.
   const AtlasGlyph& Glyph(char32_t codepoint, int pixelSize);
-  /// True when the font has a glyph for `codepoint`.
-  bool Has(char32_t codepoint);
   GLuint texture() const { return atlas; }
   /// Counts the times the texture was emptied: glyphs looked up before a change are stale.
   int generation() const { return emptied; }
