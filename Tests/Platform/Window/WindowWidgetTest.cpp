@@ -11,6 +11,9 @@
 
 #include "Platform/Input/Screen.h"
 #include "Platform/Loop/Player.h"
+#include "Platform/Sdk/Ads/AdsSdk.h"
+#include "Platform/Sdk/Ads/Interstitial.h"
+#include "Platform/Sdk/Sandbox.h"
 #include "Platform/UI/Dropdown.h"
 #include "Platform/UI/DropdownItem.h"
 #include "Platform/UI/InputField.h"
@@ -19,7 +22,7 @@
 #include "Tests/Platform/UI/UITestSupport.h"
 
 // Widgets in a real window (a virtual display in CI): SDL mouse, key and text events reach them the way
-// a player's do, and the frame shows their state.
+// a player's do, and the frame shows their state and the panels that say why the game waits.
 
 namespace {
 
@@ -39,7 +42,10 @@ class WindowWidgetTest : public ::testing::Test {
     field->SetTextWithoutNotify("6");
     toggle = Make<UI::Toggle>("Toggle", {540, 600}, {90, 90});
   }
-  void TearDown() override { Player::Reset(); }
+  void TearDown() override {
+    Player::Reset();
+    Sdk::Sandbox::Reset();
+  }
 
   WindowInput Frame() {
     const WindowInput input = window.Pump();
@@ -187,6 +193,22 @@ TEST_F(WindowWidgetTest, ThePausedPanelIsDrawnInReadableText) {
   window.SetPaused(false);
   Frame();
   EXPECT_FALSE(HasText(Shot("resumed"), "PAUSED"));
+}
+
+TEST_F(WindowWidgetTest, AnAdStandInThatHoldsTheGameShowsItsCountdown) {
+  Sdk::Sandbox::Set({{"ads", {{"initializeDelay", 0}, {"interstitial", {{"loadDelay", 0}, {"showSeconds", 5.0}}}}}});
+  Sdk::Ads::AdsSdk::InitializeSdk();
+  ASSERT_TRUE(Player::RunUntil([] { return Sdk::Ads::AdsSdk::IsInitialized(); }, 5));
+  Sdk::Ads::Interstitial::Load("unit");
+  ASSERT_TRUE(Player::RunUntil([] { return Sdk::Ads::Interstitial::IsReady("unit"); }, 5));
+  Sdk::Ads::Interstitial::Show("unit");
+  Player::SetFrameDelta(0.5f);
+  Frame();
+  EXPECT_TRUE(HasText(Shot("ad"), "The game goes on in 5 s"));
+  Frames(4);
+  EXPECT_TRUE(HasText(Shot("ad-later"), "The game goes on in 3 s"));
+  Frames(8);
+  EXPECT_FALSE(HasText(Shot("ad-closed"), "AD")) << "the panel goes with the ad";
 }
 
 }  // namespace
