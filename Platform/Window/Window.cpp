@@ -125,6 +125,11 @@ void Window::FollowTextInput() {
   }
 }
 
+// A paused game or a full-screen ad takes no presses: the panel over the frame is all there is to
+// touch, so nothing queues up for the game to receive when it goes on. A press already held is
+// released as usual.
+bool Window::Held() const { return paused || Sdk::Ads::AdsSdk::Showing().has_value(); }
+
 WindowInput Window::Pump() {
   WindowInput input;
   FollowTextInput();
@@ -140,7 +145,7 @@ WindowInput Window::Pump() {
         if (UI::TextEntry::Focused()) UI::TextEntry::Type(event.text.text);
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !buttonDown) {
+        if (event.button.button == SDL_BUTTON_LEFT && !buttonDown && !Held()) {
           pendingMove.reset();
           buttonDown = true;
           Pointer::Press(ToScreen(event.button.x, event.button.y));

@@ -41,8 +41,9 @@ class Window {
   bool Open(const WindowSettings& settings, std::string& error);
   bool isOpen() const { return window != nullptr; }
 
-  /// Applies the pending window events: mouse presses, moves and releases go to the pointer; typed
-  /// text, Backspace, Return and Escape to the input field being edited (UI::TextEntry).
+  /// Applies the pending window events: mouse presses, moves and releases go to the pointer (no new
+  /// press while the game is paused or an ad holds it); typed text, Backspace, Return and Escape to
+  /// the input field being edited (UI::TextEntry).
   WindowInput Pump();
   /// Draws the loaded scenes into the back buffer, and over them what says the game waits (the pause,
   /// a full-screen ad stand-in).
@@ -65,6 +66,7 @@ class Window {
 
  private:
   void Key(int key, bool repeat, WindowInput& input);
+  bool Held() const;
   void FollowTextInput();
   void QueueMove(glm::vec2 screenPoint);
   void FlushMove();

@@ -190,9 +190,13 @@ TEST_F(WindowWidgetTest, ThePausedPanelIsDrawnInReadableText) {
   }
   SDL_FreeSurface(picture);
   EXPECT_GT(white, 200);
+
+  // A click on the paused screen is not kept for later: the game goes on as it was left.
+  Click(toggle);
   window.SetPaused(false);
-  Frame();
+  Frames(3);
   EXPECT_FALSE(HasText(Shot("resumed"), "PAUSED"));
+  EXPECT_TRUE(toggle->isOn());
 }
 
 TEST_F(WindowWidgetTest, AnAdStandInThatHoldsTheGameShowsItsCountdown) {
