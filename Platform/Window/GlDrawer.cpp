@@ -191,8 +191,7 @@ void GlDrawer::DrawColoredVertices(const std::vector<float>& vertices, GLenum mo
   glDisableVertexAttribArray(1);
 }
 
-void GlDrawer::AddText(const UiTextItem& t, glm::vec2 scale) {
-  const float pixelsPerUnit = scale.y;
+void GlDrawer::AddText(const UiTextItem& t, glm::vec2 scale, float pixelsPerUnit) {
   const int wrap = std::max(1, static_cast<int>(t.rect.width * scale.x));
   const TextBlock block = LayOutText(Log::ParseRichText(t.markup.empty() ? t.text : t.markup), t.fontSize,
                                      pixelsPerUnit, t.color, wrap, glyphs);
@@ -216,7 +215,7 @@ void GlDrawer::AddUiVertices(const DrawList& list, glm::ivec2 drawable, glm::vec
       const UI::Rect& r = item.rect->rect;
       PushQuad(uiVertices, r.min() * scale, r.max() * scale, plain, plain, item.rect->color);
     }
-    if (item.text && hasFont) AddText(*item.text, scale);
+    if (item.text && hasFont) AddText(*item.text, scale, TextPixelsPerUnit(drawable, screen));
   }
 }
 

@@ -29,7 +29,7 @@ class GlDrawer {
   void DrawColoredVertices(const std::vector<float>& vertices, GLenum mode);
   void DrawUi(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
   void AddUiVertices(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
-  void AddText(const UiTextItem& item, glm::vec2 scale);
+  void AddText(const UiTextItem& item, glm::vec2 scale, float pixelsPerUnit);
 
   GlProgram solid, colored, ui;
   std::unique_ptr<Meshes> meshes;

@@ -50,6 +50,12 @@ struct TextBlock {
   int lines = 0;
 };
 
+/// Window pixels per game screen pixel for texts in a `drawable`-pixel window showing a `screen`-pixel
+/// game screen: the scale texts are laid out at (the height's, as the screen keeps its aspect).
+inline float TextPixelsPerUnit(glm::ivec2 drawable, glm::vec2 screen) {
+  return screen.y > 0 ? static_cast<float>(drawable.y) / screen.y : 1.0f;
+}
+
 /// The window pixel size of a font size given in game screen pixels (at least 4).
 int PixelSize(float fontSize, float pixelsPerUnit);
 
