@@ -30,10 +30,6 @@ RectTransform* Place(Scene& scene, const std::string& name, RectTransform* paren
 
 }  // namespace
 
-void DropdownItem::OnPointerClick(const PointerEventData&) {
-  if (Dropdown* dropdown = owner.get()) dropdown->Select(index);
-}
-
 SceneObject* BuildDropdownList(Dropdown& dropdown) {
   auto* own = dropdown.sceneObject()->Get<RectTransform>();
   Scene* scene = dropdown.sceneObject()->scene();
