@@ -15,19 +15,23 @@
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::MarblePit {
 namespace {
 
 using Common::AddLabel;
 using Common::AnchoredElement;
+using Common::Paint;
 using Platform::SceneObject;
+using Platform::PrimitiveShape;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -55,6 +59,11 @@ SceneObject* Label(Scene& scene, const std::string& name, glm::vec2 offset, cons
   return rect->sceneObject();
 }
 
+// Looks: a grass field with the pit as a dark patch on it; the player's marbles, hand and icons blue,
+// the opponent's red; marbles are drawn a little larger than they roll so that they read from afar.
+const glm::vec4 kPlayerColour{0.15f, 0.4f, 0.95f, 1};
+const glm::vec4 kEnemyColour{0.9f, 0.15f, 0.15f, 1};
+
 // A marble: kinematic while its scripted flight moves it.
 PitMarbleThrow* Marble(Scene& scene, const std::string& name, float radius, bool isPlayer) {
   SceneObject* object = scene.CreateSceneObject(name);
@@ -62,6 +71,8 @@ PitMarbleThrow* Marble(Scene& scene, const std::string& name, float radius, bool
   body->SetIsKinematic(true);
   body->SetUseGravity(false);
   object->AddComponent<Platform::SphereCollider>()->SetRadius(radius);
+  object->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(3 * radius),
+                                                   Platform::Color(isPlayer ? kPlayerColour : kEnemyColour));
   auto* marble = object->AddComponent<PitMarbleThrow>();
   marble->rb = body;
   marble->isPlayer = isPlayer;
@@ -82,6 +93,7 @@ void Build(Scene& scene) {
   SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition(data.groundCenter);
   ground->AddComponent<Platform::BoxCollider>()->SetSize(data.groundSize);
+  Paint(ground, {0.45f, 0.66f, 0.35f, 1});
 
   SceneObject* pit = scene.CreateSceneObject("Pit");
   pit->SetTag(PitMarbleThrow::kPitTag);
@@ -89,14 +101,20 @@ void Build(Scene& scene) {
   auto* pitShape = pit->AddComponent<Platform::BoxCollider>();
   pitShape->SetSize(data.pitSize);
   pitShape->SetIsTrigger(true);
+  // The trigger reaches above the ground; the hole is drawn at the ground's face.
+  auto* hole = pit->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {data.pitSize.x, 0.02f, data.pitSize.z},
+                                                             {0.25f, 0.15f, 0.08f, 1});
+  hole->SetCenter({0, data.groundCenter.y + data.groundSize.y / 2 + 0.01f - data.pitCenter.y, 0});
 
   // The player's hand and the opponent, each with a throwing animator.
   SceneObject* hand = scene.CreateSceneObject("PlayerHand");
   hand->transform()->SetPosition(data.playerHand);
   auto* handAnim = hand->AddComponent<Platform::Animator>(ThrowerAnimations());
+  hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.35f), {0.96f, 0.78f, 0.62f, 1})->SetCenter({0, -0.3f, 0});
   SceneObject* opponentBase = scene.CreateSceneObject("OpponentBase");
   opponentBase->transform()->SetPosition(data.opponentBase);
   auto* enemyAnimator = opponentBase->AddComponent<Platform::Animator>(ThrowerAnimations());
+  opponentBase->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Capsule, {0.5f, 1.8f, 0.5f}, {0.75f, 0.2f, 0.25f, 1})->SetCenter({0, 0.9f, 0});
   SceneObject* opponentHand = scene.CreateSceneObject("OpponentHand", opponentBase->transform());
   opponentHand->transform()->SetLocalPosition(data.opponentHand);
 
@@ -130,10 +148,14 @@ void Build(Scene& scene) {
   for (int i = 0; i < PitMarbleGameManager::kThrowsEach; ++i) {
     const glm::vec2 at{-110.0f + 110.0f * static_cast<float>(i), 0.0f};
     UI::RectTransform* e = AnchoredElement(scene, "EnemyIcon" + std::to_string(i), enemyPanel, {0.5f, 0.5f}, at, {90, 90});
-    e->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    auto* enemyIcon = e->sceneObject()->AddComponent<UI::Image>();
+    enemyIcon->SetRaycastTarget(false);
+    enemyIcon->SetColor(kEnemyColour);
     ui->enemyHealth.emplace_back(e->sceneObject());
     UI::RectTransform* p = AnchoredElement(scene, "PlayerIcon" + std::to_string(i), playerPanel, {0.5f, 0.5f}, at, {90, 90});
-    p->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    auto* playerIcon = p->sceneObject()->AddComponent<UI::Image>();
+    playerIcon->SetRaycastTarget(false);
+    playerIcon->SetColor(kPlayerColour);
     ui->playerHealth.emplace_back(p->sceneObject());
   }
   ui->enemyHealthPanel = enemyPanel->sceneObject();
