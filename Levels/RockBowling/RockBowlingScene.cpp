@@ -17,18 +17,22 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::RockBowling {
 namespace {
 
 using Common::AddLabel;
 using Common::AnchoredElement;
+using Common::Paint;
 using Platform::SceneObject;
+using Platform::PrimitiveShape;
 using Platform::Scene;
 namespace UI = Platform::UI;
 
@@ -44,6 +48,10 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimations() {
   controller->layers.push_back(base);
   return controller;
 }
+
+// Looks: a light wooden lane with dark gutters drawn at its face, red-and-white targets, grey stones
+// (and grey stone icons), the thrower's hand under the waiting stone.
+const glm::vec4 kRockColour{0.4f, 0.4f, 0.45f, 1};
 
 SceneObject* Box(Scene& scene, const std::string& name, const RockBowlingData::Box& box, bool trigger) {
   SceneObject* object = scene.CreateSceneObject(name);
@@ -65,9 +73,16 @@ void Build(Scene& scene) {
   cameraObject->transform()->SetEulerAngles(data.cameraEuler);
   cameraObject->AddComponent<Platform::Camera>();
 
-  Box(scene, "Ground", data.ground, false);
+  SceneObject* ground = Box(scene, "Ground", data.ground, false);
+  Paint(ground, {0.85f, 0.7f, 0.48f, 1});
+  const float groundTop = data.ground.center.y + data.ground.size.y / 2;
   for (size_t i = 0; i < data.gutters.size(); ++i) {
-    Box(scene, "Gutter" + std::to_string(i), data.gutters[i], true)->SetTag(RockBowlingThrow::kGutterTag);
+    const RockBowlingData::Box& box = data.gutters[i];
+    SceneObject* gutter = Box(scene, "Gutter" + std::to_string(i), box, true);
+    gutter->SetTag(RockBowlingThrow::kGutterTag);
+    auto* look = gutter->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {box.size.x, 0.02f, box.size.z},
+                                                                  {0.3f, 0.25f, 0.2f, 1});
+    look->SetCenter({0, groundTop + 0.01f - box.center.y, 0});
   }
 
   for (size_t i = 0; i < data.targets.size(); ++i) {
@@ -78,6 +93,11 @@ void Build(Scene& scene) {
     body->SetMass(data.targetMass);
     body->SetConstraints(Platform::RigidbodyConstraints::FreezeAll);
     object->AddComponent<Platform::BoxCollider>()->SetSize(data.targetSize);
+    Paint(object, {0.9f, 0.2f, 0.15f, 1});
+    // A white band round the middle of each target.
+    SceneObject* band = scene.CreateSceneObject("Band", object->transform());
+    band->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, data.targetSize * glm::vec3(1.02f, 0.2f, 1.02f),
+                                                   {1, 1, 1, 1});
     object->AddComponent<RockBowlingTarget>()->rb = body;
   }
 
@@ -90,6 +110,8 @@ void Build(Scene& scene) {
   SceneObject* hand = scene.CreateSceneObject("Hand");
   hand->transform()->SetPosition(data.rockStart);
   input->handAnim = hand->AddComponent<Platform::Animator>(HandAnimations());
+  hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.45f), {0.96f, 0.78f, 0.62f, 1})
+      ->SetCenter({0, -data.rockRadius - 0.15f, 0});
 
   // The rocks wait in the hand, one shown at a time; a thrown rock moves under "ThrownRocks".
   SceneObject* thrown = scene.CreateSceneObject("ThrownRocks");
@@ -100,6 +122,7 @@ void Build(Scene& scene) {
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
     object->AddComponent<Platform::SphereCollider>()->SetRadius(data.rockRadius);
+    Paint(object, kRockColour);
     auto* rock = object->AddComponent<RockBowlingThrow>();
     rock->rb = body;
     rock->newParent = thrown->transform();
@@ -115,7 +138,9 @@ void Build(Scene& scene) {
   for (int i = 0; i < RockBowlingGameManager::kRocks; ++i) {
     const glm::vec2 at{-240.0f + 120.0f * static_cast<float>(i), 0.0f};
     UI::RectTransform* icon = AnchoredElement(scene, "RockIcon" + std::to_string(i), panel, {0.5f, 0.5f}, at, {90, 90});
-    icon->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+    auto* image = icon->sceneObject()->AddComponent<UI::Image>();
+    image->SetRaycastTarget(false);
+    image->SetColor(kRockColour);
     ui->health.emplace_back(icon->sceneObject());
   }
   UI::RectTransform* hint = AnchoredElement(scene, "Tutorial", nullptr, {0.5f, 0.0f}, {0, 360}, {800, 120});
