@@ -1,8 +1,11 @@
 #include "Levels/Basketball/BasketballScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "Levels/Basketball/BallPointerEvents.h"
 #include "Levels/Basketball/BasketballSceneData.h"
@@ -20,6 +23,7 @@
 #include "Platform/Render/Color.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
@@ -77,6 +81,30 @@ Pool::ZQ_PoolData::Template BallTemplate(const BasketballSceneData& data) {
   };
 }
 
+// Looks: a white backboard with a red square over the rim, on a grey pole down to the ground; the rim
+// an orange ring of short bars around the hoop's trigger. None of it has a collider of its own.
+void AddHoopLooks(Scene& scene, SceneObject* hoop, SceneObject* backboard, const BasketballSceneData& data) {
+  using Platform::PrimitiveShape;
+  backboard->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(MaterialOf("Backboard", {0.97f, 0.97f, 0.97f, 1}));
+  SceneObject* square = scene.CreateSceneObject("BackboardSquare", backboard->transform());
+  square->transform()->SetLocalPosition({0, -0.15f, -data.backboardSize.z / 2 - 0.01f});
+  square->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {0.6f, 0.45f, 0.01f}, {0.85f, 0.15f, 0.1f, 1});
+  const float boardBottom = data.hoopPosition.y + data.backboardOffset.y - data.backboardSize.y / 2;
+  const float groundTop = data.groundPosition.y + data.groundSize.y / 2;
+  SceneObject* pole = scene.CreateSceneObject("Pole", hoop->transform());
+  pole->transform()->SetLocalPosition({0, (boardBottom + groundTop) / 2 - data.hoopPosition.y, data.backboardOffset.z + 0.2f});
+  pole->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {0.15f, boardBottom - groundTop, 0.15f}, {0.45f, 0.45f, 0.5f, 1});
+  const float radius = 0.45f * std::min(data.hoopTriggerSize.x, data.hoopTriggerSize.z);
+  constexpr int kRimBars = 16;
+  for (int i = 0; i < kRimBars; ++i) {
+    const float angle = 360.0f * static_cast<float>(i) / kRimBars;
+    SceneObject* bar = scene.CreateSceneObject("Rim", hoop->transform());
+    bar->transform()->SetLocalEulerAngles({0, angle, 0});
+    bar->transform()->SetLocalPosition(glm::angleAxis(glm::radians(angle), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, radius));
+    bar->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {0.2f, 0.05f, 0.05f}, {1, 0.45f, 0.05f, 1});
+  }
+}
+
 }  // namespace
 
 void BuildBasketballScene(Scene& scene, const BasketballSceneData& data) {
@@ -104,6 +132,7 @@ void BuildBasketballScene(Scene& scene, const BasketballSceneData& data) {
   SceneObject* backboard = scene.CreateSceneObject("Backboard", hoop->transform());
   backboard->transform()->SetLocalPosition(data.backboardOffset);
   backboard->AddComponent<Platform::BoxCollider>()->SetSize(data.backboardSize);
+  AddHoopLooks(scene, hoop, backboard, data);
   auto* net = scene.CreateSceneObject("Net", hoop->transform())->AddComponent<Pool::NetCloth>();
   auto* particle = scene.CreateSceneObject("ScoreParticle", hoop->transform())->AddComponent<Platform::ParticleSystem>();
   particle->SetDuration(1.0f);
