@@ -21,6 +21,7 @@
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
@@ -28,6 +29,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::ZQ::CircleJump {
 namespace {
@@ -106,6 +108,9 @@ Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpScen
   b.hips->SetIsKinematic(true);
   b.hipsCollider = hips->AddComponent<Platform::SphereCollider>();
   b.hipsCollider->SetRadius(data.characterRadius);
+  // Hidden inside the standing body; it shows when the body falls as a ragdoll.
+  hips->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Sphere, glm::vec3(1.6f * data.characterRadius),
+                                                 Platform::Color(colour));
   return b;
 }
 
@@ -121,6 +126,18 @@ void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
   SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition({0, -0.5f, 0});
   ground->AddComponent<Platform::BoxCollider>()->SetSize({4 * data.circleRadius + 10, 1, 4 * data.circleRadius + 10});
+  // Looks: a sand ground with the circle as a white ring on it, the bar dark red; the player
+  // green while safe and red in danger, the rivals blue (the colours are in the level's data).
+  Common::Paint(ground, {0.85f, 0.75f, 0.55f, 1});
+  SceneObject* circle = scene.CreateSceneObject("Circle");
+  circle->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Cylinder,
+                                                   {2 * data.circleRadius + 0.3f, 0.02f, 2 * data.circleRadius + 0.3f},
+                                                   {1, 1, 1, 1});
+  SceneObject* inside = scene.CreateSceneObject("CircleInside", circle->transform());
+  inside->transform()->SetLocalPosition({0, 0.005f, 0});
+  inside->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Cylinder,
+                                                   {2 * data.circleRadius - 0.3f, 0.02f, 2 * data.circleRadius - 0.3f},
+                                                   {0.78f, 0.66f, 0.45f, 1});
 
   auto* manager = scene.CreateSceneObject("GameManager")->AddComponent<CircleJumpGameManager>();
 
@@ -161,6 +178,7 @@ void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
   barBody->SetIsKinematic(true);
   barBody->SetUseGravity(false);
   bar->AddComponent<Platform::BoxCollider>()->SetSize(data.barSize);
+  Common::Paint(bar, {0.55f, 0.1f, 0.1f, 1});
   auto* barAnimator = bar->AddComponent<Platform::Animator>(BarController(data));
   bar->AddComponent<BarSweep>()->animator = barAnimator;
   auto* rotater = bar->AddComponent<CircleJumpRotater>();
@@ -193,10 +211,11 @@ void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
   Platform::UI::RectTransform* canvas = Platform::UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
-  Platform::UI::RectTransform* startRect = AnchoredElement(scene, "TapToStart", canvas, {0.5f, 0.5f}, {0, 0}, {900, 1600});
-  startRect->sceneObject()->AddComponent<Platform::UI::Image>();
+  // The start button sits below the circle, so the circle and the three characters show around it.
+  Platform::UI::RectTransform* startRect = AnchoredElement(scene, "TapToStart", canvas, {0.5f, 0.5f}, {0, -520}, {700, 200});
+  startRect->sceneObject()->AddComponent<Platform::UI::Image>()->SetColor({1, 0.8f, 0.2f, 1});
   auto* startButton = startRect->sceneObject()->AddComponent<Platform::UI::Button>();
-  AddLabel(AnchoredElement(scene, "StartLabel", startRect, {0.5f, 0.5f}, {0, 0}, {800, 160}), data.startText, 70);
+  AddLabel(AnchoredElement(scene, "StartLabel", startRect, {0.5f, 0.5f}, {0, 0}, {660, 160}), data.startText, 70);
   Platform::UI::RectTransform* hint = AnchoredElement(scene, "TapToJump", canvas, {0.5f, 0}, {0, 400}, {800, 160});
   AddLabel(hint, data.tapToJumpText, 70);
   hint->sceneObject()->SetActive(false);
