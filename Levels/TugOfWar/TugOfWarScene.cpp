@@ -16,6 +16,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Color.h"
 #include "Platform/Render/Material.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
@@ -41,7 +42,8 @@ std::shared_ptr<const Platform::AnimatorController> PullerController() {
   return controller;
 }
 
-void AddBoxes(Scene& scene, const std::string& name, const std::vector<FieldBox>& boxes, int layer) {
+std::vector<SceneObject*> AddBoxes(Scene& scene, const std::string& name, const std::vector<FieldBox>& boxes, int layer) {
+  std::vector<SceneObject*> objects;
   for (size_t i = 0; i < boxes.size(); ++i) {
     SceneObject* object = scene.CreateSceneObject(name + " " + std::to_string(i));
     object->SetLayer(layer);
@@ -49,7 +51,9 @@ void AddBoxes(Scene& scene, const std::string& name, const std::vector<FieldBox>
     auto* box = object->AddComponent<Platform::BoxCollider>();
     box->SetSize(boxes[i].size);
     box->SetIsTrigger(true);
+    objects.push_back(object);
   }
+  return objects;
 }
 
 // One team: its front man at `side` × frontDistance from the rope's middle, the others behind him.
@@ -70,6 +74,7 @@ TriggerController* CreateTeam(Scene& scene, Platform::Transform* teams, const Tu
     SceneObject* member = scene.CreateSceneObject("Member " + std::to_string(i), team->transform());
     member->transform()->SetLocalPosition({side * data.memberSpacing * static_cast<float>(i), 0, 0});
     Paint(member, isUs ? data.usColor : data.enemyColor);
+    member->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Capsule, {0.5f, 1.8f, 0.5f})->SetCenter({0, 0.9f, 0});
     animators.emplace_back(member->AddComponent<Platform::Animator>(anim));
   }
   auto* controller = team->AddComponent<TriggerController>();
@@ -115,13 +120,21 @@ void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
   SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetLocalScale({2 * data.frontDistance + 2 * data.memberSpacing * data.teamMembers, 0.1f, 4});
   Paint(ground, {0.55f, 0.45f, 0.3f, 1});
-  AddBoxes(scene, "FinishLine", data.finishLines, data.finishLayer);
+  // Looks: each finish line is a white strip across the ground under its trigger; the teams stand as
+  // capsules in their colours, the rope between their front men, the guillotine's blade steel.
+  const float groundTop = 0.05f;
+  for (SceneObject* line : AddBoxes(scene, "FinishLine", data.finishLines, data.finishLayer)) {
+    const glm::vec3 size = line->Get<Platform::BoxCollider>()->size();
+    auto* look = line->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Box, {size.x, 0.02f, size.z}, {1, 1, 1, 1});
+    look->SetCenter({0, groundTop + 0.01f - line->transform()->position().y, 0});
+  }
   AddBoxes(scene, "CamZone", data.camZones, data.camLayer);
 
   SceneObject* guillotine = scene.CreateSceneObject("Guillotine");
   guillotine->transform()->SetPosition(data.guillotinePosition);
   SceneObject* blade = scene.CreateSceneObject("Blade", guillotine->transform());
   Paint(blade, {0.8f, 0.8f, 0.85f, 1});
+  blade->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Box, {0.8f, 0.5f, 0.05f});
   blade->SetActive(false);
 
   // Both teams and the rope move as one along x.
@@ -129,7 +142,7 @@ void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
   teams->transform()->SetPosition(data.teamsPosition);
   SceneObject* rope = scene.CreateSceneObject("Rope", teams->transform());
   rope->transform()->SetLocalPosition({0, 1, 0});
-  rope->transform()->SetLocalScale({2 * data.frontDistance, 0.05f, 0.05f});
+  rope->transform()->SetLocalScale({2 * data.frontDistance, 0.08f, 0.08f});
   Paint(rope, {0.7f, 0.6f, 0.4f, 1});
 
   auto* tap = scene.CreateSceneObject("TapController")->AddComponent<TapController>();
