@@ -34,12 +34,46 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimator(const RockPaper
   Platform::AnimatorLayer layer;
   layer.name = "Base";
   Platform::AnimatorState shake("Shake", data.shakeSeconds);
-  if (withShakeEvent) shake.events = {Platform::AnimationEvent(data.handShakeAt, "OnHandShake")};
+  // The fist shakes, then shows its shape as the hands meet, until the next bout's shake.
+  shake.events = {Platform::AnimationEvent(0, "HideShape"), Platform::AnimationEvent(data.handShakeAt, "ShowShape")};
+  if (withShakeEvent) shake.events.push_back(Platform::AnimationEvent(data.handShakeAt, "OnHandShake"));
   layer.states = {Platform::AnimatorState("Idle", 1, true), shake};
   controller->layers = {layer};
   controller->parameters = {Platform::AnimatorParameter("RPS", Platform::AnimatorParameterType::Int),
                             Platform::AnimatorParameter("Win", Platform::AnimatorParameterType::Int)};
   return controller;
+}
+
+// The shapes a hand shows: rock a grey stone, paper a white sheet, scissors two red blades in a V.
+// The "Shake" clip hides them as a bout starts and shows the one its "RPS" value names as the hands
+// meet; the fist is drawn meanwhile.
+void AddShapes(Scene& scene, SceneObject* hand, Platform::Animator* animator) {
+  using Platform::PrimitiveShape;
+  Platform::Primitive* fist = hand->Get<Platform::Primitive>();
+  auto shape = [&](const std::string& name) {
+    SceneObject* object = scene.CreateSceneObject(name, hand->transform());
+    object->SetActive(false);
+    return object;
+  };
+  SceneObject* rock = shape("RockShape");
+  rock->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.55f), {0.45f, 0.45f, 0.5f, 1});
+  SceneObject* paper = shape("PaperShape");
+  paper->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {0.5f, 0.65f, 0.03f}, {0.97f, 0.97f, 0.92f, 1});
+  SceneObject* scissors = shape("ScissorsShape");
+  for (float angle : {-18.0f, 18.0f}) {
+    SceneObject* blade = scene.CreateSceneObject("Blade", scissors->transform());
+    blade->transform()->SetLocalEulerAngles({0, 0, angle});
+    blade->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {0.08f, 0.7f, 0.04f}, {0.85f, 0.15f, 0.15f, 1});
+  }
+  animator->SetEventListener([fist, rock, paper, scissors, animator](const Platform::AnimationEvent& event) {
+    const bool show = event.functionName == "ShowShape";
+    if (!show && event.functionName != "HideShape") return;
+    const int value = show ? animator->GetInteger("RPS") : 2;  // 2: no shape
+    if (fist) fist->SetEnabled(!show);
+    rock->SetActive(value == -1);
+    paper->SetActive(value == 0);
+    scissors->SetActive(value == 1);
+  });
 }
 
 // A row of three hearts; each heart holds its full picture (child 0) and the two halves of a broken
@@ -54,6 +88,7 @@ std::vector<Platform::Ref<SceneObject>> Hearts(Scene& scene, const std::string& 
       UI::RectTransform* part = AnchoredElement(scene, parts[p], heart, {0.5f, 0.5f}, {0, 0}, data.heartSize);
       auto* image = part->sceneObject()->AddComponent<UI::Image>();
       image->SetSprite(std::string("Heart") + parts[p]);
+      image->SetColor(p == 0 ? glm::vec4(0.9f, 0.1f, 0.15f, 1) : glm::vec4(0.45f, 0.2f, 0.2f, 1));
       image->SetRaycastTarget(false);
       part->sceneObject()->SetActive(p == 0);
     }
@@ -92,23 +127,27 @@ void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData&
   hands->handMeAnimator = handMe->AddComponent<Platform::Animator>(HandAnimator(data, true));
   handMe->AddComponent<RPSHandAnimationEventController>();
   hands->handEnemyAnimator = handEnemy->AddComponent<Platform::Animator>(HandAnimator(data, false));
+  AddShapes(scene, handMe, hands->handMeAnimator.get());
+  AddShapes(scene, handEnemy, hands->handEnemyAnimator.get());
 
   UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
   UI::RectTransform* buttons = AnchoredElement(scene, "Buttons", canvas, {0.5f, 0}, {0, data.buttonsY}, {3 * data.buttonSpacing, data.buttonSize.y});
-  auto makeButton = [&](const std::string& name, int column) {
+  // Each button is named by its shape and coloured as the shape is drawn.
+  auto makeButton = [&](const std::string& name, int column, const glm::vec4& colour) {
     UI::RectTransform* rect = AnchoredElement(scene, name, buttons, {0.5f, 0.5f}, {static_cast<float>(column - 1) * data.buttonSpacing, 0}, data.buttonSize);
-    rect->sceneObject()->AddComponent<UI::Image>()->SetSprite(name);
-    return rect->sceneObject()->AddComponent<UI::Button>();
+    UI::Button* button = Common::AddButton(scene, rect, name, 48);
+    rect->sceneObject()->Get<UI::Image>()->SetColor(colour);
+    return button;
   };
 
   auto* ui = scene.CreateSceneObject("RPSUIManager")->AddComponent<RPSUIManager>();
   ui->handController = hands;
   ui->buttonsParent = buttons->sceneObject();
-  ui->rockButton = makeButton("Rock", 0);
-  ui->paperButton = makeButton("Paper", 1);
-  ui->scissorsButton = makeButton("Scissors", 2);
+  ui->rockButton = makeButton("Rock", 0, {0.6f, 0.6f, 0.65f, 1});
+  ui->paperButton = makeButton("Paper", 1, {0.97f, 0.97f, 0.92f, 1});
+  ui->scissorsButton = makeButton("Scissors", 2, {0.95f, 0.4f, 0.4f, 1});
   ui->meHealthList = Hearts(scene, "HeartMe", canvas, data.meHeartsY, data);
   ui->enemyHealthList = Hearts(scene, "HeartEnemy", canvas, data.enemyHeartsY, data);
 }
