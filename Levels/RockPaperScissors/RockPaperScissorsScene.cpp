@@ -44,12 +44,15 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimator(const RockPaper
   return controller;
 }
 
-// The shapes a hand shows: rock a grey stone, paper a white sheet, scissors two red blades in a V.
-// The "Shake" clip hides them as a bout starts and shows the one its "RPS" value names as the hands
-// meet; the fist is drawn meanwhile.
-void AddShapes(Scene& scene, SceneObject* hand, Platform::Animator* animator) {
+// A hand is a forearm rising from below and, at its top, a fist or the shape it shows: rock
+// a grey stone, paper a white sheet, scissors two red blades in a V. The "Shake" clip shows the fist as
+// a bout starts and, as the hands meet, the shape its "RPS" value names, until the next bout.
+void AddShapes(Scene& scene, SceneObject* hand, Platform::Animator* animator, const glm::vec4& skin) {
   using Platform::PrimitiveShape;
-  Platform::Primitive* fist = hand->Get<Platform::Primitive>();
+  hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {0.2f, 0.6f, 0.2f}, Platform::Color(skin))
+      ->SetCenter({0, -0.5f, 0});
+  SceneObject* fist = scene.CreateSceneObject("Fist", hand->transform());
+  fist->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.5f), Platform::Color(skin));
   auto shape = [&](const std::string& name) {
     SceneObject* object = scene.CreateSceneObject(name, hand->transform());
     object->SetActive(false);
@@ -69,7 +72,7 @@ void AddShapes(Scene& scene, SceneObject* hand, Platform::Animator* animator) {
     const bool show = event.functionName == "ShowShape";
     if (!show && event.functionName != "HideShape") return;
     const int value = show ? animator->GetInteger("RPS") : 2;  // 2: no shape
-    if (fist) fist->SetEnabled(!show);
+    fist->SetActive(!show);
     rock->SetActive(value == -1);
     paper->SetActive(value == 0);
     scissors->SetActive(value == 1);
@@ -118,17 +121,14 @@ void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData&
   SceneObject* handEnemy = scene.CreateSceneObject("HandEnemy");
   handEnemy->transform()->SetPosition(data.handEnemyPosition);
   handEnemy->transform()->SetEulerAngles({0, 180, 0});
-  // Drawn in the window as two fists facing each other.
-  handMe->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Sphere, glm::vec3(0.6f), {0.96f, 0.78f, 0.62f, 1});
-  handEnemy->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Sphere, glm::vec3(0.6f), {0.78f, 0.58f, 0.45f, 1});
   hands->handMe = handMe;
   hands->handEnemy = handEnemy;
   // The slap is heard once a bout: only the player's hand carries the event.
   hands->handMeAnimator = handMe->AddComponent<Platform::Animator>(HandAnimator(data, true));
   handMe->AddComponent<RPSHandAnimationEventController>();
   hands->handEnemyAnimator = handEnemy->AddComponent<Platform::Animator>(HandAnimator(data, false));
-  AddShapes(scene, handMe, hands->handMeAnimator.get());
-  AddShapes(scene, handEnemy, hands->handEnemyAnimator.get());
+  AddShapes(scene, handMe, hands->handMeAnimator.get(), {0.96f, 0.78f, 0.62f, 1});
+  AddShapes(scene, handEnemy, hands->handEnemyAnimator.get(), {0.78f, 0.58f, 0.45f, 1});
 
   UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
