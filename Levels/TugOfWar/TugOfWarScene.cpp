@@ -160,6 +160,8 @@ void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
   UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
+  // A dark track under the bar, so the bar's length shows while its fill is still empty.
+  AddImage(CreateRect(scene, "BarTrack", canvas, {0.5f, 0}, data.barPosition, data.barSize), {0.15f, 0.15f, 0.2f, 1});
   UI::RectTransform* barRect = CreateRect(scene, "FilledBar", canvas, {0.5f, 0}, data.barPosition, data.barSize);
   UI::Image* fill = AddImage(barRect, ProgressBar::kOutsideColor);
   fill->SetFillAmount(0);
