@@ -14,6 +14,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "Platform/UI/Text.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -164,6 +165,19 @@ TEST_F(MarbleWallTest, ThreeMarblesAtTheWallLoseAndLightTheirIndicators) {
   }
   EXPECT_FALSE(ui->health->activeSelf());
   EXPECT_FALSE(ui->info->activeSelf());
+}
+
+TEST_F(MarbleWallTest, TheHitWallTextShowsOnlyWhileItsClipPlaysAfterAHit) {
+  LevelHarness harness;
+  Load(harness);
+  const Platform::UI::Text* text = ui->hitWall->sceneObject()->Get<Platform::UI::Text>();
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 4.0));
+  EXPECT_FALSE(text->enabled());
+  Swipe(1500);  // power 10.1: past the wall line
+  ASSERT_TRUE(Player::RunUntil([&] { return manager->marbles[0]->hittedWall; }, 2.0));
+  EXPECT_TRUE(Player::RunUntil([&] { return text->enabled(); }, 0.2));
+  EXPECT_TRUE(Player::RunUntil([&] { return !text->enabled(); }, 2.0));
 }
 
 TEST_F(MarbleWallTest, AMarbleExactlyOnTheWallLineNeitherCountsNorLights) {
