@@ -59,7 +59,7 @@ SceneObject* Label(Scene& scene, const std::string& name, glm::vec2 offset, cons
   return rect->sceneObject();
 }
 
-// Looks: a grass field with the pit as a dark patch on it; the player's marbles, hand and icons blue,
+// Looks: a grass field with the pit a dark hole in it; the player's marbles, hand and icons blue,
 // the opponent's red; marbles are drawn a little larger than they roll so that they read from afar.
 const glm::vec4 kPlayerColour{0.15f, 0.4f, 0.95f, 1};
 const glm::vec4 kEnemyColour{0.9f, 0.15f, 0.15f, 1};
@@ -90,10 +90,31 @@ void Build(Scene& scene) {
   cameraObject->transform()->SetEulerAngles(data.cameraEuler);
   cameraObject->AddComponent<Platform::Camera>();
 
-  SceneObject* ground = scene.CreateSceneObject("Ground");
-  ground->transform()->SetPosition(data.groundCenter);
-  ground->AddComponent<Platform::BoxCollider>()->SetSize(data.groundSize);
-  Paint(ground, {0.45f, 0.66f, 0.35f, 1});
+  // The ground is laid round the pit, whose floor lies inside its trigger below the ground: a marble
+  // freed in the pit drops in and stays there. Flights are scripted, so the hole changes none.
+  const glm::vec3 g0 = data.groundCenter - data.groundSize / 2.0f, g1 = data.groundCenter + data.groundSize / 2.0f;
+  const glm::vec3 p0 = data.pitCenter - data.pitSize / 2.0f, p1 = data.pitCenter + data.pitSize / 2.0f;
+  struct Piece {
+    const char* name;
+    glm::vec2 x, z;
+  };
+  const Piece pieces[] = {{"Ground", {g0.x, g1.x}, {g0.z, p0.z}},
+                          {"GroundBeyond", {g0.x, g1.x}, {p1.z, g1.z}},
+                          {"GroundLeft", {g0.x, p0.x}, {p0.z, p1.z}},
+                          {"GroundRight", {p1.x, g1.x}, {p0.z, p1.z}}};
+  for (const Piece& piece : pieces) {
+    if (piece.x.y <= piece.x.x || piece.z.y <= piece.z.x) continue;
+    SceneObject* ground = scene.CreateSceneObject(piece.name);
+    // A metre deeper than the data's ground (same top), so its sides wall the pit.
+    ground->transform()->SetPosition({(piece.x.x + piece.x.y) / 2, data.groundCenter.y - 0.5f, (piece.z.x + piece.z.y) / 2});
+    ground->AddComponent<Platform::BoxCollider>()->SetSize({piece.x.y - piece.x.x, data.groundSize.y + 1, piece.z.y - piece.z.x});
+    Paint(ground, {0.45f, 0.66f, 0.35f, 1});
+  }
+  SceneObject* pitFloor = scene.CreateSceneObject("PitFloor");
+  const float floorTop = p0.y + 0.1f;
+  pitFloor->transform()->SetPosition({data.pitCenter.x, floorTop - 0.1f, data.pitCenter.z});
+  pitFloor->AddComponent<Platform::BoxCollider>()->SetSize({data.pitSize.x, 0.2f, data.pitSize.z});
+  Paint(pitFloor, {0.3f, 0.18f, 0.1f, 1});
 
   SceneObject* pit = scene.CreateSceneObject("Pit");
   pit->SetTag(PitMarbleThrow::kPitTag);
@@ -101,10 +122,6 @@ void Build(Scene& scene) {
   auto* pitShape = pit->AddComponent<Platform::BoxCollider>();
   pitShape->SetSize(data.pitSize);
   pitShape->SetIsTrigger(true);
-  // The trigger reaches above the ground; the hole is drawn at the ground's face.
-  auto* hole = pit->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {data.pitSize.x, 0.02f, data.pitSize.z},
-                                                             {0.25f, 0.15f, 0.08f, 1});
-  hole->SetCenter({0, data.groundCenter.y + data.groundSize.y / 2 + 0.01f - data.pitCenter.y, 0});
 
   // The player's hand and the opponent, each with a throwing animator.
   SceneObject* hand = scene.CreateSceneObject("PlayerHand");
