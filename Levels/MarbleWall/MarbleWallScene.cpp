@@ -148,8 +148,7 @@ void Build(Scene& scene) {
   SceneObject* opponent = scene.CreateSceneObject("Opponent");
   opponent->transform()->SetPosition({data.enemyHand.x, 0, data.enemyHand.z});
   // The opponent stands beside the player's lane in the opponent's colour.
-  opponent->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Capsule, {0.5f, 1.8f, 0.5f}, {0.75f, 0.2f, 0.25f, 1});
-  opponent->Get<Platform::Primitive>()->SetCenter({0, 0.9f, 0});
+  opponent->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Capsule, {0.5f, 1.8f, 0.5f}, {0.75f, 0.2f, 0.25f, 1})->SetCenter({0, 0.9f, 0});
   manager->enemyAnimator = opponent->AddComponent<Platform::Animator>(OneShot("Throw"));
   SceneObject* holder = scene.CreateSceneObject("MarbleHolder");
   manager->marbleHolder = holder->transform();
