@@ -149,6 +149,7 @@ void BuildBasketballScene(Scene& scene, const BasketballSceneData& data) {
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
   auto* hoopCanvas = canvas->sceneObject()->AddComponent<ZQ_HoopCanvas>();
+  // The score over the clock near the top, their boxes apart (the data's positions).
   hoopCanvas->scoreText = CreateText(scene, "ScoreText", canvas, data.scorePosition, "", 90);
   hoopCanvas->timerText = CreateText(scene, "TimerText", canvas, data.timerPosition, "", 80);
   Platform::UI::Text* tutorial = CreateText(scene, "Tutorial", canvas, {0, -1500}, data.tutorialText, 70);
