@@ -81,7 +81,8 @@ class WindowMousePlaysALevelTest : public ::testing::Test {
     return false;
   }
   // A point of the screen that no rectangle of another scene (menu, popup, strip) covers, nearest the
-  // middle of its lower half, so the click lands on the level itself and on no button.
+  // middle of its lower half, so the click lands on the level itself and on no button. A backdrop
+  // over the whole screen is no button and does not count.
   static std::optional<SDL_FPoint> OpenPoint(const nlohmann::json& notes, const std::string& level) {
     const float w = notes.value("width", 0.0f), h = notes.value("height", 0.0f);
     for (int ring = 0; ring < 10; ++ring) {
@@ -89,7 +90,9 @@ class WindowMousePlaysALevelTest : public ::testing::Test {
         const float px = w * 0.5f, py = h * (0.6f + 0.035f * static_cast<float>(ring * side));
         bool covered = false;
         for (const auto& r : notes.value("rects", nlohmann::json::array())) {
-          covered = covered || (r.value("scene", "") != level && BoxOf(r).Holds(px, py));
+          const Box box = BoxOf(r);
+          const bool backdrop = box.width >= 0.9f * w && box.height >= 0.9f * h;
+          covered = covered || (r.value("scene", "") != level && !backdrop && box.Holds(px, py));
         }
         if (!covered) return SDL_FPoint{px, py};
       }
