@@ -14,6 +14,7 @@
 #include "Levels/CircleJump/CircleJumpSceneData.h"
 #include "Levels/CircleJump/CircleJumpTrigger.h"
 #include "Levels/CircleJump/CircleUIManager.h"
+#include "Levels/CircleJump/JumpPose.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CapsuleCollider.h"
@@ -100,7 +101,9 @@ Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpScen
   b.renderer = b.root->AddComponent<Platform::MeshRenderer>();
   auto material = Platform::Material::Create(name);
   material->SetColor(Platform::Color(colour));
-  b.renderer->SetSharedMaterial(material);
+  // The body's own material, which its airborne and fallen copies share, so a colour set on it shows on all.
+  b.renderer->SetMaterial(material);
+  const glm::vec3 bodySize{2 * data.characterRadius, data.characterHeight, 2 * data.characterRadius};
 
   SceneObject* hips = scene.CreateSceneObject("Hips", b.root->transform());
   hips->transform()->SetLocalPosition({0, data.characterHeight / 2, 0});
@@ -108,9 +111,25 @@ Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpScen
   b.hips->SetIsKinematic(true);
   b.hipsCollider = hips->AddComponent<Platform::SphereCollider>();
   b.hipsCollider->SetRadius(data.characterRadius);
-  // Hidden inside the standing body; it shows when the body falls as a ragdoll.
-  hips->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Sphere, glm::vec3(1.6f * data.characterRadius),
-                                                 Platform::Color(colour));
+  auto* fallenShape = hips->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Capsule, bodySize);
+  fallenShape->SetEnabled(false);
+  auto* fallen = hips->AddComponent<Platform::MeshRenderer>();
+  fallen->SetSharedMaterial(material);
+  fallen->SetEnabled(false);
+
+  // The jump clip lifts the body a metre at the top of its arc.
+  SceneObject* air = scene.CreateSceneObject("Air", b.root->transform());
+  air->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Capsule, bodySize)->SetCenter({0, data.characterHeight / 2, 0});
+  air->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+  air->SetActive(false);
+  auto* pose = b.root->AddComponent<JumpPose>();
+  pose->animator = b.animator;
+  pose->mainCollider = b.main;
+  pose->standing = b.renderer;
+  pose->air = air;
+  pose->fallen = fallen;
+  pose->fallenShape = fallenShape;
+  pose->height = 1;
   return b;
 }
 
