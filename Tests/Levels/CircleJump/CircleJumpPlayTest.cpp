@@ -2,6 +2,8 @@
 // the pause at the first danger, the rivals' allowance, and a teardown mid-play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Levels/CircleJump/BarSweep.h"
@@ -12,6 +14,7 @@
 #include "Levels/CircleJump/CircleJumpRotater.h"
 #include "Levels/CircleJump/CircleJumpScene.h"
 #include "Levels/CircleJump/CircleUIManager.h"
+#include "Levels/CircleJump/JumpPose.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
@@ -89,6 +92,36 @@ TEST_F(CircleJumpTest, JumpingEveryPassOutlastsBothRivals) {
   EXPECT_TRUE(log.Contains("Win"));
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
   EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(CircleJumpTest, AJumpShowsTheBodyOnItsArcAndAFallShowsItOnTheRagdoll) {
+  LevelHarness harness;
+  Load(harness);
+  CircleJumpBot bot(true);
+  const JumpPose* pose = player->sceneObject()->Get<JumpPose>();
+  ASSERT_NE(pose, nullptr);
+  EXPECT_TRUE(pose->standing->enabled());
+  EXPECT_FALSE(pose->air->activeSelf());
+  EXPECT_FALSE(pose->fallen->enabled());
+
+  float top = 0;
+  ASSERT_TRUE(Player::RunUntil([&] {
+    bot.FrameStep();
+    if (pose->air->activeSelf()) top = std::max(top, pose->air->transform()->localPosition().y);
+    return top > 0.9f;
+  }, 30));
+  EXPECT_FALSE(pose->standing->enabled());
+  EXPECT_FALSE(player->mainCollider->enabled());
+
+  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  for (const CircleJumpEnemy* rival : {manager->enemy1.get(), manager->enemy2.get()}) {
+    const JumpPose* fallen = rival->sceneObject()->Get<JumpPose>();
+    ASSERT_NE(fallen, nullptr);
+    EXPECT_TRUE(fallen->fallen->enabled());
+    EXPECT_TRUE(fallen->fallenShape->enabled());
+    EXPECT_FALSE(fallen->standing->enabled());
+    EXPECT_FALSE(fallen->air->activeSelf());
+  }
 }
 
 TEST_F(CircleJumpTest, StoppingAfterThePauseLosesAtTheNextPass) {
