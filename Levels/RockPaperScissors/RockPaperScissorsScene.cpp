@@ -68,14 +68,16 @@ void AddShapes(Scene& scene, SceneObject* hand, Platform::Animator* animator, co
     blade->transform()->SetLocalEulerAngles({0, 0, angle});
     blade->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, {0.08f, 0.7f, 0.04f}, {0.85f, 0.15f, 0.15f, 1});
   }
-  animator->SetEventListener([fist, rock, paper, scissors, animator](const Platform::AnimationEvent& event) {
+  using Shown = Platform::Ref<SceneObject>;
+  animator->SetEventListener([fist = Shown(fist), rock = Shown(rock), paper = Shown(paper), scissors = Shown(scissors),
+                              animator](const Platform::AnimationEvent& event) {
     const bool show = event.functionName == "ShowShape";
     if (!show && event.functionName != "HideShape") return;
     const int value = show ? animator->GetInteger("RPS") : 2;  // 2: no shape
-    fist->SetActive(!show);
-    rock->SetActive(value == -1);
-    paper->SetActive(value == 0);
-    scissors->SetActive(value == 1);
+    Common::Show(fist, !show);
+    Common::Show(rock, value == -1);
+    Common::Show(paper, value == 0);
+    Common::Show(scissors, value == 1);
   });
 }
 
