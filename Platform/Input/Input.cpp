@@ -4,9 +4,21 @@
 
 namespace Platform {
 
-bool Input::Pressed(int button) { return button == 0 && InputDetail::Get().down; }
-bool Input::Held(int button) { return button == 0 && InputDetail::Get().held; }
-bool Input::Released(int button) { return button == 0 && InputDetail::Get().up; }
+// A press the screen UI keeps is not seen here, from its down frame to its release.
+bool Input::Pressed(int button) {
+  const InputDetail::State& s = InputDetail::Get();
+  return button == 0 && s.down && !s.kept;
+}
+
+bool Input::Held(int button) {
+  const InputDetail::State& s = InputDetail::Get();
+  return button == 0 && s.held && !s.kept;
+}
+
+bool Input::Released(int button) {
+  const InputDetail::State& s = InputDetail::Get();
+  return button == 0 && s.up && !s.kept;
+}
 
 glm::vec3 Input::mousePosition() {
   const glm::vec2 p = InputDetail::Get().position;

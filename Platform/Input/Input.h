@@ -1,7 +1,8 @@
 #pragma once
 // Pointer polling as game code reads it. The primary button (0) is the mouse's left button or the
 // first finger; a touch arrives through the same calls. Values change only at the input stage of
-// each frame, so "down this frame" holds from one input stage to the next.
+// each frame, so "down this frame" holds from one input stage to the next. A press that lands on a
+// screen graphic that keeps the pointer is not seen here at all (see UI::Graphic).
 
 #include <glm/glm.hpp>
 

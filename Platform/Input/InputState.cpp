@@ -29,6 +29,7 @@ void Sample() {
       if (s.held) continue;
       s.held = true;
       s.down = true;
+      s.kept = false;
       break;
     }
     if (!s.held) continue;
@@ -40,6 +41,11 @@ void Sample() {
 }
 
 }  // namespace
+
+void KeepPress() {
+  State& s = Get();
+  if (s.down) s.kept = true;
+}
 
 State& Get() {
   State& s = Raw();

@@ -22,6 +22,7 @@ struct State {
   bool up = false;
   glm::vec2 position{0};
   glm::vec2 delta{0};
+  bool kept = false;  // the screen UI keeps the current press: polling does not see it until released
   std::deque<PointerCommand> queue;
   int screenWidth = 0;
   int screenHeight = 0;
@@ -30,6 +31,10 @@ struct State {
 
 /// The state of the current run, registering the input hook when there is none.
 State& Get();
+
+/// Hides the press that went down this frame, and its release, from Input's polling (the UI event
+/// system calls it for a press on a graphic that keeps the pointer).
+void KeepPress();
 
 /// Order of the pointer sampling among the input-stage hooks; UI dispatch runs after it.
 constexpr int kSampleOrder = -100;

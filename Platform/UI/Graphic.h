@@ -1,6 +1,8 @@
 #pragma once
 // Something drawn in a UI element's rectangle (an image, a text). Graphics are what the pointer hits:
-// one that is a raycast target, enabled and active takes hits inside its RectTransform.
+// one that is a raycast target, enabled and active takes hits inside its RectTransform. A graphic can
+// keep the pointer: a press that lands on it, or on anything drawn inside it, belongs to the screen
+// UI alone, and pointer polling (Input) does not see that press until it is released.
 
 #include <glm/glm.hpp>
 
@@ -16,6 +18,8 @@ class Graphic : public Component {
   void SetColor(const glm::vec4& value) { tint = value; }
   bool raycastTarget() const { return isRaycastTarget; }
   void SetRaycastTarget(bool value) { isRaycastTarget = value; }
+  bool keepsPointer() const { return keeps; }
+  void SetKeepsPointer(bool value) { keeps = value; }
 
   /// The RectTransform of this object, or nullptr.
   RectTransform* rectTransform() const;
@@ -31,6 +35,7 @@ class Graphic : public Component {
  private:
   glm::vec4 tint;
   bool isRaycastTarget = true;
+  bool keeps = false;
 };
 
 }  // namespace Platform::UI

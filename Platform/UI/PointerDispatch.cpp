@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Platform/Input/Input.h"
+#include "Platform/Input/InputState.h"
 #include "Platform/Log/Fence.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/ComponentCast.h"
@@ -135,13 +136,26 @@ void Select(SceneObject* object) {
   }
 }
 
+// True when `object` or one of its ancestors has an enabled graphic that keeps the pointer.
+bool KeepsPointer(SceneObject* object) {
+  for (SceneObject* o = object; o; o = o->transform()->parent() ? o->transform()->parent()->sceneObject() : nullptr) {
+    for (const auto& c : o->Components()) {
+      const auto* graphic = ComponentCast<Graphic>(c.get());
+      if (graphic && graphic->enabled() && graphic->keepsPointer()) return true;
+    }
+  }
+  return false;
+}
+
 void Dispatch() {
   State& s = S();
-  const glm::vec2 position(Input::mousePosition());
-  const bool down = Input::Pressed(0);
-  const bool up = Input::Released(0);
+  // The pointer as sampled, kept presses included: the UI sees every press.
+  const InputDetail::State& pointer = InputDetail::Get();
+  const glm::vec2 position = pointer.position;
+  const bool down = pointer.down;
+  const bool up = pointer.up;
   // The held pointer moved (a move queued with the release still counts, before the release).
-  const bool dragging = !down && (Input::Held(0) || up) && position != s.lastPosition;
+  const bool dragging = !down && (pointer.held || up) && position != s.lastPosition;
   if (!down && !up && !dragging) {
     s.lastPosition = position;
     return;
@@ -151,6 +165,7 @@ void Dispatch() {
   SceneObject* under = hit ? hit->sceneObject() : nullptr;
 
   if (down) {
+    if (KeepsPointer(under)) InputDetail::KeepPress();
     s.pressPosition = position;
     PointerEventData data = MakeData(position, under);
     UpdateHover(under, data);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
@@ -209,6 +210,53 @@ TEST_F(PointerDispatchTest, APressElsewhereEndsEditing) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"Ada"}));
   EXPECT_EQ(PointerDispatch::currentSelectedSceneObject(), nullptr);
+}
+
+TEST_F(PointerDispatchTest, APressOnAGraphicThatKeepsThePointerIsHiddenFromPolling) {
+  // A panel that keeps the pointer, a button inside it, a plain button and bare screen.
+  auto* panel = Make<Image>("Panel", {300, 300}, {300, 300});
+  panel->SetKeepsPointer(true);
+  auto* inside = Make<Button>("Inside", {300, 300}, {100, 100}, panel->rectTransform());
+  auto* plain = Make<Button>("Plain", {800, 300}, {100, 100});
+  const int in = Clicks(inside), pl = Clicks(plain);
+  struct Polled {
+    int downs = 0, heldFrames = 0, ups = 0;
+  } polled;
+  Player::AddHook(LoopStage::FrameStep, [&] {
+    polled.downs += Input::Pressed(0);
+    polled.heldFrames += Input::Held(0);
+    polled.ups += Input::Released(0);
+  });
+  struct Case {
+    const char* what;
+    glm::vec2 at;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"the keeping panel itself", {200, 200}, false},
+      {"a button inside the panel", {300, 300}, false},
+      {"a plain button", {800, 300}, true},
+      {"bare screen", {800, 800}, true},
+  };
+  for (const Case& c : cases) {
+    polled = {};
+    Pointer::Press(c.at);
+    Player::RunFor(0.1);
+    Pointer::Release();
+    Player::Step();
+    Player::Step();
+    const int expected = c.seen ? 1 : 0;
+    EXPECT_EQ(polled.downs, expected) << c.what;
+    EXPECT_EQ(polled.ups, expected) << c.what;
+    EXPECT_EQ(polled.heldFrames > 0, c.seen) << c.what;
+  }
+  EXPECT_EQ(*counters[in], 1) << "a kept press still clicks the button it lands on";
+  EXPECT_EQ(*counters[pl], 1);
+
+  panel->SetEnabled(false);  // a disabled graphic keeps nothing
+  polled = {};
+  TapOn({300, 300});
+  EXPECT_EQ(polled.downs, 1);
 }
 
 }  // namespace
