@@ -26,6 +26,7 @@
 #include "Runtime/Game/Level/LevelInstaller.h"
 #include "Runtime/Game/Level/LevelView.h"
 #include "Runtime/Game/Resource/ResourceView.h"
+#include "Runtime/Game/ResourceSender/EffectItem.h"
 #include "Runtime/Game/ResourceSender/EffectPooling.h"
 #include "Runtime/Game/ResourceSender/ResourcePooling.h"
 #include "Runtime/Game/ResourceSender/ResourceSenderView.h"
@@ -51,13 +52,54 @@ namespace UI = Platform::UI;
 namespace Component = Vorn::Game::Component;
 using Vorn::Context::GameContext;
 
-/// A coin icon for the flights: a small image under `parent`.
+constexpr glm::vec4 kCoinColour{1.00f, 0.78f, 0.15f, 1.0f};
+constexpr glm::vec4 kBackdrop{0.07f, 0.09f, 0.15f, 0.94f};  // behind the result screens
+constexpr glm::vec4 kGoButton{0.30f, 0.76f, 0.36f, 1.0f};   // multiply and replay
+constexpr glm::vec4 kPlainButton{0.88f, 0.90f, 0.94f, 1.0f};
+
+RectTransform* RectOf(const Platform::Component* widget) { return widget->sceneObject()->Get<RectTransform>(); }
+
+/// A coin icon for the flights: a small gold image under `parent` that takes no taps.
 RectTransform* CoinIcon(Platform::Transform* parent) {
   auto* parentRect = parent ? parent->sceneObject()->Get<RectTransform>() : nullptr;
   auto* rect = UI::CreateElement(*parent->sceneObject()->scene(), "Coin", parentRect);
   rect->SetSizeDelta({64, 64});
-  rect->sceneObject()->AddComponent<UI::Image>();
+  auto* image = rect->sceneObject()->AddComponent<UI::Image>();
+  image->SetColor(kCoinColour);
+  image->SetRaycastTarget(false);
   return rect;
+}
+
+/// The burst where a flight starts: a coin flash that hides itself when its animation ends, 0.4 s
+/// after it shows (its looping state's end event calls EffectItem::OnComplete), so no burst is left
+/// standing on the screen.
+RectTransform* CoinBurst(Platform::Transform* parent) {
+  RectTransform* rect = CoinIcon(parent);
+  rect->SetSizeDelta({96, 96});
+  rect->sceneObject()->Get<UI::Image>()->SetColor({1.0f, 0.93f, 0.55f, 0.8f});
+  auto* item = rect->sceneObject()->AddComponent<Game::ResourceSender::EffectItem>();
+  Platform::AnimatorState burst("burst", 0.4f, true);
+  burst.events.emplace_back(0.99f, "OnComplete");
+  auto* animator = rect->sceneObject()->AddComponent<Platform::Animator>(Controller({burst}));
+  animator->SetEventListener([item = Platform::Ref<Game::ResourceSender::EffectItem>(item)](const Platform::AnimationEvent&) {
+    if (item) item->OnComplete();
+  });
+  return rect;
+}
+
+/// A dark backdrop over the whole of a result popup that keeps the pointer, so no tap reaches the
+/// level (or the menu) under it.
+void Backdrop(Game::Component::Popup::Popup* popup) {
+  auto* backdrop = popup->sceneObject()->AddComponent<UI::Image>();
+  backdrop->SetColor(kBackdrop);
+  backdrop->SetKeepsPointer(true);
+}
+
+UI::Button* ColouredButton(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at,
+                           glm::vec2 size, glm::vec4 colour) {
+  auto* button = Widget<UI::Button>(scene, name, parent, at, size);
+  button->sceneObject()->Get<UI::Image>()->SetColor(colour);
+  return button;
 }
 
 Game::Level::LevelView* BuildLevels(Platform::Scene& scene, RectTransform* canvas) {
@@ -74,10 +116,9 @@ Game::Level::LevelView* BuildLevels(Platform::Scene& scene, RectTransform* canva
   return view;
 }
 
-Game::Resource::ResourceView* BuildGoldCounter(Platform::Scene& scene, RectTransform* canvas,
-                                              Platform::Transform*& counter) {
-  auto* text = Label(scene, "GoldCount", canvas, {880, 1840});
-  counter = text->transform();
+// The gold counter is the main menu's gold badge text: one number on screen shows the balance, and the
+// coins fly to it.
+Game::Resource::ResourceView* BuildGoldCounter(Platform::Scene& scene, UI::Text* text) {
   auto* view = scene.CreateSceneObject("Resources")->AddComponent<Game::Resource::ResourceView>();
   Game::Resource::ResourceSource gold;
   gold.resourceType = Game::Resource::ResourceType::Gold;
@@ -94,7 +135,7 @@ Game::ResourceSender::ResourceSenderView* BuildCoinFlights(Platform::Scene& scen
   pooling->pools.push_back({Game::Resource::ResourceType::Gold, counter, CoinIcon, 10});
   auto* effects = layer->sceneObject()->AddComponent<Game::ResourceSender::EffectPooling>();
   effects->parentTra = layer->transform();
-  effects->pools.push_back({"effect", [](Platform::Transform* parent) { return CoinIcon(parent); }, 5});
+  effects->pools.push_back({"effect", CoinBurst, 5});
 
   auto* view = layer->sceneObject()->AddComponent<Game::ResourceSender::ResourceSenderView>();
   view->resourcePooling = pooling;
@@ -134,50 +175,57 @@ void BuildGameScene(Platform::Scene& scene) {
 
   auto* levelView = BuildLevels(scene, canvas);
 
-  Platform::Transform* counter = nullptr;
-  auto* resourceView = BuildGoldCounter(scene, canvas, counter);
-  auto* senderView = BuildCoinFlights(scene, canvas, counter);
-
-  // The main menu and the no-ads strip lie under the popups (see MainMenuBuilder.cpp).
+  // The main menu and the no-ads strip lie under the popups (see MainMenuBuilder.cpp); the coins fly
+  // over the menu into its gold badge.
   auto* menu = BuildMainMenu(scene, canvas);
   auto* removeBanner = BuildRemoveBanner(scene, canvas);
+  auto* resourceView = BuildGoldCounter(scene, menu->goldBadgeTxt.get());
+  auto* senderView = BuildCoinFlights(scene, canvas, menu->goldBadgeTxt->transform());
 
   // The result popups live under the popup view, which announces them to the popup presenter.
   auto* popups = Element(scene, "Popups", canvas, {540, 960}, {1080, 1920});
   auto* popupView = popups->sceneObject()->AddComponent<Component::Popup::PopupView>();
   popupView->popups = PurchasePopupScenes();
   auto* successPopup = PopupPanel(scene, "SuccessPopup", popups, GameContext::Success);
+  Backdrop(successPopup);
   auto* successRect = successPopup->sceneObject()->Get<RectTransform>();
   auto* failPopup = PopupPanel(scene, "FailPopup", popups, GameContext::Fail);
+  Backdrop(failPopup);
   auto* failRect = failPopup->sceneObject()->Get<RectTransform>();
   auto* settings = BuildSettingsPopup(scene, popups);
-  // Each result panel takes the taps over the whole screen, so nothing under it (the menu's balloon)
-  // is pressed through it; its backdrop is clear, so the level stays in view.
-  for (auto* panel : {successPopup, failPopup}) {
-    panel->sceneObject()->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0});
-  }
 
+  // The win screen, top to bottom: its title, the survivors' caption and count, the reward's caption and
+  // amount (GameSceneTexts.cpp), the multiply button with the tripled amount under its caption, and next.
+  // The fail screen: its title, replay, then next.
   auto* views = scene.CreateSceneObject("ResultScreens");
   auto* success = views->AddComponent<Component::Success::SuccessView>();
-  success->goldMulTxt = Label(scene, "GoldMultiplied", successRect, {540, 1100});
-  success->nextGoldTxt = Label(scene, "GoldReward", successRect, {540, 700});
-  success->numOfSurvivorsTxt = Label(scene, "Survivors", successRect, {540, 1400});
-  success->multiplyBtn = Widget<UI::Button>(scene, "MultiplyButton", successRect, {540, 1000}, {500, 160});
-  success->nextBtn = Widget<UI::Button>(scene, "NextButton", successRect, {540, 600}, {400, 140});
+  success->numOfSurvivorsTxt = TextAt(scene, "Survivors", successRect, {540, 1300}, {600, 140}, 96, kPaper);
+  success->nextGoldTxt = TextAt(scene, "GoldReward", successRect, {540, 1030}, {600, 110}, kHeadlineText, kCoinColour);
+  success->multiplyBtn = ColouredButton(scene, "MultiplyButton", successRect, {540, 780}, {640, 220}, kGoButton);
+  success->goldMulTxt = TextAt(scene, "GoldMultiplied", RectOf(success->multiplyBtn.get()), {540, 725}, {600, 90},
+                               kBodyText, kPaper);
+  success->nextBtn = ColouredButton(scene, "NextButton", successRect, {540, 470}, {560, 140}, kPlainButton);
   success->surviveRange = 20;
   success->decrementalDuration = 0.02f;
 
   auto* fail = views->AddComponent<Component::Fail::FailView>();
-  fail->replayBtn = Widget<UI::Button>(scene, "ReplayButton", failRect, {540, 1000}, {500, 160});
-  fail->nextBtn = Widget<UI::Button>(scene, "NextButton", failRect, {540, 600}, {400, 140});
+  fail->replayBtn = ColouredButton(scene, "ReplayButton", failRect, {540, 1000}, {600, 200}, kGoButton);
+  fail->nextBtn = ColouredButton(scene, "NextButton", failRect, {540, 650}, {560, 140}, kPlainButton);
 
-  // Three toast slots near the top of the screen.
-  auto* toasts = Element(scene, "Toasts", canvas, {540, 1600}, {1000, 300});
+  // Three toast slots low on the screen, above the no-ads strip and below the result screens' buttons:
+  // a dark band with a light text, shown only while a toast plays.
+  auto* toasts = Element(scene, "Toasts", canvas, {540, 390}, {1000, 300});
   auto* toastView = toasts->sceneObject()->AddComponent<Component::IGNotification::IGNotiView>();
   for (int i = 0; i < 3; ++i) {
-    auto* slot = Element(scene, "Toast", toasts, {540.0f, 1680.0f - 90.0f * static_cast<float>(i)}, {1000, 80});
+    auto* slot = Element(scene, "Toast", toasts, {540.0f, 480.0f - 100.0f * static_cast<float>(i)}, {1000, 90});
     auto* item = slot->sceneObject()->AddComponent<Component::IGNotification::IGNotiItem>();
+    auto* band = slot->sceneObject()->AddComponent<UI::Image>();
+    band->SetColor({0.08f, 0.08f, 0.10f, 0.85f});
+    band->SetRaycastTarget(false);
     item->message = slot->sceneObject()->AddComponent<UI::Text>();
+    item->message->SetFontSize(kSmallText);
+    item->message->SetColor(kPaper);
+    item->message->SetRaycastTarget(false);
     item->animator = slot->sceneObject()->AddComponent<Platform::Animator>(
         Controller({Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("play", 1.5f)}));
     slot->sceneObject()->SetActive(false);
@@ -190,13 +238,17 @@ void BuildGameScene(Platform::Scene& scene) {
 
   auto* internet = scene.CreateSceneObject("InternetChecker")->AddComponent<Component::Internet::InternetCheckerView>();
   auto* noInternet = Element(scene, "NoInternetPanel", canvas, {540, 960}, {1080, 1920});
+  auto* offline = noInternet->sceneObject()->AddComponent<UI::Image>();  // covers the game while offline
+  offline->SetColor(kBackdrop);
+  offline->SetKeepsPointer(true);
   noInternet->sceneObject()->SetActive(false);
   internet->noInternetPanel = noInternet->sceneObject();
 
   auto* focusPanel = Element(scene, "FocusPanel", canvas, {540, 960}, {1080, 1920});
   auto* focuser = focusPanel->sceneObject()->AddComponent<Component::Focuser::FocuserView>();
   focuser->panel = focusPanel->sceneObject();
-  focuser->okBtn = Widget<UI::Button>(scene, "OkButton", focusPanel, {540, 300}, {300, 120});
+  focuser->okBtn = ColouredButton(scene, "OkButton", focusPanel, {540, 300}, {300, 120}, kPlainButton);
+  focuser->okBtn->sceneObject()->Get<UI::Image>()->SetKeepsPointer(true);
   focuser->hereParentTra = Element(scene, "FocusCopies", focusPanel, {540, 960}, {1080, 1920})->transform();
   focusPanel->sceneObject()->SetActive(false);
 

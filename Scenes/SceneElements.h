@@ -1,6 +1,9 @@
 #pragma once
-// Small builders of the game scene's UI elements: a sized element, a widget on an image, a label, an
-// animator controller of one layer and a hidden full-screen popup.
+// Small builders of the game scene's UI elements: a sized element, a widget on an image, a label, a
+// text of a chosen size, an animator controller of one layer and a hidden full-screen popup.
+//
+// The canvas is 1080 by 1920 units; the 450x800 window shows 0.42 px a unit, so a font size of 40
+// units or more reads at least 16 px there. The shell's texts keep to these sizes.
 
 #include <memory>
 #include <utility>
@@ -43,6 +46,36 @@ inline Platform::UI::Text* Label(Platform::Scene& scene, const char* name, Platf
                                  glm::vec2 at) {
   auto* rect = Element(scene, name, parent, at, {600, 80});
   return rect->sceneObject()->AddComponent<Platform::UI::Text>();
+}
+
+/// Font sizes of the shell's texts, in canvas units.
+inline constexpr int kSmallText = 42;    // captions, numbers in small places (17.5 px in the window)
+inline constexpr int kBodyText = 50;     // button captions (21 px)
+inline constexpr int kLargeText = 64;    // popup titles (27 px)
+inline constexpr int kHeadlineText = 72; // the result screens' titles (30 px)
+
+/// Text colours: dark on light panels, light on the dark backdrops.
+inline constexpr glm::vec4 kInk{0.13f, 0.13f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kPaper{1.0f, 1.0f, 1.0f, 1.0f};
+
+/// A text of `fontSize` in a rectangle of `size` centred at `at`; it lets taps through to what is
+/// below (a caption on a button leaves the tap to the button).
+inline Platform::UI::Text* TextAt(Platform::Scene& scene, const char* name, Platform::UI::RectTransform* parent,
+                                  glm::vec2 at, glm::vec2 size, int fontSize, glm::vec4 colour = kInk) {
+  auto* text = Element(scene, name, parent, at, size)->sceneObject()->AddComponent<Platform::UI::Text>();
+  text->SetFontSize(fontSize);
+  text->SetColor(colour);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+/// A plain coloured rectangle that lets taps through (a backing, a mark, a part of an icon).
+inline Platform::UI::Image* Patch(Platform::Scene& scene, const char* name, Platform::UI::RectTransform* parent,
+                                  glm::vec2 at, glm::vec2 size, glm::vec4 colour) {
+  auto* image = Element(scene, name, parent, at, size)->sceneObject()->AddComponent<Platform::UI::Image>();
+  image->SetColor(colour);
+  image->SetRaycastTarget(false);
+  return image;
 }
 
 /// A controller with one layer ("Base") of these states.

@@ -1,5 +1,6 @@
 // The main menu, its settings popup and the no-ads strip in the real game scene, driven through the
-// pointer: the season strip after each level, the balloon's reward, the switches kept across a restart
+// pointer: the menu over each new level until its first touch, taps on the shell that never reach the
+// level, the season strip after each level, the balloon's reward, the switches kept across a restart
 // and the strip shown only while a level is played.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "Platform/Device/Device.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -145,6 +148,41 @@ class MainMenuTest : public GameTest {
   Component::Success::SuccessView* success = nullptr;
   Component::Fail::FailView* fail = nullptr;
 };
+
+TEST_F(MainMenuTest, TheMenuCoversEachNewLevelUntilItsFirstTouchAndTheShellsTapsNeverReachTheLevel) {
+  Platform::Sdk::Sandbox::Patch({{"store", {{"purchase", "userCancelled"}}}});
+  Start();
+  auto* settings = SceneLoader::FindFirst<Component::Setting::SettingView>(true);
+  auto* strip = SceneLoader::FindFirst<Component::RemoveBanner::RemoveBannerView>(true);
+  ASSERT_TRUE(settings && strip);
+  // What a level polls: every press it would take as a touch.
+  int levelPresses = 0;
+  Player::AddHook(Platform::LoopStage::FrameStep, [&] { levelPresses += Platform::Input::Pressed(0); });
+  const auto shown = [&] { return Active(menu->menuObj); };
+  EXPECT_TRUE(shown());
+
+  Press(menu->settingBtn);
+  Press(settings->soundBtn->Btn());
+  Press(settings->sceneObject()->Get<Component::Popup::Popup>()->closeButtons.at(0));
+  Press(strip->closeBtn);
+  EXPECT_EQ(levelPresses, 0) << "a tap on the menu, the settings popup or the strip reached the level";
+  EXPECT_TRUE(shown());
+
+  Platform::Pointer::Tap({540, 600});  // bare level, away from every button
+  Player::RunFor(0.1);
+  EXPECT_EQ(levelPresses, 1);
+  EXPECT_FALSE(shown()) << "the first touch of the level takes the menu away";
+
+  End(Result::Success);
+  EXPECT_FALSE(shown());
+  levelPresses = 0;
+  Next(Result::Success);
+  EXPECT_EQ(levelPresses, 0) << "the result screen's next reached the level";
+  EXPECT_TRUE(shown()) << "the next level starts under the menu again";
+
+  End(Result::Fail);  // a level that ends untouched takes the menu with it
+  EXPECT_FALSE(shown());
+}
 
 TEST_F(MainMenuTest, TheStripFollowsEveryPlayAReplayedWinShowsACheckAndASkippedFailACross) {
   Start();
