@@ -143,7 +143,7 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
   auto* badgeRect = RectOf(badge);
   view->goldAnim = badge->sceneObject()->AddComponent<Platform::Animator>(
       Controller({Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("change", 0.3f)}));
-  Patch(scene, "Coin", badgeRect, {kLeftX, 1860}, {56, 56}, kGold);
+  Patch(scene, "BadgeCoin", badgeRect, {kLeftX, 1860}, {56, 56}, kGold);
   view->goldBadgeTxt = TextAt(scene, "GoldBadgeText", badgeRect, {kLeftX, 1777}, {kColumnWidth, 80}, kSmallText, kPaper);
   view->goldBadgeTxt->SetText("0");
 

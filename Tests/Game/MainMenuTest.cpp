@@ -184,6 +184,19 @@ TEST_F(MainMenuTest, TheMenuCoversEachNewLevelUntilItsFirstTouchAndTheShellsTaps
   EXPECT_FALSE(shown());
 }
 
+TEST_F(MainMenuTest, AWinsCoinsFlyIntoTheGoldBadgeAndLeaveNothingOnTheScreen) {
+  Start();
+  End(Result::Success);
+  Next(Result::Success);
+  Player::RunFor(3);
+  EXPECT_EQ(menu->goldBadgeTxt->text(), std::to_string(DataView::Data().GoldCount));
+  int coinsShown = 0;
+  for (const auto& object : SceneLoader::GetSceneByName("GameScene")->Objects()) {
+    if (object->name() == "Coin" && object->activeInHierarchy()) ++coinsShown;
+  }
+  EXPECT_EQ(coinsShown, 0) << "flown coins or their bursts stay on the screen";
+}
+
 TEST_F(MainMenuTest, TheStripFollowsEveryPlayAReplayedWinShowsACheckAndASkippedFailACross) {
   Start();
   EXPECT_EQ(Season(), "SEASON 1");
