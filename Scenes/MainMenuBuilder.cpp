@@ -14,8 +14,10 @@
 // The settings popup shares popup level 0 with the result screens: like them it is a panel, and panels
 // replace each other on the context stack, so one waits for the other to close (a level that ends while
 // the settings are open shows its result once they close). It is a white card on a dark backdrop that
-// covers the screen and keeps the pointer, so no tap reaches the level while it is open; the card lies
-// below the season strip (233..720 px from the top), clear of the menu's texts. The no-ads
+// covers the screen and keeps the pointer, so no tap reaches the level while it is open. The card lies
+// just below the season strip (232..500 px from the top), clear of the menu's texts and above the
+// lower half, where the levels put their hints and buttons (a level scene's own UI is drawn over the
+// game scene's). The no-ads
 // strip runs along the bottom edge; its presenter shows it only during play. The strip and the menu's
 // remove-ads offer both sell the no-ads product asset (Resources/Products/Active/NoAds.json).
 
@@ -115,19 +117,19 @@ Game::Component::RoadmapMini::RoadmapMiniItem* Cell(Platform::Scene& scene, Rect
 /// knob at the right; off, a grey cover with the knob at the left and "OFF" (its notObj) lies over it.
 Setting::SettingButton* Switch(Platform::Scene& scene, const char* name, const char* captionName, const char* caption,
                                RectTransform* parent, glm::vec2 at) {
-  const glm::vec2 size{220, 110};
+  const glm::vec2 size{220, 96};
   auto* button = Widget<UI::Button>(scene, name, parent, at, size);
   auto* item = button->sceneObject()->AddComponent<Setting::SettingButton>();
   item->backImg = button->sceneObject()->Get<UI::Image>();
   item->backImg->SetColor(kOnColour);
   auto* rect = button->sceneObject()->Get<RectTransform>();
-  Patch(scene, "Knob", rect, at + glm::vec2(55, 0), {90, 90}, kPaper);
+  Patch(scene, "Knob", rect, at + glm::vec2(60, 0), {80, 80}, kPaper);
   auto* off = Patch(scene, "Off", rect, at, size, kOffColour);
   auto* offRect = RectOf(off);
-  Patch(scene, "Knob", offRect, at - glm::vec2(55, 0), {90, 90}, kPaper);
-  TextAt(scene, "OffText", offRect, at + glm::vec2(50, 0), {110, 90}, kSmallText)->SetText("OFF");
+  Patch(scene, "Knob", offRect, at - glm::vec2(60, 0), {80, 80}, kPaper);
+  TextAt(scene, "OffText", offRect, at + glm::vec2(45, 0), {120, 80}, kSmallText)->SetText("OFF");
   item->notObj = off->sceneObject();
-  TextAt(scene, captionName, parent, at + glm::vec2(0, 110), {340, 80}, kSmallText)->SetText(caption);
+  TextAt(scene, captionName, parent, at + glm::vec2(0, 82), {340, 70}, kSmallText)->SetText(caption);
   return item;
 }
 
@@ -193,24 +195,24 @@ Setting::SettingView* BuildSettingsPopup(Platform::Scene& scene, RectTransform* 
   auto* backdrop = popup->sceneObject()->AddComponent<UI::Image>();
   backdrop->SetColor({0, 0, 0, 0.6f});
   backdrop->SetKeepsPointer(true);
-  auto* panel = RectOf(Patch(scene, "Card", screen, {540, 800}, {900, 1120}, kPaper));
+  auto* panel = RectOf(Patch(scene, "Card", screen, {540, 1042}, {900, 650}, kPaper));
 
   auto* view = popup->sceneObject()->AddComponent<Setting::SettingView>();
-  TextAt(scene, "SettingsTitle", panel, {500, 1250}, {640, 110}, kLargeText)->SetText("SETTINGS");
-  auto* close = Widget<UI::Button>(scene, "CloseButton", panel, {910, 1250}, {110, 110});
+  TextAt(scene, "SettingsTitle", panel, {500, 1300}, {640, 90}, kLargeText)->SetText("SETTINGS");
+  auto* close = Widget<UI::Button>(scene, "CloseButton", panel, {905, 1300}, {100, 100});
   close->sceneObject()->Get<UI::Image>()->SetColor(kButtonColour);
-  TextAt(scene, "Cross", RectOf(close->sceneObject()->Get<UI::Image>()), {910, 1250}, {110, 110}, kLargeText)
+  TextAt(scene, "Cross", RectOf(close->sceneObject()->Get<UI::Image>()), {905, 1300}, {100, 100}, kLargeText)
       ->SetText("\u2715");
   popup->closeButtons.push_back(close);
-  view->soundBtn = Switch(scene, "SoundSwitch", "SoundText", "SOUND", panel, {340, 1010});
-  view->vibrateBtn = Switch(scene, "VibrationSwitch", "VibrationText", "VIBRATION", panel, {740, 1010});
-  view->privacyBtn = Widget<UI::Button>(scene, "PrivacyButton", panel, {540, 790}, {720, 130});
+  view->soundBtn = Switch(scene, "SoundSwitch", "SoundText", "SOUND", panel, {340, 1128});
+  view->vibrateBtn = Switch(scene, "VibrationSwitch", "VibrationText", "VIBRATION", panel, {740, 1128});
+  view->privacyBtn = Widget<UI::Button>(scene, "PrivacyButton", panel, {540, 1003}, {720, 106});
   view->privacyBtn->sceneObject()->Get<UI::Image>()->SetColor(kButtonColour);
-  TextAt(scene, "PrivacyText", panel, {540, 790}, {680, 130}, kSmallText)->SetText("PRIVACY POLICY");
-  view->restoreBtn = Widget<UI::Button>(scene, "RestoreButton", panel, {540, 620}, {720, 130});
+  TextAt(scene, "PrivacyText", panel, {540, 1003}, {680, 106}, kSmallText)->SetText("PRIVACY POLICY");
+  view->restoreBtn = Widget<UI::Button>(scene, "RestoreButton", panel, {540, 878}, {720, 106});
   view->restoreBtn->sceneObject()->Get<UI::Image>()->SetColor(kButtonColour);
-  TextAt(scene, "RestoreText", panel, {540, 620}, {680, 130}, kSmallText)->SetText("RESTORE PURCHASES");
-  view->versionTxt = TextAt(scene, "Version", panel, {540, 440}, {400, 70}, kSmallText);
+  TextAt(scene, "RestoreText", panel, {540, 878}, {680, 106}, kSmallText)->SetText("RESTORE PURCHASES");
+  view->versionTxt = TextAt(scene, "Version", panel, {540, 773}, {400, 60}, kSmallText);
   view->activeSpt = "switch_on";
   view->passiveSpt = "switch_off";
 

@@ -1,8 +1,9 @@
 #pragma once
 // Something drawn in a UI element's rectangle (an image, a text). Graphics are what the pointer hits:
-// one that is a raycast target, enabled and active takes hits inside its RectTransform. A graphic can
-// keep the pointer: a press that lands on it, or on anything drawn inside it, belongs to the screen
-// UI alone, and pointer polling (Input) does not see that press until it is released.
+// one that is a raycast target, enabled and active takes hits inside its RectTransform. A graphic that
+// takes hits can also keep the pointer: a press that lands on it, even where something else is drawn
+// over it, belongs to the screen UI alone, and pointer polling (Input) does not see that press until
+// it is released. The UI still gets the press and its click.
 
 #include <glm/glm.hpp>
 

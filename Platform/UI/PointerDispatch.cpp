@@ -136,13 +136,11 @@ void Select(SceneObject* object) {
   }
 }
 
-// True when `object` or one of its ancestors has an enabled graphic that keeps the pointer.
-bool KeepsPointer(SceneObject* object) {
-  for (SceneObject* o = object; o; o = o->transform()->parent() ? o->transform()->parent()->sceneObject() : nullptr) {
-    for (const auto& c : o->Components()) {
-      const auto* graphic = ComponentCast<Graphic>(c.get());
-      if (graphic && graphic->enabled() && graphic->keepsPointer()) return true;
-    }
+// True when a graphic that takes hits at `point` keeps the pointer, wherever it lies among the hits: a
+// modal backdrop keeps the press even where another scene's UI is drawn over it.
+bool KeepsPointer(glm::vec2 point) {
+  for (Graphic* graphic : PointerDispatch::RaycastAll(point)) {
+    if (graphic->keepsPointer()) return true;
   }
   return false;
 }
@@ -165,7 +163,7 @@ void Dispatch() {
   SceneObject* under = hit ? hit->sceneObject() : nullptr;
 
   if (down) {
-    if (KeepsPointer(under)) InputDetail::KeepPress();
+    if (KeepsPointer(position)) InputDetail::KeepPress();
     s.pressPosition = position;
     PointerEventData data = MakeData(position, under);
     UpdateHover(under, data);

@@ -162,8 +162,10 @@ TEST_F(MainMenuTest, TheMenuCoversEachNewLevelUntilItsFirstTouchAndTheShellsTaps
   EXPECT_TRUE(shown());
 
   Press(menu->settingBtn);
+  EXPECT_FALSE(shown()) << "the menu steps back behind the settings popup";
   Press(settings->soundBtn->Btn());
   Press(settings->sceneObject()->Get<Component::Popup::Popup>()->closeButtons.at(0));
+  EXPECT_TRUE(shown());
   Press(strip->closeBtn);
   EXPECT_EQ(levelPresses, 0) << "a tap on the menu, the settings popup or the strip reached the level";
   EXPECT_TRUE(shown());

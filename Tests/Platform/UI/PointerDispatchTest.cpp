@@ -213,12 +213,14 @@ TEST_F(PointerDispatchTest, APressElsewhereEndsEditing) {
 }
 
 TEST_F(PointerDispatchTest, APressOnAGraphicThatKeepsThePointerIsHiddenFromPolling) {
-  // A panel that keeps the pointer, a button inside it, a plain button and bare screen.
+  // A panel that keeps the pointer, a button inside it, a button drawn over its edge, a plain button
+  // and bare screen.
   auto* panel = Make<Image>("Panel", {300, 300}, {300, 300});
   panel->SetKeepsPointer(true);
   auto* inside = Make<Button>("Inside", {300, 300}, {100, 100}, panel->rectTransform());
+  auto* over = Make<Button>("Over", {430, 300}, {60, 60});
   auto* plain = Make<Button>("Plain", {800, 300}, {100, 100});
-  const int in = Clicks(inside), pl = Clicks(plain);
+  const int in = Clicks(inside), ov = Clicks(over), pl = Clicks(plain);
   struct Polled {
     int downs = 0, heldFrames = 0, ups = 0;
   } polled;
@@ -235,6 +237,7 @@ TEST_F(PointerDispatchTest, APressOnAGraphicThatKeepsThePointerIsHiddenFromPolli
   const Case cases[] = {
       {"the keeping panel itself", {200, 200}, false},
       {"a button inside the panel", {300, 300}, false},
+      {"a button drawn over the panel", {430, 300}, false},
       {"a plain button", {800, 300}, true},
       {"bare screen", {800, 800}, true},
   };
@@ -251,6 +254,7 @@ TEST_F(PointerDispatchTest, APressOnAGraphicThatKeepsThePointerIsHiddenFromPolli
     EXPECT_EQ(polled.heldFrames > 0, c.seen) << c.what;
   }
   EXPECT_EQ(*counters[in], 1) << "a kept press still clicks the button it lands on";
+  EXPECT_EQ(*counters[ov], 1);
   EXPECT_EQ(*counters[pl], 1);
 
   panel->SetEnabled(false);  // a disabled graphic keeps nothing
