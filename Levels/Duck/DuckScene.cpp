@@ -145,6 +145,8 @@ void Build(Scene& scene) {
   UI::RectTransform* timerRect = AnchoredElement(scene, "Timer", nullptr, {0.5f, 1.0f}, {0, -260}, {300, 80});
   timerRect->transform()->SetLocalScale(glm::vec3(0));
   UI::Text* timerLabel = Label(scene, "TimerLabel", timerRect, "30:00", 56);
+  // The clock reads seconds and hundredths; the word under it says so.
+  AddLabel(AnchoredElement(scene, "TimerUnit", timerRect, {0.5f, 0.5f}, {0, -70}, {300, 50}), "SECONDS", 40);
   auto* timer = timerRect->sceneObject()->AddComponent<DuckTimer>();
   timer->maxDuration = data.maxDuration;
   timer->timerCount = static_cast<float>(data.maxDuration);

@@ -123,6 +123,10 @@ void BuildGlassScene(Scene& scene) {
   auto* label = labelElement->sceneObject()->AddComponent<Platform::UI::Text>();
   label->SetFontSize(64);
   label->SetRaycastTarget(false);
+  // The clock reads seconds and hundredths; the word under the ring says so.
+  Common::AddLabel(Common::AnchoredElement(scene, "TimerUnit", timerUI, {0.5f, 0.5f}, {0, -(data.timerRect.w / 2 + 30)},
+                                           {300, 50}),
+                   "SECONDS", 40);
   auto* timer = timerUI->sceneObject()->AddComponent<GlassTimer>();
   timer->maxDuration = data.maxDuration;
   timer->timerLabel = label;
