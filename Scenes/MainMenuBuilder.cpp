@@ -9,7 +9,8 @@
 // - a band 178..222 px from the top: the season label and the strip of ten level cells (passed: green
 //   with a check, failed: red with a cross, current: yellow with its number, to come: grey with a
 //   padlock);
-// - the reward balloon roams the middle band (345..515 px from the top), which no level writes in.
+// - the reward balloon roams a band under the strip (226..344 px from the top), above the middle of the
+//   screen where most levels take their first touch (a tap on the balloon is not a touch of the level).
 // The menu's buttons keep the pointer: a tap on them never reaches the level below.
 // The settings popup shares popup level 0 with the result screens: like them it is a panel, and panels
 // replace each other on the context stack, so one waits for the other to close (a level that ends while
@@ -173,14 +174,15 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
   for (int i = 0; i < Game::GlobalValues::SeasonLevelCount; ++i) view->miniItems.push_back(Cell(scene, strip, i));
 
   // The band the balloon roams: the balloon's anchored position stays within half the band's size either
-  // way, so the balloon keeps inside 345..515 px from the top.
-  auto* area = Element(scene, "BalloonArea", root, {540, 888}, {850, 258});
+  // way, so the balloon keeps inside 226..344 px from the top, under the strip and above the middle of
+  // the screen, where most levels take their first touch.
+  auto* area = Element(scene, "BalloonArea", root, {540, 1236}, {850, 133});
   view->canvasRect = area;
-  auto* balloon = ShellButton(scene, "Balloon", area, {540, 888}, {140, 150}, kGold);
+  auto* balloon = ShellButton(scene, "Balloon", area, {540, 1236}, {140, 150}, kGold);
   view->balloonBtn = balloon;
   view->balloonObj = balloon->sceneObject();
   view->balloonRect = balloon->sceneObject()->Get<RectTransform>();
-  view->balloonGoldAmountTxt = TextAt(scene, "BalloonGold", view->balloonRect.get(), {540, 888}, {140, 80}, kSmallText);
+  view->balloonGoldAmountTxt = TextAt(scene, "BalloonGold", view->balloonRect.get(), {540, 1236}, {140, 80}, kSmallText);
   view->balloonGoldAmountTxt->SetText("+500");
 
   // Shown over each new level until the player's first touch of it.
