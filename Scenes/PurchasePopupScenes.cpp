@@ -2,7 +2,8 @@
 // and, for the gold and energy popups, the video button with its text, object and icons. The gold
 // popup offers the three gold packs, its lite twin the smallest; the energy popups offer no product
 // (the game sells no energy) and only the video button; the ticket popup offers the starter pack.
-// Every popup has a close button.
+// Every popup has a close button (a cross). The popup covers the screen with a dark backdrop that keeps
+// the pointer, so no tap reaches the level under it; its texts read 17 px or more in the 450x800 window.
 
 #include "Scenes/PurchasePopupScenes.h"
 
@@ -47,8 +48,13 @@ RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* 
   return rect;
 }
 
+constexpr int kFontSize = 42;  // canvas units: 17.5 px in the 450x800 window
+
 UI::Text* Label(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  return Element(scene, name, parent, at, size)->sceneObject()->AddComponent<UI::Text>();
+  auto* text = Element(scene, name, parent, at, size)->sceneObject()->AddComponent<UI::Text>();
+  text->SetFontSize(kFontSize);
+  text->SetRaycastTarget(false);
+  return text;
 }
 
 UI::Button* ButtonAt(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
@@ -72,9 +78,15 @@ RectTransform* Root(Platform::Scene& scene, const PopupEntry& entry, Game::Scene
   made = Game::Scene::PopupSceneBuilder::CreateRoot(scene, entry.scene, entry.type, 1);
   auto* root = made.root->AddComponent<RectTransform>();
   root->SetAnchors({0, 0}, {1, 1});
+  auto* backdrop = made.root->AddComponent<UI::Image>();
+  backdrop->SetColor({0, 0, 0, 0.6f});
+  backdrop->SetKeepsPointer(true);
   auto* panel = Element(scene, "Panel", root, {540, 960}, {1000, 1500});
   panel->sceneObject()->AddComponent<UI::Image>();
-  made.popup->closeButtons.push_back(ButtonAt(scene, "CloseButton", panel, {940, 1620}, {120, 120}));
+  auto* close = ButtonAt(scene, "CloseButton", panel, {940, 1620}, {120, 120});
+  close->sceneObject()->Get<UI::Image>()->SetColor({0.88f, 0.90f, 0.94f, 1.0f});
+  Label(scene, "Cross", close->sceneObject()->Get<RectTransform>(), {940, 1620}, {120, 120})->SetText("\u2715");
+  made.popup->closeButtons.push_back(close);
   return panel;
 }
 
