@@ -2,8 +2,9 @@
 // the player's first touch of it (MainMenuVisibility), so it never covers the play or a result screen.
 // The levels put their clocks and counters along the top middle of the screen and their hints in the
 // middle and lower half, so the menu keeps to the places they leave free in the 450x800 window:
-// - the left edge (x 0..57 px, top 0..100 px): the gold badge, a coin over the gold count; the gold
-//   counter of the coin flights is this same text, so one number shows the balance;
+// - the left edge (x 0..57 px, 40..111 px from the top, below the corner a developer build gives its
+//   panel's button): the gold badge, a coin over the gold count; the gold counter of the coin flights
+//   is this same text, so one number shows the balance;
 // - the right edge (x 392..450 px): the settings button (a gear) and below it the remove-ads offer
 //   (a struck-through "AD" over its price);
 // - a band 178..222 px from the top: the season label and the strip of ten level cells (passed: green
@@ -142,12 +143,12 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
   view->menuObj = root->sceneObject();
 
   // The gold badge: a coin over the balance, on the left edge.
-  auto* badge = Patch(scene, "GoldBadge", root, {kLeftX, 1815}, {kColumnWidth, 170}, kBacking);
+  auto* badge = Patch(scene, "GoldBadge", root, {kLeftX, 1740}, {kColumnWidth, 170}, kBacking);
   auto* badgeRect = RectOf(badge);
   view->goldAnim = badge->sceneObject()->AddComponent<Platform::Animator>(
       Controller({Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("change", 0.3f)}));
-  Patch(scene, "BadgeCoin", badgeRect, {kLeftX, 1860}, {56, 56}, kGold);
-  view->goldBadgeTxt = TextAt(scene, "GoldBadgeText", badgeRect, {kLeftX, 1777}, {kColumnWidth, 80}, kSmallText, kPaper);
+  Patch(scene, "BadgeCoin", badgeRect, {kLeftX, 1785}, {56, 56}, kGold);
+  view->goldBadgeTxt = TextAt(scene, "GoldBadgeText", badgeRect, {kLeftX, 1702}, {kColumnWidth, 80}, kSmallText, kPaper);
   view->goldBadgeTxt->SetText("0");
 
   // The settings button: a gear on the right edge.
