@@ -1,6 +1,6 @@
 #pragma once
-// Small builders of the game scene's UI elements: a sized element, a widget on an image, a label, a
-// text of a chosen size, an animator controller of one layer and a hidden full-screen popup.
+// Small builders of the game scene's UI elements: a sized element, a widget on an image, a text of a
+// chosen size, a plain coloured patch, an animator controller of one layer and a hidden full-screen popup.
 //
 // The canvas is 1080 by 1920 units; the 450x800 window shows 0.42 px a unit, so a font size of 40
 // units or more reads at least 16 px there. The shell's texts keep to these sizes.
@@ -39,13 +39,6 @@ W* Widget(Platform::Scene& scene, const char* name, Platform::UI::RectTransform*
   auto* rect = Element(scene, name, parent, at, size);
   rect->sceneObject()->AddComponent<Platform::UI::Image>();
   return rect->sceneObject()->AddComponent<W>();
-}
-
-/// A text of 600 by 80 centred at `at`.
-inline Platform::UI::Text* Label(Platform::Scene& scene, const char* name, Platform::UI::RectTransform* parent,
-                                 glm::vec2 at) {
-  auto* rect = Element(scene, name, parent, at, {600, 80});
-  return rect->sceneObject()->AddComponent<Platform::UI::Text>();
 }
 
 /// Font sizes of the shell's texts, in canvas units.
