@@ -81,8 +81,9 @@ RectTransform* CoinBurst(Platform::Transform* parent) {
   Platform::AnimatorState burst("burst", 0.4f, true);
   burst.events.emplace_back(0.99f, "OnComplete");
   auto* animator = rect->sceneObject()->AddComponent<Platform::Animator>(Controller({burst}));
-  animator->SetEventListener([item = Platform::Ref<Game::ResourceSender::EffectItem>(item)](const Platform::AnimationEvent&) {
-    if (item) item->OnComplete();
+  const Platform::Ref<Game::ResourceSender::EffectItem> effect(item);
+  animator->SetEventListener([effect](const Platform::AnimationEvent&) {
+    if (effect) effect->OnComplete();
   });
   return rect;
 }

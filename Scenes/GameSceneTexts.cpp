@@ -63,9 +63,10 @@ LocalizatorView* BuildGameSceneTexts(Platform::Scene& scene, const GameSceneText
   Add(view, "RewardCaption", AddText(scene, "RewardCaption", places.successPopup, kBodyText, &rewardCaption, caption),
       Ids::Reward);
   Add(view, "MultiplyCaption",
-      AddText(scene, "Caption", RectOf(places.multiplyButton), kBodyText, &multiplyCaption, {600, 90}), Ids::ClaimMultiplied);
-  Add(view, "SuccessNextCaption", AddText(scene, "Caption", RectOf(places.successNextButton), kSmallText, nullptr, {}, kInk),
-      Ids::NoThanks);
+      AddText(scene, "Caption", RectOf(places.multiplyButton), kBodyText, &multiplyCaption, {600, 90}),
+      Ids::ClaimMultiplied);
+  Add(view, "SuccessNextCaption",
+      AddText(scene, "Caption", RectOf(places.successNextButton), kSmallText, nullptr, {}, kInk), Ids::NoThanks);
 
   Add(view, "FailTitle", AddText(scene, "Title", places.failPopup, kHeadlineText, &title, wide, kTitleColour),
       Ids::LevelFailed);

@@ -148,7 +148,8 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
   view->goldAnim = badge->sceneObject()->AddComponent<Platform::Animator>(
       Controller({Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("change", 0.3f)}));
   Patch(scene, "BadgeCoin", badgeRect, {kLeftX, 1785}, {56, 56}, kGold);
-  view->goldBadgeTxt = TextAt(scene, "GoldBadgeText", badgeRect, {kLeftX, 1702}, {kColumnWidth, 80}, kSmallText, kPaper);
+  view->goldBadgeTxt =
+      TextAt(scene, "GoldBadgeText", badgeRect, {kLeftX, 1702}, {kColumnWidth, 80}, kSmallText, kPaper);
   view->goldBadgeTxt->SetText("0");
 
   // The settings button: a gear on the right edge.
@@ -183,7 +184,8 @@ Menu::MainMenuView* BuildMainMenu(Platform::Scene& scene, RectTransform* canvas)
   view->balloonBtn = balloon;
   view->balloonObj = balloon->sceneObject();
   view->balloonRect = balloon->sceneObject()->Get<RectTransform>();
-  view->balloonGoldAmountTxt = TextAt(scene, "BalloonGold", view->balloonRect.get(), {540, 1236}, {140, 80}, kSmallText);
+  view->balloonGoldAmountTxt =
+      TextAt(scene, "BalloonGold", view->balloonRect.get(), {540, 1236}, {140, 80}, kSmallText);
   view->balloonGoldAmountTxt->SetText("+500");
 
   // Shown over each new level until the player's first touch of it.
