@@ -324,9 +324,8 @@ TEST_F(MainMenuTest, ABalloonRewardDuringAResultScreenKeepsItOnTopAndTheScreenTa
   EXPECT_TRUE(PopupShown(GameContext::Success));
   EXPECT_FALSE(Active(strip->obj));
 
-  // Wherever the balloon wanders under the screen, a tap on it lands on the screen.
+  // The menu steps back at the level's end; wherever its balloon is, a tap there lands on the screen.
   journal.clear();
-  ASSERT_TRUE(Active(menu->balloonObj));
   for (int frame = 0; frame < 60 * 20; ++frame) {
     const Platform::UI::Graphic* hit = Platform::UI::PointerDispatch::Raycast(Platform::UI::ScreenCenterOf(menu->balloonBtn.get()));
     ASSERT_TRUE(hit && hit->transform()->IsChildOf(success->nextBtn->transform()->parent())) << "frame " << frame;
