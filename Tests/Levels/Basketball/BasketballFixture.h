@@ -20,55 +20,30 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 
 namespace BasketballTest {
 
 using namespace Vorn::Game::Levels::ZQ::Basketball;
 using Platform::Player;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 
 // WhichSound values as the bus trace writes them.
 inline constexpr const char* kBasketShoot = "9";
 
-inline int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) count += r.key == key && (description.empty() || r.description == description);
-  return count;
-}
-
-class BasketballFixture : public ::testing::Test {
+class BasketballFixture : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(11);
-    RegisterBasketballScene();
-  }
-  void TearDown() override {
-    Platform::Time::SetTimeScale(1);
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  BasketballFixture() : LevelTest(kBasketballSceneName, RegisterBasketballScene, 11) {}
 
   /// Loads `scene` through the level framework and finds the level's parts.
-  void Load(LevelHarness& harness, const std::string& scene = kBasketballSceneName) {
-    ASSERT_TRUE(harness.Load(scene));
+  void Load(const std::string& scene = kBasketballSceneName) {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel(scene));
     startTime = Platform::Time::realtimeSinceStartup();
-    thrower = SceneLoader::FindFirst<ZQ_ThrowBall>();
-    manager = SceneLoader::FindFirst<ZQ_GameManager>();
-    canvas = SceneLoader::FindFirst<ZQ_HoopCanvas>();
-    pool = SceneLoader::FindFirst<Pool::ZQ_PoolSystem>();
+    thrower = Find<ZQ_ThrowBall>();
+    manager = Find<ZQ_GameManager>();
+    canvas = Find<ZQ_HoopCanvas>();
+    pool = Find<Pool::ZQ_PoolSystem>();
     ASSERT_TRUE(thrower && manager && canvas && pool);
   }
 

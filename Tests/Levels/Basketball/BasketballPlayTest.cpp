@@ -16,19 +16,18 @@ using Vorn::Autoplay::BasketballBot;
 using Vorn::Events::LevelEvents;
 
 TEST_F(BasketballFixture, FiveBasketsWinAndTheClockStandsStill) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   BasketballBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(20, [&] { bot.FrameStep(); }));
   const int clockAtWin = manager->CurrentTime();
   EXPECT_GT(clockAtWin, 0);
-  harness.RunFor(3.0, [&] { bot.FrameStep(); });
+  harness->RunFor(3.0, [&] { bot.FrameStep(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.0f);
   EXPECT_TRUE(manager->IsWin());
   EXPECT_FALSE(manager->IsLost());
   EXPECT_EQ(manager->CurrentScore(), 5);
@@ -36,7 +35,7 @@ TEST_F(BasketballFixture, FiveBasketsWinAndTheClockStandsStill) {
   EXPECT_EQ(manager->CurrentTime(), clockAtWin) << "the clock ran on after the win";
   EXPECT_EQ(canvas->timerText->text(), "<sprite=12>" + std::to_string(clockAtWin) + "s");
   EXPECT_EQ(manager->scoreParticle->playCount(), 5);
-  EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), bot.Shots());
+  EXPECT_EQ(Count("sound_events.play", kBasketShoot), bot.Shots());
   EXPECT_EQ(thrower->scoredUnitNumber.size(), 5u);
   // The ball whose wait began with the last throw still comes, but nothing throws it.
   if (ZQ_Ball* late = thrower->CurrentBall()) {
@@ -49,34 +48,32 @@ TEST_F(BasketballFixture, FiveBasketsWinAndTheClockStandsStill) {
 }
 
 TEST_F(BasketballFixture, TheClockLosesThirtyTwoSecondsAfterTheStartAndRefusesLaterBaskets) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   BasketballBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(40, [&] { bot.FrameStep(); }));
   const double elapsed = Platform::Time::realtimeSinceStartup() - startTime;
   EXPECT_NEAR(elapsed, 32.0, 0.05);
   EXPECT_EQ(bot.Shots(), BasketballBot::kLoseShots);
-  EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), BasketballBot::kLoseShots);
+  EXPECT_EQ(Count("sound_events.play", kBasketShoot), BasketballBot::kLoseShots);
   EXPECT_EQ(manager->CurrentScore(), 0) << "a short throw scored";
   EXPECT_EQ(canvas->timerText->text(), "<sprite=12>0s");
   EXPECT_EQ(canvas->scoreText->text(), "0/5");
 
   thrower->CheckScore(42.0f);
   EXPECT_TRUE(log.Contains("Cannot score anymore because game finished!"));
-  harness.RunFor(2.0);
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.0f);
+  harness->RunFor(2.0);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.0f);
   EXPECT_EQ(manager->CurrentScore(), 0);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
 TEST_F(BasketballFixture, TheClockCountsRealSecondsAtATimeScaleOfZero) {
-  LevelHarness harness;
-  Load(harness);
-  auto* tutorial = SceneLoader::FindFirst<ZQ_UIManager>();
+  Load();
+  auto* tutorial = Find<ZQ_UIManager>();
   ASSERT_TRUE(tutorial && tutorial->tutorialObject);
   Platform::Time::SetTimeScale(0);
 
@@ -88,14 +85,13 @@ TEST_F(BasketballFixture, TheClockCountsRealSecondsAtATimeScaleOfZero) {
   EXPECT_EQ(manager->CurrentTime(), 26);
   EXPECT_EQ(thrower->CurrentBall(), nullptr) << "the first ball waits a second of game time";
 
-  ASSERT_TRUE(harness.RunUntilEnd(30));
+  ASSERT_TRUE(harness->RunUntilEnd(30));
   EXPECT_NEAR(Platform::Time::realtimeSinceStartup() - startTime, 32.0, 0.05);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
 
 TEST_F(BasketballFixture, TimeInTheBackgroundIsNotCounted) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Player::RunFor(3.5);  // 29 at 2 s, 28 at 3 s
   ASSERT_EQ(manager->CurrentTime(), 28);
   Player::SetPaused(true);
@@ -106,29 +102,27 @@ TEST_F(BasketballFixture, TimeInTheBackgroundIsNotCounted) {
   EXPECT_EQ(manager->CurrentTime(), 28) << "the absence was counted";
   Player::RunFor(0.4);  // the second under way at the pause ends 1 s of play after it began
   EXPECT_EQ(manager->CurrentTime(), 27);
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->EndCount(), 0);
   Player::RunFor(2.0);
   EXPECT_EQ(manager->CurrentTime(), 25);
 }
 
 TEST_F(BasketballFixture, ABasketWhileTheClockShowsZeroStillCounts) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   // 31.5 s: the clock has shown 0 since 31 s; the loss check comes at 32 s.
   Player::RunFor(31.5);
   ASSERT_EQ(manager->CurrentTime(), 0);
-  ASSERT_EQ(harness.EndCount(), 0);
+  ASSERT_EQ(harness->EndCount(), 0);
   thrower->CheckScore(7.0f);
   thrower->CheckScore(7.0f);  // the same ball passing the hoop again
   EXPECT_EQ(manager->CurrentScore(), 1);
   EXPECT_EQ(canvas->scoreText->text(), "1/5");
-  ASSERT_TRUE(harness.RunUntilEnd(1.0));
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  ASSERT_TRUE(harness->RunUntilEnd(1.0));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
 
 TEST_F(BasketballFixture, UnloadingMidPlayLeavesNothingRunning) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   BasketballBot bot(true);
   // One basket in and a throw in the air, the next ball's wait and the balls' return timers pending.
@@ -138,14 +132,14 @@ TEST_F(BasketballFixture, UnloadingMidPlayLeavesNothingRunning) {
         return manager->CurrentScore() == 1 && bot.Shots() == 2 && !thrower->CurrentBall();
       },
       10.0));
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Player::RunFor(8.0);
 
-  EXPECT_EQ(harness.EndCount(), 0);
-  EXPECT_EQ(harness.Records().size(), afterUnload) << "something of the level published after its unload";
+  EXPECT_EQ(harness->EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), afterUnload) << "something of the level published after its unload";
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
-  EXPECT_EQ(SceneLoader::FindFirst<ZQ_ThrowBall>(), nullptr);
+  EXPECT_EQ(Find<ZQ_ThrowBall>(), nullptr);
 }
 
 }  // namespace

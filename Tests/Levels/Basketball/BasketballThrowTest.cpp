@@ -38,8 +38,7 @@ TEST_F(BasketballFixture, OnlyAReleaseOffThePressedBallThrowsIt) {
     SCOPED_TRACE(g.name);
     TearDown();
     SetUp();
-    LevelHarness harness;
-    Load(harness);
+    Load();
     ZQ_Ball* ball = WaitForBall();
     ASSERT_TRUE(ball);
     const glm::vec2 onBall = ScreenOf(*ball);
@@ -65,14 +64,13 @@ TEST_F(BasketballFixture, OnlyAReleaseOffThePressedBallThrowsIt) {
     EXPECT_FALSE(ball->IsClick());
     EXPECT_EQ(thrower->CurrentBall() == nullptr, g.thrown);
     EXPECT_EQ(ball->SendSignal(), !g.thrown);
-    EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), g.thrown ? 1 : 0);
+    EXPECT_EQ(Count("sound_events.play", kBasketShoot), g.thrown ? 1 : 0);
   }
 }
 
 TEST_F(BasketballFixture, EveryThrowHasForceTenWhateverTheReleasePoint) {
   const glm::vec2 releases[] = {{540, 1000}, {540, 1900}, {100, 1500}, {1000, 1200}};
-  LevelHarness harness;
-  Load(harness);
+  Load();
   for (const glm::vec2& release : releases) {
     SCOPED_TRACE(release.x * 10000 + release.y);
     ZQ_Ball* ball = WaitForBall();
@@ -98,8 +96,7 @@ TEST_F(BasketballFixture, EveryThrowHasForceTenWhateverTheReleasePoint) {
 }
 
 TEST_F(BasketballFixture, ABallGoesBackToThePoolFiveSecondsAfterItsThrow) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   ZQ_Ball* ball = WaitForBall();
   ASSERT_TRUE(ball);
   thrower->SetReady(true);
@@ -119,8 +116,7 @@ TEST_F(BasketballFixture, ABallGoesBackToThePoolFiveSecondsAfterItsThrow) {
 // its old return timer sent it back to the pool while it waited to be thrown.
 TEST_F(BasketballFixture, ABallReusedInFlightWaitsOnTheStartPoint) {
   RegisterVariant("BasketballOneBall", [](BasketballSceneData& data) { data.poolSize = 1; });
-  LevelHarness harness;
-  Load(harness, "BasketballOneBall");
+  Load("BasketballOneBall");
   ZQ_Ball* ball = WaitForBall();
   ASSERT_TRUE(ball);
   const glm::vec3 start = thrower->ballStartPosition->position();
@@ -140,8 +136,7 @@ TEST_F(BasketballFixture, ABallReusedInFlightWaitsOnTheStartPoint) {
 }
 
 TEST_F(BasketballFixture, ThePoolHoldsItsCopiesInactiveAndKnowsOnlyItsTags) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   ASSERT_EQ(pool->pooledParents.size(), 1u);
   EXPECT_EQ(pool->pooledParents[0]->name(), "BallClone");
   EXPECT_EQ(pool->poolDictionary.at("Ball").size(), 8u);

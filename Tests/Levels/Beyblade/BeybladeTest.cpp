@@ -11,49 +11,28 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/BeybladeBot.h"
-#include "Tools/Autoplay/LevelHarness.h"
 
 namespace {
 
 using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::BeybladeBot;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 constexpr const char* kHit3 = "26";
 constexpr const char* kThrowBall = "21";
 
-int Count(const LevelHarness& harness, const std::string& key, const std::string& description) {
-  int count = 0;
-  for (const auto& r : harness.Records()) count += r.key == key && r.description == description;
-  return count;
-}
-
-class BeybladeTest : public ::testing::Test {
+class BeybladeTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Game::Levels::Beyblade::RegisterBeybladeScene();
-  }
-  void TearDown() override {
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(Vorn::Game::Levels::Beyblade::kBeybladeSceneName));
-    input = SceneLoader::FindFirst<BeybaldeInputManager>();
-    game = SceneLoader::FindFirst<BeybladeGameManager>();
+  BeybladeTest() : LevelTest(Vorn::Game::Levels::Beyblade::kBeybladeSceneName, Vorn::Game::Levels::Beyblade::RegisterBeybladeScene) {}
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    input = Find<BeybaldeInputManager>();
+    game = Find<BeybladeGameManager>();
     ASSERT_TRUE(input && game);
   }
   BeybaldeInputManager* input = nullptr;
@@ -70,8 +49,7 @@ struct ResultCase {
 class BeybladeResultTest : public BeybladeTest, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(BeybladeResultTest, TheBotWindsEveryRopeAndTheLaunchDecidesTheResultOnce) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   BeybladeBot bot(GetParam().win);
 
@@ -79,19 +57,19 @@ TEST_P(BeybladeResultTest, TheBotWindsEveryRopeAndTheLaunchDecidesTheResultOnce)
   const double launched = Platform::Time::time();
   EXPECT_FALSE(game->barUI->activeSelf());
   EXPECT_FALSE(game->ropes->activeSelf());
-  ASSERT_TRUE(harness.RunUntilEnd(2.0, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(2.0, [&] { bot.FrameStep(); }));
   EXPECT_NEAR(Platform::Time::time() - launched, 1.0, 0.05);
-  harness.RunFor(2.0, [&] { bot.FrameStep(); });
+  harness->RunFor(2.0, [&] { bot.FrameStep(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, GetParam().result);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, GetParam().showDelay);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, GetParam().result);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, GetParam().showDelay);
   EXPECT_EQ(game->confetti->activeSelf(), GetParam().win);
   const auto info = game->anim->CurrentStateNow(0);
   const auto next = game->anim->NextStateNow(0);
   EXPECT_TRUE(info.IsName(GetParam().state) || next.IsName(GetParam().state));
-  EXPECT_EQ(Count(harness, "sound_events.play", kHit3), static_cast<int>(input->ropes.size()));
-  EXPECT_EQ(Count(harness, "sound_events.play", kThrowBall), 1);
+  EXPECT_EQ(Count("sound_events.play", kHit3), static_cast<int>(input->ropes.size()));
+  EXPECT_EQ(Count("sound_events.play", kThrowBall), 1);
   EXPECT_EQ(game->ropes->transform()->parent(), game->beyblade->transform());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
@@ -101,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Results, BeybladeResultTest,
                                            ResultCase{false, LevelEvents::GameResult::Fail, 1.0f, "Fail"}));
 
 TEST_F(BeybladeTest, ReleasingBeforeTheLastRopeKeepsWindingWhereItStopped) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   const glm::vec3 full = input->scales[0];
   Platform::Pointer::Press({540, 960});
   Player::RunFor(0.3);
@@ -128,8 +105,7 @@ TEST_F(BeybladeTest, ReleasingBeforeTheLastRopeKeepsWindingWhereItStopped) {
 }
 
 TEST_F(BeybladeTest, TheLaunchNeedsAReleaseAfterTheLastRopeAndThenANewPress) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Platform::Pointer::Press({540, 960});
   ASSERT_TRUE(Player::RunUntil([&] { return input->inputLock; }, 5.0));
   EXPECT_TRUE(game->barUI->activeSelf());
@@ -145,9 +121,9 @@ TEST_F(BeybladeTest, TheLaunchNeedsAReleaseAfterTheLastRopeAndThenANewPress) {
   Player::Step();
   EXPECT_TRUE(game->IsReleased());
   Platform::Pointer::Release();
-  ASSERT_TRUE(harness.RunUntilEnd(2.0));
-  harness.RunFor(1.0);
-  EXPECT_EQ(harness.EndCount(), 1);
+  ASSERT_TRUE(harness->RunUntilEnd(2.0));
+  harness->RunFor(1.0);
+  EXPECT_EQ(harness->EndCount(), 1);
 }
 
 // Where in the pin's sweep the launching press lands, as a fraction of the good zone's bounds: 0 is the
@@ -163,8 +139,7 @@ class BeybladeLaunchTest : public BeybladeTest, public ::testing::WithParamInter
 TEST_P(BeybladeLaunchTest, TheLaunchSucceedsOnlyWithThePinInItsZone) {
   const auto data = Vorn::Game::Levels::Beyblade::BeybladeSceneData::Load();
   ASSERT_TRUE(data.has_value());
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Platform::Pointer::Press({540, 960});
   ASSERT_TRUE(Player::RunUntil([&] { return input->inputLock; }, 5.0));
   Platform::Pointer::Release();
@@ -179,8 +154,8 @@ TEST_P(BeybladeLaunchTest, TheLaunchSucceedsOnlyWithThePinInItsZone) {
   }
   EXPECT_EQ(game->barControl->cookieCrackStatus, !GetParam().inZone) << "the pin tells whether a tap fails";
   Platform::Pointer::Press({540, 960});
-  ASSERT_TRUE(harness.RunUntilEnd(3.0));
-  EXPECT_EQ(harness.End()->result,
+  ASSERT_TRUE(harness->RunUntilEnd(3.0));
+  EXPECT_EQ(harness->End()->result,
             GetParam().inZone ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
 }
 
@@ -193,16 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BeybladeTest, UnloadingDuringTheLaunchSendsNoEnd) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   BeybladeBot bot(true);
   ASSERT_TRUE(Player::RunUntil([&] { bot.FrameStep(); return game->IsReleased(); }, 10.0));
   Player::RunFor(0.3);
-  ASSERT_TRUE(harness.Unload());
+  ASSERT_TRUE(harness->Unload());
   Player::RunFor(3.0);
-  EXPECT_EQ(harness.EndCount(), 0);
-  EXPECT_TRUE(harness.LeftOnBus({"beyblade"}).empty());
+  EXPECT_EQ(harness->EndCount(), 0);
+  EXPECT_TRUE(harness->LeftOnBus({"beyblade"}).empty());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

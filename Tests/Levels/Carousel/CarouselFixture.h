@@ -18,11 +18,9 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/CarouselBot.h"
-#include "Tools/Autoplay/LevelHarness.h"
 
 namespace CarouselTest {
 
@@ -30,33 +28,17 @@ using namespace Vorn::Game::Levels::Carousel;
 using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::CarouselBot;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
-class CarouselLevelTest : public ::testing::Test {
+class CarouselLevelTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(11);
-    RegisterCarouselScene();
-  }
-  void TearDown() override {
-    harness.reset();
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  CarouselLevelTest() : LevelTest(kCarouselSceneName, RegisterCarouselScene, 11) {}
 
   void Load(uint32_t seed = 11) {
     Platform::Random::Seed(seed);
-    harness = std::make_unique<LevelHarness>();
-    ASSERT_TRUE(harness->Load(kCarouselSceneName));
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
     Player::Step();
     ASSERT_NE(Level(), nullptr);
     ASSERT_EQ(Level()->exCharControllers.size(), 25u);
@@ -71,16 +53,8 @@ class CarouselLevelTest : public ::testing::Test {
   static CarouselLevelController* Level() { return CarouselLevelController::Instance(); }
   static CarouselPlayerController* Hero() { return Level()->playerController.get(); }
   static CarouselCameraController* Camera() { return Level()->cameraController.get(); }
-  static CarouselUIController* UI() { return SceneLoader::FindFirst<CarouselUIController>(); }
+  static CarouselUIController* UI() { return Find<CarouselUIController>(); }
   static CarouselExCharController* Person(int k) { return Level()->exCharControllers.at(k).get(); }
-
-  int Published(std::string_view key) const {
-    int count = 0;
-    for (const auto& record : harness->Records()) count += record.key == key;
-    return count;
-  }
-
-  std::unique_ptr<LevelHarness> harness;
 };
 
 }  // namespace CarouselTest

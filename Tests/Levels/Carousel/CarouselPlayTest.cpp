@@ -22,7 +22,7 @@ TEST_F(CarouselLevelTest, BotWinsWithExactlyTheTargetAtOnce) {
     EXPECT_EQ(Hero()->CollectedCount(), Level()->selectedCharGetAmount);
     harness->RunFor(3.0, [&] { bot.FrameStep(); });
     EXPECT_EQ(harness->EndCount(), 1);
-    EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_END_FAIL.key), 0);
+    EXPECT_EQ(Count(CarouselLevelEvents::LEVEL_END_FAIL.key), 0);
     EXPECT_EQ(log.Count(Log::Level::Error), 0);
     ASSERT_TRUE(harness->Unload());
     EXPECT_TRUE(harness->LeftOnBus({"carousel_level."}).empty());
@@ -34,7 +34,7 @@ TEST_F(CarouselLevelTest, BotLosesWithOneTooManyOneSecondAfterTheFailTopic) {
   CarouselBot bot(false);
   ASSERT_TRUE(Player::RunUntil([&] {
     bot.FrameStep();
-    return Published(CarouselLevelEvents::LEVEL_END_FAIL.key) > 0;
+    return Count(CarouselLevelEvents::LEVEL_END_FAIL.key) > 0;
   }, 60.0));
   EXPECT_EQ(Hero()->CollectedCount(), Level()->selectedCharGetAmount + 1);
   EXPECT_TRUE(Level()->killerMen->activeSelf());
@@ -65,14 +65,14 @@ TEST_F(CarouselLevelTest, TheClockRunsOutIntoOneFail) {
   bool negative = false;
   ASSERT_TRUE(Player::RunUntil([&] {
     negative = negative || ui->countdownText->text().find('-') != std::string::npos;
-    return Published(CarouselLevelEvents::LEVEL_END_FAIL.key) > 0;
+    return Count(CarouselLevelEvents::LEVEL_END_FAIL.key) > 0;
   }, 11.0));
   EXPECT_FALSE(negative);
   EXPECT_EQ(ui->countdownText->text(), "0:00");
   EXPECT_FALSE(ui->collectedAmountTextHolder->activeSelf());
   ASSERT_TRUE(harness->RunUntilEnd(1.5));
   harness->RunFor(3.0);
-  EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_END_FAIL.key), 1);
+  EXPECT_EQ(Count(CarouselLevelEvents::LEVEL_END_FAIL.key), 1);
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
@@ -114,13 +114,13 @@ glm::vec2 NearestOwnColour(const CarouselLevelController* level, const CarouselP
 TEST_F(CarouselLevelTest, AfterTheClockRunsOutTheRunnerStandsAndCollectsNoOne) {
   Load();
   Start();
-  ASSERT_TRUE(Player::RunUntil([&] { return Published(CarouselLevelEvents::LEVEL_END_FAIL.key) > 0; }, 61.0));
+  ASSERT_TRUE(Player::RunUntil([&] { return Count(CarouselLevelEvents::LEVEL_END_FAIL.key) > 0; }, 61.0));
   const glm::vec3 stoodAt = Hero()->transform()->position();
-  const int counted = Published(CarouselLevelEvents::COUNTER_UPDATE.key);
+  const int counted = Count(CarouselLevelEvents::COUNTER_UPDATE.key);
   SteerTowards(Hero(), NearestOwnColour(Level(), Hero()), 4.0);
   EXPECT_LT(glm::distance(Hero()->transform()->position(), stoodAt), 0.01f);
   EXPECT_EQ(Hero()->CollectedCount(), 0);
-  EXPECT_EQ(Published(CarouselLevelEvents::COUNTER_UPDATE.key), counted);
+  EXPECT_EQ(Count(CarouselLevelEvents::COUNTER_UPDATE.key), counted);
   ASSERT_EQ(harness->EndCount(), 1);
 }
 

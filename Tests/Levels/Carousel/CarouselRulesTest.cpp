@@ -66,15 +66,15 @@ TEST_F(CarouselLevelTest, APressOnAScreenElementStartsTheRideAndTheIntroEndsWith
   Load();
   Player::RunFor(1.0);
   EXPECT_FALSE(Camera()->IsStarted());
-  EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_START.key), 0);
+  EXPECT_EQ(Count(CarouselLevelEvents::LEVEL_START.key), 0);
   // The tap lands on the start hint.
   Platform::Pointer::Tap({540.0f, 1000.0f});
   ASSERT_TRUE(Player::RunUntil([] { return Camera()->IsStarted(); }, 0.1));
   Player::RunFor(1.0);
-  EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_START.key), 0);  // the turn takes 1.1 s
+  EXPECT_EQ(Count(CarouselLevelEvents::LEVEL_START.key), 0);  // the turn takes 1.1 s
   EXPECT_FALSE(Hero()->IsStarted());
   ASSERT_TRUE(Player::RunUntil([] { return Hero()->IsStarted(); }, 0.2));
-  EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_START.key), 1);
+  EXPECT_EQ(Count(CarouselLevelEvents::LEVEL_START.key), 1);
   EXPECT_FALSE(UI()->startTutorialTextObj->activeSelf());
   EXPECT_TRUE(UI()->IsCountingDown());
 }
@@ -168,14 +168,14 @@ TEST_F(CarouselLevelTest, ThePlayerCollectsOnlyItsColourAndACarWithTooFewLoses) 
   Hero()->transform()->SetPosition({-20.0f, 0.0f, 20.0f});
   ASSERT_TRUE(Player::RunUntil([&] { return Hero()->CollectedCount() == 1; }, 0.5));
   EXPECT_TRUE(own->IsOnGroup());
-  EXPECT_EQ(Published(CarouselLevelEvents::COUNTER_UPDATE.key), 1);
-  EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_RUN_TO_EXIT.key), 0);
+  EXPECT_EQ(Count(CarouselLevelEvents::COUNTER_UPDATE.key), 1);
+  EXPECT_EQ(Count(CarouselLevelEvents::LEVEL_RUN_TO_EXIT.key), 0);
 
   Level()->SetExists();
   Hero()->transform()->SetPosition(Level()->exitPointsHolder->transform()->GetChild(3)->position());
   ASSERT_TRUE(harness->RunUntilEnd(2.0));
   EXPECT_TRUE(Hero()->IsEnded());
-  EXPECT_EQ(Published(CarouselLevelEvents::LEVEL_END_FAIL.key), 1);
+  EXPECT_EQ(Count(CarouselLevelEvents::LEVEL_END_FAIL.key), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
 
@@ -193,7 +193,7 @@ TEST_F(CarouselLevelTest, APersonTouchedTwiceInOneStepIsCollectedOnce) {
   Hero()->transform()->SetPosition({-20.0f, 0.0f, 20.0f});
   Player::RunFor(0.3);
   EXPECT_EQ(Hero()->CollectedCount(), 1);
-  EXPECT_EQ(Published(CarouselLevelEvents::COUNTER_UPDATE.key), 1);
+  EXPECT_EQ(Count(CarouselLevelEvents::COUNTER_UPDATE.key), 1);
 }
 
 // Keeps the first `count` entries of a list.

@@ -22,12 +22,9 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/CircleJumpBot.h"
-#include "Tools/Autoplay/LevelHarness.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace {
@@ -36,33 +33,17 @@ using namespace Vorn::Game::Levels::ZQ::CircleJump;
 using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::CircleJumpBot;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
 
-class CircleJumpTest : public ::testing::Test {
+class CircleJumpTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(3);
-    RegisterCircleJumpScene();
-  }
-  void TearDown() override {
-    Platform::Time::SetTimeScale(1);
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kCircleJumpSceneName));
-    manager = SceneLoader::FindFirst<CircleJumpGameManager>();
-    player = SceneLoader::FindFirst<CircleJumpPlayer>();
-    rotater = SceneLoader::FindFirst<CircleJumpRotater>();
+  CircleJumpTest() : LevelTest(kCircleJumpSceneName, RegisterCircleJumpScene, 3) {}
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    manager = Find<CircleJumpGameManager>();
+    player = Find<CircleJumpPlayer>();
+    rotater = Find<CircleJumpRotater>();
     ASSERT_TRUE(manager && player && rotater && manager->enemy1 && manager->enemy2);
   }
 
@@ -72,16 +53,15 @@ class CircleJumpTest : public ::testing::Test {
 };
 
 TEST_F(CircleJumpTest, JumpingEveryPassOutlastsBothRivals) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   CircleJumpBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
-  harness.RunFor(2.0, [&] { bot.FrameStep(); });
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness->RunFor(2.0, [&] { bot.FrameStep(); });
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.0f);
   EXPECT_FALSE(player->IsDead());
   EXPECT_TRUE(manager->enemy1->IsDead());
   EXPECT_TRUE(manager->enemy2->IsDead());
@@ -125,15 +105,14 @@ TEST_F(CircleJumpTest, AJumpShowsTheBodyOnItsArcAndAFallShowsItOnTheRagdoll) {
 }
 
 TEST_F(CircleJumpTest, StoppingAfterThePauseLosesAtTheNextPass) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   CircleJumpBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
-  harness.RunFor(2.0, [&] { bot.FrameStep(); });
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness->RunFor(2.0, [&] { bot.FrameStep(); });
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.0f);
   EXPECT_TRUE(player->IsDead());
   EXPECT_TRUE(player->completeTutorial);
   EXPECT_FALSE(rotater->isRunning);
@@ -148,23 +127,21 @@ TEST_F(CircleJumpTest, TheBotsReachTheirResultWhateverTheRivalsAllowances) {
       TearDown();
       SetUp();
       Platform::Random::Seed(seed);
-      LevelHarness harness;
-      Load(harness);
+      Load();
       CircleJumpBot bot(win);
-      ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
-      harness.RunFor(1.0, [&] { bot.FrameStep(); });
-      ASSERT_EQ(harness.EndCount(), 1);
-      EXPECT_EQ(harness.End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
+      ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
+      harness->RunFor(1.0, [&] { bot.FrameStep(); });
+      ASSERT_EQ(harness->EndCount(), 1);
+      EXPECT_EQ(harness->End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
       EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
     }
   }
 }
 
 TEST_F(CircleJumpTest, TheFirstDangerPausesTheGameUntilThePlayerHolds) {
-  LevelHarness harness;
-  Load(harness);
-  auto* ui = SceneLoader::FindFirst<CircleUIManager>();
-  auto* bar = SceneLoader::FindFirst<BarSweep>();
+  Load();
+  auto* ui = Find<CircleUIManager>();
+  auto* bar = Find<BarSweep>();
   Player::RunFor(1.0);
   EXPECT_EQ(bar->Angle(), 0.0f) << "the bar moved before the start button";
 
@@ -203,26 +180,25 @@ TEST_F(CircleJumpTest, TheFirstDangerPausesTheGameUntilThePlayerHolds) {
 class CircleJumpRivalTest : public CircleJumpTest {
  protected:
   template <class Change>
-  void LoadVariant(LevelHarness& harness, Change change) {
+  void LoadVariant(Change change) {
     auto data = LoadCircleJumpSceneData();
     ASSERT_TRUE(data);
     change(*data);
     const CircleJumpSceneData variant = *data;
     SceneLoader::Register("CircleJumpVariant", [variant](Platform::Scene& s) { BuildCircleJumpScene(s, variant); });
-    ASSERT_TRUE(harness.Load("CircleJumpVariant"));
-    manager = SceneLoader::FindFirst<CircleJumpGameManager>();
-    player = SceneLoader::FindFirst<CircleJumpPlayer>();
-    rotater = SceneLoader::FindFirst<CircleJumpRotater>();
+    ASSERT_NO_FATAL_FAILURE(LoadLevel("CircleJumpVariant"));
+    manager = Find<CircleJumpGameManager>();
+    player = Find<CircleJumpPlayer>();
+    rotater = Find<CircleJumpRotater>();
     ASSERT_TRUE(manager && player && rotater);
   }
 };
 
 TEST_F(CircleJumpRivalTest, ARivalAllowedOneJumpJumpsOnceAndFallsAtTheNextPass) {
-  LevelHarness harness;
-  LoadVariant(harness, [](CircleJumpSceneData& d) { d.maxJumpInterval = {1, 2}; });
+  LoadVariant([](CircleJumpSceneData& d) { d.maxJumpInterval = {1, 2}; });
   CircleJumpBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
   for (CircleJumpEnemy* rival : {manager->enemy1.get(), manager->enemy2.get()}) {
     EXPECT_EQ(rival->maxJump, 1);
     EXPECT_EQ(rival->currentJump, 1);
@@ -233,14 +209,13 @@ TEST_F(CircleJumpRivalTest, ARivalAllowedOneJumpJumpsOnceAndFallsAtTheNextPass) 
 }
 
 TEST_F(CircleJumpRivalTest, ARivalOutsideTheDangerPointsNeverJumpsAndFallsAtTheFirstPass) {
-  LevelHarness harness;
-  LoadVariant(harness, [](CircleJumpSceneData&) {});
+  LoadVariant([](CircleJumpSceneData&) {});
   // Rival 1 steps in towards the centre, out of reach of the danger points on the circle, but still
   // in the bar's way.
   CircleJumpEnemy* rival = manager->enemy1.get();
   const glm::vec3 onCircle = rival->transform()->position();
   rival->transform()->SetPosition(onCircle * 0.5f);
-  auto* bar = SceneLoader::FindFirst<BarSweep>();
+  auto* bar = Find<BarSweep>();
   CircleJumpBot bot(true);
   ASSERT_TRUE(Player::RunUntil(
       [&] {
@@ -250,53 +225,50 @@ TEST_F(CircleJumpRivalTest, ARivalOutsideTheDangerPointsNeverJumpsAndFallsAtTheF
       5.0));
   EXPECT_EQ(rival->currentJump, 0);
   EXPECT_LT(bar->Angle(), 40.0f) << "it did not fall at the bar's first pass";
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(20, [&] { bot.FrameStep(); }));
   EXPECT_EQ(rival->currentJump, 0);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
 }
 
 TEST_F(CircleJumpTest, UnloadingDuringThePauseRestartsTimeAndLeavesNothingRunning) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
-  auto* ui = SceneLoader::FindFirst<CircleUIManager>();
+  auto* ui = Find<CircleUIManager>();
   Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
   ASSERT_TRUE(Player::RunUntil([&] { return Platform::Time::timeScale() == 0; }, 3.0));
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   EXPECT_EQ(Platform::Time::timeScale(), 1.0f) << "the game stayed paused after the level";
   Player::RunFor(5.0);
-  EXPECT_EQ(harness.EndCount(), 0);
-  EXPECT_EQ(harness.Records().size(), afterUnload);
+  EXPECT_EQ(harness->EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), afterUnload);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
 TEST_F(CircleJumpTest, AFallAfterTheWinAddsNoSecondResult) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   CircleJumpBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
   // The bar is still touching whoever it touched last; a contact with the player now loses nothing.
   player->Die();
-  harness.RunFor(1.0);
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  harness->RunFor(1.0);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
 }
 
 TEST_F(CircleJumpTest, HoldingAfterTheWinJumpsNoMore) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   CircleJumpBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
-  ASSERT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  ASSERT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
   Player::RunUntil([&] { return !player->IsJump(); }, 2.0);
-  const size_t before = harness.Records().size();
+  const size_t before = harness->Records().size();
   Platform::Pointer::Press({540, 960});
   Player::RunFor(2.0);
   Platform::Pointer::Release();
   EXPECT_FALSE(player->IsJump());
-  for (size_t i = before; i < harness.Records().size(); ++i) {
-    const auto& r = harness.Records()[i];
+  for (size_t i = before; i < harness->Records().size(); ++i) {
+    const auto& r = harness->Records()[i];
     EXPECT_FALSE(r.key == "sound_events.play" && r.description == "22") << "a jump after the win";
   }
 }
@@ -304,15 +276,14 @@ TEST_F(CircleJumpTest, HoldingAfterTheWinJumpsNoMore) {
 TEST_F(CircleJumpRivalTest, AKnockDownBeforeThePauseLeavesTimeRunning) {
   // Values the data check refuses, built straight into the scene: the bar reaches the player within
   // the 0.1 s between the first warning and the pause.
-  LevelHarness harness;
-  LoadVariant(harness, [](CircleJumpSceneData& d) {
+  LoadVariant([](CircleJumpSceneData& d) {
     d.dangerAhead = 2;
     d.initialSpeed = d.maxSpeed = 40;
   });
-  auto* ui = SceneLoader::FindFirst<CircleUIManager>();
+  auto* ui = Find<CircleUIManager>();
   Platform::Pointer::Tap(Platform::UI::ScreenCenterOf(ui->taptoStart.get()));
-  ASSERT_TRUE(harness.RunUntilEnd(10));
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  ASSERT_TRUE(harness->RunUntilEnd(10));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
   for (int i = 0; i < 30; ++i) {
     Player::Step();
     ASSERT_EQ(Platform::Time::timeScale(), 1.0f) << "paused after the end";

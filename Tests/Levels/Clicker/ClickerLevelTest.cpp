@@ -21,14 +21,12 @@
 #include "Platform/UI/Text.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 
 using namespace Vorn::Game::Levels::Banana;
 using Platform::Player;
 using Platform::Pointer;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
@@ -40,27 +38,15 @@ void TapAt(glm::vec2 where) {
   Player::Step();
 }
 
-class ClickerLevelTest : public ::testing::Test {
+class ClickerLevelTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    RegisterClickerLevelScene();
-  }
-  void TearDown() override {
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  ClickerLevelTest() : LevelTest(kClickerSceneName, RegisterClickerLevelScene) {}
 
   // Loads the level and steps until its initializer has run.
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kClickerSceneName));
-    auto* scope = SceneLoader::FindFirst<ClickerScope>();
-    view = SceneLoader::FindFirst<ClickerUIView>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    auto* scope = Find<ClickerScope>();
+    view = Find<ClickerUIView>();
     ASSERT_TRUE(scope && scope->Container() && view);
     manager = std::dynamic_pointer_cast<ClickerManager>(scope->Container()->Resolve<IClickerManager>());
     ASSERT_TRUE(manager);
@@ -74,8 +60,7 @@ class ClickerLevelTest : public ::testing::Test {
 TEST_F(ClickerLevelTest, APressAnywhereCountsOneClickOnTheFirstBanana) {
   Vorn::Data::DataView::Data().IsLoggerEnabled = false;  // the clicker writes its lines all the same
   Log::Capture log;
-  LevelHarness harness;
-  Load(harness);
+  Load();
   EXPECT_EQ(manager->DictionarySize(), 3u);
   EXPECT_EQ(log.Count(Log::Level::Error, "set dict"), 1);
   EXPECT_EQ(log.Count(Log::Level::Error, "set score"), 1) << "the start sets the score to zero";
@@ -97,36 +82,34 @@ TEST_F(ClickerLevelTest, APressAnywhereCountsOneClickOnTheFirstBanana) {
 }
 
 TEST_F(ClickerLevelTest, ThePlayNeverEndsAndPublishesNothing) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Player::RunFor(1.0);  // the level framework finishes its transition
-  const size_t before = harness.Records().size();
-  EXPECT_FALSE(harness.RunUntilEnd(60, [] {
+  const size_t before = harness->Records().size();
+  EXPECT_FALSE(harness->RunUntilEnd(60, [] {
     if (Pointer::Pending() == 0) Pointer::Tap({540, 960});
   }));
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_GT(manager->Score(), 100);
-  for (size_t i = before; i < harness.Records().size(); ++i) ADD_FAILURE() << "published " << harness.Records()[i].key;
+  for (size_t i = before; i < harness->Records().size(); ++i) ADD_FAILURE() << "published " << harness->Records()[i].key;
 }
 
 TEST_F(ClickerLevelTest, TearingTheLevelDownMidPlayLeavesNothingBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapAt({540, 960});
   ASSERT_EQ(manager->Score(), 1);
   std::weak_ptr<ClickerManager> held = manager;
   manager.reset();
-  ASSERT_TRUE(harness.Unload());
+  ASSERT_TRUE(harness->Unload());
   EXPECT_TRUE(held.expired()) << "the scope keeps its managers after the scene";
 
   Log::Capture log;
-  const size_t before = harness.Records().size();
+  const size_t before = harness->Records().size();
   TapAt({540, 960});
   Player::RunFor(3.0);
   EXPECT_EQ(log.Count(Log::Level::Error), 0) << "the input manager still runs";
-  EXPECT_EQ(harness.Records().size(), before);
-  EXPECT_EQ(harness.EndCount(), 0);
-  EXPECT_TRUE(harness.LeftOnBus({"clicker", "banana"}).empty());
+  EXPECT_EQ(harness->Records().size(), before);
+  EXPECT_EQ(harness->EndCount(), 0);
+  EXPECT_TRUE(harness->LeftOnBus({"clicker", "banana"}).empty());
 }
 
 // A bare stage with one banana, for the count's edge cases.
@@ -135,7 +118,7 @@ void BuildOneBanana(Platform::Scene& scene) { scene.CreateSceneObject("Banana")-
 TEST_F(ClickerLevelTest, AClickThatFindsNoBananaCountsNothing) {
   SceneLoader::Register("ClickerOneBanana", BuildOneBanana);
   SceneLoader::LoadScene("ClickerOneBanana", Platform::LoadMode::Additive);
-  Banana* banana = SceneLoader::FindFirst<Banana>();
+  Banana* banana = Find<Banana>();
   ASSERT_TRUE(banana);
   Platform::SceneObject* object = banana->sceneObject();
   Platform::SceneObject* other = SceneLoader::GetSceneByName("ClickerOneBanana")->CreateSceneObject("NotABanana");

@@ -13,18 +13,13 @@
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
 #include "Levels/Dalgona/DalgonaScene.h"
 #include "Levels/Dalgona/DalgonaSceneData.h"
-#include "Platform/Device/Haptics.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Runtime/Utils/VibrationUtils.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/DalgonaBot.h"
-#include "Tools/Autoplay/LevelHarness.h"
 
 namespace DalgonaTests {
 
@@ -32,31 +27,14 @@ using namespace Vorn::Game::Levels::DalgonaChallange;
 using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::DalgonaBot;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
 
-class DalgonaTest : public ::testing::Test {
+class DalgonaTest : public LevelTests::LevelTest {
  protected:
   static constexpr const char* kChangedScene = "DalgonaChanged";
 
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Utils::VibrationUtils::Reset();
-    Platform::Haptics::Clear();
-    RegisterDalgonaScene();
-  }
-  void TearDown() override {
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-    Vorn::Utils::VibrationUtils::Reset();
-  }
+  DalgonaTest() : LevelTest(kDalgonaSceneName, RegisterDalgonaScene) {}
 
   static DalgonaSceneData FileData() {
     auto data = DalgonaSceneData::Load();
@@ -65,16 +43,16 @@ class DalgonaTest : public ::testing::Test {
   }
 
   /// Loads the level (built from `data` when given) and runs until its components have started.
-  void Load(LevelHarness& harness, std::optional<DalgonaSceneData> data = std::nullopt) {
+  void Load(std::optional<DalgonaSceneData> data = std::nullopt) {
     std::string scene = kDalgonaSceneName;
     if (data) {
       scene = kChangedScene;
       SceneLoader::Register(scene, [used = *data](Platform::Scene& s) { BuildDalgonaScene(s, used); });
     }
-    ASSERT_TRUE(harness.Load(scene));
-    control = SceneLoader::FindFirst<DalgonaLevelCameraPinController>();
-    level = SceneLoader::FindFirst<DalgonaLevelController>();
-    timer = SceneLoader::FindFirst<DalgonaLevelCountdownTimer>();
+    ASSERT_NO_FATAL_FAILURE(LoadLevel(scene));
+    control = Find<DalgonaLevelCameraPinController>();
+    level = Find<DalgonaLevelController>();
+    timer = Find<DalgonaLevelCountdownTimer>();
     pin = control ? control->dalgonaLevelUIPinController.get() : nullptr;
     ASSERT_TRUE(control && level && timer && pin);
     ASSERT_TRUE(Player::RunUntil([&] { return control->dragMovement != nullptr; }, 1.0));
@@ -108,12 +86,6 @@ class DalgonaTest : public ::testing::Test {
     }
     Platform::Pointer::MoveTo(glm::vec2(540, 960) + (local - pressNeedle) * control->interDivider);
     Player::RunFor(seconds);
-  }
-
-  static int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-    int count = 0;
-    for (const auto& r : harness.Records()) count += r.key == key && (description.empty() || r.description == description);
-    return count;
   }
 
   DalgonaLevelCameraPinController* control = nullptr;

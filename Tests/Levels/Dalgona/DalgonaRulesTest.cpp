@@ -30,8 +30,7 @@ struct ClockCase {
 };
 
 TEST_F(DalgonaTest, TheClockReadsMinutesAndSecondsAndTurnsRedBelowTenSeconds) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   EXPECT_EQ(timer->countdownText->text(), "1:00") << "before the intro";
   EXPECT_FALSE(timer->_isCountingDown);
 
@@ -47,8 +46,7 @@ TEST_F(DalgonaTest, TheClockReadsMinutesAndSecondsAndTurnsRedBelowTenSeconds) {
 }
 
 TEST_F(DalgonaTest, TheClockRunsFromTheEndOfTheIntroAndLosesAtZero) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Player::RunFor(2.0);
   EXPECT_FLOAT_EQ(timer->_timeRemaining, 60.0f) << "the clock waits for the first tap";
   Platform::Pointer::Tap({540, 960});
@@ -60,19 +58,18 @@ TEST_F(DalgonaTest, TheClockRunsFromTheEndOfTheIntroAndLosesAtZero) {
   ASSERT_TRUE(Player::RunUntil([&] { return control->IsEnded(); }, 62.0));
   EXPECT_NEAR(Platform::Time::time() - started, 60.0, 0.1);
   EXPECT_EQ(timer->countdownText->text(), "0:00");
-  EXPECT_EQ(Count(harness, "dalgona_level.set_level_failed"), 1);
+  EXPECT_EQ(Count("dalgona_level.set_level_failed"), 1);
   EXPECT_FALSE(timer->timerPanel->activeSelf()) << "the level-end handler hides the clock";
-  ASSERT_TRUE(harness.RunUntilEnd(1.2));
-  harness.RunFor(1.0);
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
-  EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 1);
+  ASSERT_TRUE(harness->RunUntilEnd(1.2));
+  harness->RunFor(1.0);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
+  EXPECT_EQ(Count("sound_events.play", kGunFire), 1);
 }
 
 TEST_F(DalgonaTest, AFirstTapOnTheUIDoesNotStartTheIntro) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Platform::UI::RectTransform* button = Platform::UI::CreateElement("Button");
   button->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   button->SetSizeDelta({300, 300});
@@ -81,17 +78,16 @@ TEST_F(DalgonaTest, AFirstTapOnTheUIDoesNotStartTheIntro) {
   Platform::Pointer::Tap({540, 960});
   Player::RunFor(0.2);
   EXPECT_FALSE(control->_onAnim);
-  EXPECT_EQ(Count(harness, "dalgona_level.camera_start_animation_started"), 0);
+  EXPECT_EQ(Count("dalgona_level.camera_start_animation_started"), 0);
 
   Platform::Pointer::Tap({540, 300});
   Player::RunFor(0.2);
   EXPECT_TRUE(control->_onAnim);
-  EXPECT_EQ(Count(harness, "dalgona_level.camera_start_animation_started"), 1);
+  EXPECT_EQ(Count("dalgona_level.camera_start_animation_started"), 1);
 }
 
 TEST_F(DalgonaTest, TheFailAreaLosesOnlyAfterTheNeedleStaysLongerThanTheAllowedTime) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   StartCarving();
   const float allowed = control->failTimeAmount;
 
@@ -116,13 +112,12 @@ TEST_F(DalgonaTest, TheFailAreaLosesOnlyAfterTheNeedleStaysLongerThanTheAllowedT
   // Staying: the fail comes once the time spent there exceeds the allowance.
   ASSERT_TRUE(Player::RunUntil([&] { return control->IsEnded(); }, allowed));
   EXPECT_GT(control->_nonCutTimer, allowed);
-  ASSERT_TRUE(harness.RunUntilEnd(1.2));
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  ASSERT_TRUE(harness->RunUntilEnd(1.2));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
 
 TEST_F(DalgonaTest, CuttingTheLastPointStopsTheClockAndTheFillBarForTheRestOfThePlay) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   DalgonaBot bot(true);
   ASSERT_TRUE(Player::RunUntil(
       [&] {
@@ -144,13 +139,12 @@ TEST_F(DalgonaTest, CuttingTheLastPointStopsTheClockAndTheFillBarForTheRestOfThe
   Player::RunFor(30.0);  // phase 2 has no time limit
   EXPECT_FLOAT_EQ(timer->_timeRemaining, clock);
   EXPECT_EQ(timer->percentText->text(), percent);
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_TRUE(control->_isPhase2);
 }
 
 TEST_F(DalgonaTest, AHastyCrackFailsAndATapWhileTheHandMovesIsIgnored) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   DalgonaBot bot(true);
   CarveEverything(bot);
   EXPECT_TRUE(pin->cookieCrackStatus) << "the cracking phase opens with the pin outside its zone";
@@ -160,30 +154,29 @@ TEST_F(DalgonaTest, AHastyCrackFailsAndATapWhileTheHandMovesIsIgnored) {
   Player::Step();
   ASSERT_TRUE(control->_onAnim);
   Platform::Pointer::Tap({540, 960});  // the hand is still on its way
-  ASSERT_TRUE(harness.RunUntilEnd(3.0));
+  ASSERT_TRUE(harness->RunUntilEnd(3.0));
   EXPECT_EQ(level->crackCounter, 1);
-  EXPECT_EQ(Count(harness, "sound_events.play", kCookieBreak), 1);
-  EXPECT_EQ(Count(harness, "dalgona_level.set_level_failed"), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(Count("sound_events.play", kCookieBreak), 1);
+  EXPECT_EQ(Count("dalgona_level.set_level_failed"), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
 
 TEST_F(DalgonaTest, AfterAGoodCrackThePinStartsOverOutsideItsZone) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   DalgonaBot bot(true);
   CarveEverything(bot);
   ASSERT_TRUE(Player::RunUntil([&] { return !pin->cookieCrackStatus; }, 3.0));
   Platform::Pointer::Tap({540, 960});
   ASSERT_TRUE(Player::RunUntil([&] { return control->_onAnim; }, 0.5));
   ASSERT_TRUE(Player::RunUntil([&] { return !control->_onAnim; }, 2.0));
-  EXPECT_EQ(Count(harness, "dalgona_level.set_level_to_resume_phase2"), 1);
+  EXPECT_EQ(Count("dalgona_level.set_level_to_resume_phase2"), 1);
   EXPECT_FALSE(timer->tutorial4->activeSelf());
   EXPECT_TRUE(pin->cookieCrackStatus) << "the stop in the zone is not kept for the next tap";
 
   Platform::Pointer::Tap({540, 960});  // at once after the resume
-  ASSERT_TRUE(harness.RunUntilEnd(3.0));
+  ASSERT_TRUE(harness->RunUntilEnd(3.0));
   EXPECT_EQ(level->crackCounter, 2);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
 
 // Where the needle rests off the line: the spot nearest the biscuit's centre and the one farthest from it
@@ -224,14 +217,13 @@ class DalgonaOffLineTest : public DalgonaTest, public ::testing::WithParamInterf
 
 TEST_P(DalgonaOffLineTest, ANeedleLeftOffTheOutlineLosesOnEveryBiscuit) {
   Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex = GetParam().biscuit;
-  LevelHarness harness;
-  Load(harness);
+  Load();
   StartCarving();
   const auto& outline = level->currentBiscuitLevel.lineRendPositions;
   const glm::vec2 spot = OffOutlineSpot(outline, control->maxNeedleMoveRadius - 0.07f, GetParam().nearCentre);
   HoldNeedleAt(spot, 0.6);
-  ASSERT_TRUE(harness.RunUntilEnd(control->failTimeAmount + 2.0));
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  ASSERT_TRUE(harness->RunUntilEnd(control->failTimeAmount + 2.0));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
   EXPECT_GT(control->_nonCutTimer, control->failTimeAmount) << "lost to the fail area, not the distance test";
   EXPECT_LT(control->dist, control->maxNeedleMoveRadius);
 }
@@ -242,8 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Biscuits, DalgonaOffLineTest,
                                            OffLineCase{3, true}, OffLineCase{3, false}));
 
 TEST_F(DalgonaTest, AFailedCrackStillBreaksThePieceThenRunsTheFailSequence) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   DalgonaBot bot(true);
   CarveEverything(bot);
   // Let the pin sweep into its failing part, then tap.
@@ -252,17 +243,17 @@ TEST_F(DalgonaTest, AFailedCrackStillBreaksThePieceThenRunsTheFailSequence) {
   Platform::Pointer::Tap({540, 960});
   ASSERT_TRUE(Player::RunUntil([&] { return control->IsEnded(); }, 2.0));
   EXPECT_EQ(level->crackCounter, 1);
-  EXPECT_EQ(Count(harness, "sound_events.play", kCookieBreak), 1);
-  EXPECT_EQ(Count(harness, "dalgona_level.set_level_failed"), 1);
-  EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 0);
+  EXPECT_EQ(Count("sound_events.play", kCookieBreak), 1);
+  EXPECT_EQ(Count("dalgona_level.set_level_failed"), 1);
+  EXPECT_EQ(Count("sound_events.play", kGunFire), 0);
   EXPECT_FALSE(Platform::Haptics::Played().empty());
   Player::RunFor(1.02);
-  EXPECT_EQ(Count(harness, "sound_events.play", kGunFire), 1);
-  ASSERT_TRUE(harness.RunUntilEnd(0.2));
-  harness.RunFor(2.0, [&] { bot.FrameStep(); });
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_EQ(Count(harness, "dalgona_level.set_level_success"), 0);
+  EXPECT_EQ(Count("sound_events.play", kGunFire), 1);
+  ASSERT_TRUE(harness->RunUntilEnd(0.2));
+  harness->RunFor(2.0, [&] { bot.FrameStep(); });
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(Count("dalgona_level.set_level_success"), 0);
   EXPECT_EQ(Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex, 0);
 }
 
@@ -270,21 +261,19 @@ TEST_F(DalgonaTest, AStepThatFailsTheDistanceTestCutsNothing) {
   // The needle starts on a hit point but already beyond the allowed distance.
   DalgonaSceneData data = FileData();
   data.maxNeedleMoveRadius = 0.1f;
-  LevelHarness harness;
-  Load(harness, data);
+  Load(data);
   StartCarving();
   Player::RunFor(0.1);
   EXPECT_TRUE(control->IsEnded());
-  EXPECT_EQ(Count(harness, "dalgona_level.set_fill_bar"), 0);
+  EXPECT_EQ(Count("dalgona_level.set_fill_bar"), 0);
   for (const auto& point : level->currentBiscuitLevel.hitPointsColliders) EXPECT_TRUE(point->enabled());
-  ASSERT_TRUE(harness.RunUntilEnd(1.2));
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  ASSERT_TRUE(harness->RunUntilEnd(1.2));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
 
 TEST_F(DalgonaTest, TheLevelScopeHoldsTheInitializerWithItsPresenter) {
-  LevelHarness harness;
-  Load(harness);
-  auto* registry = SceneLoader::FindFirst<DalgonaLevelScopeRegistry>();
+  Load();
+  auto* registry = Find<DalgonaLevelScopeRegistry>();
   ASSERT_NE(registry, nullptr);
   ASSERT_NE(registry->Container(), nullptr);
   auto initializer = registry->Container()->Resolve<DalgonaLevelInitializer>();

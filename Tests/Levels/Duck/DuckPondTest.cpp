@@ -18,18 +18,14 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/DuckBot.h"
-#include "Tools/Autoplay/LevelHarness.h"
 
 using namespace Vorn::Game::Levels::Duck;
 using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::DuckBot;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
@@ -38,45 +34,23 @@ namespace {
 
 constexpr const char* kThrowBall = "21";  // WhichSound::ThrowBall as the bus trace writes it
 
-int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) {
-    count += r.key == key && (description.empty() || r.description == description);
-  }
-  return count;
-}
-
 std::vector<glm::vec3> ClownPositions(const DuckClownController& clowns) {
   std::vector<glm::vec3> positions;
   for (const Clowns& c : clowns.clowns) positions.push_back(c.clownParent->localPosition());
   return positions;
 }
 
-class DuckPondTest : public ::testing::Test {
+class DuckPondTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(5);
-    RegisterDuckScene();
-  }
-  void TearDown() override {
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  DuckPondTest() : LevelTest(kDuckSceneName, RegisterDuckScene, 5) {}
 
   // Loads the level and steps until its input manager runs the cannon.
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kDuckSceneName));
-    cannon = SceneLoader::FindFirst<DuckCannonCotroller>();
-    clowns = SceneLoader::FindFirst<DuckClownController>();
-    view = SceneLoader::FindFirst<DuckLevelView>();
-    timer = SceneLoader::FindFirst<DuckTimer>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    cannon = Find<DuckCannonCotroller>();
+    clowns = Find<DuckClownController>();
+    view = Find<DuckLevelView>();
+    timer = Find<DuckTimer>();
     ASSERT_TRUE(cannon && clowns && view && timer);
     ASSERT_TRUE(Player::RunUntil([&] { return cannon->GetDragMovement() != nullptr; }, 1.0));
   }
@@ -90,24 +64,23 @@ class DuckPondTest : public ::testing::Test {
 };
 
 TEST_F(DuckPondTest, FifteenHitsBeforeTheClockEndsWin) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   DuckBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
   EXPECT_GT(timer->timerCount, 0.0f) << "won only after the clock ran out";
   const std::vector<glm::vec3> frozen = ClownPositions(*clowns);
   const int active = clowns->ActiveCount();
-  harness.RunFor(1.0, [&] { bot.FrameStep(); });
+  harness->RunFor(1.0, [&] { bot.FrameStep(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.4f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.4f);
   EXPECT_EQ(view->hitClownCount, 15);
   EXPECT_EQ(view->fillLabel->text(), "15/15");
   EXPECT_FLOAT_EQ(view->fillImage->fillAmount(), 1.0f);
-  EXPECT_EQ(Count(harness, "sound_events.play", kThrowBall), bot.Shots());
+  EXPECT_EQ(Count("sound_events.play", kThrowBall), bot.Shots());
   EXPECT_FALSE(timer->isCountDownOn);
   EXPECT_EQ(ClownPositions(*clowns), frozen) << "targets move after the end";
   EXPECT_EQ(clowns->ActiveCount(), active) << "a new target came after the end";
@@ -115,42 +88,40 @@ TEST_F(DuckPondTest, FifteenHitsBeforeTheClockEndsWin) {
 }
 
 TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   DuckBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(32, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(32, [&] { bot.FrameStep(); }));
   EXPECT_EQ(timer->timerLabel->text(), "00:00");
   const std::vector<glm::vec3> frozen = ClownPositions(*clowns);
-  harness.RunFor(1.0);
+  harness->RunFor(1.0);
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.4f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.4f);
   EXPECT_EQ(bot.Shots(), 1);
   EXPECT_EQ(view->hitClownCount, 0);
   // The one shot flew over the stall and burst 10.5 m from the camera along the aim's ray.
-  auto* balls = SceneLoader::FindFirst<DuckBallController>();
+  auto* balls = Find<DuckBallController>();
   EXPECT_FALSE(balls->ballTransform->sceneObject()->activeSelf());
   const glm::vec3 landed = balls->explodeParticle->transform()->position();
   const glm::vec3 expected = cannon->mainCam->transform()->position() + cannon->LastRay().direction * 10.5f;
   EXPECT_LT(glm::distance(landed, expected), 1e-3f);
   EXPECT_EQ(balls->explodeParticle->playCount(), 1);
   EXPECT_EQ(ClownPositions(*clowns), frozen);
-  EXPECT_EQ(Count(harness, "duck_events.level_completed"), 1);
+  EXPECT_EQ(Count("duck_events.level_completed"), 1);
 }
 
 TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
-  LevelHarness harness;
-  Load(harness);
-  auto shots = [&] { return Count(harness, "sound_events.play", kThrowBall); };
+  Load();
+  auto shots = [&] { return Count("sound_events.play", kThrowBall); };
 
   Platform::Pointer::Tap(Aim());
   Player::RunFor(0.1);
   ASSERT_EQ(shots(), 1);
   EXPECT_TRUE(cannon->IsCoolingDown());
   // The ball wears one of its four icons: tiling 1, one of the offsets, on both maps.
-  auto* balls = SceneLoader::FindFirst<DuckBallController>();
+  auto* balls = Find<DuckBallController>();
   auto* ballRenderer = balls->ballTransform->sceneObject()->Get<Platform::MeshRenderer>();
   const glm::vec4 icon = ballRenderer->EffectiveVector("_BaseMap_ST");
   EXPECT_EQ(icon, ballRenderer->EffectiveVector("_EmissionMap_ST"));
@@ -176,8 +147,7 @@ TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
 }
 
 TEST_F(DuckPondTest, APressBeforeTheScreenOpensStillStartsTheClock) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   ASSERT_FALSE(view->tutorialGO->activeSelf()) << "the opening animation has already run";
 
   Platform::Pointer::Tap(Aim());
@@ -186,42 +156,40 @@ TEST_F(DuckPondTest, APressBeforeTheScreenOpensStillStartsTheClock) {
   EXPECT_LT(timer->timerCount, 30.0f);
 
   // Nobody plays on: the clock that started with that press loses the play.
-  ASSERT_TRUE(harness.RunUntilEnd(31));
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_EQ(Count(harness, "duck_events.player_started"), 1);
+  ASSERT_TRUE(harness->RunUntilEnd(31));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(Count("duck_events.player_started"), 1);
 }
 
 TEST_F(DuckPondTest, APressBeforeTheScreenOpensKeepsTheHintAway) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Platform::Pointer::Tap(Aim());
   Player::RunFor(0.1);
-  ASSERT_EQ(Count(harness, "duck_events.player_started"), 1);
+  ASSERT_EQ(Count("duck_events.player_started"), 1);
   Player::RunFor(1.5);  // past the opening animation
   EXPECT_FALSE(view->tutorialGO->activeSelf()) << "the hint came back after the first press";
   EXPECT_TRUE(timer->isCountDownOn);
 }
 
 TEST_F(DuckPondTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Platform::Pointer::Tap(Aim());
   Player::RunFor(1.5);
   Platform::Pointer::Tap(Aim());
   Player::RunFor(0.05);  // a ball in flight, clowns sliding, the clock and the cool-down running
-  ASSERT_TRUE(SceneLoader::FindFirst<DuckBallController>()->IsFlying());
+  ASSERT_TRUE(Find<DuckBallController>()->IsFlying());
   ASSERT_TRUE(timer->isCountDownOn);
 
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Player::RunFor(35.0);
 
-  for (size_t i = afterUnload; i < harness.Records().size(); ++i) {
-    EXPECT_NE(harness.Records()[i].key.rfind("duck_events.", 0), 0u) << harness.Records()[i].key;
+  for (size_t i = afterUnload; i < harness->Records().size(); ++i) {
+    EXPECT_NE(harness->Records()[i].key.rfind("duck_events.", 0), 0u) << harness->Records()[i].key;
   }
-  EXPECT_TRUE(harness.LeftOnBus({"duck_events."}).empty());
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_TRUE(harness->LeftOnBus({"duck_events."}).empty());
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

@@ -10,14 +10,12 @@
 namespace FiveStonesTests {
 namespace {
 
-using Vorn::Autoplay::LevelHarness;
 namespace Log = Platform::Log;
 
 class FiveStonesFaultsTest : public FiveStonesFixture {};
 
 TEST_F(FiveStonesFaultsTest, AStoneLandsEvenOnLongFrames) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RunToTutorial();
   TapTutorial();
   ASSERT_TRUE(Falling());
@@ -36,47 +34,44 @@ TEST_F(FiveStonesFaultsTest, AStoneLandsEvenOnLongFrames) {
 }
 
 TEST_F(FiveStonesFaultsTest, LeavingDuringThePausedTutorialRestoresTheTimeScale) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RunToTutorial();
   ASSERT_EQ(Platform::Time::timeScale(), 0.0f);
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
+  ASSERT_TRUE(harness->Unload());
   EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
   Player::RunFor(5.0);
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
 TEST_F(FiveStonesFaultsTest, UnloadingMidPlayLeavesNothingBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RunToTutorial();
   TapTutorial();
   Player::RunFor(0.5);  // the stone falls, the clock runs
   ASSERT_TRUE(Falling());
   ASSERT_TRUE(ui->ClockStarted());
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Player::RunFor(40.0);
-  EXPECT_EQ(harness.Records().size(), afterUnload) << harness.Records().back().key;
-  EXPECT_EQ(harness.EndCount(), 0);
-  EXPECT_TRUE(harness.LeftOnBus({"fstone", "five_stones"}).empty());
+  EXPECT_EQ(harness->Records().size(), afterUnload) << harness->Records().back().key;
+  EXPECT_EQ(harness->EndCount(), 0);
+  EXPECT_TRUE(harness->LeftOnBus({"fstone", "five_stones"}).empty());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
   EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
 }
 
 TEST_F(FiveStonesFaultsTest, UnloadingInTheTwoSecondsBeforeTheEndPublishesNothing) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RunToTutorial();
   TapTutorial();
   manager->Loss();
   Player::RunFor(1.0);
-  ASSERT_TRUE(harness.Unload());
+  ASSERT_TRUE(harness->Unload());
   Player::RunFor(3.0);
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->EndCount(), 0);
 }
 
 }  // namespace

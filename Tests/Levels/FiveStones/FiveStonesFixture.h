@@ -15,42 +15,24 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/RectTransform.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 
 namespace FiveStonesTests {
 
 using namespace Vorn::Game::Levels::FStone;
 using Platform::Player;
 
-class FiveStonesFixture : public ::testing::Test {
+class FiveStonesFixture : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(7);
-    RegisterFiveStonesScene();
-  }
-  void TearDown() override {
-    Platform::Time::SetTimeScale(1);
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  FiveStonesFixture() : LevelTest(kFiveStonesSceneName, RegisterFiveStonesScene, 7) {}
 
-  void Load(Vorn::Autoplay::LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kFiveStonesSceneName));
-    logic = Platform::SceneLoader::FindFirst<FStoneGameLogic>();
-    manager = Platform::SceneLoader::FindFirst<FStoneGameManager>();
-    ui = Platform::SceneLoader::FindFirst<FStoneUIManager>();
-    cams = Platform::SceneLoader::FindFirst<FStoneCamManager>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    logic = Find<FStoneGameLogic>();
+    manager = Find<FStoneGameManager>();
+    ui = Find<FStoneUIManager>();
+    cams = Find<FStoneCamManager>();
     ASSERT_TRUE(logic && manager && ui && cams);
   }
 

@@ -14,15 +14,13 @@ namespace FiveStonesTests {
 namespace {
 
 using Vorn::Autoplay::FiveStonesBot;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
 
 class FiveStonesPlayTest : public FiveStonesFixture {};
 
 TEST_F(FiveStonesPlayTest, FourCatchesWinAndTheEndComesTwoSecondsLater) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   FiveStonesBot bot(true);
   int catches = 0;
@@ -42,20 +40,19 @@ TEST_F(FiveStonesPlayTest, FourCatchesWinAndTheEndComesTwoSecondsLater) {
   EXPECT_EQ(logic->winConfetti->playCount(), 1);
   EXPECT_EQ(logic->conffetti->playCount(), 4);
 
-  harness.RunFor(1.9, [&] { bot.FrameStep(); });
-  EXPECT_EQ(harness.EndCount(), 0) << "published before its two seconds";
+  harness->RunFor(1.9, [&] { bot.FrameStep(); });
+  EXPECT_EQ(harness->EndCount(), 0) << "published before its two seconds";
   const int clock = ui->timerCount;
-  harness.RunFor(3.0, [&] { bot.FrameStep(); });
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  harness->RunFor(3.0, [&] { bot.FrameStep(); });
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
   EXPECT_EQ(ui->timerCount, clock) << "the clock counted after the result";
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
 TEST_F(FiveStonesPlayTest, AStoneThatLandsLosesWithTimeLeft) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   FiveStonesBot bot(false);
   ASSERT_TRUE(Player::RunUntil([&] { bot.FrameStep(); return manager->IsLost || manager->IsWin; }, 20.0));
   ASSERT_TRUE(manager->IsLost);
@@ -65,16 +62,15 @@ TEST_F(FiveStonesPlayTest, AStoneThatLandsLosesWithTimeLeft) {
 
   // A catch in the two seconds before the end does not end the play again.
   manager->Win();
-  ASSERT_TRUE(harness.RunUntilEnd(2.1, [&] { bot.FrameStep(); }));
-  harness.RunFor(3.0);
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  ASSERT_TRUE(harness->RunUntilEnd(2.1, [&] { bot.FrameStep(); }));
+  harness->RunFor(3.0);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
 }
 
 TEST_F(FiveStonesPlayTest, TheTutorialHoldsEverythingUntilItsButton) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RunToTutorial();
   ASSERT_EQ(Platform::Time::timeScale(), 0.0f);
   EXPECT_TRUE(ui->timer->activeSelf());
@@ -96,8 +92,7 @@ TEST_F(FiveStonesPlayTest, TheTutorialHoldsEverythingUntilItsButton) {
 }
 
 TEST_F(FiveStonesPlayTest, TheClockAtZeroLosesOverAFloorThatIsNotThere) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RunToTutorial();
   logic->actionBall->layerMask = 0;  // the stone sees no floor: it can never land
   TapTutorial();
@@ -106,16 +101,15 @@ TEST_F(FiveStonesPlayTest, TheClockAtZeroLosesOverAFloorThatIsNotThere) {
   EXPECT_TRUE(logic->actionBall->move);
   ASSERT_TRUE(Player::RunUntil([&] { return manager->IsLost; }, 10.0));
   EXPECT_EQ(ui->timerText->text(), "0:0");
-  ASSERT_TRUE(harness.RunUntilEnd(2.1));
-  harness.RunFor(2.0);
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+  ASSERT_TRUE(harness->RunUntilEnd(2.1));
+  harness->RunFor(2.0);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
   EXPECT_EQ(ui->timerText->text(), "0:0");
 }
 
 TEST_F(FiveStonesPlayTest, TheHandFollowsOnlyAPressMadeInTheCatchPhaseAndStaysInItsBorders) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RunToTutorial();
   TapTutorial();
   ASSERT_TRUE(Falling());
@@ -142,8 +136,7 @@ TEST_F(FiveStonesPlayTest, TheHandFollowsOnlyAPressMadeInTheCatchPhaseAndStaysIn
 }
 
 TEST_F(FiveStonesPlayTest, TheJoystickBaseAppearsUnderTheFingerAndFollowsPastItsThreshold) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   auto* stick = ui->joyStick.get();
   TapStart();
   ASSERT_FALSE(stick->background->sceneObject()->activeSelf()) << "the base shows before a touch";
@@ -167,8 +160,7 @@ TEST_F(FiveStonesPlayTest, TheJoystickBaseAppearsUnderTheFingerAndFollowsPastIts
 }
 
 TEST_F(FiveStonesPlayTest, APressBeforeTheCatchPhaseDoesNotSteer) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapStart();
   Player::RunFor(0.5);
   ASSERT_FALSE(logic->catchPhase);
@@ -190,8 +182,7 @@ TEST_F(FiveStonesPlayTest, APressBeforeTheCatchPhaseDoesNotSteer) {
 }
 
 TEST_F(FiveStonesPlayTest, ARayThatMissesThePlanePutsTheHandAtZero) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RunToTutorial();
   TapTutorial();
   logic->actionBall->move = false;
@@ -225,12 +216,11 @@ TEST_F(FiveStonesFixture, TheBotReachesEitherResultOverManySeeds) {
       TearDown();
       SetUp();
       Platform::Random::Seed(seed);
-      Vorn::Autoplay::LevelHarness harness;
-      Load(harness);
+      Load();
       Vorn::Autoplay::FiveStonesBot bot(win);
-      ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.FrameStep(); })) << "seed " << seed << " win " << win;
-      ASSERT_EQ(harness.EndCount(), 1);
-      EXPECT_EQ(harness.End()->result, win ? Vorn::Events::LevelEvents::GameResult::Success
+      ASSERT_TRUE(harness->RunUntilEnd(40, [&] { bot.FrameStep(); })) << "seed " << seed << " win " << win;
+      ASSERT_EQ(harness->EndCount(), 1);
+      EXPECT_EQ(harness->End()->result, win ? Vorn::Events::LevelEvents::GameResult::Success
                                            : Vorn::Events::LevelEvents::GameResult::Fail)
           << "seed " << seed;
       EXPECT_GT(ui->timerCount, 0) << "the clock decided, seed " << seed;

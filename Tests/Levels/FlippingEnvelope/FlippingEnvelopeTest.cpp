@@ -19,17 +19,14 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/FlippingEnvelopeBot.h"
-#include "Tools/Autoplay/LevelHarness.h"
 
 using namespace Vorn::Game::Levels::FlippingEnvelope;
 using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::FlippingEnvelopeBot;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
@@ -42,34 +39,15 @@ constexpr const char* kButton = "0";
 constexpr const char* kHitMen = "20";
 constexpr const char* kThrowBall = "21";
 
-int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) count += r.key == key && (description.empty() || r.description == description);
-  return count;
-}
-
-class FlippingEnvelopeTest : public ::testing::Test {
+class FlippingEnvelopeTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(9);
-    RegisterFlippingEnvelopeScene();
-  }
-  void TearDown() override {
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  FlippingEnvelopeTest() : LevelTest(kFlippingEnvelopeSceneName, RegisterFlippingEnvelopeScene, 9) {}
 
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kFlippingEnvelopeSceneName));
-    game = SceneLoader::FindFirst<FlippingEnvelopeGameManager>();
-    ui = SceneLoader::FindFirst<FlippingEnvelopeUIManager>();
-    aim = SceneLoader::FindFirst<AimController>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    game = Find<FlippingEnvelopeGameManager>();
+    ui = Find<FlippingEnvelopeUIManager>();
+    aim = Find<AimController>();
     ASSERT_TRUE(game && ui && aim);
   }
 
@@ -90,37 +68,35 @@ class FlippingEnvelopeTest : public ::testing::Test {
 };
 
 TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   FlippingEnvelopeBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
   EXPECT_TRUE(game->IsWin());
   EXPECT_TRUE(aim->IsHit(aim->aimTransform->position()));
   EXPECT_FALSE(aim->aimTransform->sceneObject()->activeSelf());
   EXPECT_TRUE(aim->handAnimator->CurrentStateNow(0).IsName("WinAnim"));
   EXPECT_FALSE(game->SuccesParticle()->activeSelf()) << "the confetti comes 2 s after the judging";
   EXPECT_FALSE(ui->tapToPlay->activeSelf());
-  harness.RunFor(1.1, [&] { bot.FrameStep(); });
+  harness->RunFor(1.1, [&] { bot.FrameStep(); });
   EXPECT_TRUE(game->SuccesParticle()->activeSelf());
-  harness.RunFor(2.0, [&] { bot.FrameStep(); });
+  harness->RunFor(2.0, [&] { bot.FrameStep(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
+  ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(bot.Taps(), 3);
   EXPECT_EQ(ui->Health(), 3);
-  EXPECT_EQ(Count(harness, "sound_events.play", kButton), 2);
-  EXPECT_EQ(Count(harness, "sound_events.play", kThrowBall), 1);
-  EXPECT_EQ(Count(harness, "sound_events.play", kHitMen), 1);
+  EXPECT_EQ(Count("sound_events.play", kButton), 2);
+  EXPECT_EQ(Count("sound_events.play", kThrowBall), 1);
+  EXPECT_EQ(Count("sound_events.play", kHitMen), 1);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
 TEST_F(FlippingEnvelopeTest, AHastyThrowRightAfterFixingXMisses) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapOnce();  // start: the x sweep runs
   const auto& box = aim->targetMaxMinX;
   const float middle = (box.x + box.y) / 2;
@@ -136,19 +112,18 @@ TEST_F(FlippingEnvelopeTest, AHastyThrowRightAfterFixingXMisses) {
   EXPECT_FALSE(aim->IsHit(marker)) << "the z sweep starts outside the box";
   Player::RunFor(2.0);
   EXPECT_EQ(ui->Health(), 2);
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->EndCount(), 0);
 }
 
 TEST_F(FlippingEnvelopeTest, ThreeMissesLose) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   FlippingEnvelopeBot bot(false);
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
-  harness.RunFor(3.0, [&] { bot.FrameStep(); });
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness->RunFor(3.0, [&] { bot.FrameStep(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 3.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 3.0f);
   EXPECT_EQ(ui->Health(), 0);
   EXPECT_EQ(BrokenHearts(), 3);
   EXPECT_FALSE(game->IsWin());
@@ -158,8 +133,7 @@ TEST_F(FlippingEnvelopeTest, ThreeMissesLose) {
 }
 
 TEST_F(FlippingEnvelopeTest, TheClockRunningOutLosesAndShowsPulsingRedInItsLastSeconds) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   EXPECT_EQ(ui->timerText->text(), "00:30");
   TapOnce();
   ASSERT_TRUE(Player::RunUntil([&] { return ui->timeRemaining <= 9.5f; }, 25));
@@ -172,10 +146,10 @@ TEST_F(FlippingEnvelopeTest, TheClockRunningOutLosesAndShowsPulsingRedInItsLastS
   EXPECT_LT(colour.g, 0.9f);
   EXPECT_GT(colour.g, 0.1f);
 
-  ASSERT_TRUE(harness.RunUntilEnd(10));
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 3.0f);
+  ASSERT_TRUE(harness->RunUntilEnd(10));
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 3.0f);
   EXPECT_EQ(ui->timeRemaining, 0.0f);
   EXPECT_EQ(ui->timerText->text(), "00:00");
   EXPECT_FALSE(game->CanIPlay());
@@ -186,12 +160,11 @@ TEST_F(FlippingEnvelopeTest, TheClockRunningOutLosesAndShowsPulsingRedInItsLastS
   EXPECT_EQ(aim->aimTransform->position(), at);
   EXPECT_FALSE(aim->IsChooseXPos());
   EXPECT_FALSE(ui->PulseIsActive()) << "the pulse ends a second after the time is up";
-  EXPECT_EQ(harness.EndCount(), 1);
+  EXPECT_EQ(harness->EndCount(), 1);
 }
 
 TEST_F(FlippingEnvelopeTest, TheClockStandsStillWhileAThrowIsJudgedAndTheNextTryWaits) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapOnce();  // start
   Player::RunFor(0.3);
   TapOnce();  // x fixed where the sweep is, far left of the box
@@ -212,7 +185,7 @@ TEST_F(FlippingEnvelopeTest, TheClockStandsStillWhileAThrowIsJudgedAndTheNextTry
   EXPECT_FALSE(aim->IsChooseZPos());
   EXPECT_TRUE(aim->aimTransform->sceneObject()->activeSelf());
   EXPECT_LT(ui->timeRemaining, frozen) << "the clock runs again with the next try";
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->EndCount(), 0);
 }
 
 TEST(FlippingEnvelopeDisplay, MinutesAndSeconds) {
@@ -224,8 +197,7 @@ TEST(FlippingEnvelopeDisplay, MinutesAndSeconds) {
 }
 
 TEST_F(FlippingEnvelopeTest, AMarkerOnABoundOfTheBoxHits) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   const glm::vec2 x = aim->targetMaxMinX, z = aim->targetMaxMinZ;
   const float mz = (z.x + z.y) / 2, mx = (x.x + x.y) / 2;
   struct Case {
@@ -240,8 +212,7 @@ TEST_F(FlippingEnvelopeTest, AMarkerOnABoundOfTheBoxHits) {
 }
 
 TEST_F(FlippingEnvelopeTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapOnce();
   Player::RunFor(0.3);
   TapOnce();
@@ -249,12 +220,12 @@ TEST_F(FlippingEnvelopeTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
   ASSERT_FALSE(game->CanIPlay());
 
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Player::RunFor(5.0);
 
-  EXPECT_EQ(harness.Records().size(), afterUnload) << "the level published after its unload";
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), afterUnload) << "the level published after its unload";
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_FALSE(FlippingEnvelopeUIManager::Exists());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }

@@ -19,53 +19,32 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 
 namespace GlassTest {
 
 using namespace Vorn::Game::Levels::Glass;
 using Platform::Player;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
 
 constexpr bool L = true;
 constexpr bool R = false;
 
-class GlassLevelTest : public ::testing::Test {
+class GlassLevelTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    RegisterGlassScene();
-  }
-  void TearDown() override {
-    harness.reset();
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  GlassLevelTest() : LevelTest(kGlassSceneName, RegisterGlassScene) {}
 
   /// Loads the level and runs its start phase.
   void Load() {
-    harness = std::make_unique<LevelHarness>();
-    ASSERT_TRUE(harness->Load(kGlassSceneName));
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
     Player::Step();
     ASSERT_NE(Bridge(), nullptr);
     ASSERT_GT(Bridge()->RowCount(), 0);
   }
 
-  template <class T>
-  static T* Find() {
-    return SceneLoader::FindFirst<T>();
-  }
   static GlassPlatformController* Bridge() { return Find<GlassPlatformController>(); }
   static GlassPlayerController* Hero() { return Find<GlassPlayerController>(); }
   static GlassLevelView* View() { return Find<GlassLevelView>(); }
@@ -103,14 +82,6 @@ class GlassLevelTest : public ::testing::Test {
   static bool RunUntilClockBelow(float seconds) {
     return Player::RunUntil([seconds] { return Timer()->timerCount < seconds; }, 60.0);
   }
-
-  int Published(std::string_view key) const {
-    int count = 0;
-    for (const auto& record : harness->Records()) count += record.key == key;
-    return count;
-  }
-
-  std::unique_ptr<LevelHarness> harness;
 };
 
 }  // namespace GlassTest

@@ -25,7 +25,7 @@ TEST_F(GlassLevelTest, BotPlaysToEachResultWithOneEndMessage) {
     ASSERT_EQ(harness->EndCount(), 1);
     EXPECT_EQ(harness->End()->result, c.result);
     EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.4f);
-    EXPECT_EQ(Published(GlassLevelEvents::LEVEL_END.key), 1);
+    EXPECT_EQ(Count(GlassLevelEvents::LEVEL_END.key), 1);
     EXPECT_FALSE(Timer()->IsCounting()) << "the level end stops the clock";
     if (c.win) {
       EXPECT_EQ(Bridge()->GetCurrentPlatformRowID(), Bridge()->RowCount());
@@ -66,8 +66,8 @@ TEST_F(GlassLevelTest, FirstJumpStartsTheClockHidesTheHintAndMovesTheCamera) {
   EXPECT_EQ(Bridge()->GetCurrentPlatformRowID(), 2);
   Tap(L);
   EXPECT_EQ(Bridge()->GetCurrentPlatformRowID(), 2);
-  EXPECT_EQ(Published(GlassLevelEvents::START_TIMER.key), 1);
-  EXPECT_EQ(Published(GlassLevelEvents::PLAYER_STARTED.key), 1);
+  EXPECT_EQ(Count(GlassLevelEvents::START_TIMER.key), 1);
+  EXPECT_EQ(Count(GlassLevelEvents::PLAYER_STARTED.key), 1);
 }
 
 TEST_F(GlassLevelTest, TheRingButtonsAndHintStartHiddenAndTakeNoTapUntilTheyPopIn) {
@@ -80,11 +80,11 @@ TEST_F(GlassLevelTest, TheRingButtonsAndHintStartHiddenAndTakeNoTapUntilTheyPopI
   Platform::Pointer::Tap(ButtonCentre(L));  // on a button not shown yet
   Player::Step();
   Player::Step();
-  EXPECT_EQ(Published(GlassLevelEvents::PLAYER_STARTED.key), 0);
+  EXPECT_EQ(Count(GlassLevelEvents::PLAYER_STARTED.key), 0);
   Player::RunFor(1.5);
   for (Platform::Transform* t : shown) EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4f) << t->name();
   Tap(L);
-  EXPECT_EQ(Published(GlassLevelEvents::PLAYER_STARTED.key), 1);
+  EXPECT_EQ(Count(GlassLevelEvents::PLAYER_STARTED.key), 1);
 }
 
 // The hint: holding tiles light up a second after the start; the first jump fades every tile back to
@@ -138,7 +138,7 @@ TEST_F(GlassLevelTest, UnloadMidPlayLeavesNothingBehind) {
   Player::RunFor(4.0);
   EXPECT_EQ(log.Count(Platform::Log::Level::Error), 0);
   EXPECT_EQ(harness->EndCount(), 0);
-  EXPECT_EQ(Published(GlassLevelEvents::LEVEL_COMPLETED.key), 0);
+  EXPECT_EQ(Count(GlassLevelEvents::LEVEL_COMPLETED.key), 0);
   EXPECT_TRUE(harness->LeftOnBus({"glass_events."}).empty());
 }
 

@@ -46,8 +46,8 @@ TEST_F(GlassLevelTest, TimeOutStandingOrDuringAJumpEndsAsTheLandingDecides) {
     ASSERT_EQ(harness->EndCount(), 1);
     EXPECT_EQ(harness->End()->result, c.result);
     EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.4f);
-    EXPECT_EQ(Published(GlassLevelEvents::TIME_FINISHED.key), 1);
-    EXPECT_EQ(Published(GlassLevelEvents::LEVEL_COMPLETED.key), 1) << "one outcome, no fall after it";
+    EXPECT_EQ(Count(GlassLevelEvents::TIME_FINISHED.key), 1);
+    EXPECT_EQ(Count(GlassLevelEvents::LEVEL_COMPLETED.key), 1) << "one outcome, no fall after it";
     EXPECT_EQ(log.Contains("Waiting was canceled."), c.waitCalledOff);
     for (int row = 0; row < Bridge()->RowCount(); ++row) {
       for (bool side : {L, R}) {

@@ -17,17 +17,13 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/MarblePitBot.h"
 
 using namespace Vorn::Game::Levels::MarblePit;
 using Platform::Player;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::MarblePitBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
@@ -38,37 +34,15 @@ namespace {
 constexpr const char* kBasketShoot = "9";      // WhichSound values as the bus trace writes them
 constexpr const char* kInLevelSuccess = "23";
 
-int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) {
-    count += r.key == key && (description.empty() || r.description == description);
-  }
-  return count;
-}
-
-class MarblePitTest : public ::testing::Test {
+class MarblePitTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(11);
-    RegisterMarblePitScene();
-  }
-  void TearDown() override {
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  MarblePitTest() : LevelTest(kMarblePitSceneName, RegisterMarblePitScene, 11) {}
 
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kMarblePitSceneName));
-    manager = SceneLoader::FindFirst<PitMarbleGameManager>();
-    input = SceneLoader::FindFirst<PitMarbleInputManager>();
-    ui = SceneLoader::FindFirst<PitMarbleUIManager>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    manager = Find<PitMarbleGameManager>();
+    input = Find<PitMarbleInputManager>();
+    ui = Find<PitMarbleUIManager>();
     ASSERT_TRUE(manager && input && ui);
   }
 
@@ -92,24 +66,23 @@ class MarblePitTest : public ::testing::Test {
 };
 
 TEST_F(MarblePitTest, LandingAllThreeTiesTheOpponentAndWins) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   MarblePitBot bot(true);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
-  harness.RunFor(2.0, [&] { bot.FrameStep(); });
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness->RunFor(2.0, [&] { bot.FrameStep(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.0f);
   EXPECT_EQ(manager->playerScore, 3);
   EXPECT_EQ(manager->enemyScore, 3);
   EXPECT_EQ(manager->playerThrowCount, 3);
   EXPECT_EQ(manager->enemyThrowCount, 3);
   EXPECT_EQ(bot.Swipes(), 3);
-  EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), 3);
-  EXPECT_EQ(Count(harness, "sound_events.play", kInLevelSuccess), 3);
+  EXPECT_EQ(Count("sound_events.play", kBasketShoot), 3);
+  EXPECT_EQ(Count("sound_events.play", kInLevelSuccess), 3);
   EXPECT_TRUE(manager->confetti->activeSelf());
   for (const auto& icon : ui->playerHealth) EXPECT_FALSE(icon->activeSelf());
   for (const auto& icon : ui->enemyHealth) EXPECT_FALSE(icon->activeSelf());
@@ -117,16 +90,15 @@ TEST_F(MarblePitTest, LandingAllThreeTiesTheOpponentAndWins) {
 }
 
 TEST_F(MarblePitTest, ThrowingShortLosesAndTheConfettiStillShows) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   MarblePitBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
-  harness.RunFor(2.0);
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  harness->RunFor(2.0);
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.0f);
   EXPECT_EQ(manager->playerScore, 0);
   EXPECT_EQ(manager->enemyScore, 3);
   EXPECT_FLOAT_EQ(input->throwPower, 3.0f) << "a downward swipe throws at the lowest power";
@@ -134,25 +106,23 @@ TEST_F(MarblePitTest, ThrowingShortLosesAndTheConfettiStillShows) {
 }
 
 TEST_F(MarblePitTest, NobodyInThePitIsATieAndWinsOneSecondAfterTheSixthThrow) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Pit()->transform()->SetPosition({0, -50, 0});  // out of everyone's reach
   MarblePitBot bot(true);
 
   double sixthEnded = -1;
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] {
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] {
     bot.FrameStep();
     if (sixthEnded < 0 && manager->playerThrowCount == 3) sixthEnded = Platform::Time::time();
   }));
   ASSERT_GE(sixthEnded, 0);
   EXPECT_NEAR(Platform::Time::time() - sixthEnded, 1.0, 0.05);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
   EXPECT_EQ(manager->playerScore + manager->enemyScore, 0);
 }
 
 TEST_F(MarblePitTest, TheSwipeSetsThePowerAndTheMarbleSlidesAlongZ) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 5.0));
   EXPECT_EQ(manager->enemyThrowCount, 1);
   EXPECT_TRUE(ui->playerTurn->activeSelf());
@@ -186,8 +156,7 @@ TEST_F(MarblePitTest, TheSwipeSetsThePowerAndTheMarbleSlidesAlongZ) {
 }
 
 TEST_F(MarblePitTest, AMarbleInThePitEndsItsThrowAtOnceAndCountsOnce) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 5.0));
   ASSERT_EQ(manager->enemyScore, 1);
   PitMarbleThrow* marble = manager->playerMarbles[0].get();
@@ -221,8 +190,7 @@ TEST_F(MarblePitTest, AMarbleInThePitEndsItsThrowAtOnceAndCountsOnce) {
 }
 
 TEST_F(MarblePitTest, APressMadeBeforeTheTurnDoesNotThrowOnRelease) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   ASSERT_FALSE(input->CanThrow());
   Platform::Pointer::Press({540, 200});  // during the opponent's throw
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 5.0));
@@ -230,7 +198,7 @@ TEST_F(MarblePitTest, APressMadeBeforeTheTurnDoesNotThrowOnRelease) {
   Platform::Pointer::Release();
   Player::RunFor(0.1);
   EXPECT_TRUE(input->CanThrow());
-  EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), 0);
+  EXPECT_EQ(Count("sound_events.play", kBasketShoot), 0);
 
   Swipe(250);  // the next whole swipe throws
   Player::RunFor(0.1);
@@ -239,8 +207,7 @@ TEST_F(MarblePitTest, APressMadeBeforeTheTurnDoesNotThrowOnRelease) {
 }
 
 TEST_F(MarblePitTest, UnloadingMidPlayLeavesNothingBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 5.0));
   Swipe(-100);
   // The next opponent marble is in hand with its throw waits pending.
@@ -248,11 +215,11 @@ TEST_F(MarblePitTest, UnloadingMidPlayLeavesNothingBehind) {
   Player::RunFor(0.3);
 
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Player::RunFor(5.0);
-  EXPECT_EQ(harness.Records().size(), afterUnload) << harness.Records().back().key;
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), afterUnload) << harness->Records().back().key;
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

@@ -16,17 +16,13 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Text.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/MarbleWallBot.h"
 
 using namespace Vorn::Game::Levels::MarbleWall;
 using Platform::Player;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::MarbleWallBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
@@ -37,37 +33,15 @@ namespace {
 constexpr const char* kBasketShoot = "9";  // WhichSound values as the bus trace writes them
 constexpr const char* kHitMen = "20";
 
-int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) {
-    count += r.key == key && (description.empty() || r.description == description);
-  }
-  return count;
-}
-
-class MarbleWallTest : public ::testing::Test {
+class MarbleWallTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(7);
-    RegisterMarbleWallScene();
-  }
-  void TearDown() override {
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  MarbleWallTest() : LevelTest(kMarbleWallSceneName, RegisterMarbleWallScene, 7) {}
 
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kMarbleWallSceneName));
-    manager = SceneLoader::FindFirst<WallMarbleGameManager>();
-    input = SceneLoader::FindFirst<WallMarbleInputManager>();
-    ui = SceneLoader::FindFirst<WallMarbleUIManager>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    manager = Find<WallMarbleGameManager>();
+    input = Find<WallMarbleInputManager>();
+    ui = Find<WallMarbleUIManager>();
     ASSERT_TRUE(manager && input && ui);
   }
 
@@ -85,18 +59,17 @@ class MarbleWallTest : public ::testing::Test {
 };
 
 TEST_F(MarbleWallTest, NearerTheWallThanTheOpponentWins) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   MarbleWallBot bot(true);
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
-  harness.RunFor(1.5);
+  ASSERT_TRUE(harness->RunUntilEnd(20, [&] { bot.FrameStep(); }));
+  harness->RunFor(1.5);
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.0f);
   EXPECT_EQ(bot.Swipes(), 3);
-  EXPECT_EQ(Count(harness, "sound_events.play", kBasketShoot), 3);
+  EXPECT_EQ(Count("sound_events.play", kBasketShoot), 3);
   const float enemyZ = manager->enemyMarble->transform()->position().z;
   EXPECT_GT(manager->BestZ(), enemyZ);
   EXPECT_LT(manager->BestZ(), 21.90f);
@@ -112,20 +85,18 @@ TEST_F(MarbleWallTest, NearerTheWallThanTheOpponentWins) {
 }
 
 TEST_F(MarbleWallTest, ShortThrowsLose) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   MarbleWallBot bot(false);
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 1.0f);
+  ASSERT_TRUE(harness->RunUntilEnd(20, [&] { bot.FrameStep(); }));
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.0f);
   EXPECT_FLOAT_EQ(input->throwPower, 3.0f);
   EXPECT_FALSE(manager->confetti->activeSelf());
 }
 
 TEST_F(MarbleWallTest, TheOpeningThrowsForTheOpponentThenAllowsThrowing) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Player::RunFor(0.1);
   EXPECT_FALSE(input->CanThrow());
   EXPECT_FALSE(ui->tutorial->activeSelf());
@@ -144,8 +115,7 @@ TEST_F(MarbleWallTest, TheOpeningThrowsForTheOpponentThenAllowsThrowing) {
 }
 
 TEST_F(MarbleWallTest, ThreeMarblesAtTheWallLoseAndLightTheirIndicators) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 4.0));
   for (int i = 0; i < 3; ++i) {
     Swipe(1500);  // power 10.1: past the wall line
@@ -154,9 +124,9 @@ TEST_F(MarbleWallTest, ThreeMarblesAtTheWallLoseAndLightTheirIndicators) {
       ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 3.0));
     }
   }
-  ASSERT_TRUE(harness.RunUntilEnd(8));
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_EQ(Count(harness, "sound_events.play", kHitMen), 3);
+  ASSERT_TRUE(harness->RunUntilEnd(8));
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_EQ(Count("sound_events.play", kHitMen), 3);
   EXPECT_FLOAT_EQ(manager->BestZ(), 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(manager->marbles[static_cast<size_t>(i)]->hittedWall);
@@ -181,8 +151,7 @@ TEST_F(MarbleWallTest, TheHitWallTextShowsOnlyWhileItsClipPlaysAfterAHit) {
 }
 
 TEST_F(MarbleWallTest, AMarbleExactlyOnTheWallLineNeitherCountsNorLights) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   WallMarbleThrow& marble = *manager->marbles[0];
   const float line = marble.maxZ - WallMarbleThrow::kWallMargin;
   EXPECT_FALSE(marble.PastWallLine(line));
@@ -195,15 +164,14 @@ TEST_F(MarbleWallTest, AMarbleExactlyOnTheWallLineNeitherCountsNorLights) {
 }
 
 TEST_F(MarbleWallTest, UnloadingMidPlayLeavesNothingBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Player::RunFor(1.0);  // the camera tweens and the opponent's marble under way
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Player::RunFor(8.0);
-  EXPECT_EQ(harness.Records().size(), afterUnload);
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), afterUnload);
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

@@ -39,10 +39,10 @@ TEST_F(PonponBounceTest, FiveKicksInARowWinWithASmile) {
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
   EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.4f);
   EXPECT_EQ(view->bounceLabel->text(), "0");
-  EXPECT_EQ(Count(*harness, "ponpon_events.player_hit_ball"), 5);
-  EXPECT_EQ(Count(*harness, "sound_events.play", kHit2), 5);
-  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed", "true"), 1);
-  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed"), 1);
+  EXPECT_EQ(Count("ponpon_events.player_hit_ball"), 5);
+  EXPECT_EQ(Count("sound_events.play", kHit2), 5);
+  EXPECT_EQ(Count("ponpon_events.level_completed", "true"), 1);
+  EXPECT_EQ(Count("ponpon_events.level_completed"), 1);
   EXPECT_EQ(view->succParticle->playCount(), 1);
   EXPECT_FALSE(timer->isCountDownOn);
   EXPECT_FALSE(ball->sceneObject()->activeSelf());
@@ -61,14 +61,14 @@ TEST_F(PonponBounceTest, OneDragUnderTheBallThenNoInputDoesNotWin) {
   ASSERT_TRUE(Player::RunUntil(
       [&] {
         bot.FrameStep();
-        return Count(*harness, "ponpon_events.player_hit_ball") > 0;
+        return Count("ponpon_events.player_hit_ball") > 0;
       },
       10.0));
   const float legAt = player->dragObjectTransform->position().x;
   ASSERT_TRUE(harness->RunUntilEnd(31.0));
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
   EXPECT_NEAR(player->dragObjectTransform->position().x, legAt, 0.1f) << "the leg stood still";
-  EXPECT_GE(Count(*harness, "ponpon_events.ball_hit_ground"), 1) << "the ball drifted off the still leg";
+  EXPECT_GE(Count("ponpon_events.ball_hit_ground"), 1) << "the ball drifted off the still leg";
 }
 
 TEST_F(PonponBounceTest, TheClockRunningOutLosesOnceWithASadDance) {
@@ -82,12 +82,12 @@ TEST_F(PonponBounceTest, TheClockRunningOutLosesOnceWithASadDance) {
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
   EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.4f);
   EXPECT_EQ(timer->timerLabel->text(), "00:00");
-  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed", "false"), 1);
-  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed"), 1);
-  EXPECT_EQ(Count(*harness, "ponpon_events.player_hit_ball"), 0);
-  const int touches = Count(*harness, "ponpon_events.ball_hit_ground");
+  EXPECT_EQ(Count("ponpon_events.level_completed", "false"), 1);
+  EXPECT_EQ(Count("ponpon_events.level_completed"), 1);
+  EXPECT_EQ(Count("ponpon_events.player_hit_ball"), 0);
+  const int touches = Count("ponpon_events.ball_hit_ground");
   EXPECT_GT(touches, 5);
-  EXPECT_EQ(Count(*harness, "sound_events.play", kHitMen), touches) << "every touch after the first press sounds";
+  EXPECT_EQ(Count("sound_events.play", kHitMen), touches) << "every touch after the first press sounds";
   EXPECT_EQ(view->bounceLabel->text(), "5");
   EXPECT_FALSE(ball->sceneObject()->activeSelf());
   EXPECT_FALSE(ball->isFallState);

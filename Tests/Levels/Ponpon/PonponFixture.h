@@ -18,11 +18,8 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 
 namespace PonponTesting {
 
@@ -31,39 +28,17 @@ using namespace Vorn::Game::Levels::Ponpon;
 constexpr const char* kHit2 = "25";   // WhichSound::Hit2 as the bus trace writes it
 constexpr const char* kHitMen = "20";  // WhichSound::HitMen
 
-inline int Count(const Vorn::Autoplay::LevelHarness& harness, const std::string& key,
-                 const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) count += r.key == key && (description.empty() || r.description == description);
-  return count;
-}
-
-class PonponFixture : public ::testing::Test {
+class PonponFixture : public LevelTests::LevelTest {
  public:
-  void SetUp() override {
-    Platform::Player::Reset();
-    Vorn::Data::DataView::Clear();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    RegisterPonponScene();
-    harness = std::make_unique<Vorn::Autoplay::LevelHarness>();
-  }
-  void TearDown() override {
-    harness.reset();
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Platform::Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  PonponFixture() : LevelTest(kPonponSceneName, RegisterPonponScene) {}
 
   /// Loads the level and steps until the input manager runs the player.
   void Load() {
-    ASSERT_TRUE(harness->Load(kPonponSceneName));
-    ball = Platform::SceneLoader::FindFirst<PonponBall>();
-    view = Platform::SceneLoader::FindFirst<PonponLevelview>();
-    player = Platform::SceneLoader::FindFirst<PonponPlayerController>();
-    timer = Platform::SceneLoader::FindFirst<PonponTimer>();
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    ball = Find<PonponBall>();
+    view = Find<PonponLevelview>();
+    player = Find<PonponPlayerController>();
+    timer = Find<PonponTimer>();
     ASSERT_TRUE(ball && view && player && timer);
     ASSERT_TRUE(Platform::Player::RunUntil([&] { return player->GetDragMovement() != nullptr; }, 1.0));
     leg = player->dragObjectTransform->sceneObject()->Get<Platform::Collider>();
@@ -84,7 +59,6 @@ class PonponFixture : public ::testing::Test {
   void Kick() { Touch(leg); }
   void HitGround() { Touch(ground); }
 
-  std::unique_ptr<Vorn::Autoplay::LevelHarness> harness;  // made after the resets, it taps the bus
   PonponBall* ball = nullptr;
   PonponLevelview* view = nullptr;
   PonponPlayerController* player = nullptr;

@@ -54,17 +54,17 @@ TEST_F(PonponRulesTest, FourKicksAGroundTouchThenFiveKicksWinOnTheLast) {
     labels.push_back(Label());
   }
   EXPECT_EQ(harness->EndCount(), 0);
-  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed"), 0) << "won before the fifth hit of the run";
+  EXPECT_EQ(Count("ponpon_events.level_completed"), 0) << "won before the fifth hit of the run";
   Kick();
   labels.push_back(Label());
   harness->RunFor(0.5);
 
   EXPECT_EQ(labels, (std::vector<std::string>{"4", "3", "2", "1", "5", "4", "3", "2", "1", "0"}));
-  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed", "true"), 1);
+  EXPECT_EQ(Count("ponpon_events.level_completed", "true"), 1);
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
-  EXPECT_EQ(Count(*harness, "sound_events.play", kHit2), 9);
-  EXPECT_EQ(Count(*harness, "sound_events.play", kHitMen), 1);
+  EXPECT_EQ(Count("sound_events.play", kHit2), 9);
+  EXPECT_EQ(Count("sound_events.play", kHitMen), 1);
   EXPECT_FALSE(ball->sceneObject()->activeSelf());
 }
 
@@ -77,7 +77,7 @@ TEST_F(PonponRulesTest, AfterTheWinHitsAndGroundTouchesAreIgnored) {
   Vorn::Events::VornBus::Publish(PonponEvents::PLAYER_HIT_BALL);
   harness->RunFor(0.5);
   EXPECT_EQ(Label(), "0");
-  EXPECT_EQ(Count(*harness, "ponpon_events.level_completed"), 1);
+  EXPECT_EQ(Count("ponpon_events.level_completed"), 1);
   EXPECT_EQ(harness->EndCount(), 1);
 }
 
@@ -100,7 +100,7 @@ TEST_F(PonponRulesTest, TheReBounceWindowCountsOneHitPerWindow) {
     Player::RunFor(c.gap);
     Kick();
     Player::RunFor(0.2);
-    EXPECT_EQ(Count(*harness, "ponpon_events.player_hit_ball"), c.hits);
+    EXPECT_EQ(Count("ponpon_events.player_hit_ball"), c.hits);
     // Each push is jumpForce over one physics step.
     const float push = ball->jumpForce * Platform::Time::fixedDeltaTime() / ball->Body()->mass();
     EXPECT_NEAR(ball->Body()->velocity().y, c.hits * push, 1e-4f);
@@ -118,7 +118,7 @@ TEST_F(PonponRulesTest, AHitBeforeTheFirstPressCountsSilentlyAndTheClockWaits) {
   HitGround();
   Player::RunFor(0.1);
   EXPECT_EQ(Label(), "5");
-  EXPECT_EQ(Count(*harness, "sound_events.play"), 0);
+  EXPECT_EQ(Count("sound_events.play"), 0);
   EXPECT_FALSE(timer->isCountDownOn);
   EXPECT_FLOAT_EQ(timer->timerCount, 30.0f);
   EXPECT_EQ(timer->timerLabel->text(), "30:00");
@@ -129,11 +129,11 @@ TEST_F(PonponRulesTest, AHitBeforeTheFirstPressCountsSilentlyAndTheClockWaits) {
   EXPECT_TRUE(timer->isCountDownOn);
   EXPECT_LT(timer->timerCount, 30.0f);
   EXPECT_FALSE(view->tutorialGO->activeSelf());
-  EXPECT_EQ(Count(*harness, "ponpon_events.player_started"), 1);
+  EXPECT_EQ(Count("ponpon_events.player_started"), 1);
   KickAndWait();
-  EXPECT_EQ(Count(*harness, "sound_events.play", kHit2), 1);
+  EXPECT_EQ(Count("sound_events.play", kHit2), 1);
   FirstPress();  // a later press starts nothing again
-  EXPECT_EQ(Count(*harness, "ponpon_events.player_started"), 1);
+  EXPECT_EQ(Count("ponpon_events.player_started"), 1);
 }
 
 TEST_F(PonponRulesTest, TheScreenOpensHalfASecondAfterTheStart) {

@@ -19,17 +19,15 @@
 #include "Levels/RedGreen/RedGreenPlayerBehaviour.h"
 #include "Levels/RedGreen/RedGreenScene.h"
 #include "Levels/RedGreen/RedGreenUIManager.h"
-#include "Platform/Device/Haptics.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/LevelEvents.h"
 #include "Runtime/Events/SoundEvents.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Utils/VibrationUtils.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/RedGreenBot.h"
 
 namespace RedGreenTests {
@@ -54,23 +52,17 @@ inline bool IsLevelTopic(const Seen& s) {
   return s.key.rfind("red_green_level_events.", 0) == 0 || s.end.has_value();
 }
 
-class RedGreenTest : public ::testing::Test {
+// The level is loaded on its own here (no level framework, so no harness): the fixture taps the bus
+// itself to see the lights, sounds and end messages with the time they came.
+class RedGreenTest : public LevelTests::LevelTest {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  void SetUp() override {
-    Platform::Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Data::DataView::Clear();
-    Vorn::Utils::VibrationUtils::Reset();
-    Platform::Haptics::Clear();
-    VornBus::SetTap([this](const PublishRecord& r) { Record(r); });
-  }
+  RedGreenTest() : LevelTest(kScene, nullptr) {}
 
-  void TearDown() override {
-    Platform::Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Utils::VibrationUtils::Reset();
+  void SetUp() override {
+    LevelTest::SetUp();
+    VornBus::SetTap([this](const PublishRecord& r) { Record(r); });
   }
 
   /// The data of the shipped file.
@@ -96,10 +88,10 @@ class RedGreenTest : public ::testing::Test {
     return data;
   }
 
-  RedGreenGameManager* Game() const { return Platform::SceneLoader::FindFirst<RedGreenGameManager>(); }
-  RedGreenBossManager* Doll() const { return Platform::SceneLoader::FindFirst<RedGreenBossManager>(); }
-  RedGreenAIManager* AI() const { return Platform::SceneLoader::FindFirst<RedGreenAIManager>(); }
-  RedGreenUIManager* UI() const { return Platform::SceneLoader::FindFirst<RedGreenUIManager>(); }
+  RedGreenGameManager* Game() const { return Find<RedGreenGameManager>(); }
+  RedGreenBossManager* Doll() const { return Find<RedGreenBossManager>(); }
+  RedGreenAIManager* AI() const { return Find<RedGreenAIManager>(); }
+  RedGreenUIManager* UI() const { return Find<RedGreenUIManager>(); }
   RedGreenPlayerBehaviour* Runner(int id) const { return Doll()->players.at(id).get(); }
 
   void Press() { Platform::Pointer::Press({540, 800}); }

@@ -5,36 +5,18 @@
 #include "Levels/RedGreen/RedGreenScene.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Utils/VibrationUtils.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/RedGreenBot.h"
 
 namespace {
 
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::RedGreenBot;
 using Vorn::Events::LevelEvents;
 
-class RedGreenFramework : public ::testing::Test {
+class RedGreenFramework : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Platform::Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-    Vorn::Utils::VibrationUtils::Reset();
-    Platform::Random::Seed(3);
-    Vorn::Game::Levels::RedGreenLight::RegisterRedGreenScene();
-  }
-  void TearDown() override {
-    Platform::Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Utils::VibrationUtils::Reset();
-  }
+  RedGreenFramework() : LevelTest(Vorn::Game::Levels::RedGreenLight::kRedGreenSceneName, Vorn::Game::Levels::RedGreenLight::RegisterRedGreenScene, 3) {}
 };
 
 struct Outcome {
@@ -46,18 +28,17 @@ struct Outcome {
 class RedGreenFrameworkPlay : public RedGreenFramework, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(RedGreenFrameworkPlay, BotReachesItsResultOnceAndTheUnloadLeavesNothingOnTheBus) {
-  LevelHarness harness;
-  ASSERT_TRUE(harness.Load("RedGreenLight"));
+  ASSERT_NO_FATAL_FAILURE(LoadLevel());
   RedGreenBot bot(GetParam().win);
-  ASSERT_TRUE(harness.RunUntilEnd(35, [&] { bot.FrameStep(); }));
-  harness.RunFor(3, [&] { bot.FrameStep(); });
+  ASSERT_TRUE(harness->RunUntilEnd(35, [&] { bot.FrameStep(); }));
+  harness->RunFor(3, [&] { bot.FrameStep(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, GetParam().result);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, GetParam().showDelay);
-  ASSERT_TRUE(harness.Unload());
-  harness.RunFor(3);
-  EXPECT_TRUE(harness.LeftOnBus({"red_green_level_events."}).empty());
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, GetParam().result);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, GetParam().showDelay);
+  ASSERT_TRUE(harness->Unload());
+  harness->RunFor(3);
+  EXPECT_TRUE(harness->LeftOnBus({"red_green_level_events."}).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RedGreenFrameworkPlay,

@@ -19,17 +19,13 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/RockBowlingBot.h"
 
 using namespace Vorn::Game::Levels::RockBowling;
 using Platform::Player;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::RockBowlingBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
@@ -40,37 +36,15 @@ namespace {
 constexpr const char* kHitMen = "20";  // WhichSound values as the bus trace writes them
 constexpr const char* kThrowBall = "21";
 
-int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) {
-    count += r.key == key && (description.empty() || r.description == description);
-  }
-  return count;
-}
-
-class RockBowlingTest : public ::testing::Test {
+class RockBowlingTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(3);
-    RegisterRockBowlingScene();
-  }
-  void TearDown() override {
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  RockBowlingTest() : LevelTest(kRockBowlingSceneName, RegisterRockBowlingScene, 3) {}
 
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kRockBowlingSceneName));
-    manager = SceneLoader::FindFirst<RockBowlingGameManager>();
-    input = SceneLoader::FindFirst<RockBowlingInputManager>();
-    ui = SceneLoader::FindFirst<RockBowlingUIManager>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    manager = Find<RockBowlingGameManager>();
+    input = Find<RockBowlingInputManager>();
+    ui = Find<RockBowlingUIManager>();
     ASSERT_TRUE(manager && input && ui);
     for (const auto& object : SceneLoader::GetSceneByName(kRockBowlingSceneName)->Objects()) {
       if (auto* t = object->Get<RockBowlingTarget>()) targets.push_back(t);
@@ -92,28 +66,27 @@ class RockBowlingTest : public ::testing::Test {
 };
 
 TEST_F(RockBowlingTest, TheThirdTargetDownWinsAtOnceWithRocksLeft) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   RockBowlingBot bot(true);
 
   double finishedAt = -1;
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] {
+  ASSERT_TRUE(harness->RunUntilEnd(20, [&] {
     bot.FrameStep();
     if (finishedAt < 0 && manager->gameFinished) finishedAt = Platform::Time::time();
   }));
   EXPECT_NEAR(Platform::Time::time() - finishedAt, 1.0, 0.05);
   const int thrown = input->ThrowCounter();
-  harness.RunFor(3.0, [&] { bot.FrameStep(); });
+  harness->RunFor(3.0, [&] { bot.FrameStep(); });
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.0f);
   EXPECT_EQ(manager->score, 3);
   EXPECT_EQ(thrown, 3) << "one rock a target";
   EXPECT_EQ(input->ThrowCounter(), 3) << "no throw once the play is over";
-  EXPECT_EQ(Count(harness, "sound_events.play", kHitMen), 3);
-  EXPECT_EQ(Count(harness, "sound_events.play", kThrowBall), 3);
+  EXPECT_EQ(Count("sound_events.play", kHitMen), 3);
+  EXPECT_EQ(Count("sound_events.play", kThrowBall), 3);
   for (RockBowlingTarget* t : targets) {
     EXPECT_TRUE(t->IsHitted);
     EXPECT_EQ(t->rb->constraints(), Platform::RigidbodyConstraints::None);
@@ -126,15 +99,14 @@ TEST_F(RockBowlingTest, TheThirdTargetDownWinsAtOnceWithRocksLeft) {
 }
 
 TEST_F(RockBowlingTest, FiveShortRocksLose) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RockBowlingBot bot(false);
 
-  ASSERT_TRUE(harness.RunUntilEnd(20, [&] { bot.FrameStep(); }));
-  harness.RunFor(1.0);
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 2.0f);
+  ASSERT_TRUE(harness->RunUntilEnd(20, [&] { bot.FrameStep(); }));
+  harness->RunFor(1.0);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 2.0f);
   EXPECT_EQ(bot.Swipes(), 5);
   EXPECT_EQ(manager->score, 0);
   EXPECT_FALSE(manager->confetti->activeSelf());
@@ -143,8 +115,7 @@ TEST_F(RockBowlingTest, FiveShortRocksLose) {
 }
 
 TEST_F(RockBowlingTest, TheSwipeSetsSideAndPowerAndARockHitsATargetOnce) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RockBowlingThrow* rock = input->rocks[0].get();
   // Straight at the middle target (0, 14): power 14 / 2.2 from 318 px; and past 400 px the excess is cut.
   Swipe({0, 700});
@@ -172,7 +143,7 @@ TEST_F(RockBowlingTest, TheSwipeSetsSideAndPowerAndARockHitsATargetOnce) {
   ASSERT_TRUE(Player::RunUntil([&] { return second->throwEnded; }, 2.0));
   EXPECT_LT(second->lerpValue, RockBowlingThrow::kEndAt) << "stopped by the target, not by its flight's end";
   EXPECT_EQ(manager->score, 1);
-  EXPECT_EQ(Count(harness, "sound_events.play", kHitMen), 1);
+  EXPECT_EQ(Count("sound_events.play", kHitMen), 1);
 
   // A wide rock: the side clamps at -6 and the gutter frees it.
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 2.5));
@@ -186,8 +157,7 @@ TEST_F(RockBowlingTest, TheSwipeSetsSideAndPowerAndARockHitsATargetOnce) {
 }
 
 TEST_F(RockBowlingTest, APressMadeBeforeTheRockIsReadyDoesNotThrowOnRelease) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Swipe({0, -100});
   Player::RunFor(0.1);
   ASSERT_FALSE(input->CanThrow());
@@ -201,8 +171,7 @@ TEST_F(RockBowlingTest, APressMadeBeforeTheRockIsReadyDoesNotThrowOnRelease) {
 }
 
 TEST_F(RockBowlingTest, UnloadingMidPlayLeavesNothingBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   RockBowlingBot bot(true);
   ASSERT_TRUE(Player::RunUntil([&] {
     bot.FrameStep();
@@ -211,11 +180,11 @@ TEST_F(RockBowlingTest, UnloadingMidPlayLeavesNothingBehind) {
   Player::RunFor(0.2);  // a rock in flight, the next rock's wait pending
 
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Player::RunFor(5.0);
-  EXPECT_EQ(harness.Records().size(), afterUnload);
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), afterUnload);
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

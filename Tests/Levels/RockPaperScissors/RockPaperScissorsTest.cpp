@@ -17,16 +17,14 @@
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/RockPaperScissorsBot.h"
 
 using namespace Vorn::Game::Levels::RockPaper;
 using Platform::Player;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::RockPaperScissorsBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
@@ -40,12 +38,6 @@ constexpr const char* kHitMen = "20";
 constexpr const char* kInLevelSuccess = "23";
 constexpr const char* kInLevelFail = "24";
 
-int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) count += r.key == key && (description.empty() || r.description == description);
-  return count;
-}
-
 int BrokenHearts(const std::vector<Platform::Ref<Platform::SceneObject>>& hearts) {
   int broken = 0;
   for (const auto& heart : hearts) {
@@ -57,28 +49,15 @@ int BrokenHearts(const std::vector<Platform::Ref<Platform::SceneObject>>& hearts
   return broken;
 }
 
-class RockPaperScissorsTest : public ::testing::Test {
+class RockPaperScissorsTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(3);
-    RegisterRockPaperScissorsScene();
-  }
-  void TearDown() override {
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  RockPaperScissorsTest() : LevelTest(kRockPaperScissorsSceneName, RegisterRockPaperScissorsScene, 3) {}
 
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kRockPaperScissorsSceneName));
-    game = SceneLoader::FindFirst<RPSGameManager>();
-    ui = SceneLoader::FindFirst<RPSUIManager>();
-    hands = SceneLoader::FindFirst<HandController>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    game = Find<RPSGameManager>();
+    ui = Find<RPSUIManager>();
+    hands = Find<HandController>();
     ASSERT_TRUE(game && ui && hands);
   }
 
@@ -109,36 +88,34 @@ TEST_F(RockPaperScissorsTest, AMatchEndsOnceWhenOneSideHasLostThreeHearts) {
   for (uint32_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Restart(seed);
-    LevelHarness harness;
-    Load(harness);
+    Load();
     Log::Capture log;
     RockPaperScissorsBot bot(seed % 2 == 0);
-    ASSERT_TRUE(harness.RunUntilEnd(200, [&] { bot.FrameStep(); }));
-    harness.RunFor(5.0, [&] { bot.FrameStep(); });
+    ASSERT_TRUE(harness->RunUntilEnd(200, [&] { bot.FrameStep(); }));
+    harness->RunFor(5.0, [&] { bot.FrameStep(); });
 
-    ASSERT_EQ(harness.EndCount(), 1);
-    const bool won = harness.End()->result == LevelEvents::GameResult::Success;
-    seen.insert(harness.End()->result);
-    EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+    ASSERT_EQ(harness->EndCount(), 1);
+    const bool won = harness->End()->result == LevelEvents::GameResult::Success;
+    seen.insert(harness->End()->result);
+    EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
     EXPECT_EQ(won ? ui->HealthEnemy() : ui->HealthMe(), 0);
     EXPECT_GT(won ? ui->HealthMe() : ui->HealthEnemy(), 0);
     EXPECT_EQ(BrokenHearts(ui->enemyHealthList), 3 - ui->HealthEnemy());
     EXPECT_EQ(BrokenHearts(ui->meHealthList), 3 - ui->HealthMe());
-    EXPECT_EQ(Count(harness, "sound_events.play", kInLevelSuccess), 3 - ui->HealthEnemy());
-    EXPECT_EQ(Count(harness, "sound_events.play", kInLevelFail), 3 - ui->HealthMe());
+    EXPECT_EQ(Count("sound_events.play", kInLevelSuccess), 3 - ui->HealthEnemy());
+    EXPECT_EQ(Count("sound_events.play", kInLevelFail), 3 - ui->HealthMe());
     EXPECT_EQ(game->SuccesParticle()->activeSelf(), won);
     EXPECT_FALSE(game->CanIPlay()) << "play stays locked after the end";
     // Every choice was a button click with its sound, and every bout slapped once.
-    EXPECT_EQ(Count(harness, "sound_events.play", kButton), bot.Choices());
-    EXPECT_EQ(Count(harness, "sound_events.play", kHitMen), bot.Choices());
+    EXPECT_EQ(Count("sound_events.play", kButton), bot.Choices());
+    EXPECT_EQ(Count("sound_events.play", kHitMen), bot.Choices());
     EXPECT_EQ(log.Count(Log::Level::Error), 0);
   }
   EXPECT_EQ(seen.size(), 2u) << "twelve matches never gave both results";
 }
 
 TEST_F(RockPaperScissorsTest, ABoutShowsBothShapesAndTheOutcomeThreeSecondsLater) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Press(ui->paperButton.get());
   EXPECT_FALSE(game->CanIPlay());
   EXPECT_EQ(MyShape(), 0);
@@ -168,8 +145,7 @@ TEST_F(RockPaperScissorsTest, ATieChangesNoHeartAndAllowsTheNextChoice) {
   // Plays first bouts until one is a tie.
   for (uint32_t seed = 1; seed <= 30; ++seed) {
     Restart(seed);
-    LevelHarness harness;
-    Load(harness);
+    Load();
     Press(ui->rockButton.get());
     if (EnemyShape() != MyShape()) continue;
     Player::RunFor(2.9);
@@ -179,10 +155,10 @@ TEST_F(RockPaperScissorsTest, ATieChangesNoHeartAndAllowsTheNextChoice) {
     EXPECT_EQ(ui->HealthEnemy(), 3);
     EXPECT_EQ(BrokenHearts(ui->meHealthList) + BrokenHearts(ui->enemyHealthList), 0);
     EXPECT_TRUE(game->CanIPlay());
-    EXPECT_EQ(Count(harness, "sound_events.play", kInLevelSuccess) + Count(harness, "sound_events.play", kInLevelFail), 0);
+    EXPECT_EQ(Count("sound_events.play", kInLevelSuccess) + Count("sound_events.play", kInLevelFail), 0);
     Press(ui->paperButton.get());
     EXPECT_EQ(MyShape(), 0) << "the next choice is played";
-    EXPECT_EQ(harness.EndCount(), 0);
+    EXPECT_EQ(harness->EndCount(), 0);
     return;
   }
   FAIL() << "no first bout was a tie";
@@ -213,19 +189,18 @@ TEST(RockPaperScissorsRules, TheOpponentNeverPlaysNone) {
 }
 
 TEST_F(RockPaperScissorsTest, UnloadingMidBoutLeavesNothingOfTheLevelBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Press(ui->scissorsButton.get());
   Player::RunFor(1.0);  // the outcome is pending, the buttons shrinking
   ASSERT_FALSE(game->CanIPlay());
 
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Player::RunFor(5.0);
 
-  EXPECT_EQ(harness.Records().size(), afterUnload) << "the level published after its unload";
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), afterUnload) << "the level published after its unload";
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_FALSE(RPSUIManager::Exists());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }

@@ -16,20 +16,17 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/LocalizatorEvents.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/Levels/Common/LevelScope.h"
 #include "Runtime/Game/Localization/LocalizatorService.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/SampleBot.h"
 
 using namespace Vorn::Game::Levels::OstraSample;
 using Platform::Player;
 using Platform::Pointer;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::SampleBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::LocalizatorEvents;
@@ -38,40 +35,31 @@ namespace Log = Platform::Log;
 
 namespace {
 
-int Count(const LevelHarness& harness, const std::string& key) {
-  int count = 0;
-  for (const auto& r : harness.Records()) count += r.key == key;
-  return count;
-}
-
-class SampleLevelTest : public ::testing::Test {
+class SampleLevelTest : public LevelTests::LevelTest {
  protected:
+  SampleLevelTest() : LevelTest(kSampleSceneName, RegisterSampleLevelScene) {}
+
   void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
+    LevelTest::SetUp();
     // The game container the level scope is a child of: it holds the language service.
     Platform::DI::ScopeBuilder builder;
     builder.Register<Vorn::Game::Localization::ILocalizatorService, Vorn::Game::Localization::LocalizatorService>(
         Platform::DI::Lifetime::Singleton);
     game = builder.Build();
     Vorn::Game::Levels::Common::LevelScope::SetParentScope(game);
-    RegisterSampleLevelScene();
   }
   void TearDown() override {
+    // The level and its scope go before the game container they are children of.
+    harness.reset();
     Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
     if (game) game->Dispose();
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
+    LevelTest::TearDown();
   }
 
   // Loads the level and steps until its initializer has bound the buttons.
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kSampleSceneName));
-    view = SceneLoader::FindFirst<OstraSampleView>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    view = Find<OstraSampleView>();
     ASSERT_TRUE(view && view->SuccessBtn() && view->FailBtn() && view->Slider());
     ASSERT_TRUE(Player::RunUntil([&] { return VornBus::HasSubscriber(LocalizatorEvents::ON_CHANGE); }, 1.0));
   }
@@ -91,22 +79,21 @@ TEST_F(SampleLevelTest, TheBotEndsThePlayWithTheResultItWants) {
     SCOPED_TRACE(win ? "win" : "lose");
     Player::Reset();
     VornBus::ResetForTests();
-    LevelHarness harness;
     Log::Capture log;
-    Load(harness);
+    Load();
     EXPECT_TRUE(log.Contains("Ostra Sample Manager -> PrintTexts"));
     SampleBot bot(win);
 
-    ASSERT_TRUE(harness.RunUntilEnd(2, [&] { bot.FrameStep(); }));
-    harness.RunFor(1.0, [&] { bot.FrameStep(); });
+    ASSERT_TRUE(harness->RunUntilEnd(2, [&] { bot.FrameStep(); }));
+    harness->RunFor(1.0, [&] { bot.FrameStep(); });
 
-    ASSERT_EQ(harness.EndCount(), 1);
-    EXPECT_EQ(harness.End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
-    EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+    ASSERT_EQ(harness->EndCount(), 1);
+    EXPECT_EQ(harness->End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
+    EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
     EXPECT_EQ(bot.Taps(), 1);
-    EXPECT_EQ(Count(harness, "sound_events.play"), 1) << "the button plays its sound";
+    EXPECT_EQ(Count("sound_events.play"), 1) << "the button plays its sound";
     EXPECT_EQ(log.Count(Log::Level::Error), 0);
-    ASSERT_TRUE(harness.Unload());
+    ASSERT_TRUE(harness->Unload());
   }
 }
 
@@ -121,45 +108,42 @@ TEST_F(SampleLevelTest, TheFirstPressDecidesAndLaterPressesPublishNothing) {
     SCOPED_TRACE(c.name);
     Player::Reset();
     VornBus::ResetForTests();
-    LevelHarness harness;
-    Load(harness);
+    Load();
     Tap(c.first ? view->SuccessBtn() : view->FailBtn());
     Tap(c.second ? view->SuccessBtn() : view->FailBtn());
-    harness.RunFor(0.5);
+    harness->RunFor(0.5);
 
-    ASSERT_EQ(harness.EndCount(), 1);
-    EXPECT_EQ(harness.End()->result, c.first ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
-    EXPECT_EQ(Count(harness, "sound_events.play"), 2) << "each press still plays the button sound";
-    ASSERT_TRUE(harness.Unload());
+    ASSERT_EQ(harness->EndCount(), 1);
+    EXPECT_EQ(harness->End()->result, c.first ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
+    EXPECT_EQ(Count("sound_events.play"), 2) << "each press still plays the button sound";
+    ASSERT_TRUE(harness->Unload());
   }
 }
 
 TEST_F(SampleLevelTest, ALanguageChangeIsFollowedWhileTheLevelLives) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Log::Capture log;
   VornBus::Publish(LocalizatorEvents::ON_CHANGE);
   EXPECT_EQ(log.Count(Log::Level::Info, "ostra sample SetText()"), 1);
 
-  ASSERT_TRUE(harness.Unload());
+  ASSERT_TRUE(harness->Unload());
   EXPECT_FALSE(VornBus::HasSubscriber(LocalizatorEvents::ON_CHANGE)) << "SetText stays subscribed after the level";
   VornBus::Publish(LocalizatorEvents::ON_CHANGE);
   EXPECT_EQ(log.Count(Log::Level::Info, "ostra sample SetText()"), 1);
 }
 
 TEST_F(SampleLevelTest, TearingTheLevelDownMidPlayLeavesNothingBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Platform::UI::Button* success = view->SuccessBtn();
   const glm::vec2 where = Platform::UI::ScreenCenterOf(success);
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
+  ASSERT_TRUE(harness->Unload());
 
   // A tap where the button was reaches nothing of the level.
   Pointer::Tap(where);
   Player::RunFor(3.0);
-  EXPECT_EQ(harness.EndCount(), 0);
-  EXPECT_TRUE(harness.LeftOnBus({"ostra", "localization_events."}).empty());
+  EXPECT_EQ(harness->EndCount(), 0);
+  EXPECT_TRUE(harness->LeftOnBus({"ostra", "localization_events."}).empty());
   EXPECT_FALSE(VornBus::HasSubscriber(LocalizatorEvents::ON_CHANGE));
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }

@@ -18,23 +18,19 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Physics/Physics.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/RectTransform.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/TicTacToeBot.h"
 
 using namespace Vorn::Game::Levels::ZQ::XOX;
 using Platform::Player;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::TicTacToeBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
@@ -42,29 +38,14 @@ namespace Log = Platform::Log;
 
 namespace {
 
-class TicTacToeTest : public ::testing::Test {
+class TicTacToeTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Platform::Physics::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(7);
-    RegisterTicTacToeScene();
-  }
-  void TearDown() override {
-    Player::Reset();
-    Platform::Physics::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  TicTacToeTest() : LevelTest(kTicTacToeSceneName, RegisterTicTacToeScene, 7) {}
 
-  void Find() {
-    board = SceneLoader::FindFirst<XOX_NodeManager>();
-    ui = SceneLoader::FindFirst<XOX_UIManager>();
-    game = SceneLoader::FindFirst<XOX_GameManager>();
+  void FindParts() {
+    board = Find<XOX_NodeManager>();
+    ui = Find<XOX_UIManager>();
+    game = Find<XOX_GameManager>();
     ASSERT_TRUE(board && ui && game);
   }
 
@@ -72,7 +53,7 @@ class TicTacToeTest : public ::testing::Test {
   void LoadAlone() {
     SceneLoader::LoadScene(kTicTacToeSceneName, Platform::LoadMode::Additive);
     Player::Step();
-    Find();
+    FindParts();
   }
 
   // Taps the symbol button (0 O, 1 X) and waits until the board takes presses.
@@ -114,34 +95,32 @@ TEST_F(TicTacToeTest, TheBotPlaysToEachResultWithOneEndMessageAndNoDelay) {
     SCOPED_TRACE(win ? "win" : "lose");
     TearDown();
     SetUp();
-    LevelHarness harness;
-    ASSERT_TRUE(harness.Load(kTicTacToeSceneName));
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
     TicTacToeBot bot(win);
-    ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.FrameStep(); }));
-    harness.RunFor(3, [&] { bot.FrameStep(); });
-    EXPECT_EQ(harness.EndCount(), 1);
-    EXPECT_EQ(harness.End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
-    EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+    ASSERT_TRUE(harness->RunUntilEnd(40, [&] { bot.FrameStep(); }));
+    harness->RunFor(3, [&] { bot.FrameStep(); });
+    EXPECT_EQ(harness->EndCount(), 1);
+    EXPECT_EQ(harness->End()->result, win ? LevelEvents::GameResult::Success : LevelEvents::GameResult::Fail);
+    EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
     EXPECT_GE(bot.Taps(), 3);
-    ASSERT_TRUE(harness.Unload());
+    ASSERT_TRUE(harness->Unload());
   }
 }
 
 TEST_F(TicTacToeTest, UnloadingMidPlayLeavesNothingRunning) {
   Log::Capture log;
-  LevelHarness harness;
-  ASSERT_TRUE(harness.Load(kTicTacToeSceneName));
+  ASSERT_NO_FATAL_FAILURE(LoadLevel());
   TicTacToeBot bot(true);
   // Far enough for the camera to have moved and a hand to be on its way.
-  harness.RunFor(1.5 + 0.3, [&] { bot.FrameStep(); });
-  harness.RunFor(0.4, [&] { bot.FrameStep(); });
+  harness->RunFor(1.5 + 0.3, [&] { bot.FrameStep(); });
+  harness->RunFor(0.4, [&] { bot.FrameStep(); });
   ASSERT_GE(bot.Taps(), 1);
-  ASSERT_TRUE(harness.Unload());
-  const size_t publishedBefore = harness.Records().size();
-  harness.RunFor(5);
-  EXPECT_EQ(harness.EndCount(), 0);
-  EXPECT_EQ(harness.Records().size(), publishedBefore) << "nothing of the level publishes once it is gone";
-  EXPECT_TRUE(harness.LeftOnBus({"OnLevelEnd", "LevelEvents"}).empty());
+  ASSERT_TRUE(harness->Unload());
+  const size_t publishedBefore = harness->Records().size();
+  harness->RunFor(5);
+  EXPECT_EQ(harness->EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), publishedBefore) << "nothing of the level publishes once it is gone";
+  EXPECT_TRUE(harness->LeftOnBus({"OnLevelEnd", "LevelEvents"}).empty());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
@@ -153,11 +132,10 @@ TEST_F(TicTacToeTest, AnOpponentsLineEndsOnceAfterItsStroke) {
     TearDown();
     SetUp();
     Platform::Random::Seed(seed);
-    LevelHarness harness;
-    ASSERT_TRUE(harness.Load(kTicTacToeSceneName));
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
     TicTacToeBot bot(false);
-    ASSERT_TRUE(harness.RunUntilEnd(40, [&] { bot.FrameStep(); }));
-    Find();
+    ASSERT_TRUE(harness->RunUntilEnd(40, [&] { bot.FrameStep(); }));
+    FindParts();
     std::array<int, 9> cells{};
     bool full = true;
     for (int i = 0; i < 9; ++i) {
@@ -170,9 +148,9 @@ TEST_F(TicTacToeTest, AnOpponentsLineEndsOnceAfterItsStroke) {
     const glm::vec3 hand = board->enemyHand->handTransform->position();
     EXPECT_NEAR(hand.x, board->enemyHand->lastPos.x, 1e-3f) << "the end waits for the opponent's stroke";
     EXPECT_NEAR(hand.z, board->enemyHand->lastPos.z, 1e-3f);
-    harness.RunFor(3, [&] { bot.FrameStep(); });
-    EXPECT_EQ(harness.EndCount(), 1);
-    EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
+    harness->RunFor(3, [&] { bot.FrameStep(); });
+    EXPECT_EQ(harness->EndCount(), 1);
+    EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
   }
   EXPECT_TRUE(seen) << "no seed gave the opponent a line";
 }
@@ -204,7 +182,7 @@ TEST_F(TicTacToeTest, APickHidesTheMenuAndTheBoardStartsWhenTheCameraArrivesAfte
   EXPECT_TRUE(ui->tutorialObject2->activeSelf());
   EXPECT_TRUE(board->playerHand->sceneObject()->activeSelf() && board->enemyHand->sceneObject()->activeSelf());
   Platform::Transform* camera = Platform::Camera::main()->transform();
-  Platform::Transform* target = SceneLoader::FindFirst<XOX_CameraSet>()->cam2Pos;
+  Platform::Transform* target = Find<XOX_CameraSet>()->cam2Pos;
   for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(camera->position()[axis], target->position()[axis], 1e-3f);
   EXPECT_EQ(board->playerShapeNumber, 1);
   EXPECT_EQ(board->enemyShapeNumber, 0);
@@ -260,9 +238,8 @@ TEST_F(TicTacToeTest, AMarkThatMakesTwoLinesDrawsTheFirstInCheckOrder) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    LevelHarness harness;
-    ASSERT_TRUE(harness.Load(kTicTacToeSceneName));
-    Find();
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    FindParts();
     Pick(1);
     Prefill(c.marks);
     Log::Capture log;
@@ -277,9 +254,9 @@ TEST_F(TicTacToeTest, AMarkThatMakesTwoLinesDrawsTheFirstInCheckOrder) {
       EXPECT_NEAR(board->playerHand->firstPos[axis], firstCell[axis] + firstOffset[c.kind][axis], 1e-4f);
       EXPECT_NEAR(board->playerHand->lastPos[axis], lastCell[axis] + lastOffset[c.kind][axis], 1e-4f);
     }
-    ASSERT_TRUE(harness.RunUntilEnd(6));
-    EXPECT_EQ(harness.EndCount(), 1);
-    EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+    ASSERT_TRUE(harness->RunUntilEnd(6));
+    EXPECT_EQ(harness->EndCount(), 1);
+    EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
     EXPECT_FALSE(board->enemyHand->IsProcessing()) << "the opponent never moves after a win";
     for (int axis : {0, 2}) EXPECT_NEAR(board->playerHand->handTransform->position()[axis], board->playerHand->lastPos[axis], 1e-3f);
   }
@@ -299,18 +276,17 @@ TEST_F(TicTacToeTest, TheNinthMarkEitherWinsOrFillsTheBoardForALossWithoutAStrok
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    LevelHarness harness;
-    ASSERT_TRUE(harness.Load(kTicTacToeSceneName));
-    Find();
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    FindParts();
     Pick(0);
     Prefill(c.marks);
     TapCell(8);
     const double pressed = Platform::Time::time();
-    ASSERT_TRUE(harness.RunUntilEnd(6));
+    ASSERT_TRUE(harness->RunUntilEnd(6));
     const double took = Platform::Time::time() - pressed;
-    harness.RunFor(2);
-    EXPECT_EQ(harness.EndCount(), 1);
-    EXPECT_EQ(harness.End()->result, c.result);
+    harness->RunFor(2);
+    EXPECT_EQ(harness->EndCount(), 1);
+    EXPECT_EQ(harness->End()->result, c.result);
     // Out 0.7 s, the 0.8 s clip up to its end event, back 0.25 s; a win adds the 1.25 s stroke.
     const double atRest = 0.7 + 0.8 * 0.95 + 0.25;
     if (c.result == LevelEvents::GameResult::Fail) {

@@ -23,16 +23,13 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Tools/Autoplay/LevelHarness.h"
+#include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/TugOfWarBot.h"
 
 using namespace Vorn::Game::Levels::TugOfWar;
 using Platform::Player;
 using Platform::SceneLoader;
-using Vorn::Autoplay::LevelHarness;
 using Vorn::Autoplay::TugOfWarBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
@@ -43,34 +40,15 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr const char* kGlassFall = "4";  // WhichSound::GlassFallSound as the bus trace writes it
 
-int Count(const LevelHarness& harness, const std::string& key, const std::string& description = {}) {
-  int count = 0;
-  for (const auto& r : harness.Records()) count += r.key == key && (description.empty() || r.description == description);
-  return count;
-}
-
-class TugOfWarTest : public ::testing::Test {
+class TugOfWarTest : public LevelTests::LevelTest {
  protected:
-  void SetUp() override {
-    Player::Reset();
-    Vorn::Data::DataView::Clear();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Platform::Random::Seed(7);
-    RegisterTugOfWarScene();
-  }
-  void TearDown() override {
-    Player::Reset();
-    VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-  }
+  TugOfWarTest() : LevelTest(kTugOfWarSceneName, RegisterTugOfWarScene, 7) {}
 
-  void Load(LevelHarness& harness) {
-    ASSERT_TRUE(harness.Load(kTugOfWarSceneName));
-    manager = SceneLoader::FindFirst<GameManager>();
-    bar = SceneLoader::FindFirst<ProgressBar>();
-    tap = SceneLoader::FindFirst<TapController>();
+  void Load() {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel());
+    manager = Find<GameManager>();
+    bar = Find<ProgressBar>();
+    tap = Find<TapController>();
     ASSERT_TRUE(manager && bar && tap);
     ASSERT_EQ(GameManager::instance(), manager);
   }
@@ -100,8 +78,8 @@ class TugOfWarTest : public ::testing::Test {
   }
 
   // Plays to the end with the bot; checks the one end message and the ending that leads to it.
-  void PlayToEnd(LevelHarness& harness, bool win) {
-    Load(harness);
+  void PlayToEnd(bool win) {
+    Load();
     TugOfWarBot bot(win);
     ASSERT_TRUE(Player::RunUntil(
         [&] {
@@ -111,14 +89,14 @@ class TugOfWarTest : public ::testing::Test {
         40));
     const double overAt = Platform::Time::time();
     // The losing team neared the line inside the camera zone: the camera has turned to its end.
-    auto* cam = SceneLoader::FindFirst<CamController>();
+    auto* cam = Find<CamController>();
     const glm::vec3 view = cam->camPosList[win ? 1 : 2].CamPos;
     EXPECT_LT(glm::distance(cam->cam->transform()->position(), view), 0.05f);
-    EXPECT_EQ(harness.EndCount(), 0);
-    ASSERT_TRUE(harness.RunUntilEnd(3));
+    EXPECT_EQ(harness->EndCount(), 0);
+    ASSERT_TRUE(harness->RunUntilEnd(3));
     // The blade falls (0.5 s), both tip over (0.6 s), and half a second later the level ends.
     EXPECT_NEAR(Platform::Time::time() - overAt, 1.6, 3 * kFrame);
-    harness.RunFor(2.0, [&] { bot.FrameStep(); });
+    harness->RunFor(2.0, [&] { bot.FrameStep(); });
     // Back to the whole field once the blade has fallen.
     EXPECT_LT(glm::distance(cam->cam->transform()->position(), cam->camPosList[0].CamPos), 0.05f);
   }
@@ -129,17 +107,16 @@ class TugOfWarTest : public ::testing::Test {
 };
 
 TEST_F(TugOfWarTest, KeepingTheMarkerInTheZoneDragsTheOpponentsOverAndWins) {
-  LevelHarness harness;
   Log::Capture log;
-  PlayToEnd(harness, true);
+  PlayToEnd(true);
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
   EXPECT_TRUE(manager->Win());
   EXPECT_TRUE(manager->SuccesParticle()->activeSelf());
   EXPECT_FALSE(UIManager::instance()->tapTap->activeSelf());
-  EXPECT_EQ(Count(harness, "sound_events.play", kGlassFall), 1);
+  EXPECT_EQ(Count("sound_events.play", kGlassFall), 1);
   // The losers tipped over and sank; the winners fell back.
   Platform::Transform* losers = Team(false)->transform();
   EXPECT_NEAR(losers->localEulerAngles().x, 90.0f, 0.5f);
@@ -150,12 +127,11 @@ TEST_F(TugOfWarTest, KeepingTheMarkerInTheZoneDragsTheOpponentsOverAndWins) {
 }
 
 TEST_F(TugOfWarTest, LettingTheBarDrainDragsThePlayerOverAndLoses) {
-  LevelHarness harness;
-  PlayToEnd(harness, false);
+  PlayToEnd(false);
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_FLOAT_EQ(harness.End()->showDelay, 0.0f);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
+  EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
   EXPECT_FALSE(manager->Win());
   EXPECT_FALSE(manager->SuccesParticle()->activeSelf());
   EXPECT_FALSE(UIManager::instance()->tapTap->activeSelf());
@@ -164,8 +140,7 @@ TEST_F(TugOfWarTest, LettingTheBarDrainDragsThePlayerOverAndLoses) {
 }
 
 TEST_F(TugOfWarTest, FirstTapStartsThePullAndLaterTapsFillUpToOne) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapOnce();
   EXPECT_TRUE(manager->FirstTouch());
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.0f) << "the first tap only starts the pull";
@@ -182,8 +157,7 @@ TEST_F(TugOfWarTest, FirstTapStartsThePullAndLaterTapsFillUpToOne) {
 }
 
 TEST_F(TugOfWarTest, TheBarDrainsOnlyAfterTheFirstTapAndNeverBelowZero) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   bar->SetFillAmount(0.5f);
   Player::RunFor(1.0);
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.5f) << "drained before the pull started";
@@ -205,8 +179,7 @@ struct Edge {
 class TugOfWarZoneEdge : public TugOfWarTest, public ::testing::WithParamInterface<Edge> {};
 
 TEST_P(TugOfWarZoneEdge, MarkerOnTheZonesEdgeCountsAsInside) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   const float half = bar->targetBar->ScreenRect().width / 2;
   bar->SetFillAmount(0.5f);  // the marker stands in the middle of the bar, at x 0
   ASSERT_EQ(bar->MarkerX(), 0.0f);
@@ -221,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, TugOfWarZoneEdge,
                          [](const ::testing::TestParamInfo<Edge>& p) { return std::string(p.param.name); });
 
 TEST_F(TugOfWarTest, InsideTheBarIsGreenAndTheTeamsSlideTowardsThePlayer) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapOnce();
   Platform::Transform* teams = tap->teams.get();
   bar->SetFillAmount(0.5f);
@@ -241,8 +213,7 @@ TEST_F(TugOfWarTest, InsideTheBarIsGreenAndTheTeamsSlideTowardsThePlayer) {
 // The first finish decides the play: a later contact with a finish line changes neither the result
 // nor the number of end messages.
 TEST_F(TugOfWarTest, ASecondFinishContactChangesNothing) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapOnce();
   Platform::BoxCollider* finish = nullptr;
   for (auto* box : All<Platform::BoxCollider>()) {
@@ -252,19 +223,18 @@ TEST_F(TugOfWarTest, ASecondFinishContactChangesNothing) {
   Team(false)->OnTriggerBegin(*finish);  // the opponents over the line: a win
   Player::RunFor(0.2);
   Team(true)->OnTriggerBegin(*finish);  // then the player's team as well
-  ASSERT_TRUE(harness.RunUntilEnd(3));
-  harness.RunFor(2.0);
+  ASSERT_TRUE(harness->RunUntilEnd(3));
+  harness->RunFor(2.0);
 
-  ASSERT_EQ(harness.EndCount(), 1);
-  EXPECT_EQ(harness.End()->result, LevelEvents::GameResult::Success);
+  ASSERT_EQ(harness->EndCount(), 1);
+  EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
   EXPECT_TRUE(manager->Win());
-  EXPECT_EQ(Count(harness, "sound_events.play", kGlassFall), 1);
+  EXPECT_EQ(Count("sound_events.play", kGlassFall), 1);
   EXPECT_EQ(Team(true)->transform()->localPosition().y, 0.0f) << "the player's team sank too";
 }
 
 TEST_F(TugOfWarTest, TheLoopsStopWhenTheGameIsOver) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TapOnce();
   Player::RunFor(3.5);  // the zone loop has run once
   manager->SetGameOver(true);
@@ -277,21 +247,20 @@ TEST_F(TugOfWarTest, TheLoopsStopWhenTheGameIsOver) {
 }
 
 TEST_F(TugOfWarTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   TugOfWarBot bot(true);
-  harness.RunFor(4.0, [&] { bot.FrameStep(); });  // pulling: drain, zone slide and team moves under way
+  harness->RunFor(4.0, [&] { bot.FrameStep(); });  // pulling: drain, zone slide and team moves under way
   ASSERT_FALSE(manager->GameOver());
 
   Log::Capture log;
-  ASSERT_TRUE(harness.Unload());
-  const size_t afterUnload = harness.Records().size();
+  ASSERT_TRUE(harness->Unload());
+  const size_t afterUnload = harness->Records().size();
   Platform::Pointer::Tap({540, 1000});
   Player::RunFor(5.0);
 
-  EXPECT_EQ(harness.Records().size(), afterUnload) << "the level published after its unload";
-  EXPECT_TRUE(harness.LeftOnBus({"sound_events.", "level_events."}).empty());
-  EXPECT_EQ(harness.EndCount(), 0);
+  EXPECT_EQ(harness->Records().size(), afterUnload) << "the level published after its unload";
+  EXPECT_TRUE(harness->LeftOnBus({"sound_events.", "level_events."}).empty());
+  EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_FALSE(GameManager::Exists());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }

@@ -1,0 +1,106 @@
+#pragma once
+// The fixture every level's tests start from. Before each test it clears what an earlier play leaves
+// behind (the frame loop, the physics world, the bus, the context, the data view, the vibration switch),
+// seeds the random numbers when the level asks for a seed, and registers the level's scene. After each
+// test it drops the harness and the level scope's parent, and clears the same things again.
+//
+//   class MarbleWallTest : public LevelTests::LevelTest {
+//    protected:
+//     MarbleWallTest() : LevelTest(kMarbleWallSceneName, RegisterMarbleWallScene, 7) {}
+//   };
+//
+//   TEST_F(MarbleWallTest, ShortThrowsLose) {
+//     LoadLevel();
+//     ASSERT_TRUE(harness->RunUntilEnd(20));
+//     EXPECT_EQ(Count("sound_events.play", "9"), 3);
+//   }
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Platform/Device/Haptics.h"
+#include "Platform/Loop/Player.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Random/Random.h"
+#include "Platform/Scene/SceneLoader.h"
+#include "Platform/Time/Time.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Levels/Common/LevelScope.h"
+#include "Runtime/Utils/VibrationUtils.h"
+#include "Tools/Autoplay/LevelHarness.h"
+
+namespace LevelTests {
+
+class LevelTest : public ::testing::Test {
+ public:
+  /// The level under test: the scene it loads, the function that registers that scene (none: the
+  /// tests register their own), and the seed the random numbers start from (none: left as the reset
+  /// leaves them).
+  LevelTest(std::string scene, void (*registerScene)(), std::optional<uint32_t> seed = std::nullopt)
+      : levelScene(std::move(scene)), registerLevel(registerScene), levelSeed(seed) {}
+
+  void SetUp() override {
+    Platform::Player::Reset();
+    Platform::Physics::Reset();
+    Vorn::Data::DataView::Clear();
+    Vorn::Events::VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Utils::VibrationUtils::Reset();
+    Platform::Haptics::Clear();
+    if (levelSeed) Platform::Random::Seed(*levelSeed);
+    if (registerLevel) registerLevel();
+  }
+
+  void TearDown() override {
+    harness.reset();
+    Platform::Time::SetTimeScale(1);
+    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
+    Platform::Player::Reset();
+    Platform::Physics::Reset();
+    Vorn::Events::VornBus::ResetForTests();
+    Vorn::Context::VornContext::ResetForTests();
+    Vorn::Data::DataView::Clear();
+    Vorn::Utils::VibrationUtils::Reset();
+  }
+
+  /// Makes a new harness (dropping the one before, as only one may tap the bus) and loads `scene`,
+  /// the level's own scene when empty, through the level framework.
+  void LoadLevel(const std::string& scene = {}) {
+    harness.reset();
+    harness = std::make_unique<Vorn::Autoplay::LevelHarness>();
+    ASSERT_TRUE(harness->Load(scene.empty() ? levelScene : scene));
+  }
+
+  /// How many publishes the harness saw under `key`, of those only the ones with `description` when
+  /// one is given.
+  int Count(std::string_view key, std::string_view description = {}) const {
+    int count = 0;
+    for (const auto& record : harness->Records()) {
+      count += record.key == key && (description.empty() || record.description == description);
+    }
+    return count;
+  }
+
+  /// The first active component of type T in the loaded scenes, or null.
+  template <class T>
+  static T* Find() {
+    return Platform::SceneLoader::FindFirst<T>();
+  }
+
+  std::unique_ptr<Vorn::Autoplay::LevelHarness> harness;
+
+ private:
+  std::string levelScene;
+  void (*registerLevel)();
+  std::optional<uint32_t> levelSeed;
+};
+
+}  // namespace LevelTests
