@@ -7,8 +7,8 @@
 
 #include "Levels/Basketball/Pool/NetCloth.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Storage/Resources.h"
 #include "Tests/Levels/Basketball/BasketballFixture.h"
+#include "Tests/Levels/DataFaults.h"
 
 namespace BasketballTest {
 namespace {
@@ -153,15 +153,9 @@ TEST_F(BasketballFixture, ThePoolHoldsItsCopiesInactiveAndKnowsOnlyItsTags) {
 
 // ---- data file
 
-nlohmann::json GoodData() {
-  const auto text = Platform::Resources::LoadText(kBasketballDataPath);
-  EXPECT_TRUE(text);
-  return nlohmann::json::parse(text.value_or("{}"));
-}
-
 TEST(BasketballDataTest, TheShippedDataParses) {
   std::string error;
-  const auto data = ParseBasketballSceneData(GoodData().dump(), error);
+  const auto data = ParseBasketballSceneData(LevelTests::ShippedJson(kBasketballDataPath).dump(), error);
   ASSERT_TRUE(data) << error;
   EXPECT_EQ(data->targetScore, 5);
   EXPECT_EQ(data->totalTime, 30);
@@ -169,32 +163,19 @@ TEST(BasketballDataTest, TheShippedDataParses) {
 }
 
 TEST(BasketballDataTest, FaultyDataIsRefusedWithItsReason) {
-  struct Case {
-    const char* name;
-    std::function<void(nlohmann::json&)> change;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {"three colours", [](nlohmann::json& j) { j["ball"]["colors"].erase(0); }, "ball.colors"},
-      {"empty pool", [](nlohmann::json& j) { j["pool"]["size"] = 0; }, "pool.size"},
-      {"pool filling memory", [](nlohmann::json& j) { j["pool"]["size"] = 100000000; }, "pool.size"},
-      {"pool size wrapping to 8", [](nlohmann::json& j) { j["pool"]["size"] = 4294967304LL; }, "pool.size"},
-      {"clock wrapping to 15", [](nlohmann::json& j) { j["totalTime"] = 4294967311LL; }, "totalTime"},
-      {"a bool for the target", [](nlohmann::json& j) { j["targetScore"] = true; }, "targetScore"},
-      {"no target", [](nlohmann::json& j) { j["targetScore"] = 0; }, "targetScore"},
-      {"no clock", [](nlohmann::json& j) { j.erase("totalTime"); }, "totalTime"},
-      {"minY above maxY", [](nlohmann::json& j) { j["ball"]["minY"] = 3; }, "minY"},
-      {"weightless ball", [](nlohmann::json& j) { j["ball"]["mass"] = 0; }, "ball.mass"},
-      {"flat trigger", [](nlohmann::json& j) { j["hoop"]["triggerSize"] = {1, 0, 1}; }, "hoop.triggerSize"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    nlohmann::json j = GoodData();
-    c.change(j);
-    std::string error;
-    EXPECT_FALSE(ParseBasketballSceneData(j.dump(), error));
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-  }
+  LevelTests::ExpectEachFaultReported(kBasketballDataPath, {
+      {"ball.colors", [](nlohmann::json& j) { j["ball"]["colors"].erase(0); }},  // three colours
+      {"pool.size", [](nlohmann::json& j) { j["pool"]["size"] = 0; }},  // empty pool
+      {"pool.size", [](nlohmann::json& j) { j["pool"]["size"] = 100000000; }},  // pool filling memory
+      {"pool.size", [](nlohmann::json& j) { j["pool"]["size"] = 4294967304LL; }},  // pool size wrapping to 8
+      {"totalTime", [](nlohmann::json& j) { j["totalTime"] = 4294967311LL; }},  // clock wrapping to 15
+      {"targetScore", [](nlohmann::json& j) { j["targetScore"] = true; }},  // a bool for the target
+      {"targetScore", [](nlohmann::json& j) { j["targetScore"] = 0; }},  // no target
+      {"totalTime", [](nlohmann::json& j) { j.erase("totalTime"); }},  // no clock
+      {"minY", [](nlohmann::json& j) { j["ball"]["minY"] = 3; }},  // minY above maxY
+      {"ball.mass", [](nlohmann::json& j) { j["ball"]["mass"] = 0; }},  // weightless ball
+      {"hoop.triggerSize", [](nlohmann::json& j) { j["hoop"]["triggerSize"] = {1, 0, 1}; }},  // flat trigger
+  }, [](const std::string& text, std::string& error) { return ParseBasketballSceneData(text, error).has_value(); });
   std::string error;
   EXPECT_FALSE(ParseBasketballSceneData("{", error));
 }

@@ -1,6 +1,5 @@
 // The carousel's rules checked on the loaded scene: the colours dealt at the start, the counter, the
 // camera's start on any press, the leaders' hunt and their cars, and the data checks.
-#include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -10,9 +9,9 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Storage/Resources.h"
 #include "Platform/Tween/Tweens.h"
 #include "Tests/Levels/Carousel/CarouselFixture.h"
+#include "Tests/Levels/DataFaults.h"
 
 namespace CarouselTest {
 namespace {
@@ -209,13 +208,7 @@ TEST(CarouselSceneDataTest, TheShippedFileReadsCleanAndABadFileIsOneErrorAndNoDa
     EXPECT_EQ(data->exits.size(), 6u);
     EXPECT_FLOAT_EQ(data->countdownDuration, 60.0f);
   }
-  const auto text = Platform::Resources::LoadText(CarouselSceneData::kResource);
-  ASSERT_TRUE(text);
-  struct Fault {
-    const char* field;
-    std::function<void(nlohmann::json&)> change;
-  };
-  const Fault faults[] = {
+  LevelTests::ExpectEachFaultLogged<CarouselSceneData>({
       {"countdownDuration", [](nlohmann::json& j) { j["countdownDuration"] = -5; }},
       {"player.start", [](nlohmann::json& j) { j["player"]["start"] = {0, 0}; }},
       {"player.slots", [](nlohmann::json& j) { j["player"]["slots"] = nlohmann::json::array(); }},
@@ -226,16 +219,7 @@ TEST(CarouselSceneDataTest, TheShippedFileReadsCleanAndABadFileIsOneErrorAndNoDa
       {"exits.points[0]", [](nlohmann::json& j) { j["exits"]["points"][0] = {0, 0, 14.2}; }},  // through the edge
       {"textures", [](nlohmann::json& j) { j["textures"].erase(0); }},
       {"textures[2]", [](nlohmann::json& j) { j["textures"][2] = ""; }},
-  };
-  for (const Fault& f : faults) {
-    SCOPED_TRACE(f.field);
-    nlohmann::json j = nlohmann::json::parse(*text);
-    f.change(j);
-    Log::Capture log;
-    EXPECT_FALSE(CarouselSceneData::Parse(j.dump()));
-    EXPECT_EQ(log.Count(Log::Level::Error), 1);
-    EXPECT_EQ(log.Count(Log::Level::Error, f.field), 1);
-  }
+  }, LevelTests::ErrorLines::OnlyOne);
 }
 
 TEST(CarouselClockTest, TheClockReadsMinutesAndTwoDigitSeconds) {

@@ -21,6 +21,7 @@
 #include "Platform/UI/Text.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
+#include "Tests/Levels/DataFaults.h"
 #include "Tests/Levels/LevelTest.h"
 
 using namespace Vorn::Game::Levels::Banana;
@@ -162,23 +163,13 @@ TEST(ClickerLevelDataTest, FaultyValuesAreRefusedWithAnErrorLine) {
   ASSERT_TRUE(ClickerLevelData::Parse(make(R"([{"name": "B", "position": [0, 0, 0]}])")));
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 
-  struct Case {
-    const char* name;
-    std::string text;
-  };
-  const Case cases[] = {
+  LevelTests::ExpectEachTextRefused<ClickerLevelData>({
       {"not json", "["},
       {"no banana", make("[]")},
       {"twice the same banana", make(R"([{"name": "B", "position": [0, 0, 0]}, {"name": "B", "position": [1, 0, 0]}])")},
       {"short position", make(R"([{"name": "B", "position": [0, 0]}])")},
       {"zero radius", make(R"([{"name": "B", "position": [0, 0, 0]}])", "0")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    log.Clear();
-    EXPECT_FALSE(ClickerLevelData::Parse(c.text));
-    EXPECT_EQ(log.Count(Log::Level::Error), 1);
-  }
+  });
 }
 
 }  // namespace

@@ -2,17 +2,16 @@
 // the cracking phase, and the faults the level guards against.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Tests/Levels/Dalgona/DalgonaFixture.h"
+#include "Tests/Levels/DataFaults.h"
 
 namespace DalgonaTests {
 namespace {
@@ -286,27 +285,14 @@ TEST(DalgonaDataTest, TheShippedFileParsesAndFaultsAreNamed) {
   ASSERT_TRUE(file.has_value());
   EXPECT_EQ(file->biscuits.size(), 4u);
 
-  const auto text = Platform::Resources::LoadText(DalgonaSceneData::kResource);
-  ASSERT_TRUE(text.has_value());
-  struct Fault {
-    const char* what;
-    std::function<void(nlohmann::json&)> change;
-  };
-  const Fault faults[] = {
+  LevelTests::ExpectEachFaultLogged<DalgonaSceneData>({
       {"biscuits", [](nlohmann::json& j) { j["biscuits"] = nlohmann::json::array(); }},
       {"points[0] lies beyond", [](nlohmann::json& j) { j["biscuits"][1]["points"][0] = {0.46, 0, 0}; }},
       {"pieces", [](nlohmann::json& j) { j["biscuits"][2]["pieces"] = nlohmann::json::array(); }},
       {"failLayer", [](nlohmann::json& j) { j["failLayer"] = 40; }},
       {"goodFrom", [](nlohmann::json& j) { j["pin"]["goodFrom"] = 0.8; }},
       {"countdownDuration", [](nlohmann::json& j) { j["countdownDuration"] = 0; }},
-  };
-  for (const Fault& f : faults) {
-    nlohmann::json j = nlohmann::json::parse(*text);
-    f.change(j);
-    Log::Capture log;
-    EXPECT_FALSE(DalgonaSceneData::Parse(j.dump()).has_value()) << f.what;
-    EXPECT_EQ(log.Count(Log::Level::Error, f.what), 1) << f.what;
-  }
+  });
 }
 
 TEST(DalgonaBiscuitIndexTest, WrapsAroundAndNeverGoesNegative) {

@@ -2,17 +2,15 @@
 // the fault instead of building a level that indexes past its lists.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "Levels/Duck/DuckPondData.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Storage/Resources.h"
+#include "Tests/Levels/DataFaults.h"
 
 using Vorn::Game::Levels::Duck::DuckPondData;
-using Json = nlohmann::json;
+using LevelTests::ExpectEachFaultLogged;
+using LevelTests::Json;
 namespace Log = Platform::Log;
 
 namespace {
@@ -29,15 +27,7 @@ TEST(DuckPondDataTest, TheShippedFileLoads) {
 }
 
 TEST(DuckPondDataTest, ABrokenFileIsRefusedWithItsFaultNamed) {
-  const auto text = Platform::Resources::LoadText(DuckPondData::kResource);
-  ASSERT_TRUE(text);
-  const Json shipped = Json::parse(*text);
-
-  struct Case {
-    const char* fault;
-    std::function<void(Json&)> breakIt;
-  };
-  const Case cases[] = {
+  ExpectEachFaultLogged<DuckPondData>({
       {"clowns must hold from 2", [](Json& j) { j["clowns"] = Json::array({j["clowns"][0]}); }},
       {"ball.variantOffsets must hold from 4", [](Json& j) { j["ball"]["variantOffsets"].erase(3); }},
       {"clowns[0].start", [](Json& j) { j["clowns"][0]["start"] = Json::array({1, 2}); }},
@@ -53,14 +43,7 @@ TEST(DuckPondDataTest, ABrokenFileIsRefusedWithItsFaultNamed) {
       {"ball.radius", [](Json& j) { j["ball"]["radius"] = 0; }},
       {"cannon.muzzleLength", [](Json& j) { j["cannon"]["muzzleLength"] = -0.5; }},
       {"maxClownCount", [](Json& j) { j["maxClownCount"] = 4294967311LL; }},
-  };
-  for (const Case& c : cases) {
-    Json broken = shipped;
-    c.breakIt(broken);
-    Log::Capture log;
-    EXPECT_FALSE(DuckPondData::Parse(broken.dump())) << c.fault;
-    EXPECT_EQ(log.Count(Log::Level::Error, c.fault), 1) << c.fault;
-  }
+  });
 
   Log::Capture log;
   EXPECT_FALSE(DuckPondData::Parse("not json"));

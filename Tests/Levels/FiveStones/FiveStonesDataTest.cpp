@@ -12,10 +12,14 @@
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Storage/Resources.h"
+#include "Tests/Levels/DataFaults.h"
 
 namespace {
 
+using LevelTests::ErrorLines;
+using LevelTests::ExpectEachFaultLogged;
+using LevelTests::Json;
+using LevelTests::Set;
 using Vorn::Game::Levels::FStone::FiveStonesData;
 using Vorn::Game::Levels::FStone::FStoneGameLogic;
 namespace Log = Platform::Log;
@@ -33,33 +37,20 @@ TEST(FiveStonesData, TheShippedFileLoads) {
 }
 
 TEST(FiveStonesData, BrokenValuesAreRefused) {
-  const std::string text = *Platform::Resources::LoadText(FiveStonesData::kResource);
-  struct Case {
-    const char* field;  // what the error line names
-    const char* path;
-    nlohmann::json value;
-  } cases[] = {
-      {"marbles.spots", "/marbles/count", 7},  // fewer spots than marbles
-      {"marbles.count", "/marbles/count", 1},
-      {"xBorders", "/xBorders", {1.0, -1.0}},
-      {"marbles.ySpeed", "/marbles/ySpeed", 0.5},  // a rising stone
-      {"floor.layer", "/floor/layer", 40},
-      {"releaseEase", "/releaseEase", {{0, 0}, {0.5, 1}}},  // not ending at 1
-      {"timerCount", "/timerCount", 0},
-      {"marbles.spots[0]", "/marbles/spots/0", {1.0, 2.0}},
-      {"ui.startButton", "/ui/startButton", {540, 700, 0, 200}},  // a start button nobody can press
-      {"ui.startButton", "/ui/startButton", {540, 700, 600, 0}},
-      {"ui.tutorialButton", "/ui/tutorialButton/2", -10},
-      {"timerCount", "/timerCount", 4294967326LL},  // would wrap to 30
-  };
-  for (const Case& c : cases) {
-    nlohmann::json json = nlohmann::json::parse(text);
-    json[nlohmann::json::json_pointer(c.path)] = c.value;
-    Log::Capture log;
-    EXPECT_FALSE(FiveStonesData::Parse(json.dump())) << c.path;
-    EXPECT_EQ(log.Count(Log::Level::Error), 1) << c.path;
-    EXPECT_EQ(log.Count(Log::Level::Error, c.field), 1) << c.path;
-  }
+  ExpectEachFaultLogged<FiveStonesData>({
+      {"marbles.spots", Set("/marbles/count", 7)},  // fewer spots than marbles
+      {"marbles.count", Set("/marbles/count", 1)},
+      {"xBorders", Set("/xBorders", Json::array({1.0, -1.0}))},
+      {"marbles.ySpeed", Set("/marbles/ySpeed", 0.5)},  // a rising stone
+      {"floor.layer", Set("/floor/layer", 40)},
+      {"releaseEase", Set("/releaseEase", Json::array({{0, 0}, {0.5, 1}}))},  // not ending at 1
+      {"timerCount", Set("/timerCount", 0)},
+      {"marbles.spots[0]", Set("/marbles/spots/0", Json::array({1.0, 2.0}))},
+      {"ui.startButton", Set("/ui/startButton", Json::array({540, 700, 0, 200}))},  // a start button nobody can press
+      {"ui.startButton", Set("/ui/startButton", Json::array({540, 700, 600, 0}))},
+      {"ui.tutorialButton", Set("/ui/tutorialButton/2", -10)},
+      {"timerCount", Set("/timerCount", 4294967326LL)},  // would wrap to 30
+  }, ErrorLines::OnlyOne);
   Log::Capture log;
   EXPECT_FALSE(FiveStonesData::Parse("[1, 2]"));
   EXPECT_EQ(log.Count(Log::Level::Error), 1);

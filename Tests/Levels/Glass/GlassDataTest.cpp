@@ -9,18 +9,13 @@
 #include "Levels/Glass/GlassSceneData.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/Resources.h"
+#include "Tests/Levels/DataFaults.h"
 
 namespace GlassTest {
 namespace {
 
 using nlohmann::json;
 using Platform::SceneObject;
-
-json ShippedData() {
-  const auto text = Platform::Resources::LoadText(GlassSceneData::kResource);
-  EXPECT_TRUE(text.has_value());
-  return json::parse(text.value_or("{}"));
-}
 
 TEST(GlassSceneDataTest, ShippedFileReadsCleanAndCanBeWonInItsClock) {
   Platform::Log::Capture log;
@@ -35,35 +30,23 @@ TEST(GlassSceneDataTest, ShippedFileReadsCleanAndCanBeWonInItsClock) {
 }
 
 TEST(GlassSceneDataTest, ABadValueIsOneErrorLineNamingItAndNoData) {
-  struct Case {
-    const char* field;
-    std::function<void(json&)> spoil;
-  };
-  const Case cases[] = {
-      {"maxDuration", [](json& j) { j["maxDuration"] = 0; }},     // the play would end before it began
-      {"maxDuration", [](json& j) { j["maxDuration"] = -3; }},
-      {"maxDuration", [](json& j) { j["maxDuration"] = 120; }},   // too long for two digits
-      {"maxDuration", [](json& j) { j["maxDuration"] = "15"; }},
-      {"maxDuration", [](json& j) { j["maxDuration"] = 4294967311LL; }},  // would wrap to 15
-      {"rows", [](json& j) { j["rows"] = 3; }},
-      {"rows", [](json& j) { j["rows"] = json::array(); }},
-      {"rows[2].rightGlass", [](json& j) { j["rows"][2].erase("rightGlass"); }},
-      {"rows[1]", [](json& j) { j["rows"][1] = true; }},
-      {"rows[0].leftGlass", [](json& j) { j["rows"][0]["leftGlass"] = 1; }},  // a number is no bool
-      {"bridge.rowSpacing", [](json& j) { j["bridge"]["rowSpacing"] = 0; }},
-      {"tileColors.glow[0]", [](json& j) { j["tileColors"]["glow"] = {2, 0, 0, 1}; }},
-      {"fillColors", [](json& j) { j["fillColors"].erase(2); }},
-      {"ui.leftButton", [](json& j) { j["ui"]["leftButton"] = {100, 100, 0, 0}; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
-    json data = ShippedData();
-    c.spoil(data);
-    Platform::Log::Capture log;
-    EXPECT_FALSE(GlassSceneData::Parse(data.dump()));
-    EXPECT_EQ(log.Count(Platform::Log::Level::Error), 1);
-    EXPECT_EQ(log.Count(Platform::Log::Level::Error, std::string("Levels/GlassBridge: ") + c.field), 1);
-  }
+  const auto field = [](const char* name) { return std::string("Levels/GlassBridge: ") + name; };
+  LevelTests::ExpectEachFaultLogged<GlassSceneData>({
+      {field("maxDuration"), [](json& j) { j["maxDuration"] = 0; }},     // the play would end before it began
+      {field("maxDuration"), [](json& j) { j["maxDuration"] = -3; }},
+      {field("maxDuration"), [](json& j) { j["maxDuration"] = 120; }},   // too long for two digits
+      {field("maxDuration"), [](json& j) { j["maxDuration"] = "15"; }},
+      {field("maxDuration"), [](json& j) { j["maxDuration"] = 4294967311LL; }},  // would wrap to 15
+      {field("rows"), [](json& j) { j["rows"] = 3; }},
+      {field("rows"), [](json& j) { j["rows"] = json::array(); }},
+      {field("rows[2].rightGlass"), [](json& j) { j["rows"][2].erase("rightGlass"); }},
+      {field("rows[1]"), [](json& j) { j["rows"][1] = true; }},
+      {field("rows[0].leftGlass"), [](json& j) { j["rows"][0]["leftGlass"] = 1; }},  // a number is no bool
+      {field("bridge.rowSpacing"), [](json& j) { j["bridge"]["rowSpacing"] = 0; }},
+      {field("tileColors.glow[0]"), [](json& j) { j["tileColors"]["glow"] = {2, 0, 0, 1}; }},
+      {field("fillColors"), [](json& j) { j["fillColors"].erase(2); }},
+      {field("ui.leftButton"), [](json& j) { j["ui"]["leftButton"] = {100, 100, 0, 0}; }},
+  }, LevelTests::ErrorLines::OnlyOne);
   Platform::Log::Capture log;
   EXPECT_FALSE(GlassSceneData::Parse("not json"));
   EXPECT_TRUE(log.Contains("not valid JSON"));

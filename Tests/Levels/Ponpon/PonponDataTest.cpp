@@ -8,18 +8,16 @@
 
 #include "Levels/Ponpon/PonponData.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Storage/Resources.h"
+#include "Tests/Levels/DataFaults.h"
 
 namespace {
 
+using LevelTests::Drop;
+using LevelTests::ExpectEachFaultLogged;
+using LevelTests::Json;
+using LevelTests::Set;
 using Vorn::Game::Levels::Ponpon::PonponData;
 namespace Log = Platform::Log;
-
-nlohmann::json Shipped() {
-  const std::optional<std::string> text = Platform::Resources::LoadText(PonponData::kResource);
-  if (!text) return {};
-  return nlohmann::json::parse(*text);
-}
 
 TEST(PonponDataTest, TheShippedFileLoads) {
   Log::Capture log;
@@ -37,41 +35,21 @@ TEST(PonponDataTest, TheShippedFileLoads) {
 }
 
 TEST(PonponDataTest, BrokenFilesAreRefusedWithTheFaultNamed) {
-  struct Case {
-    const char* pointer;  // JSON pointer of the value to replace, empty to drop the whole text
-    nlohmann::json value;
-    const char* named;
-  };
-  const Case cases[] = {
-      {"/ball", nullptr, "ball"},
-      {"/player/xRange", {2.5, -2.5}, "player.xRange"},
-      {"/player/yRange", {1}, "player.yRange"},
-      {"/player/interpolationDivider", 0, "player.interpolationDivider"},
-      {"/player/movementType", "XW", "player.movementType"},
-      {"/ball/startPos", {0, 0.2, 0}, "ball.startPos"},
-      {"/ball/radius", -1, "ball.radius"},
-      {"/ball/maxVelocityY", "fast", "ball.maxVelocityY"},
-      {"/countdown/maxDuration", 0, "countdown.maxDuration"},
-      {"/countdown/maxDuration", 29.5, "countdown.maxDuration"},
-      {"/ground/size", {20, 0, 4}, "ground.size[1]"},
-      {"/ball/useGravity", 1, "ball.useGravity"},  // a number is no bool
-      {"/countdown/maxDuration", 4294967326LL, "countdown.maxDuration"},  // would wrap to 30
-  };
-  const nlohmann::json shipped = Shipped();
-  ASSERT_TRUE(shipped.is_object());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pointer);
-    nlohmann::json broken = shipped;
-    const nlohmann::json::json_pointer at(c.pointer);
-    if (c.value.is_null()) {
-      broken.at(at.parent_pointer()).erase(at.back());
-    } else {
-      broken[at] = c.value;
-    }
-    Log::Capture log;
-    EXPECT_FALSE(PonponData::Parse(broken.dump()));
-    EXPECT_EQ(log.Count(Log::Level::Error, c.named), 1);
-  }
+  ExpectEachFaultLogged<PonponData>({
+      {"ball", Drop("/ball")},
+      {"player.xRange", Set("/player/xRange", Json::array({2.5, -2.5}))},
+      {"player.yRange", Set("/player/yRange", Json::array({1}))},
+      {"player.interpolationDivider", Set("/player/interpolationDivider", 0)},
+      {"player.movementType", Set("/player/movementType", "XW")},
+      {"ball.startPos", Set("/ball/startPos", Json::array({0, 0.2, 0}))},
+      {"ball.radius", Set("/ball/radius", -1)},
+      {"ball.maxVelocityY", Set("/ball/maxVelocityY", "fast")},
+      {"countdown.maxDuration", Set("/countdown/maxDuration", 0)},
+      {"countdown.maxDuration", Set("/countdown/maxDuration", 29.5)},
+      {"ground.size[1]", Set("/ground/size", Json::array({20, 0, 4}))},
+      {"ball.useGravity", Set("/ball/useGravity", 1)},  // a number is no bool
+      {"countdown.maxDuration", Set("/countdown/maxDuration", 4294967326LL)},  // would wrap to 30
+  });
   Log::Capture log;
   EXPECT_FALSE(PonponData::Parse("{ not json"));
   EXPECT_EQ(log.Count(Log::Level::Error, PonponData::kResource), 1);

@@ -9,6 +9,7 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/Resources.h"
+#include "Tests/Levels/DataFaults.h"
 #include "Tests/Levels/RedGreen/RedGreenFixture.h"
 
 namespace RedGreenTests {
@@ -16,15 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-json ShippedJson() {
-  const auto text = Platform::Resources::LoadText(kRedGreenDataPath);
-  EXPECT_TRUE(text.has_value());
-  return json::parse(text.value_or("{}"));
-}
-
 TEST(RedGreenData, ShippedFileHoldsEightRunnersWithIdsOneToEight) {
   std::string error;
-  const auto data = ParseRedGreenSceneData(ShippedJson().dump(), error);
+  const auto data = ParseRedGreenSceneData(LevelTests::ShippedJson(kRedGreenDataPath).dump(), error);
   ASSERT_TRUE(data.has_value()) << error;
   ASSERT_EQ(data->ais.size(), 8u);
   for (size_t i = 0; i < data->ais.size(); ++i) EXPECT_EQ(data->ais[i].id, static_cast<int>(i) + 1);
@@ -42,11 +37,10 @@ void PrintTo(const Fault& f, std::ostream* out) { *out << f.name; }
 class RedGreenDataFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(RedGreenDataFault, IsReportedWithWhatIsWrong) {
-  json root = ShippedJson();
-  GetParam().spoil(root);
-  std::string error;
-  EXPECT_FALSE(ParseRedGreenSceneData(root.dump(), error).has_value());
-  EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+  LevelTests::ExpectFaultReported(LevelTests::ShippedJson(kRedGreenDataPath), {GetParam().message, GetParam().spoil},
+                                  [](const std::string& text, std::string& error) {
+                                    return ParseRedGreenSceneData(text, error).has_value();
+                                  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +70,7 @@ TEST_F(RedGreenTest, FaultyDataFileBuildsNoLevelAndSaysWhy) {
   const std::string oldRoot = Platform::Resources::Root();
   const auto folder = std::filesystem::temp_directory_path() / ("redgreen_data_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "Levels");
-  json root = ShippedJson();
+  json root = LevelTests::ShippedJson(kRedGreenDataPath);
   root["ais"].erase(7);
   std::ofstream(folder / "Levels" / "RedGreenLight.json") << root.dump();
   Platform::Resources::SetRoot(folder.string());

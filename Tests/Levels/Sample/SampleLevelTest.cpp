@@ -20,6 +20,7 @@
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Levels/Common/LevelScope.h"
 #include "Runtime/Game/Localization/LocalizatorService.h"
+#include "Tests/Levels/DataFaults.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/SampleBot.h"
 
@@ -156,11 +157,7 @@ TEST(SampleLevelDataTest, FaultyValuesAreRefusedWithAnErrorLine) {
   ASSERT_TRUE(SampleLevelData::Parse(good));
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 
-  struct Case {
-    const char* name;
-    std::string text;
-  };
-  const Case cases[] = {
+  LevelTests::ExpectEachTextRefused<SampleLevelData>({
       {"not json", "{"},
       {"missing button", R"({"successButton": [300, 700, 440, 220], "slider": [540, 1100, 800, 80], "sliderRange": [0, 1]})"},
       {"overlapping buttons",
@@ -171,13 +168,7 @@ TEST(SampleLevelDataTest, FaultyValuesAreRefusedWithAnErrorLine) {
        R"({"successButton": [300, 2700, 440, 220], "failButton": [780, 700, 440, 220], "slider": [540, 1100, 800, 80], "sliderRange": [0, 1]})"},
       {"empty slider range",
        R"({"successButton": [300, 700, 440, 220], "failButton": [780, 700, 440, 220], "slider": [540, 1100, 800, 80], "sliderRange": [1, 1]})"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    log.Clear();
-    EXPECT_FALSE(SampleLevelData::Parse(c.text));
-    EXPECT_EQ(log.Count(Log::Level::Error), 1);
-  }
+  });
 }
 
 }  // namespace
