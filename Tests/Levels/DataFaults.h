@@ -1,7 +1,11 @@
 #pragma once
-// What every level's data-fault table runs on. A level lists the ways its shipped data file can be
-// broken and what the refusal must name; one call breaks a copy of the file each way and checks that
-// the reader gives no data and says what is wrong.
+// What every level's data tests run on. LoadShipped reads the level's shipped data file and checks it
+// loads without an error line. For the data-fault table, a level lists the ways its file can be broken
+// and what the refusal must name; one call breaks a copy of the file each way and checks that the
+// reader gives no data and says what is wrong.
+//
+//   const auto data = LoadShipped<MarbleWallData>();
+//   ASSERT_TRUE(data);
 //
 //   ExpectEachFaultLogged<MarbleWallData>({
 //       {"enemyLineZ", Set("/enemyLineZ", 30)},
@@ -52,6 +56,17 @@ inline Json ShippedJson(const std::string& resource) {
   const auto text = Platform::Resources::LoadText(resource);
   EXPECT_TRUE(text.has_value()) << resource;
   return Json::parse(text.value_or("{}"));
+}
+
+/// The level's shipped data file as `Data::Load()` reads it, with a failed check when it does not load
+/// or logs an error line.
+template <class Data>
+auto LoadShipped() {
+  Platform::Log::Capture log;
+  auto data = Data::Load();
+  EXPECT_TRUE(data) << Data::kResource;
+  EXPECT_EQ(log.Count(Platform::Log::Level::Error), 0) << Data::kResource;
+  return data;
 }
 
 /// Which error lines a refusal may log.

@@ -16,7 +16,6 @@
 namespace DalgonaTests {
 namespace {
 
-namespace Log = Platform::Log;
 constexpr const char* kGunFire = "13";
 constexpr const char* kCookieBreak = "10";
 const glm::vec4 kWhite{1, 1, 1, 1};

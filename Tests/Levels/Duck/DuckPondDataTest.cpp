@@ -11,15 +11,14 @@
 using Vorn::Game::Levels::Duck::DuckPondData;
 using LevelTests::ExpectEachFaultLogged;
 using LevelTests::Json;
+using LevelTests::LoadShipped;
 namespace Log = Platform::Log;
 
 namespace {
 
 TEST(DuckPondDataTest, TheShippedFileLoads) {
-  Log::Capture log;
-  const auto data = DuckPondData::Load();
+  const auto data = LoadShipped<DuckPondData>();
   ASSERT_TRUE(data);
-  EXPECT_EQ(log.Count(Log::Level::Error), 0);
   EXPECT_GE(data->clowns.size(), 2u);
   EXPECT_GE(data->variantOffsets.size(), 4u);
   EXPECT_EQ(data->maxDuration, 30);

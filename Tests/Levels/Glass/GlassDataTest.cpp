@@ -18,11 +18,9 @@ using nlohmann::json;
 using Platform::SceneObject;
 
 TEST(GlassSceneDataTest, ShippedFileReadsCleanAndCanBeWonInItsClock) {
-  Platform::Log::Capture log;
-  const auto loaded = GlassSceneData::Load();
+  const auto loaded = LevelTests::LoadShipped<GlassSceneData>();
   ASSERT_TRUE(loaded);
   const GlassSceneData& data = *loaded;
-  EXPECT_EQ(log.Count(Platform::Log::Level::Error), 0);
   EXPECT_EQ(data.maxDuration, 15);
   ASSERT_FALSE(data.rows.empty());
   for (const auto& row : data.rows) EXPECT_TRUE(row.leftGlass || row.rightGlass) << "every row can be crossed";

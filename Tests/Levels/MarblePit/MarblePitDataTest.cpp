@@ -10,15 +10,13 @@
 using Vorn::Game::Levels::MarblePit::MarblePitData;
 using LevelTests::ExpectEachFaultLogged;
 using LevelTests::Json;
-namespace Log = Platform::Log;
+using LevelTests::LoadShipped;
 
 namespace {
 
 TEST(MarblePitDataTest, TheShippedFileLoads) {
-  Log::Capture log;
-  const auto data = MarblePitData::Load();
+  const auto data = LoadShipped<MarblePitData>();
   ASSERT_TRUE(data);
-  EXPECT_EQ(log.Count(Log::Level::Error), 0);
   EXPECT_EQ(data->restingMarbles.size(), 3u);
   EXPECT_FLOAT_EQ(data->throwMax, 10.1f);
 }

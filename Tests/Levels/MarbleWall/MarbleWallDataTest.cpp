@@ -10,15 +10,13 @@
 using Vorn::Game::Levels::MarbleWall::MarbleWallData;
 using LevelTests::ExpectEachFaultLogged;
 using LevelTests::Json;
-namespace Log = Platform::Log;
+using LevelTests::LoadShipped;
 
 namespace {
 
 TEST(MarbleWallDataTest, TheShippedFileLoads) {
-  Log::Capture log;
-  const auto data = MarbleWallData::Load();
+  const auto data = LoadShipped<MarbleWallData>();
   ASSERT_TRUE(data);
-  EXPECT_EQ(log.Count(Log::Level::Error), 0);
   EXPECT_FLOAT_EQ(data->maxZ, 21.93f);
 }
 

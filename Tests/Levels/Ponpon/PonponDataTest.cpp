@@ -20,10 +20,8 @@ using Vorn::Game::Levels::Ponpon::PonponData;
 namespace Log = Platform::Log;
 
 TEST(PonponDataTest, TheShippedFileLoads) {
-  Log::Capture log;
-  const std::optional<PonponData> data = PonponData::Load();
+  const std::optional<PonponData> data = LevelTests::LoadShipped<PonponData>();
   ASSERT_TRUE(data);
-  EXPECT_EQ(log.Count(Log::Level::Error), 0);
   EXPECT_EQ(data->maxDuration, 30);
   EXPECT_EQ(data->movementType, Vorn::Game::Component::Drag::DragMovement::MovementType::XY);
   // The ball drops inside the leg's reach, so every drop can be caught.

@@ -10,15 +10,13 @@
 using Vorn::Game::Levels::RockBowling::RockBowlingData;
 using LevelTests::ExpectEachFaultLogged;
 using LevelTests::Json;
-namespace Log = Platform::Log;
+using LevelTests::LoadShipped;
 
 namespace {
 
 TEST(RockBowlingDataTest, TheShippedFileLoads) {
-  Log::Capture log;
-  const auto data = RockBowlingData::Load();
+  const auto data = LoadShipped<RockBowlingData>();
   ASSERT_TRUE(data);
-  EXPECT_EQ(log.Count(Log::Level::Error), 0);
   EXPECT_EQ(data->targets.size(), 3u);
   EXPECT_FLOAT_EQ(data->throwMax, 9.5f);
 }
