@@ -13,6 +13,7 @@
 #include "Platform/Async/Worker.h"
 #include "Platform/DI/ScopeRunner.h"
 #include "Platform/Log/Fence.h"
+#include "Platform/Loop/StepNotes.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Ref.h"
 #include "Platform/Scene/SceneGeneration.h"
@@ -118,15 +119,15 @@ const std::shared_ptr<const ComponentList>& LiveComponents() {
 }
 
 // The live components that have `step`, as far as is known.
-const std::shared_ptr<const ComponentList>& StepComponents(Component::Step step) {
+const std::shared_ptr<const ComponentList>& StepComponents(StepNotes::Step step) {
   const ComponentList& live = *LiveComponents();
   LiveList::StepList& kept = Live().steps[std::countr_zero(static_cast<unsigned>(step))];
-  if (kept.list && kept.madeAt == Live().madeAt && kept.notedAt == Component::StepsFoundLeft()) return kept.list;
+  if (kept.list && kept.madeAt == Live().madeAt && kept.notedAt == StepNotes::FoundLeft()) return kept.list;
   auto list = std::make_shared<ComponentList>();
   for (const auto& ref : live) {
-    if (!ref.Unchecked()->LeavesStep(step)) list->push_back(ref);
+    if (!StepNotes::Leaves(*ref.Unchecked(), step)) list->push_back(ref);
   }
-  kept = {Live().madeAt, Component::StepsFoundLeft(), std::move(list)};
+  kept = {Live().madeAt, StepNotes::FoundLeft(), std::move(list)};
   return kept.list;
 }
 
@@ -135,12 +136,12 @@ const std::shared_ptr<const ComponentList>& StepComponents(Component::Step step)
 // disabled or deactivated meanwhile is skipped. While the scenes have not changed since the list was
 // made, every entry is known to be live.
 template <class F>
-void ForEachComponent(F&& call, std::optional<Component::Step> step = std::nullopt) {
+void ForEachComponent(F&& call, std::optional<StepNotes::Step> step = std::nullopt) {
   const std::shared_ptr<const ComponentList> list = step ? StepComponents(*step) : LiveComponents();
   const std::uint64_t madeAt = Live().madeAt;
   for (const auto& ref : *list) {
     Component* c = SceneGeneration::Current() == madeAt ? ref.Unchecked() : ref.get();
-    if (!c || (step && c->LeavesStep(*step))) continue;
+    if (!c || (step && StepNotes::Leaves(*c, *step))) continue;
     if (SceneGeneration::Current() == madeAt || c->isActiveAndEnabled()) Fence([&] { call(*c); });
   }
 }
@@ -207,7 +208,7 @@ void Player::Step() {
     time.inFixedTimeStep = true;
     ForEachComponent([](Component& c) {
       if (c.started) c.PhysicsStep();
-    }, Component::kFixedStep);
+    }, StepNotes::kPhysicsStep);
     Fence([] { DI::ScopeRunner::RunPhysicsTick(); });
     RunHooks(LoopStage::PhysicsTick);
     RunHooks(LoopStage::Physics);
@@ -220,7 +221,7 @@ void Player::Step() {
   // 5. FrameStep.
   ForEachComponent([](Component& c) {
     if (c.started) c.FrameStep();
-  }, Component::kFrameStep);
+  }, StepNotes::kFrameStep);
   Fence([] { DI::ScopeRunner::RunTick(); });
   RunHooks(LoopStage::FrameStep);
 
@@ -230,7 +231,7 @@ void Player::Step() {
   // 7. Late update and end of frame.
   ForEachComponent([](Component& c) {
     if (c.started) c.LateFrameStep();
-  }, Component::kLateStep);
+  }, StepNotes::kLateStep);
   RunHooks(LoopStage::LateFrameStep);
   RunHooks(LoopStage::EndOfFrame);
   SceneLoader::FlushDestroyed();

@@ -1,6 +1,7 @@
 #include "Platform/Scene/Component.h"
 
 #include "Platform/Log/Fence.h"
+#include "Platform/Loop/StepNotes.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneGeneration.h"
@@ -8,6 +9,10 @@
 namespace Platform {
 
 Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
+
+void Component::PhysicsStep() { StepNotes::NoteLeft(*this, StepNotes::kPhysicsStep); }
+void Component::FrameStep() { StepNotes::NoteLeft(*this, StepNotes::kFrameStep); }
+void Component::LateFrameStep() { StepNotes::NoteLeft(*this, StepNotes::kLateStep); }
 
 const std::string& Component::name() const {
   static const std::string none;

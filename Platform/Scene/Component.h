@@ -29,21 +29,15 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   bool HasStarted() const { return started; }
 
-  /// The per-frame steps, for the frame loop: whether this component's class leaves one to the base
-  /// (known once the base version has run), and a count that moves each time one more such is found.
-  enum Step : unsigned char { kFixedStep = 1, kFrameStep = 2, kLateStep = 4 };
-  bool LeavesStep(Step step) const { return (noSteps & step) != 0; }
-  static std::uint64_t StepsFoundLeft() { return noStepsNoted; }
-
   // Lifecycle, in the order the player calls them.
   virtual void OnCreated() {}
   virtual void OnActivated() {}
   virtual void Start() {}
-  // The per-frame steps. The base versions, which do nothing, note that the component has no such step,
-  // so the frame loop stops calling it there (a component's class never changes).
-  virtual void PhysicsStep() { NoteNoStep(kFixedStep); }
-  virtual void FrameStep() { NoteNoStep(kFrameStep); }
-  virtual void LateFrameStep() { NoteNoStep(kLateStep); }
+  // The per-frame steps. The base versions do nothing, and tell the frame loop that the component has no
+  // such step, so the loop stops calling it there.
+  virtual void PhysicsStep();
+  virtual void FrameStep();
+  virtual void LateFrameStep();
   virtual void OnDeactivated() {}
   virtual void OnDestroyed() {}
 
@@ -67,19 +61,14 @@ class Component : public Object {
   friend class SceneObject;
   friend class Scene;
   friend class Player;
+  friend class StepNotes;
 
   SceneObject* owner = nullptr;
   bool isEnabled = true;
   bool created = false;
   bool started = false;
   bool enabledCalled = false;  // OnActivated has run more recently than OnDeactivated
-  unsigned char noSteps = 0;  // the per-frame steps this component's class leaves to the base
-  static inline std::uint64_t noStepsNoted = 0;
-  void NoteNoStep(Step step) {
-    if ((noSteps & step) != 0) return;
-    noSteps |= step;
-    ++noStepsNoted;
-  }
+  unsigned char stepNotes = 0;  // the frame loop's notes on this component's steps (StepNotes)
 };
 
 }  // namespace Platform
