@@ -2,22 +2,14 @@
 // The duck pond's 30-second clock: starts on the first press, stops when the play ends, and loses
 // the play when it reaches zero.
 
-#include "Runtime/Game/Levels/Common/LevelCountdown.h"
+#include "Levels/Duck/DuckLevelEvents.h"
+#include "Runtime/Game/Levels/Common/TopicCountdown.h"
 
 namespace Vorn::Game::Levels::Duck {
 
-class DuckTimer : public Common::LevelCountdown {
+class DuckTimer : public Common::TopicCountdown {
  public:
-  void SetSubscriptions() override;
-  void SetUnSubscriptions() override;
-  /// The end topic's handler (the result does not matter).
-  void LevelCompleted(bool isSucc);
-
- protected:
-  void OnCountdownComplete() override;
-
- private:
-  bool subscribed = false;
+  DuckTimer() : TopicCountdown(DuckLevelEvents::PLAYER_STARTED, DuckLevelEvents::LEVEL_COMPLETED) {}
 };
 
 }  // namespace Vorn::Game::Levels::Duck

@@ -4,22 +4,8 @@
 // time left as seconds and hundredths ("{0:D2}:{1:D2}": 29.5 s reads "29:50"), and that stops on the
 // level's end topic. At zero it shows "00:00" and runs OnCountdownComplete, only while it is on.
 //
-// A level's countdown names its topics and its completion:
-//
-//   class DuckTimer : public LevelCountdown {
-//    public:
-//     void SetSubscriptions() override {
-//       VornBus::Subscribe(DuckLevelEvents::PLAYER_STARTED, this, &DuckTimer::StartTimer);
-//       VornBus::Subscribe(DuckLevelEvents::LEVEL_COMPLETED, this, &DuckTimer::LevelCompleted);
-//     }
-//     void SetUnSubscriptions() override { ...the same two Unsubscribe calls... }
-//     void LevelCompleted(bool) { LevelEnd(); }
-//    protected:
-//     void OnCountdownComplete() override {
-//       VornBus::Publish(DuckLevelEvents::LEVEL_COMPLETED, false);  // re-enters LevelEnd: that is fine
-//       isCountDownOn = false;
-//     }
-//   };
+// A level's countdown names its topics and its completion: GlassTimer does so itself; the duck pond
+// and ponpon clocks are one TopicCountdown (TopicCountdown.h) on their own topics.
 //
 // The countdown ends with its object: Dispose (run on destroy) unsubscribes and cancels the count.
 
