@@ -28,6 +28,7 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::ZQ::Basketball {
 namespace {
@@ -110,11 +111,7 @@ void AddHoopLooks(Scene& scene, SceneObject* hoop, SceneObject* backboard, const
 void BuildBasketballScene(Scene& scene, const BasketballSceneData& data) {
   scene.CreateSceneObject("BallPointerEvents")->AddComponent<BallPointerEvents>();
 
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(data.cameraPosition);
-  cameraObject->transform()->SetEulerAngles(data.cameraEuler);
-  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  auto* camera = Common::AddMainCamera(scene, data.cameraPosition, data.cameraEuler);
   camera->SetFieldOfView(data.cameraFieldOfView);
 
   SceneObject* ground = scene.CreateSceneObject("Ground");

@@ -18,6 +18,7 @@
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelDataFile.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::Beyblade {
@@ -74,10 +75,8 @@ std::optional<BeybladeSceneData> BeybladeSceneData::Load() {
 }
 
 void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
-  SceneObject* camera = scene.CreateSceneObject("Main Camera");
-  camera->SetTag("MainCamera");
+  SceneObject* camera = Common::AddMainCamera(scene)->sceneObject();
   data.camera.ReSetTransformValues(camera->transform(), true);
-  camera->AddComponent<Platform::Camera>();
 
   SceneObject* arena = scene.CreateSceneObject("Arena");
   arena->transform()->SetLocalScale({3, 0.05f, 3});

@@ -27,6 +27,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::Carousel {
 namespace {
@@ -209,10 +210,7 @@ void BuildCarouselScene(Scene& scene) {
   killers->SetActive(false);
 
   // The camera starts where it keeps the player in view, which is the follow offset it keeps.
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Platform::Camera>();
-  cameraObject->transform()->SetPosition(data.playerStart + data.cameraPlayOffset);
+  SceneObject* cameraObject = Common::AddMainCamera(scene, data.playerStart + data.cameraPlayOffset)->sceneObject();
   auto* camera = cameraObject->AddComponent<CarouselCameraController>();
   camera->lookAtTarget = playerObject->transform();
   camera->camFollowSpeed = data.camFollowSpeed;

@@ -30,6 +30,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::ZQ::CircleJump {
@@ -136,11 +137,7 @@ Body CreateCharacter(Scene& scene, const std::string& name, const CircleJumpScen
 }  // namespace
 
 void BuildCircleJumpScene(Scene& scene, const CircleJumpSceneData& data) {
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(data.cameraPosition);
-  cameraObject->transform()->SetEulerAngles(data.cameraEuler);
-  cameraObject->AddComponent<Platform::Camera>();
+  Common::AddMainCamera(scene, data.cameraPosition, data.cameraEuler);
 
   SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition({0, -0.5f, 0});

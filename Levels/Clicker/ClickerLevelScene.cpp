@@ -17,6 +17,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::Banana {
 namespace {
@@ -39,10 +40,7 @@ void Build(Scene& scene) {
   // before the scene's objects wake.
   auto* scope = scene.CreateSceneObject("ClickerScope")->AddComponent<ClickerScope>();
 
-  Platform::SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(data.cameraPosition);
-  cameraObject->AddComponent<Platform::Camera>()->SetFieldOfView(data.fieldOfView);
+  Common::AddMainCamera(scene, data.cameraPosition)->SetFieldOfView(data.fieldOfView);
 
   auto material = Platform::Material::Create("Banana");
   for (const ClickerLevelData::BananaEntry& entry : data.bananas) {

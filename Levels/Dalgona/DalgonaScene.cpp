@@ -29,6 +29,7 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
@@ -219,10 +220,8 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   registry->_installer = registry->sceneObject()->AddComponent<DalgonaLevelScopeInstaller>();
 
   SceneObject* rig = scene.CreateSceneObject("CameraRig");
-  SceneObject* camera = scene.CreateSceneObject("Main Camera", rig->transform());
-  camera->SetTag("MainCamera");
+  SceneObject* camera = Common::AddMainCamera(scene, rig->transform())->sceneObject();
   data.cameraInitial.ReSetTransformValues(camera->transform(), true);
-  camera->AddComponent<Platform::Camera>();
 
   SceneObject* table = scene.CreateSceneObject("Table");
   table->transform()->SetPosition({0, 0, 0.1f});

@@ -25,6 +25,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::Duck {
 namespace {
@@ -51,10 +52,7 @@ void Build(Scene& scene) {
   auto* installer = scene.CreateSceneObject("DuckScopeInstaller")->AddComponent<DuckScopeInstaller>();
   scope->_installer = installer;
 
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(data.cameraPosition);
-  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  auto* camera = Common::AddMainCamera(scene, data.cameraPosition);
   camera->SetFieldOfView(data.fieldOfView);
 
   // The stall and its clowns, hidden until their chain sends them across.

@@ -27,6 +27,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::FStone {
 namespace {
@@ -86,11 +87,9 @@ void Build(Scene& scene) {
   const FiveStonesData& data = *loaded;
 
   // Camera, its brain and the three views.
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(data.startView.position);
+  auto* camera = Common::AddMainCamera(scene, data.startView.position);
+  SceneObject* cameraObject = camera->sceneObject();
   cameraObject->transform()->LookAt(data.startView.lookAt);
-  auto* camera = cameraObject->AddComponent<Platform::Camera>();
   camera->SetFieldOfView(data.fieldOfView);
   auto* brain = cameraObject->AddComponent<Platform::CameraBrain>();
   brain->SetDefaultBlendTime(data.blendTime);

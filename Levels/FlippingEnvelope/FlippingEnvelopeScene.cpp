@@ -18,6 +18,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::FlippingEnvelope {
 namespace {
@@ -46,13 +47,10 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimator(const FlippingE
 }  // namespace
 
 void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& data) {
-  SceneObject* camera = scene.CreateSceneObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform()->SetPosition(data.cameraPosition);
-  camera->transform()->SetEulerAngles(data.cameraEuler);
+  Platform::Camera* camera = Common::AddMainCamera(scene, data.cameraPosition, data.cameraEuler);
 
   auto* game = scene.CreateSceneObject("FlippingEnvelopeGameManager")->AddComponent<FlippingEnvelopeGameManager>();
-  game->cam = camera->AddComponent<Platform::Camera>();
+  game->cam = camera;
   game->camPos = data.camPos;
   game->camRot = data.camRot;
   SceneObject* confetti = scene.CreateSceneObject("SuccesParticle");

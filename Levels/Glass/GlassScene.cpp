@@ -25,6 +25,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::Glass {
 namespace {
@@ -61,10 +62,8 @@ void BuildGlassScene(Scene& scene) {
   auto* installer = scene.CreateSceneObject("GlassScopeInstaller")->AddComponent<GlassScopeInstaller>();
   scope->_installer = installer;
 
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  auto* camera = cameraObject->AddComponent<Platform::Camera>();
-  cameraObject->AddComponent<Platform::CameraBrain>()->SetDefaultBlendTime(0.0f);
+  auto* camera = Common::AddMainCamera(scene);
+  camera->sceneObject()->AddComponent<Platform::CameraBrain>()->SetDefaultBlendTime(0.0f);
 
   // The player: moves on this object, looks and turns on the model below it.
   SceneObject* playerObject = scene.CreateSceneObject("Player");

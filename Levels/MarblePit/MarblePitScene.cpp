@@ -22,6 +22,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::MarblePit {
@@ -84,11 +85,7 @@ void Build(Scene& scene) {
   if (!loaded) return;  // the error line names the fault
   const MarblePitData& data = *loaded;
 
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(data.cameraPosition);
-  cameraObject->transform()->SetEulerAngles(data.cameraEuler);
-  cameraObject->AddComponent<Platform::Camera>();
+  Common::AddMainCamera(scene, data.cameraPosition, data.cameraEuler);
 
   // The ground is laid round the pit, whose floor lies inside its trigger below the ground: a marble
   // freed in the pit drops in and stays there. Flights are scripted, so the hole changes none.

@@ -20,6 +20,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::MarbleWall {
@@ -104,9 +105,7 @@ void Build(Scene& scene) {
   if (!loaded) return;  // the error line names the fault
   const MarbleWallData& data = *loaded;
 
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Platform::Camera>();
+  SceneObject* cameraObject = Common::AddMainCamera(scene)->sceneObject();
 
   SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition(data.ground.center);

@@ -23,6 +23,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::Ponpon {
 namespace {
@@ -69,10 +70,7 @@ void Build(Scene& scene) {
   auto* installer = scene.CreateSceneObject("PonponScopeInstaller")->AddComponent<PonponScopeInstaller>();
   scope->_installer = installer;
 
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(data.cameraPosition);
-  auto* camera = cameraObject->AddComponent<Platform::Camera>();
+  auto* camera = Common::AddMainCamera(scene, data.cameraPosition);
   camera->SetFieldOfView(data.fieldOfView);
 
   // The ground: any touch of it counts against the player.

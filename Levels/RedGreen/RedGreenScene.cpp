@@ -22,6 +22,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::RedGreenLight {
@@ -114,11 +115,7 @@ Platform::UI::Text* CreateText(Scene& scene, const std::string& name, Platform::
 }  // namespace
 
 void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
-  SceneObject* camera = scene.CreateSceneObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform()->SetPosition(data.cameraPosition);
-  camera->transform()->SetEulerAngles(data.cameraEuler);
-  camera->AddComponent<Platform::Camera>();
+  Common::AddMainCamera(scene, data.cameraPosition, data.cameraEuler);
 
   SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetPosition(data.groundPosition);

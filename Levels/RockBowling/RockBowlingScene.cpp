@@ -23,6 +23,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::RockBowling {
@@ -67,11 +68,7 @@ void Build(Scene& scene) {
   if (!loaded) return;  // the error line names the fault
   const RockBowlingData& data = *loaded;
 
-  SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(data.cameraPosition);
-  cameraObject->transform()->SetEulerAngles(data.cameraEuler);
-  cameraObject->AddComponent<Platform::Camera>();
+  Common::AddMainCamera(scene, data.cameraPosition, data.cameraEuler);
 
   SceneObject* ground = Box(scene, "Ground", data.ground, false);
   Paint(ground, {0.85f, 0.7f, 0.48f, 1});

@@ -18,6 +18,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::RockPaper {
 namespace {
@@ -105,11 +106,7 @@ std::vector<Platform::Ref<SceneObject>> Hearts(Scene& scene, const std::string& 
 }  // namespace
 
 void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData& data) {
-  SceneObject* camera = scene.CreateSceneObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform()->SetPosition(data.cameraPosition);
-  camera->transform()->SetEulerAngles(data.cameraEuler);
-  camera->AddComponent<Platform::Camera>();
+  Common::AddMainCamera(scene, data.cameraPosition, data.cameraEuler);
 
   auto* game = scene.CreateSceneObject("RPSGameManager")->AddComponent<RPSGameManager>();
   SceneObject* confetti = scene.CreateSceneObject("SuccesParticle");

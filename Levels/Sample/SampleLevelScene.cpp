@@ -15,6 +15,7 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::OstraSample {
 namespace {
@@ -33,9 +34,7 @@ void Build(Scene& scene) {
   // before the scene's objects wake.
   auto* scope = scene.CreateSceneObject("OstraSampleScope")->AddComponent<OstraSampleScope>();
 
-  Platform::SceneObject* cameraObject = scene.CreateSceneObject("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Platform::Camera>();
+  Common::AddMainCamera(scene);
 
   auto* successBtn = AddButton(scene, ScreenElement(scene, "SuccessButton", data.successButton), "Success");
   auto* failBtn = AddButton(scene, ScreenElement(scene, "FailButton", data.failButton), "Fail");

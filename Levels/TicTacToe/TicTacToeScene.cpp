@@ -22,6 +22,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::ZQ::XOX {
@@ -111,10 +112,9 @@ UI::Button* CreateButton(Scene& scene, const std::string& name, UI::RectTransfor
 }  // namespace
 
 void BuildTicTacToeScene(Scene& scene, const TicTacToeSceneData& data) {
-  SceneObject* camera = Marker(scene, "Main Camera", data.menuCameraPosition, data.menuCameraEuler);
-  camera->SetTag("MainCamera");
+  Platform::Camera* camera = Common::AddMainCamera(scene, data.menuCameraPosition, data.menuCameraEuler);
   auto* cameraSet = scene.CreateSceneObject("CameraSet")->AddComponent<XOX_CameraSet>();
-  cameraSet->xoxCam = camera->AddComponent<Platform::Camera>();
+  cameraSet->xoxCam = camera;
   cameraSet->cam1Pos = Marker(scene, "Cam1Pos", data.menuCameraPosition, data.menuCameraEuler)->transform();
   cameraSet->cam2Pos = Marker(scene, "Cam2Pos", data.boardCameraPosition, data.boardCameraEuler)->transform();
 

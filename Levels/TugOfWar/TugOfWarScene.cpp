@@ -22,6 +22,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::TugOfWar {
@@ -103,12 +104,9 @@ UI::Image* AddImage(UI::RectTransform* rect, const glm::vec4& colour) {
 }  // namespace
 
 void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
-  SceneObject* camera = scene.CreateSceneObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform()->SetPosition(data.camPosList[0].CamPos);
-  camera->transform()->SetEulerAngles(data.camPosList[0].CamRot);
+  Platform::Camera* camera = Common::AddMainCamera(scene, data.camPosList[0].CamPos, data.camPosList[0].CamRot);
   auto* cam = scene.CreateSceneObject("CamController")->AddComponent<CamController>();
-  cam->cam = camera->AddComponent<Platform::Camera>();
+  cam->cam = camera;
   cam->camPosList = data.camPosList;
 
   auto* gameManager = scene.CreateSceneObject("GameManager")->AddComponent<GameManager>();
