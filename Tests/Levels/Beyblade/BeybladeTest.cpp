@@ -28,7 +28,8 @@ constexpr const char* kThrowBall = "21";
 
 class BeybladeTest : public LevelTests::LevelTest {
  protected:
-  BeybladeTest() : LevelTest(Vorn::Game::Levels::Beyblade::kBeybladeSceneName, Vorn::Game::Levels::Beyblade::RegisterBeybladeScene) {}
+  BeybladeTest()
+      : LevelTest(Vorn::Game::Levels::Beyblade::kBeybladeSceneName, Vorn::Game::Levels::Beyblade::RegisterBeybladeScene) {}
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
     input = Find<BeybaldeInputManager>();

@@ -91,7 +91,9 @@ TEST_F(ClickerLevelTest, ThePlayNeverEndsAndPublishesNothing) {
   }));
   EXPECT_EQ(harness->EndCount(), 0);
   EXPECT_GT(manager->Score(), 100);
-  for (size_t i = before; i < harness->Records().size(); ++i) ADD_FAILURE() << "published " << harness->Records()[i].key;
+  for (size_t i = before; i < harness->Records().size(); ++i) {
+    ADD_FAILURE() << "published " << harness->Records()[i].key;
+  }
 }
 
 TEST_F(ClickerLevelTest, TearingTheLevelDownMidPlayLeavesNothingBehind) {

@@ -12,11 +12,12 @@
 namespace {
 
 using Vorn::Autoplay::RedGreenBot;
+namespace RedGreenLight = Vorn::Game::Levels::RedGreenLight;
 using Vorn::Events::LevelEvents;
 
 class RedGreenFramework : public LevelTests::LevelTest {
  protected:
-  RedGreenFramework() : LevelTest(Vorn::Game::Levels::RedGreenLight::kRedGreenSceneName, Vorn::Game::Levels::RedGreenLight::RegisterRedGreenScene, 3) {}
+  RedGreenFramework() : LevelTest(RedGreenLight::kRedGreenSceneName, RedGreenLight::RegisterRedGreenScene, 3) {}
 };
 
 struct Outcome {
