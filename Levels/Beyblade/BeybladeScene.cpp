@@ -16,6 +16,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelDataFile.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
@@ -100,8 +101,7 @@ void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
   SceneObject* cloudObject = scene.CreateSceneObject("Cloud");
   cloudObject->transform()->SetPosition(data.beyblade);
   auto* cloud = cloudObject->AddComponent<Platform::ParticleSystem>();
-  SceneObject* confetti = scene.CreateSceneObject("Confetti");
-  confetti->SetActive(false);
+  SceneObject* confetti = Common::AddConfetti(scene, "Confetti");
 
   UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});

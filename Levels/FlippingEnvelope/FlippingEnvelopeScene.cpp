@@ -17,6 +17,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
@@ -53,10 +54,7 @@ void BuildFlippingEnvelopeScene(Scene& scene, const FlippingEnvelopeSceneData& d
   game->cam = camera;
   game->camPos = data.camPos;
   game->camRot = data.camRot;
-  SceneObject* confetti = scene.CreateSceneObject("SuccesParticle");
-  confetti->transform()->SetPosition(data.camPos + glm::vec3(0, -2, 3));
-  confetti->SetActive(false);
-  game->succesParticle = confetti;
+  game->succesParticle = Common::AddConfetti(scene, "SuccesParticle", data.camPos + glm::vec3(0, -2, 3));
 
   // Looks: a green floor; the opponent's envelope blue in the middle of its target box, whose edges are
   // white strips on the floor; the player's envelope red in a skin-coloured hand; the aim marker a

@@ -21,6 +21,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
@@ -185,12 +186,7 @@ void Build(Scene& scene) {
   ui->tutorial = tutorial;
   manager->uiManager = ui;
 
-  SceneObject* confetti = scene.CreateSceneObject("Confetti");
-  auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
-  particles->SetDuration(2);
-  particles->SetPlayWhenActivated(true);
-  confetti->SetActive(false);
-  manager->confetti = confetti;
+  manager->confetti = Common::AddConfettiBurst(scene, "Confetti", 2);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
@@ -189,12 +190,7 @@ void Build(Scene& scene) {
   });
   ui->hitWall = hitAnim;
 
-  SceneObject* confetti = scene.CreateSceneObject("Confetti");
-  auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
-  particles->SetDuration(2);
-  particles->SetPlayWhenActivated(true);
-  confetti->SetActive(false);
-  manager->confetti = confetti;
+  manager->confetti = Common::AddConfettiBurst(scene, "Confetti", 2);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
@@ -145,12 +146,7 @@ void Build(Scene& scene) {
   ui->tutorial = hint->sceneObject();
   input->uiManager = ui;
 
-  SceneObject* confetti = scene.CreateSceneObject("Confetti");
-  auto* particles = confetti->AddComponent<Platform::ParticleSystem>();
-  particles->SetDuration(2);
-  particles->SetPlayWhenActivated(true);
-  confetti->SetActive(false);
-  manager->confetti = confetti;
+  manager->confetti = Common::AddConfettiBurst(scene, "Confetti", 2);
 }
 
 }  // namespace

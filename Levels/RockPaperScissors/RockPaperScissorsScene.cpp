@@ -17,6 +17,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
@@ -109,10 +110,7 @@ void BuildRockPaperScissorsScene(Scene& scene, const RockPaperScissorsSceneData&
   Common::AddMainCamera(scene, data.cameraPosition, data.cameraEuler);
 
   auto* game = scene.CreateSceneObject("RPSGameManager")->AddComponent<RPSGameManager>();
-  SceneObject* confetti = scene.CreateSceneObject("SuccesParticle");
-  confetti->transform()->SetPosition(data.handEnemyPosition);
-  confetti->SetActive(false);
-  game->succesParticle = confetti;
+  game->succesParticle = Common::AddConfetti(scene, "SuccesParticle", data.handEnemyPosition);
 
   auto* hands = scene.CreateSceneObject("HandController")->AddComponent<HandController>();
   SceneObject* handMe = scene.CreateSceneObject("HandMe");

@@ -22,6 +22,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
@@ -110,10 +111,8 @@ void BuildTugOfWarScene(Scene& scene, const TugOfWarSceneData& data) {
   cam->camPosList = data.camPosList;
 
   auto* gameManager = scene.CreateSceneObject("GameManager")->AddComponent<GameManager>();
-  SceneObject* confetti = scene.CreateSceneObject("SuccesParticle");
-  confetti->transform()->SetPosition(data.camPosList[0].CamPos + glm::vec3(0, 0, 4));
-  confetti->SetActive(false);
-  gameManager->succesParticle = confetti;
+  gameManager->succesParticle =
+      Common::AddConfetti(scene, "SuccesParticle", data.camPosList[0].CamPos + glm::vec3(0, 0, 4));
 
   SceneObject* ground = scene.CreateSceneObject("Ground");
   ground->transform()->SetLocalScale({2 * data.frontDistance + 2 * data.memberSpacing * data.teamMembers, 0.1f, 4});
