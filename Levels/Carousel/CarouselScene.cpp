@@ -26,6 +26,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
@@ -40,31 +41,20 @@ using Platform::Transform;
 using Platform::UI::RectTransform;
 
 std::shared_ptr<const Platform::AnimatorController> PersonAnimations() {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  controller->parameters = {{"Offset", Platform::AnimatorParameterType::Float},
-                            {"IsPressed", Platform::AnimatorParameterType::Bool}};
-  Platform::AnimatorLayer base;
-  base.name = "base";
-  base.states = {Platform::AnimatorState("Idle", 2.0f, true), Platform::AnimatorState("Dancing_0", 2.0f, true),
-                 Platform::AnimatorState("Dancing_1", 2.0f, true), Platform::AnimatorState("Dancing_2", 2.0f, true),
-                 Platform::AnimatorState("Run", 0.8f, true)};
-  base.defaultState = "Idle";
-  controller->layers.push_back(base);
-  return controller;
+  return Common::BaseLayerController(
+      {Platform::AnimatorState("Idle", 2.0f, true), Platform::AnimatorState("Dancing_0", 2.0f, true),
+       Platform::AnimatorState("Dancing_1", 2.0f, true), Platform::AnimatorState("Dancing_2", 2.0f, true),
+       Platform::AnimatorState("Run", 0.8f, true)},
+      "Idle",
+      {{"Offset", Platform::AnimatorParameterType::Float}, {"IsPressed", Platform::AnimatorParameterType::Bool}});
 }
 
 std::shared_ptr<const Platform::AnimatorController> CarouselAnimations() {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  controller->parameters = {{"StartLevel", Platform::AnimatorParameterType::Trigger}};
-  Platform::AnimatorLayer base;
-  base.name = "base";
   Platform::AnimatorState still("Still", 1.0f, true);
   still.transitions.push_back(Platform::AnimatorTransition(
       "Turning", {Platform::AnimatorCondition(Platform::AnimatorCondition::Mode::If, "StartLevel")}));
-  base.states = {still, Platform::AnimatorState("Turning", 12.0f, true)};
-  base.defaultState = "Still";
-  controller->layers.push_back(base);
-  return controller;
+  return Common::BaseLayerController({still, Platform::AnimatorState("Turning", 12.0f, true)}, "Still",
+                                     {{"StartLevel", Platform::AnimatorParameterType::Trigger}});
 }
 
 // A screen element centred on (x, y) of the given size, shown or hidden.

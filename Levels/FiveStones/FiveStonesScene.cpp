@@ -26,6 +26,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
@@ -66,19 +67,12 @@ Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, const
 }
 
 std::shared_ptr<Platform::AnimatorController> HandController(const FiveStonesData& data) {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  Platform::AnimatorLayer layer;
-  layer.name = "base";
-  layer.defaultState = "Idle";
-  layer.states.emplace_back("Idle", 1.0f, true);
-  layer.states.emplace_back("Take", 0.3f, false);
   Platform::AnimatorState throwState("Throw", data.throwClipLength, false);
   throwState.events.emplace_back(data.throwEventAt, FStoneHand::kThrowEvent);
-  layer.states.push_back(throwState);
-  layer.states.emplace_back("Hold", 1.0f, true);
-  layer.states.emplace_back("Wait", 1.0f, true);
-  controller->layers.push_back(layer);
-  return controller;
+  return Common::BaseLayerController(
+      {Platform::AnimatorState("Idle", 1.0f, true), Platform::AnimatorState("Take", 0.3f, false), throwState,
+       Platform::AnimatorState("Hold", 1.0f, true), Platform::AnimatorState("Wait", 1.0f, true)},
+      "Idle");
 }
 
 void Build(Scene& scene) {

@@ -24,6 +24,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
@@ -36,14 +37,10 @@ using Platform::Scene;
 using Platform::UI::RectTransform;
 
 std::shared_ptr<const Platform::AnimatorController> PlayerAnimations() {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  Platform::AnimatorLayer base;
-  base.name = "base";
-  base.states = {Platform::AnimatorState("Idle", 2.0f, true), Platform::AnimatorState("Jump", 0.75f, false),
-                 Platform::AnimatorState("Falling", 1.0f, true), Platform::AnimatorState("Dancing", 2.0f, true)};
-  base.defaultState = "Idle";
-  controller->layers.push_back(base);
-  return controller;
+  return Common::BaseLayerController(
+      {Platform::AnimatorState("Idle", 2.0f, true), Platform::AnimatorState("Jump", 0.75f, false),
+       Platform::AnimatorState("Falling", 1.0f, true), Platform::AnimatorState("Dancing", 2.0f, true)},
+      "Idle");
 }
 
 Platform::ParticleSystem* Particles(Scene& scene, const std::string& name, Platform::Transform* parent, float seconds) {

@@ -21,6 +21,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
@@ -39,20 +40,13 @@ namespace UI = Platform::UI;
 
 // An idle pose and a "Throw" state, entered by cross-fade or by the "Throw" trigger.
 std::shared_ptr<const Platform::AnimatorController> ThrowerAnimations() {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  controller->parameters.emplace_back("Throw", Platform::AnimatorParameterType::Trigger);
-  Platform::AnimatorLayer base;
-  base.name = "base";
   Platform::AnimatorState idle("Idle", 1.0f, true);
   idle.transitions.emplace_back("Throw",
                                 std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, "Throw"}},
                                 0.1f);
   Platform::AnimatorState throwing("Throw", 0.6f, false);
   throwing.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
-  base.states = {idle, throwing};
-  base.defaultState = "Idle";
-  controller->layers.push_back(base);
-  return controller;
+  return Common::BaseLayerController({idle, throwing}, "Idle", {{"Throw", Platform::AnimatorParameterType::Trigger}});
 }
 
 SceneObject* Label(Scene& scene, const std::string& name, glm::vec2 offset, const std::string& text) {

@@ -19,6 +19,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
@@ -37,19 +38,12 @@ namespace UI = Platform::UI;
 
 // An idle state and one action state `action`, entered by cross-fade or by a trigger of that name.
 std::shared_ptr<const Platform::AnimatorController> OneShot(const std::string& action) {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  controller->parameters.emplace_back(action, Platform::AnimatorParameterType::Trigger);
-  Platform::AnimatorLayer base;
-  base.name = "base";
   Platform::AnimatorState idle("Idle", 1.0f, true);
   idle.transitions.emplace_back(
       action, std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, action}}, 0.1f);
   Platform::AnimatorState act(action, 0.6f, false);
   act.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
-  base.states = {idle, act};
-  base.defaultState = "Idle";
-  controller->layers.push_back(base);
-  return controller;
+  return Common::BaseLayerController({idle, act}, "Idle", {{action, Platform::AnimatorParameterType::Trigger}});
 }
 
 // The hit-the-wall text: hidden while idle; "HitWall" shows it for a second and a half.

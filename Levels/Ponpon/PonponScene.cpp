@@ -22,6 +22,7 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
@@ -31,7 +32,6 @@ namespace {
 using Common::AddLabel;
 using Common::AnchoredElement;
 using Platform::AnimatorController;
-using Platform::AnimatorLayer;
 using Platform::AnimatorState;
 using Platform::AnimatorTransition;
 using Platform::SceneObject;
@@ -41,17 +41,12 @@ namespace UI = Platform::UI;
 // One layer starting in "Idle"; `states` follow it. A non-looping state goes back to "Idle" at its end
 // when `backToIdle` is set.
 std::shared_ptr<AnimatorController> Controller(std::vector<AnimatorState> states, bool backToIdle) {
-  AnimatorLayer layer;
-  layer.name = "base";
-  layer.defaultState = "Idle";
-  layer.states.emplace_back("Idle", 1.0f, true);
+  std::vector<AnimatorState> all{AnimatorState("Idle", 1.0f, true)};
   for (AnimatorState& state : states) {
     if (backToIdle && !state.loop) state.transitions.push_back(AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
-    layer.states.push_back(std::move(state));
+    all.push_back(std::move(state));
   }
-  auto controller = std::make_shared<AnimatorController>();
-  controller->layers.push_back(std::move(layer));
-  return controller;
+  return Common::BaseLayerController(std::move(all), "Idle");
 }
 
 Platform::Animator* AnimatorOn(SceneObject* object, std::shared_ptr<AnimatorController> controller) {

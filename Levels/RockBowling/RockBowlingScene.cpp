@@ -22,6 +22,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
@@ -40,15 +41,9 @@ namespace UI = Platform::UI;
 
 // The thrower's hand: idle, and a "Throw" state it cross-fades to.
 std::shared_ptr<const Platform::AnimatorController> HandAnimations() {
-  auto controller = std::make_shared<Platform::AnimatorController>();
-  Platform::AnimatorLayer base;
-  base.name = "base";
   Platform::AnimatorState throwing("Throw", 0.6f, false);
   throwing.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
-  base.states = {Platform::AnimatorState("Idle", 1.0f, true), throwing};
-  base.defaultState = "Idle";
-  controller->layers.push_back(base);
-  return controller;
+  return Common::BaseLayerController({Platform::AnimatorState("Idle", 1.0f, true), throwing}, "Idle");
 }
 
 // Looks: a light wooden lane with dark gutters drawn at its face, red-and-white targets, grey stones
