@@ -24,6 +24,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/AddLevelScope.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
@@ -48,9 +49,7 @@ void Build(Scene& scene) {
   const DuckPondData& data = *loaded;
 
   // The scope comes first so that it is built before anything else wakes.
-  auto* scope = scene.CreateSceneObject("DuckScope")->AddComponent<DuckScope>();
-  auto* installer = scene.CreateSceneObject("DuckScopeInstaller")->AddComponent<DuckScopeInstaller>();
-  scope->_installer = installer;
+  auto* installer = Common::AddLevelScope<DuckScope, DuckScopeInstaller>(scene, "DuckScope", "DuckScopeInstaller");
 
   auto* camera = Common::AddMainCamera(scene, data.cameraPosition);
   camera->SetFieldOfView(data.fieldOfView);

@@ -24,6 +24,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/AddLevelScope.h"
 #include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
@@ -55,9 +56,7 @@ void BuildGlassScene(Scene& scene) {
   const GlassSceneData& data = *loaded;
 
   // The scope first, so that it is built before the rest of the level wakes.
-  auto* scope = scene.CreateSceneObject("GlassScope")->AddComponent<GlassScope>();
-  auto* installer = scene.CreateSceneObject("GlassScopeInstaller")->AddComponent<GlassScopeInstaller>();
-  scope->_installer = installer;
+  auto* installer = Common::AddLevelScope<GlassScope, GlassScopeInstaller>(scene, "GlassScope", "GlassScopeInstaller");
 
   auto* camera = Common::AddMainCamera(scene);
   camera->sceneObject()->AddComponent<Platform::CameraBrain>()->SetDefaultBlendTime(0.0f);

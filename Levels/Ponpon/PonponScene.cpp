@@ -22,6 +22,7 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/AddLevelScope.h"
 #include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
@@ -61,9 +62,8 @@ void Build(Scene& scene) {
   const PonponData& data = *loaded;
 
   // The scope comes first so that it is built before anything else wakes.
-  auto* scope = scene.CreateSceneObject("PonponScope")->AddComponent<PonponScope>();
-  auto* installer = scene.CreateSceneObject("PonponScopeInstaller")->AddComponent<PonponScopeInstaller>();
-  scope->_installer = installer;
+  auto* installer =
+      Common::AddLevelScope<PonponScope, PonponScopeInstaller>(scene, "PonponScope", "PonponScopeInstaller");
 
   auto* camera = Common::AddMainCamera(scene, data.cameraPosition);
   camera->SetFieldOfView(data.fieldOfView);

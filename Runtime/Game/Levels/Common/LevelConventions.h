@@ -52,10 +52,8 @@
 //   };
 //   class PonponScope : public LevelScope {};
 //
-//   // the scene builder: scope first, then the installer and the level's objects
-//   auto* scope = scene.CreateSceneObject("Scope")->AddComponent<PonponScope>();
-//   auto* installer = scene.CreateSceneObject("Installer")->AddComponent<PonponScopeInstaller>();
-//   scope->_installer = installer;
+//   // the scene builder: scope and installer first (AddLevelScope.h), then the level's objects
+//   auto* installer = AddLevelScope<PonponScope, PonponScopeInstaller>(scene, "Scope", "Installer");
 //
 // Tools/Autoplay/LevelHarness.h loads a level scene in tests, steps it to its end and checks that the
 // level left nothing behind on the bus.
