@@ -95,6 +95,14 @@ class LevelTest : public ::testing::Test {
     return Platform::SceneLoader::FindFirst<T>();
   }
 
+  /// Points each of `parts` at the first active component of its type; true when every one was found.
+  ///   ASSERT_TRUE(FindParts(manager, input, ui));
+  template <class... T>
+  static bool FindParts(T*&... parts) {
+    ((parts = Find<T>()), ...);
+    return ((parts != nullptr) && ...);
+  }
+
   std::unique_ptr<Vorn::Autoplay::LevelHarness> harness;
 
  private:

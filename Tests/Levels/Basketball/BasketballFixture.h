@@ -40,11 +40,7 @@ class BasketballFixture : public LevelTests::LevelTest {
   void Load(const std::string& scene = kBasketballSceneName) {
     ASSERT_NO_FATAL_FAILURE(LoadLevel(scene));
     startTime = Platform::Time::realtimeSinceStartup();
-    thrower = Find<ZQ_ThrowBall>();
-    manager = Find<ZQ_GameManager>();
-    canvas = Find<ZQ_HoopCanvas>();
-    pool = Find<Pool::ZQ_PoolSystem>();
-    ASSERT_TRUE(thrower && manager && canvas && pool);
+    ASSERT_TRUE(FindParts(thrower, manager, canvas, pool));
   }
 
   /// Steps until a ball waits on the start point.

@@ -32,9 +32,7 @@ class BeybladeTest : public LevelTests::LevelTest {
       : LevelTest(Vorn::Game::Levels::Beyblade::kBeybladeSceneName, Vorn::Game::Levels::Beyblade::RegisterBeybladeScene) {}
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    input = Find<BeybaldeInputManager>();
-    game = Find<BeybladeGameManager>();
-    ASSERT_TRUE(input && game);
+    ASSERT_TRUE(FindParts(input, game));
   }
   BeybaldeInputManager* input = nullptr;
   BeybladeGameManager* game = nullptr;

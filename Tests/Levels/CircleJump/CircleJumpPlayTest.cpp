@@ -41,10 +41,8 @@ class CircleJumpTest : public LevelTests::LevelTest {
   CircleJumpTest() : LevelTest(kCircleJumpSceneName, RegisterCircleJumpScene, 3) {}
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    manager = Find<CircleJumpGameManager>();
-    player = Find<CircleJumpPlayer>();
-    rotater = Find<CircleJumpRotater>();
-    ASSERT_TRUE(manager && player && rotater && manager->enemy1 && manager->enemy2);
+    ASSERT_TRUE(FindParts(manager, player, rotater));
+    ASSERT_TRUE(manager->enemy1 && manager->enemy2);
   }
 
   CircleJumpGameManager* manager = nullptr;
@@ -187,10 +185,7 @@ class CircleJumpRivalTest : public CircleJumpTest {
     const CircleJumpSceneData variant = *data;
     SceneLoader::Register("CircleJumpVariant", [variant](Platform::Scene& s) { BuildCircleJumpScene(s, variant); });
     ASSERT_NO_FATAL_FAILURE(LoadLevel("CircleJumpVariant"));
-    manager = Find<CircleJumpGameManager>();
-    player = Find<CircleJumpPlayer>();
-    rotater = Find<CircleJumpRotater>();
-    ASSERT_TRUE(manager && player && rotater);
+    ASSERT_TRUE(FindParts(manager, player, rotater));
   }
 };
 

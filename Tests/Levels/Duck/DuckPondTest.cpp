@@ -47,11 +47,7 @@ class DuckPondTest : public LevelTests::LevelTest {
   // Loads the level and steps until its input manager runs the cannon.
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    cannon = Find<DuckCannonCotroller>();
-    clowns = Find<DuckClownController>();
-    view = Find<DuckLevelView>();
-    timer = Find<DuckTimer>();
-    ASSERT_TRUE(cannon && clowns && view && timer);
+    ASSERT_TRUE(FindParts(cannon, clowns, view, timer));
     ASSERT_TRUE(Player::RunUntil([&] { return cannon->GetDragMovement() != nullptr; }, 1.0));
   }
 

@@ -29,11 +29,7 @@ class FiveStonesFixture : public LevelTests::LevelTest {
 
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    logic = Find<FStoneGameLogic>();
-    manager = Find<FStoneGameManager>();
-    ui = Find<FStoneUIManager>();
-    cams = Find<FStoneCamManager>();
-    ASSERT_TRUE(logic && manager && ui && cams);
+    ASSERT_TRUE(FindParts(logic, manager, ui, cams));
   }
 
   static glm::vec2 CentreOf(Platform::Component* widget) {

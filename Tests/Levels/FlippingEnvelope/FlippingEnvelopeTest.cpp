@@ -45,10 +45,7 @@ class FlippingEnvelopeTest : public LevelTests::LevelTest {
 
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    game = Find<FlippingEnvelopeGameManager>();
-    ui = Find<FlippingEnvelopeUIManager>();
-    aim = Find<AimController>();
-    ASSERT_TRUE(game && ui && aim);
+    ASSERT_TRUE(FindParts(game, ui, aim));
   }
 
   static void TapOnce() {

@@ -40,10 +40,7 @@ class MarblePitTest : public LevelTests::LevelTest {
 
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    manager = Find<PitMarbleGameManager>();
-    input = Find<PitMarbleInputManager>();
-    ui = Find<PitMarbleUIManager>();
-    ASSERT_TRUE(manager && input && ui);
+    ASSERT_TRUE(FindParts(manager, input, ui));
   }
 
   Platform::SceneObject* Pit() const {

@@ -39,10 +39,7 @@ class MarbleWallTest : public LevelTests::LevelTest {
 
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    manager = Find<WallMarbleGameManager>();
-    input = Find<WallMarbleInputManager>();
-    ui = Find<WallMarbleUIManager>();
-    ASSERT_TRUE(manager && input && ui);
+    ASSERT_TRUE(FindParts(manager, input, ui));
   }
 
   static void Swipe(float pixels) {

@@ -35,11 +35,7 @@ class PonponFixture : public LevelTests::LevelTest {
   /// Loads the level and steps until the input manager runs the player.
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    ball = Find<PonponBall>();
-    view = Find<PonponLevelview>();
-    player = Find<PonponPlayerController>();
-    timer = Find<PonponTimer>();
-    ASSERT_TRUE(ball && view && player && timer);
+    ASSERT_TRUE(FindParts(ball, view, player, timer));
     ASSERT_TRUE(Platform::Player::RunUntil([&] { return player->GetDragMovement() != nullptr; }, 1.0));
     leg = player->dragObjectTransform->sceneObject()->Get<Platform::Collider>();
     Platform::Scene* scene = Platform::SceneLoader::GetSceneByName(kPonponSceneName);

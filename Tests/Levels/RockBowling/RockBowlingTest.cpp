@@ -42,10 +42,7 @@ class RockBowlingTest : public LevelTests::LevelTest {
 
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    manager = Find<RockBowlingGameManager>();
-    input = Find<RockBowlingInputManager>();
-    ui = Find<RockBowlingUIManager>();
-    ASSERT_TRUE(manager && input && ui);
+    ASSERT_TRUE(FindParts(manager, input, ui));
     for (const auto& object : SceneLoader::GetSceneByName(kRockBowlingSceneName)->Objects()) {
       if (auto* t = object->Get<RockBowlingTarget>()) targets.push_back(t);
     }

@@ -55,10 +55,7 @@ class RockPaperScissorsTest : public LevelTests::LevelTest {
 
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    game = Find<RPSGameManager>();
-    ui = Find<RPSUIManager>();
-    hands = Find<HandController>();
-    ASSERT_TRUE(game && ui && hands);
+    ASSERT_TRUE(FindParts(game, ui, hands));
   }
 
   // A new play from a fresh frame loop and bus, with the random source seeded.

@@ -42,18 +42,15 @@ class TicTacToeTest : public LevelTests::LevelTest {
  protected:
   TicTacToeTest() : LevelTest(kTicTacToeSceneName, RegisterTicTacToeScene, 7) {}
 
-  void FindParts() {
-    board = Find<XOX_NodeManager>();
-    ui = Find<XOX_UIManager>();
-    game = Find<XOX_GameManager>();
-    ASSERT_TRUE(board && ui && game);
+  void FindBoard() {
+    ASSERT_TRUE(FindParts(board, ui, game));
   }
 
   // Loads the scene on its own (no level framework) and lets it start.
   void LoadAlone() {
     SceneLoader::LoadScene(kTicTacToeSceneName, Platform::LoadMode::Additive);
     Player::Step();
-    FindParts();
+    FindBoard();
   }
 
   // Taps the symbol button (0 O, 1 X) and waits until the board takes presses.
@@ -135,7 +132,7 @@ TEST_F(TicTacToeTest, AnOpponentsLineEndsOnceAfterItsStroke) {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
     TicTacToeBot bot(false);
     ASSERT_TRUE(harness->RunUntilEnd(40, [&] { bot.FrameStep(); }));
-    FindParts();
+    FindBoard();
     std::array<int, 9> cells{};
     bool full = true;
     for (int i = 0; i < 9; ++i) {
@@ -239,7 +236,7 @@ TEST_F(TicTacToeTest, AMarkThatMakesTwoLinesDrawsTheFirstInCheckOrder) {
     TearDown();
     SetUp();
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    FindParts();
+    FindBoard();
     Pick(1);
     Prefill(c.marks);
     Log::Capture log;
@@ -277,7 +274,7 @@ TEST_F(TicTacToeTest, TheNinthMarkEitherWinsOrFillsTheBoardForALossWithoutAStrok
     TearDown();
     SetUp();
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    FindParts();
+    FindBoard();
     Pick(0);
     Prefill(c.marks);
     TapCell(8);

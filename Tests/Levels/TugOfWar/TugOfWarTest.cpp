@@ -46,10 +46,7 @@ class TugOfWarTest : public LevelTests::LevelTest {
 
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
-    manager = Find<GameManager>();
-    bar = Find<ProgressBar>();
-    tap = Find<TapController>();
-    ASSERT_TRUE(manager && bar && tap);
+    ASSERT_TRUE(FindParts(manager, bar, tap));
     ASSERT_EQ(GameManager::instance(), manager);
   }
 
