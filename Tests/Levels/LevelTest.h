@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,6 +78,17 @@ class LevelTest : public ::testing::Test {
     harness.reset();
     harness = std::make_unique<Vorn::Autoplay::LevelHarness>();
     ASSERT_TRUE(harness->Load(scene.empty() ? levelScene : scene));
+  }
+
+  /// Unloads the level through the framework and steps `seconds` more: nothing of the level may publish
+  /// or end after its unload.
+  void UnloadAndExpectQuiet(double seconds) {
+    ASSERT_TRUE(harness->Unload());
+    const std::size_t afterUnload = harness->Records().size();
+    Platform::Player::RunFor(seconds);
+    EXPECT_EQ(harness->Records().size(), afterUnload)
+        << "the level published after its unload: " << harness->Records().back().key;
+    EXPECT_EQ(harness->EndCount(), 0);
   }
 
   /// How many publishes the harness saw under `key`, of those only the ones with `description` when

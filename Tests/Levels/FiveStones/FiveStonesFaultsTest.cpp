@@ -53,11 +53,7 @@ TEST_F(FiveStonesFaultsTest, UnloadingMidPlayLeavesNothingBehind) {
   ASSERT_TRUE(Falling());
   ASSERT_TRUE(ui->ClockStarted());
   Log::Capture log;
-  ASSERT_TRUE(harness->Unload());
-  const size_t afterUnload = harness->Records().size();
-  Player::RunFor(40.0);
-  EXPECT_EQ(harness->Records().size(), afterUnload) << harness->Records().back().key;
-  EXPECT_EQ(harness->EndCount(), 0);
+  ASSERT_NO_FATAL_FAILURE(UnloadAndExpectQuiet(40.0));
   EXPECT_TRUE(harness->LeftOnBus({"fstone", "five_stones"}).empty());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
   EXPECT_EQ(Platform::Time::timeScale(), 1.0f);

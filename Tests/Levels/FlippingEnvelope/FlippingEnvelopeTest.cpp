@@ -217,12 +217,7 @@ TEST_F(FlippingEnvelopeTest, UnloadingMidPlayLeavesNothingOfTheLevelBehind) {
   ASSERT_FALSE(game->CanIPlay());
 
   Log::Capture log;
-  ASSERT_TRUE(harness->Unload());
-  const size_t afterUnload = harness->Records().size();
-  Player::RunFor(5.0);
-
-  EXPECT_EQ(harness->Records().size(), afterUnload) << "the level published after its unload";
-  EXPECT_EQ(harness->EndCount(), 0);
+  ASSERT_NO_FATAL_FAILURE(UnloadAndExpectQuiet(5.0));
   EXPECT_FALSE(FlippingEnvelopeUIManager::Exists());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }

@@ -212,11 +212,7 @@ TEST_F(MarblePitTest, UnloadingMidPlayLeavesNothingBehind) {
   Player::RunFor(0.3);
 
   Log::Capture log;
-  ASSERT_TRUE(harness->Unload());
-  const size_t afterUnload = harness->Records().size();
-  Player::RunFor(5.0);
-  EXPECT_EQ(harness->Records().size(), afterUnload) << harness->Records().back().key;
-  EXPECT_EQ(harness->EndCount(), 0);
+  ASSERT_NO_FATAL_FAILURE(UnloadAndExpectQuiet(5.0));
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

@@ -164,11 +164,7 @@ TEST_F(MarbleWallTest, UnloadingMidPlayLeavesNothingBehind) {
   Load();
   Player::RunFor(1.0);  // the camera tweens and the opponent's marble under way
   Log::Capture log;
-  ASSERT_TRUE(harness->Unload());
-  const size_t afterUnload = harness->Records().size();
-  Player::RunFor(8.0);
-  EXPECT_EQ(harness->Records().size(), afterUnload);
-  EXPECT_EQ(harness->EndCount(), 0);
+  ASSERT_NO_FATAL_FAILURE(UnloadAndExpectQuiet(8.0));
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

@@ -177,11 +177,7 @@ TEST_F(RockBowlingTest, UnloadingMidPlayLeavesNothingBehind) {
   Player::RunFor(0.2);  // a rock in flight, the next rock's wait pending
 
   Log::Capture log;
-  ASSERT_TRUE(harness->Unload());
-  const size_t afterUnload = harness->Records().size();
-  Player::RunFor(5.0);
-  EXPECT_EQ(harness->Records().size(), afterUnload);
-  EXPECT_EQ(harness->EndCount(), 0);
+  ASSERT_NO_FATAL_FAILURE(UnloadAndExpectQuiet(5.0));
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
