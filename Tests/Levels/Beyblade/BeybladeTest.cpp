@@ -9,19 +9,15 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/BeybladeBot.h"
 
 namespace {
 
 using Platform::Player;
-using Platform::SceneLoader;
 using Vorn::Autoplay::BeybladeBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 constexpr const char* kHit3 = "26";
 constexpr const char* kThrowBall = "21";

@@ -22,7 +22,6 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/CircleJumpBot.h"
 #include "Platform/UI/RectTransform.h"

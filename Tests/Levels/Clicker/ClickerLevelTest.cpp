@@ -20,7 +20,6 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Data/DataView.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/DataFaults.h"
 #include "Tests/Levels/LevelTest.h"
 
@@ -28,7 +27,6 @@ using namespace Vorn::Game::Levels::Banana;
 using Platform::Player;
 using Platform::Pointer;
 using Platform::SceneLoader;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
 namespace {

@@ -17,17 +17,13 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneLoader.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/DuckBot.h"
 
 using namespace Vorn::Game::Levels::Duck;
 using Platform::Player;
-using Platform::SceneLoader;
 using Vorn::Autoplay::DuckBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
 namespace {

@@ -16,19 +16,15 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/FlippingEnvelopeBot.h"
 
 using namespace Vorn::Game::Levels::FlippingEnvelope;
 using Platform::Player;
-using Platform::SceneLoader;
 using Vorn::Autoplay::FlippingEnvelopeBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
 namespace {

@@ -17,7 +17,6 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/MarblePitBot.h"
 
@@ -26,7 +25,6 @@ using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::MarblePitBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
 namespace {

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Levels/RedGreen/RedGreenScene.h"
-#include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/RedGreenBot.h"
 

@@ -19,7 +19,6 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/RockBowlingBot.h"
 
@@ -28,7 +27,6 @@ using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::RockBowlingBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
 namespace {

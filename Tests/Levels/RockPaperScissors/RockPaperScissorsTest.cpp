@@ -15,7 +15,6 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
@@ -24,7 +23,6 @@
 
 using namespace Vorn::Game::Levels::RockPaper;
 using Platform::Player;
-using Platform::SceneLoader;
 using Vorn::Autoplay::RockPaperScissorsBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;

@@ -14,7 +14,6 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Events/LocalizatorEvents.h"
 #include "Runtime/Events/VornBus.h"
@@ -27,7 +26,6 @@
 using namespace Vorn::Game::Levels::OstraSample;
 using Platform::Player;
 using Platform::Pointer;
-using Platform::SceneLoader;
 using Vorn::Autoplay::SampleBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::LocalizatorEvents;

@@ -24,7 +24,6 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/RectTransform.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/TicTacToeBot.h"
 
@@ -33,7 +32,6 @@ using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::TicTacToeBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
 namespace {

@@ -20,19 +20,15 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Random/Random.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/TugOfWarBot.h"
 
 using namespace Vorn::Game::Levels::TugOfWar;
 using Platform::Player;
-using Platform::SceneLoader;
 using Vorn::Autoplay::TugOfWarBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 
 namespace {
