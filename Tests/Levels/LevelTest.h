@@ -24,12 +24,15 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Platform/Device/Haptics.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Random/Random.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "Platform/Scene/SceneObject.h"
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
@@ -77,7 +80,8 @@ class LevelTest : public ::testing::Test {
   void LoadLevel(const std::string& scene = {}) {
     harness.reset();
     harness = std::make_unique<Vorn::Autoplay::LevelHarness>();
-    ASSERT_TRUE(harness->Load(scene.empty() ? levelScene : scene));
+    loadedScene = scene.empty() ? levelScene : scene;
+    ASSERT_TRUE(harness->Load(loadedScene));
   }
 
   /// Unloads the level through the framework and steps `seconds` more: nothing of the level may publish
@@ -115,10 +119,36 @@ class LevelTest : public ::testing::Test {
     return ((parts != nullptr) && ...);
   }
 
+  /// The scene LoadLevel loaded last (null before, or once it is unloaded).
+  Platform::Scene* LevelScene() const { return Platform::SceneLoader::GetSceneByName(loadedScene); }
+
+  /// Every component of type T on the objects of the level's scene, in the scene's order.
+  template <class T>
+  std::vector<T*> FindAll() const {
+    std::vector<T*> found;
+    if (Platform::Scene* scene = LevelScene()) {
+      for (const auto& object : scene->Objects()) {
+        if (auto* part = object->template Get<T>()) found.push_back(part);
+      }
+    }
+    return found;
+  }
+
+  /// The first object of the level's scene tagged `tag`, or null.
+  Platform::SceneObject* FindTagged(const std::string& tag) const {
+    if (Platform::Scene* scene = LevelScene()) {
+      for (const auto& object : scene->Objects()) {
+        if (object->CompareTag(tag)) return object.get();
+      }
+    }
+    return nullptr;
+  }
+
   std::unique_ptr<Vorn::Autoplay::LevelHarness> harness;
 
  private:
   std::string levelScene;
+  std::string loadedScene;
   void (*registerLevel)();
   std::optional<uint32_t> levelSeed;
 };

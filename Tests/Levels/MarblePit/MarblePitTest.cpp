@@ -15,14 +15,12 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/MarblePitBot.h"
 
 using namespace Vorn::Game::Levels::MarblePit;
 using Platform::Player;
-using Platform::SceneLoader;
 using Vorn::Autoplay::MarblePitBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
@@ -41,12 +39,7 @@ class MarblePitTest : public LevelTests::LevelTest {
     ASSERT_TRUE(FindParts(manager, input, ui));
   }
 
-  Platform::SceneObject* Pit() const {
-    for (const auto& object : SceneLoader::GetSceneByName(kMarblePitSceneName)->Objects()) {
-      if (object->CompareTag(PitMarbleThrow::kPitTag)) return object.get();
-    }
-    return nullptr;
-  }
+  Platform::SceneObject* Pit() const { return FindTagged(PitMarbleThrow::kPitTag); }
 
   // A swipe of `pixels` up (down when negative) from the middle of the screen.
   static void Swipe(float pixels) {

@@ -38,11 +38,8 @@ class PonponFixture : public LevelTests::LevelTest {
     ASSERT_TRUE(FindParts(ball, view, player, timer));
     ASSERT_TRUE(Platform::Player::RunUntil([&] { return player->GetDragMovement() != nullptr; }, 1.0));
     leg = player->dragObjectTransform->sceneObject()->Get<Platform::Collider>();
-    Platform::Scene* scene = Platform::SceneLoader::GetSceneByName(kPonponSceneName);
-    ASSERT_TRUE(scene);
-    for (Platform::SceneObject* o : scene->GetRootSceneObjects()) {
-      if (o->CompareTag(PonponBall::kGroundTag)) ground = o->Get<Platform::Collider>();
-    }
+    Platform::SceneObject* groundObject = FindTagged(PonponBall::kGroundTag);
+    ground = groundObject ? groundObject->Get<Platform::Collider>() : nullptr;
     ASSERT_TRUE(leg && ground && ground->sceneObject()->CompareTag(PonponBall::kGroundTag));
   }
 

@@ -17,14 +17,12 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Scene/Scene.h"
-#include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/RockBowlingBot.h"
 
 using namespace Vorn::Game::Levels::RockBowling;
 using Platform::Player;
-using Platform::SceneLoader;
 using Vorn::Autoplay::RockBowlingBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
@@ -41,9 +39,7 @@ class RockBowlingTest : public LevelTests::LevelTest {
   void Load() {
     ASSERT_NO_FATAL_FAILURE(LoadLevel());
     ASSERT_TRUE(FindParts(manager, input, ui));
-    for (const auto& object : SceneLoader::GetSceneByName(kRockBowlingSceneName)->Objects()) {
-      if (auto* t = object->Get<RockBowlingTarget>()) targets.push_back(t);
-    }
+    targets = FindAll<RockBowlingTarget>();
     ASSERT_EQ(targets.size(), 3u);
     ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 1.0));
   }

@@ -46,19 +46,8 @@ class TugOfWarTest : public LevelTests::LevelTest {
     ASSERT_EQ(GameManager::instance(), manager);
   }
 
-  // Every component of type T in the level's scene.
-  template <class T>
-  std::vector<T*> All() const {
-    std::vector<T*> found;
-    Platform::Scene* scene = manager->sceneObject()->scene();
-    for (const auto& object : scene->Objects()) {
-      if (auto* t = object->template Get<T>()) found.push_back(t);
-    }
-    return found;
-  }
-
   TriggerController* Team(bool isUs) const {
-    for (auto* t : All<TriggerController>()) {
+    for (auto* t : FindAll<TriggerController>()) {
       if (t->isUs == isUs) return t;
     }
     return nullptr;
@@ -209,7 +198,7 @@ TEST_F(TugOfWarTest, ASecondFinishContactChangesNothing) {
   Load();
   TapOnce();
   Platform::BoxCollider* finish = nullptr;
-  for (auto* box : All<Platform::BoxCollider>()) {
+  for (auto* box : FindAll<Platform::BoxCollider>()) {
     if (Team(false)->finishColliderLayer.Contains(box->sceneObject()->layer())) finish = box;
   }
   ASSERT_NE(finish, nullptr);
