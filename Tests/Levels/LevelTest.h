@@ -36,6 +36,7 @@
 #include "Platform/Time/Time.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Component/Sound/WhichSound.h"
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/Levels/Common/LevelScope.h"
 #include "Runtime/Utils/VibrationUtils.h"
@@ -103,6 +104,12 @@ class LevelTest : public ::testing::Test {
       count += record.key == key && (description.empty() || record.description == description);
     }
     return count;
+  }
+
+  /// How many times the level played `sound` (publishes of the sound topic whose payload, as the bus
+  /// trace writes it, is that sound's number).
+  int CountSound(Vorn::Game::Component::Sound::WhichSound sound) const {
+    return Count("sound_events.play", std::to_string(static_cast<int>(sound)));
   }
 
   /// The first active component of type T in the loaded scenes, or null.

@@ -29,9 +29,6 @@ using namespace Vorn::Game::Levels::ZQ::Basketball;
 using Platform::Player;
 using Platform::SceneLoader;
 
-// WhichSound values as the bus trace writes them.
-inline constexpr const char* kBasketShoot = "9";
-
 class BasketballFixture : public LevelTests::LevelTest {
  protected:
   BasketballFixture() : LevelTest(kBasketballSceneName, RegisterBasketballScene, 11) {}

@@ -14,6 +14,7 @@ namespace {
 namespace Log = Platform::Log;
 using Vorn::Autoplay::BasketballBot;
 using Vorn::Events::LevelEvents;
+using Vorn::Game::Component::Sound::WhichSound;
 
 TEST_F(BasketballFixture, FiveBasketsWinAndTheClockStandsStill) {
   Load();
@@ -35,7 +36,7 @@ TEST_F(BasketballFixture, FiveBasketsWinAndTheClockStandsStill) {
   EXPECT_EQ(manager->CurrentTime(), clockAtWin) << "the clock ran on after the win";
   EXPECT_EQ(canvas->timerText->text(), "<sprite=12>" + std::to_string(clockAtWin) + "s");
   EXPECT_EQ(manager->scoreParticle->playCount(), 5);
-  EXPECT_EQ(Count("sound_events.play", kBasketShoot), bot.Shots());
+  EXPECT_EQ(CountSound(WhichSound::BasketShoot), bot.Shots());
   EXPECT_EQ(thrower->scoredUnitNumber.size(), 5u);
   // The ball whose wait began with the last throw still comes, but nothing throws it.
   if (ZQ_Ball* late = thrower->CurrentBall()) {
@@ -56,7 +57,7 @@ TEST_F(BasketballFixture, TheClockLosesThirtyTwoSecondsAfterTheStartAndRefusesLa
   const double elapsed = Platform::Time::realtimeSinceStartup() - startTime;
   EXPECT_NEAR(elapsed, 32.0, 0.05);
   EXPECT_EQ(bot.Shots(), BasketballBot::kLoseShots);
-  EXPECT_EQ(Count("sound_events.play", kBasketShoot), BasketballBot::kLoseShots);
+  EXPECT_EQ(CountSound(WhichSound::BasketShoot), BasketballBot::kLoseShots);
   EXPECT_EQ(manager->CurrentScore(), 0) << "a short throw scored";
   EXPECT_EQ(canvas->timerText->text(), "<sprite=12>0s");
   EXPECT_EQ(canvas->scoreText->text(), "0/5");

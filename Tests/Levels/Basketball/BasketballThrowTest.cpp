@@ -14,6 +14,7 @@ namespace BasketballTest {
 namespace {
 
 using Platform::Pointer;
+using Vorn::Game::Component::Sound::WhichSound;
 
 // Runs the frames that apply every queued pointer call, and one more.
 void Settle() {
@@ -64,7 +65,7 @@ TEST_F(BasketballFixture, OnlyAReleaseOffThePressedBallThrowsIt) {
     EXPECT_FALSE(ball->IsClick());
     EXPECT_EQ(thrower->CurrentBall() == nullptr, g.thrown);
     EXPECT_EQ(ball->SendSignal(), !g.thrown);
-    EXPECT_EQ(Count("sound_events.play", kBasketShoot), g.thrown ? 1 : 0);
+    EXPECT_EQ(CountSound(WhichSound::BasketShoot), g.thrown ? 1 : 0);
   }
 }
 

@@ -19,8 +19,7 @@ using Platform::Player;
 using Vorn::Autoplay::BeybladeBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
-constexpr const char* kHit3 = "26";
-constexpr const char* kThrowBall = "21";
+using Vorn::Game::Component::Sound::WhichSound;
 
 class BeybladeTest : public LevelTests::LevelTest {
  protected:
@@ -63,8 +62,8 @@ TEST_P(BeybladeResultTest, TheBotWindsEveryRopeAndTheLaunchDecidesTheResultOnce)
   const auto info = game->anim->CurrentStateNow(0);
   const auto next = game->anim->NextStateNow(0);
   EXPECT_TRUE(info.IsName(GetParam().state) || next.IsName(GetParam().state));
-  EXPECT_EQ(Count("sound_events.play", kHit3), static_cast<int>(input->ropes.size()));
-  EXPECT_EQ(Count("sound_events.play", kThrowBall), 1);
+  EXPECT_EQ(CountSound(WhichSound::Hit3), static_cast<int>(input->ropes.size()));
+  EXPECT_EQ(CountSound(WhichSound::ThrowBall), 1);
   EXPECT_EQ(game->ropes->transform()->parent(), game->beyblade->transform());
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }

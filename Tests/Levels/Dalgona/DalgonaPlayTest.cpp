@@ -9,8 +9,7 @@ namespace DalgonaTests {
 namespace {
 
 namespace Log = Platform::Log;
-constexpr const char* kGunFire = "13";
-constexpr const char* kCookieBreak = "10";
+using Vorn::Game::Component::Sound::WhichSound;
 
 class DalgonaWinTest : public DalgonaTest, public ::testing::WithParamInterface<int> {};
 
@@ -30,13 +29,13 @@ TEST_P(DalgonaWinTest, WinningBotCutsTheOutlineCracksEveryPieceAndSucceedsOnce) 
   const int pieces = static_cast<int>(level->currentBiscuitLevel.crackDataHolder.size());
   EXPECT_EQ(level->crackCounter, pieces);
   EXPECT_EQ(bot.Cracks(), pieces);
-  EXPECT_EQ(Count("sound_events.play", kCookieBreak), pieces);
+  EXPECT_EQ(CountSound(WhichSound::CookieBreak), pieces);
   EXPECT_EQ(level->_currentLevelIndex, GetParam());
   EXPECT_EQ(Vorn::Data::DataView::Data().DalgonaChallangeLevelIndex, GetParam() + 1) << "a win brings the next biscuit";
   for (const auto& point : level->currentBiscuitLevel.hitPointsColliders) EXPECT_FALSE(point->enabled());
   EXPECT_EQ(Count("dalgona_level.set_level_success"), 1);
   EXPECT_EQ(Count("dalgona_level.set_level_failed"), 0);
-  EXPECT_EQ(Count("sound_events.play", kGunFire), 0);
+  EXPECT_EQ(CountSound(WhichSound::GunFire), 0);
   EXPECT_EQ(timer->percentText->text().substr(0, 1), "%");
   EXPECT_GE(control->qmPaintableMeshTexture->ClearCount(), 2) << "cleared at creation and at the success";
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
@@ -70,7 +69,7 @@ TEST_F(DalgonaTest, LosingBotPushesTheNeedleOffTheBiscuitAndFailsOnceAfterTheCam
   EXPECT_FALSE(control->penTransform->sceneObject()->activeSelf());
   EXPECT_EQ(harness->EndCount(), 0) << "the end waits for the fail camera move";
   Player::RunFor(1.05);
-  EXPECT_EQ(Count("sound_events.play", kGunFire), 1) << "the gun fires as the camera move ends";
+  EXPECT_EQ(CountSound(WhichSound::GunFire), 1) << "the gun fires as the camera move ends";
   ASSERT_TRUE(harness->RunUntilEnd(0.2, [&] { bot.FrameStep(); }));
   harness->RunFor(2.0, [&] { bot.FrameStep(); });
 

@@ -14,10 +14,9 @@
 #include "Tests/Levels/DataFaults.h"
 
 namespace DalgonaTests {
+using Vorn::Game::Component::Sound::WhichSound;
 namespace {
 
-constexpr const char* kGunFire = "13";
-constexpr const char* kCookieBreak = "10";
 const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kRed{1, 0, 0, 1};
 
@@ -63,7 +62,7 @@ TEST_F(DalgonaTest, TheClockRunsFromTheEndOfTheIntroAndLosesAtZero) {
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
   EXPECT_FLOAT_EQ(harness->End()->showDelay, 0.0f);
-  EXPECT_EQ(Count("sound_events.play", kGunFire), 1);
+  EXPECT_EQ(CountSound(WhichSound::GunFire), 1);
 }
 
 TEST_F(DalgonaTest, AFirstTapOnTheUIDoesNotStartTheIntro) {
@@ -154,7 +153,7 @@ TEST_F(DalgonaTest, AHastyCrackFailsAndATapWhileTheHandMovesIsIgnored) {
   Platform::Pointer::Tap({540, 960});  // the hand is still on its way
   ASSERT_TRUE(harness->RunUntilEnd(3.0));
   EXPECT_EQ(level->crackCounter, 1);
-  EXPECT_EQ(Count("sound_events.play", kCookieBreak), 1);
+  EXPECT_EQ(CountSound(WhichSound::CookieBreak), 1);
   EXPECT_EQ(Count("dalgona_level.set_level_failed"), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
 }
@@ -241,12 +240,12 @@ TEST_F(DalgonaTest, AFailedCrackStillBreaksThePieceThenRunsTheFailSequence) {
   Platform::Pointer::Tap({540, 960});
   ASSERT_TRUE(Player::RunUntil([&] { return control->IsEnded(); }, 2.0));
   EXPECT_EQ(level->crackCounter, 1);
-  EXPECT_EQ(Count("sound_events.play", kCookieBreak), 1);
+  EXPECT_EQ(CountSound(WhichSound::CookieBreak), 1);
   EXPECT_EQ(Count("dalgona_level.set_level_failed"), 1);
-  EXPECT_EQ(Count("sound_events.play", kGunFire), 0);
+  EXPECT_EQ(CountSound(WhichSound::GunFire), 0);
   EXPECT_FALSE(Platform::Haptics::Played().empty());
   Player::RunFor(1.02);
-  EXPECT_EQ(Count("sound_events.play", kGunFire), 1);
+  EXPECT_EQ(CountSound(WhichSound::GunFire), 1);
   ASSERT_TRUE(harness->RunUntilEnd(0.2));
   harness->RunFor(2.0, [&] { bot.FrameStep(); });
   ASSERT_EQ(harness->EndCount(), 1);

@@ -25,10 +25,9 @@ using Platform::Player;
 using Vorn::Autoplay::DuckBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
+using Vorn::Game::Component::Sound::WhichSound;
 
 namespace {
-
-constexpr const char* kThrowBall = "21";  // WhichSound::ThrowBall as the bus trace writes it
 
 std::vector<glm::vec3> ClownPositions(const DuckClownController& clowns) {
   std::vector<glm::vec3> positions;
@@ -72,7 +71,7 @@ TEST_F(DuckPondTest, FifteenHitsBeforeTheClockEndsWin) {
   EXPECT_EQ(view->hitClownCount, 15);
   EXPECT_EQ(view->fillLabel->text(), "15/15");
   EXPECT_FLOAT_EQ(view->fillImage->fillAmount(), 1.0f);
-  EXPECT_EQ(Count("sound_events.play", kThrowBall), bot.Shots());
+  EXPECT_EQ(CountSound(WhichSound::ThrowBall), bot.Shots());
   EXPECT_FALSE(timer->isCountDownOn);
   EXPECT_EQ(ClownPositions(*clowns), frozen) << "targets move after the end";
   EXPECT_EQ(clowns->ActiveCount(), active) << "a new target came after the end";
@@ -106,7 +105,7 @@ TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
 
 TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
   Load();
-  auto shots = [&] { return Count("sound_events.play", kThrowBall); };
+  auto shots = [&] { return CountSound(WhichSound::ThrowBall); };
 
   Platform::Pointer::Tap(Aim());
   Player::RunFor(0.1);

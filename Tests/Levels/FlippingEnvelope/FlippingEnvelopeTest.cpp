@@ -26,14 +26,11 @@ using Platform::Player;
 using Vorn::Autoplay::FlippingEnvelopeBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
+using Vorn::Game::Component::Sound::WhichSound;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-// WhichSound values as the bus trace writes them.
-constexpr const char* kButton = "0";
-constexpr const char* kHitMen = "20";
-constexpr const char* kThrowBall = "21";
 
 class FlippingEnvelopeTest : public LevelTests::LevelTest {
  protected:
@@ -82,9 +79,9 @@ TEST_F(FlippingEnvelopeTest, AThrowInsideTheBoxWins) {
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(bot.Taps(), 3);
   EXPECT_EQ(ui->Health(), 3);
-  EXPECT_EQ(Count("sound_events.play", kButton), 2);
-  EXPECT_EQ(Count("sound_events.play", kThrowBall), 1);
-  EXPECT_EQ(Count("sound_events.play", kHitMen), 1);
+  EXPECT_EQ(CountSound(WhichSound::Button), 2);
+  EXPECT_EQ(CountSound(WhichSound::ThrowBall), 1);
+  EXPECT_EQ(CountSound(WhichSound::HitMen), 1);
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 

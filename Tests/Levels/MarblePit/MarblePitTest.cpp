@@ -24,11 +24,9 @@ using Platform::Player;
 using Vorn::Autoplay::MarblePitBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
+using Vorn::Game::Component::Sound::WhichSound;
 
 namespace {
-
-constexpr const char* kBasketShoot = "9";      // WhichSound values as the bus trace writes them
-constexpr const char* kInLevelSuccess = "23";
 
 class MarblePitTest : public LevelTests::LevelTest {
  protected:
@@ -69,8 +67,8 @@ TEST_F(MarblePitTest, LandingAllThreeTiesTheOpponentAndWins) {
   EXPECT_EQ(manager->playerThrowCount, 3);
   EXPECT_EQ(manager->enemyThrowCount, 3);
   EXPECT_EQ(bot.Swipes(), 3);
-  EXPECT_EQ(Count("sound_events.play", kBasketShoot), 3);
-  EXPECT_EQ(Count("sound_events.play", kInLevelSuccess), 3);
+  EXPECT_EQ(CountSound(WhichSound::BasketShoot), 3);
+  EXPECT_EQ(CountSound(WhichSound::InLevelSuccess), 3);
   EXPECT_TRUE(manager->confetti->activeSelf());
   for (const auto& icon : ui->playerHealth) EXPECT_FALSE(icon->activeSelf());
   for (const auto& icon : ui->enemyHealth) EXPECT_FALSE(icon->activeSelf());
@@ -186,7 +184,7 @@ TEST_F(MarblePitTest, APressMadeBeforeTheTurnDoesNotThrowOnRelease) {
   Platform::Pointer::Release();
   Player::RunFor(0.1);
   EXPECT_TRUE(input->CanThrow());
-  EXPECT_EQ(Count("sound_events.play", kBasketShoot), 0);
+  EXPECT_EQ(CountSound(WhichSound::BasketShoot), 0);
 
   Swipe(250);  // the next whole swipe throws
   Player::RunFor(0.1);

@@ -27,11 +27,9 @@ using Vorn::Autoplay::MarbleWallBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
+using Vorn::Game::Component::Sound::WhichSound;
 
 namespace {
-
-constexpr const char* kBasketShoot = "9";  // WhichSound values as the bus trace writes them
-constexpr const char* kHitMen = "20";
 
 class MarbleWallTest : public LevelTests::LevelTest {
  protected:
@@ -66,7 +64,7 @@ TEST_F(MarbleWallTest, NearerTheWallThanTheOpponentWins) {
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
   EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.0f);
   EXPECT_EQ(bot.Swipes(), 3);
-  EXPECT_EQ(Count("sound_events.play", kBasketShoot), 3);
+  EXPECT_EQ(CountSound(WhichSound::BasketShoot), 3);
   const float enemyZ = manager->enemyMarble->transform()->position().z;
   EXPECT_GT(manager->BestZ(), enemyZ);
   EXPECT_LT(manager->BestZ(), 21.90f);
@@ -123,7 +121,7 @@ TEST_F(MarbleWallTest, ThreeMarblesAtTheWallLoseAndLightTheirIndicators) {
   }
   ASSERT_TRUE(harness->RunUntilEnd(8));
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Fail);
-  EXPECT_EQ(Count("sound_events.play", kHitMen), 3);
+  EXPECT_EQ(CountSound(WhichSound::HitMen), 3);
   EXPECT_FLOAT_EQ(manager->BestZ(), 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(manager->marbles[static_cast<size_t>(i)]->hittedWall);

@@ -14,6 +14,7 @@ using Platform::Player;
 using Vorn::Autoplay::PonponBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
+using Vorn::Game::Component::Sound::WhichSound;
 
 class PonponBounceTest : public PonponFixture {};
 
@@ -40,7 +41,7 @@ TEST_F(PonponBounceTest, FiveKicksInARowWinWithASmile) {
   EXPECT_FLOAT_EQ(harness->End()->showDelay, 1.4f);
   EXPECT_EQ(view->bounceLabel->text(), "0");
   EXPECT_EQ(Count("ponpon_events.player_hit_ball"), 5);
-  EXPECT_EQ(Count("sound_events.play", kHit2), 5);
+  EXPECT_EQ(CountSound(WhichSound::Hit2), 5);
   EXPECT_EQ(Count("ponpon_events.level_completed", "true"), 1);
   EXPECT_EQ(Count("ponpon_events.level_completed"), 1);
   EXPECT_EQ(view->succParticle->playCount(), 1);
@@ -87,7 +88,7 @@ TEST_F(PonponBounceTest, TheClockRunningOutLosesOnceWithASadDance) {
   EXPECT_EQ(Count("ponpon_events.player_hit_ball"), 0);
   const int touches = Count("ponpon_events.ball_hit_ground");
   EXPECT_GT(touches, 5);
-  EXPECT_EQ(Count("sound_events.play", kHitMen), touches) << "every touch after the first press sounds";
+  EXPECT_EQ(CountSound(WhichSound::HitMen), touches) << "every touch after the first press sounds";
   EXPECT_EQ(view->bounceLabel->text(), "5");
   EXPECT_FALSE(ball->sceneObject()->activeSelf());
   EXPECT_FALSE(ball->isFallState);

@@ -25,9 +25,6 @@ namespace PonponTesting {
 
 using namespace Vorn::Game::Levels::Ponpon;
 
-constexpr const char* kHit2 = "25";   // WhichSound::Hit2 as the bus trace writes it
-constexpr const char* kHitMen = "20";  // WhichSound::HitMen
-
 class PonponFixture : public LevelTests::LevelTest {
  public:
   PonponFixture() : LevelTest(kPonponSceneName, RegisterPonponScene) {}

@@ -14,6 +14,7 @@ namespace {
 
 using Platform::Player;
 using Vorn::Events::LevelEvents;
+using Vorn::Game::Component::Sound::WhichSound;
 
 class PonponRulesTest : public PonponFixture {
  public:
@@ -63,8 +64,8 @@ TEST_F(PonponRulesTest, FourKicksAGroundTouchThenFiveKicksWinOnTheLast) {
   EXPECT_EQ(Count("ponpon_events.level_completed", "true"), 1);
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
-  EXPECT_EQ(Count("sound_events.play", kHit2), 9);
-  EXPECT_EQ(Count("sound_events.play", kHitMen), 1);
+  EXPECT_EQ(CountSound(WhichSound::Hit2), 9);
+  EXPECT_EQ(CountSound(WhichSound::HitMen), 1);
   EXPECT_FALSE(ball->sceneObject()->activeSelf());
 }
 
@@ -131,7 +132,7 @@ TEST_F(PonponRulesTest, AHitBeforeTheFirstPressCountsSilentlyAndTheClockWaits) {
   EXPECT_FALSE(view->tutorialGO->activeSelf());
   EXPECT_EQ(Count("ponpon_events.player_started"), 1);
   KickAndWait();
-  EXPECT_EQ(Count("sound_events.play", kHit2), 1);
+  EXPECT_EQ(CountSound(WhichSound::Hit2), 1);
   FirstPress();  // a later press starts nothing again
   EXPECT_EQ(Count("ponpon_events.player_started"), 1);
 }

@@ -26,11 +26,9 @@ using Platform::Player;
 using Vorn::Autoplay::RockBowlingBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
+using Vorn::Game::Component::Sound::WhichSound;
 
 namespace {
-
-constexpr const char* kHitMen = "20";  // WhichSound values as the bus trace writes them
-constexpr const char* kThrowBall = "21";
 
 class RockBowlingTest : public LevelTests::LevelTest {
  protected:
@@ -76,8 +74,8 @@ TEST_F(RockBowlingTest, TheThirdTargetDownWinsAtOnceWithRocksLeft) {
   EXPECT_EQ(manager->score, 3);
   EXPECT_EQ(thrown, 3) << "one rock a target";
   EXPECT_EQ(input->ThrowCounter(), 3) << "no throw once the play is over";
-  EXPECT_EQ(Count("sound_events.play", kHitMen), 3);
-  EXPECT_EQ(Count("sound_events.play", kThrowBall), 3);
+  EXPECT_EQ(CountSound(WhichSound::HitMen), 3);
+  EXPECT_EQ(CountSound(WhichSound::ThrowBall), 3);
   for (RockBowlingTarget* t : targets) {
     EXPECT_TRUE(t->IsHitted);
     EXPECT_EQ(t->rb->constraints(), Platform::RigidbodyConstraints::None);
@@ -134,7 +132,7 @@ TEST_F(RockBowlingTest, TheSwipeSetsSideAndPowerAndARockHitsATargetOnce) {
   ASSERT_TRUE(Player::RunUntil([&] { return second->throwEnded; }, 2.0));
   EXPECT_LT(second->lerpValue, RockBowlingThrow::kEndAt) << "stopped by the target, not by its flight's end";
   EXPECT_EQ(manager->score, 1);
-  EXPECT_EQ(Count("sound_events.play", kHitMen), 1);
+  EXPECT_EQ(CountSound(WhichSound::HitMen), 1);
 
   // A wide rock: the side clamps at -6 and the gutter frees it.
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 2.5));

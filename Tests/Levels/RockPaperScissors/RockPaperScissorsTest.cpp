@@ -27,14 +27,9 @@ using Vorn::Autoplay::RockPaperScissorsBot;
 using Vorn::Events::LevelEvents;
 using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
+using Vorn::Game::Component::Sound::WhichSound;
 
 namespace {
-
-// WhichSound values as the bus trace writes them.
-constexpr const char* kButton = "0";
-constexpr const char* kHitMen = "20";
-constexpr const char* kInLevelSuccess = "23";
-constexpr const char* kInLevelFail = "24";
 
 int BrokenHearts(const std::vector<Platform::Ref<Platform::SceneObject>>& hearts) {
   int broken = 0;
@@ -97,13 +92,13 @@ TEST_F(RockPaperScissorsTest, AMatchEndsOnceWhenOneSideHasLostThreeHearts) {
     EXPECT_GT(won ? ui->HealthMe() : ui->HealthEnemy(), 0);
     EXPECT_EQ(BrokenHearts(ui->enemyHealthList), 3 - ui->HealthEnemy());
     EXPECT_EQ(BrokenHearts(ui->meHealthList), 3 - ui->HealthMe());
-    EXPECT_EQ(Count("sound_events.play", kInLevelSuccess), 3 - ui->HealthEnemy());
-    EXPECT_EQ(Count("sound_events.play", kInLevelFail), 3 - ui->HealthMe());
+    EXPECT_EQ(CountSound(WhichSound::InLevelSuccess), 3 - ui->HealthEnemy());
+    EXPECT_EQ(CountSound(WhichSound::InLevelFail), 3 - ui->HealthMe());
     EXPECT_EQ(game->SuccesParticle()->activeSelf(), won);
     EXPECT_FALSE(game->CanIPlay()) << "play stays locked after the end";
     // Every choice was a button click with its sound, and every bout slapped once.
-    EXPECT_EQ(Count("sound_events.play", kButton), bot.Choices());
-    EXPECT_EQ(Count("sound_events.play", kHitMen), bot.Choices());
+    EXPECT_EQ(CountSound(WhichSound::Button), bot.Choices());
+    EXPECT_EQ(CountSound(WhichSound::HitMen), bot.Choices());
     EXPECT_EQ(log.Count(Log::Level::Error), 0);
   }
   EXPECT_EQ(seen.size(), 2u) << "twelve matches never gave both results";
@@ -150,7 +145,7 @@ TEST_F(RockPaperScissorsTest, ATieChangesNoHeartAndAllowsTheNextChoice) {
     EXPECT_EQ(ui->HealthEnemy(), 3);
     EXPECT_EQ(BrokenHearts(ui->meHealthList) + BrokenHearts(ui->enemyHealthList), 0);
     EXPECT_TRUE(game->CanIPlay());
-    EXPECT_EQ(Count("sound_events.play", kInLevelSuccess) + Count("sound_events.play", kInLevelFail), 0);
+    EXPECT_EQ(CountSound(WhichSound::InLevelSuccess) + CountSound(WhichSound::InLevelFail), 0);
     Press(ui->paperButton.get());
     EXPECT_EQ(MyShape(), 0) << "the next choice is played";
     EXPECT_EQ(harness->EndCount(), 0);

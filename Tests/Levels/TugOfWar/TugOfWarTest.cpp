@@ -30,11 +30,11 @@ using Platform::Player;
 using Vorn::Autoplay::TugOfWarBot;
 using Vorn::Events::LevelEvents;
 namespace Log = Platform::Log;
+using Vorn::Game::Component::Sound::WhichSound;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr const char* kGlassFall = "4";  // WhichSound::GlassFallSound as the bus trace writes it
 
 class TugOfWarTest : public LevelTests::LevelTest {
  protected:
@@ -98,7 +98,7 @@ TEST_F(TugOfWarTest, KeepingTheMarkerInTheZoneDragsTheOpponentsOverAndWins) {
   EXPECT_TRUE(manager->Win());
   EXPECT_TRUE(manager->SuccesParticle()->activeSelf());
   EXPECT_FALSE(UIManager::instance()->tapTap->activeSelf());
-  EXPECT_EQ(Count("sound_events.play", kGlassFall), 1);
+  EXPECT_EQ(CountSound(WhichSound::GlassFallSound), 1);
   // The losers tipped over and sank; the winners fell back.
   Platform::Transform* losers = Team(false)->transform();
   EXPECT_NEAR(losers->localEulerAngles().x, 90.0f, 0.5f);
@@ -211,7 +211,7 @@ TEST_F(TugOfWarTest, ASecondFinishContactChangesNothing) {
   ASSERT_EQ(harness->EndCount(), 1);
   EXPECT_EQ(harness->End()->result, LevelEvents::GameResult::Success);
   EXPECT_TRUE(manager->Win());
-  EXPECT_EQ(Count("sound_events.play", kGlassFall), 1);
+  EXPECT_EQ(CountSound(WhichSound::GlassFallSound), 1);
   EXPECT_EQ(Team(true)->transform()->localPosition().y, 0.0f) << "the player's team sank too";
 }
 
