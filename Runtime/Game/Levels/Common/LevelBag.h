@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,12 @@
 #include "Platform/Rx/Disposable.h"
 #include "Platform/Tween/Routine.h"
 #include "Platform/Tween/Tween.h"
-#include "Runtime/Events/VornBus.h"
+#include "Runtime/Events/Topic.h"
 #include "Runtime/Utils/DelayTask.h"
+
+namespace Vorn::Events {
+class VornBus;
+}
 
 namespace Vorn::Game::Levels::Common {
 
@@ -32,30 +37,34 @@ class LevelBag {
   ~LevelBag() { Dispose(); }
 
   // ---- bus subscriptions, unsubscribed with the same handler on release
+  //
+  // The bus is only declared here (it is the last template parameter, left to its default), so the
+  // many level components that hold a bag but never subscribe through it do not rebuild when the bus
+  // changes. A component that subscribes through the bag includes Runtime/Events/VornBus.h.
 
   /// A topic without payload.
-  template <class Obj, class C>
+  template <class Obj, class C, class Bus = Events::VornBus>
   void Subscribe(const Events::Topic<>& topic, Obj* receiver, void (C::*handler)()) {
     C* target = receiver;
-    Events::VornBus::Subscribe(topic, target, handler);
-    Keep([topic, target, handler] { Events::VornBus::Unsubscribe(topic, target, handler); });
+    Bus::Subscribe(topic, target, handler);
+    Keep([topic, target, handler] { Bus::Unsubscribe(topic, target, handler); });
   }
 
   /// A topic with one payload value.
-  template <class T, class Obj, class C, class A>
+  template <class T, class Obj, class C, class A, class Bus = Events::VornBus>
     requires(!std::is_void_v<T>)
   void Subscribe(const Events::Topic<T>& topic, Obj* receiver, void (C::*handler)(A)) {
     C* target = receiver;
-    Events::VornBus::Subscribe(topic, target, handler);
-    Keep([topic, target, handler] { Events::VornBus::Unsubscribe(topic, target, handler); });
+    Bus::Subscribe(topic, target, handler);
+    Keep([topic, target, handler] { Bus::Unsubscribe(topic, target, handler); });
   }
 
   /// A typed message (the type taken from the handler's std::shared_ptr<T> parameter).
-  template <class Obj, class C, class A>
+  template <class Obj, class C, class A, class Bus = Events::VornBus>
   void Subscribe(Obj* receiver, void (C::*handler)(A)) {
     C* target = receiver;
-    Events::VornBus::Subscribe(target, handler);
-    Keep([target, handler] { Events::VornBus::Unsubscribe(target, handler); });
+    Bus::Subscribe(target, handler);
+    Keep([target, handler] { Bus::Unsubscribe(target, handler); });
   }
 
   // ---- things that run on: each is returned so calls chain
