@@ -40,13 +40,7 @@ namespace UI = Platform::UI;
 
 // An idle pose and a "Throw" state, entered by cross-fade or by the "Throw" trigger.
 std::shared_ptr<const Platform::AnimatorController> ThrowerAnimations() {
-  Platform::AnimatorState idle("Idle", 1.0f, true);
-  idle.transitions.emplace_back("Throw",
-                                std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, "Throw"}},
-                                0.1f);
-  Platform::AnimatorState throwing("Throw", 0.6f, false);
-  throwing.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
-  return Common::BaseLayerController({idle, throwing}, "Idle", {{"Throw", Platform::AnimatorParameterType::Trigger}});
+  return Common::IdleAndActionController("Throw", 1.0f, 0.6f, 0.1f);
 }
 
 SceneObject* Label(Scene& scene, const std::string& name, glm::vec2 offset, const std::string& text) {

@@ -38,12 +38,7 @@ namespace UI = Platform::UI;
 
 // An idle state and one action state `action`, entered by cross-fade or by a trigger of that name.
 std::shared_ptr<const Platform::AnimatorController> OneShot(const std::string& action) {
-  Platform::AnimatorState idle("Idle", 1.0f, true);
-  idle.transitions.emplace_back(
-      action, std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, action}}, 0.1f);
-  Platform::AnimatorState act(action, 0.6f, false);
-  act.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, 0.1f));
-  return Common::BaseLayerController({idle, act}, "Idle", {{action, Platform::AnimatorParameterType::Trigger}});
+  return Common::IdleAndActionController(action, 1.0f, 0.6f, 0.1f);
 }
 
 // The hit-the-wall text: hidden while idle; "HitWall" shows it for a second and a half.

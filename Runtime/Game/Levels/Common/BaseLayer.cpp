@@ -17,4 +17,14 @@ std::shared_ptr<Platform::AnimatorController> BaseLayerController(std::vector<Pl
   return controller;
 }
 
+std::shared_ptr<Platform::AnimatorController> IdleAndActionController(const std::string& action, float idleSeconds,
+                                                                      float actionSeconds, float fade) {
+  Platform::AnimatorState idle("Idle", idleSeconds, true);
+  idle.transitions.emplace_back(
+      action, std::vector<Platform::AnimatorCondition>{{Platform::AnimatorCondition::Mode::If, action}}, fade);
+  Platform::AnimatorState act(action, actionSeconds, false);
+  act.transitions.push_back(Platform::AnimatorTransition::AtExitTime("Idle", 1.0f, fade));
+  return BaseLayerController({idle, act}, "Idle", {{action, Platform::AnimatorParameterType::Trigger}});
+}
+
 }  // namespace Vorn::Game::Levels::Common

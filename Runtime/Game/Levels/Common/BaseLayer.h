@@ -19,4 +19,10 @@ std::shared_ptr<Platform::AnimatorController> BaseLayerController(std::vector<Pl
                                                                   std::string defaultState,
                                                                   std::vector<Platform::AnimatorParameter> parameters = {});
 
+/// "Idle" (`idleSeconds`, looping) and one `action` state (`actionSeconds`, played once) on the base
+/// layer: a trigger of the action's name, or a cross-fade, enters the action in `fade` seconds, and at
+/// its end it fades back to "Idle" as fast.
+std::shared_ptr<Platform::AnimatorController> IdleAndActionController(const std::string& action, float idleSeconds,
+                                                                      float actionSeconds, float fade);
+
 }  // namespace Vorn::Game::Levels::Common
