@@ -22,9 +22,9 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
+#include "Platform/UI/RectTransform.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/CircleJumpBot.h"
-#include "Platform/UI/RectTransform.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ TEST_F(CircleJumpTest, JumpingEveryPassOutlastsBothRivals) {
 }
 
 TEST_F(CircleJumpTest, AJumpShowsTheBodyOnItsArcAndAFallShowsItOnTheRagdoll) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   CircleJumpBot bot(true);
   const JumpPose* pose = player->sceneObject()->Get<JumpPose>();
   ASSERT_NE(pose, nullptr);
@@ -90,7 +89,7 @@ TEST_F(CircleJumpTest, AJumpShowsTheBodyOnItsArcAndAFallShowsItOnTheRagdoll) {
   EXPECT_FALSE(pose->standing->enabled());
   EXPECT_FALSE(player->mainCollider->enabled());
 
-  ASSERT_TRUE(harness.RunUntilEnd(30, [&] { bot.FrameStep(); }));
+  ASSERT_TRUE(harness->RunUntilEnd(30, [&] { bot.FrameStep(); }));
   for (const CircleJumpEnemy* rival : {manager->enemy1.get(), manager->enemy2.get()}) {
     const JumpPose* fallen = rival->sceneObject()->Get<JumpPose>();
     ASSERT_NE(fallen, nullptr);

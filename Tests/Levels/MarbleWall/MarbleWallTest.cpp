@@ -133,8 +133,7 @@ TEST_F(MarbleWallTest, ThreeMarblesAtTheWallLoseAndLightTheirIndicators) {
 }
 
 TEST_F(MarbleWallTest, TheHitWallTextShowsOnlyWhileItsClipPlaysAfterAHit) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   const Platform::UI::Text* text = ui->hitWall->sceneObject()->Get<Platform::UI::Text>();
   ASSERT_NE(text, nullptr);
   ASSERT_TRUE(Player::RunUntil([&] { return input->CanThrow(); }, 4.0));
