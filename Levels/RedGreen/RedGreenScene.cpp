@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Levels/RedGreen/LightColours.h"
 #include "Levels/RedGreen/RedGreenAIManager.h"
 #include "Levels/RedGreen/RedGreenBossManager.h"
 #include "Levels/RedGreen/RedGreenGameManager.h"
@@ -17,6 +18,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Color.h"
 #include "Platform/Render/Material.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
@@ -37,7 +39,24 @@ using Platform::AnimatorParameterType;
 using Platform::AnimatorState;
 using Platform::AnimatorTransition;
 using Platform::SceneObject;
+using Platform::PrimitiveShape;
 using Platform::Scene;
+
+// Looks the data file leaves to the scene: a runner is a person-sized capsule; the doll a giant in an
+// orange dress with a pale head, three times a runner's height, so it reads from the start line; the
+// lamps a bar above her head, dark while green, amber while she turns, red on red; the on-screen stop
+// light green on green and red otherwise, in the top right corner clear of the clock and the doll.
+constexpr glm::vec3 kRunnerSize{0.7f, 1.8f, 0.7f};
+constexpr glm::vec4 kDressColour{0.95f, 0.5f, 0.15f, 1};
+constexpr glm::vec4 kHeadColour{0.98f, 0.85f, 0.7f, 1};
+constexpr glm::vec4 kLampOff{0.25f, 0.25f, 0.25f, 1};
+constexpr glm::vec4 kLampFlash{1.0f, 0.7f, 0.1f, 1};
+constexpr glm::vec4 kRed{0.95f, 0.12f, 0.1f, 1};
+constexpr glm::vec4 kGreen{0.2f, 0.85f, 0.3f, 1};
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
 
 std::shared_ptr<const AnimatorController> Controller(std::vector<AnimatorLayer> layers,
                                                      std::vector<AnimatorParameter> parameters = {}) {
@@ -91,6 +110,7 @@ RedGreenPlayerBehaviour* CreateRunner(Scene& scene, const std::string& name, con
   object->transform()->SetPosition(data.position);
   SceneObject* model = scene.CreateSceneObject("Model", object->transform());
   Paint(model, colour);
+  Shape(model, PrimitiveShape::Capsule, kRunnerSize, {0, 0.5f * kRunnerSize.y, 0});
   auto* runner = object->AddComponent<RedGreenPlayerBehaviour>();
   runner->anim = object->AddComponent<Platform::Animator>(anim);
   runner->id = data.id;
@@ -122,8 +142,10 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   ground->transform()->SetLocalScale(data.groundScale);
   Paint(ground, data.groundColor);
   SceneObject* finish = scene.CreateSceneObject("FinishLine");
-  finish->transform()->SetPosition({data.groundPosition.x, data.groundPosition.y, RedGreenPlayerBehaviour::kFinishZ});
-  finish->transform()->SetLocalScale({data.groundScale.x, 0.02f, 0.3f});
+  // The line lies on the ground's top face, wide enough to read from the start.
+  const float groundTop = data.groundPosition.y + 0.5f * data.groundScale.y;
+  finish->transform()->SetPosition({data.groundPosition.x, groundTop + 0.01f, RedGreenPlayerBehaviour::kFinishZ});
+  finish->transform()->SetLocalScale({data.groundScale.x, 0.02f, 0.5f});
   Paint(finish, data.finishColor);
 
   // Managers first: they listen to the light before anyone else does.
@@ -132,6 +154,12 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   SceneObject* doll = scene.CreateSceneObject("Doll");
   doll->transform()->SetPosition(data.dollPosition);
   doll->transform()->SetEulerAngles({0, 180, 0});
+  SceneObject* dress = scene.CreateSceneObject("DollBody", doll->transform());
+  Paint(dress, kDressColour);
+  Shape(dress, PrimitiveShape::Capsule, {2.2f, 4.2f, 2.2f}, {0, 2.1f, 0});
+  SceneObject* head = scene.CreateSceneObject("DollHead", doll->transform());
+  Paint(head, kHeadColour);
+  Shape(head, PrimitiveShape::Sphere, glm::vec3(1.7f), {0, data.laserOffset.y + 0.3f, 0});
   auto* boss = doll->AddComponent<RedGreenBossManager>();
   boss->anim = doll->AddComponent<Platform::Animator>(DollController());
   boss->aimRig = scene.CreateSceneObject("AimRig", doll->transform())->AddComponent<Platform::Rig>();
@@ -139,11 +167,18 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   SceneObject* aimTarget = scene.CreateSceneObject("AimTarget", doll->transform());
   aimTarget->transform()->SetLocalPosition({0, data.laserOffset.y, 2});
   boss->aimTarget = aimTarget->transform();
-  SceneObject* laser = scene.CreateSceneObject("FireLaser", doll->transform());
-  laser->transform()->SetLocalPosition(data.laserOffset);
+  // The constraint points the aim's forward axis at the runner; the beam below it is turned so that
+  // its x axis, the one the shot stretches, runs along that forward axis. A beam of x scale
+  // 15.75 * distance then reaches the runner.
+  SceneObject* aim = scene.CreateSceneObject("LaserAim", doll->transform());
+  aim->transform()->SetLocalPosition(data.laserOffset);
+  SceneObject* laser = scene.CreateSceneObject("FireLaser", aim->transform());
+  laser->transform()->SetLocalEulerAngles({0, -90, 0});
   Paint(laser, data.laserColor);
+  constexpr float kBeamUnit = 1.0f / 15.75f;
+  Shape(laser, PrimitiveShape::Box, {kBeamUnit, 0.08f, 0.08f}, {0.5f * kBeamUnit, 0, 0});
   boss->fireLaser = laser->transform();
-  boss->fireLaserLook = laser->AddComponent<Platform::LookAtConstraint>();
+  boss->fireLaserLook = aim->AddComponent<Platform::LookAtConstraint>();
 
   auto* aiManager = scene.CreateSceneObject("AIManager")->AddComponent<RedGreenAIManager>();
 
@@ -175,21 +210,33 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   lamps->transform()->SetPosition({data.dollPosition.x, data.dollPosition.y + 6, data.dollPosition.z});
   auto* lightManager = lamps->AddComponent<RedGreenLightManager>();
   lightManager->anim = lamps->AddComponent<Platform::Animator>(LampController());
+  Paint(lamps, kLampOff);
+  Shape(lamps, PrimitiveShape::Box, {3.0f, 0.5f, 0.5f});
+  auto* lampColours = lamps->AddComponent<LightColours>();
+  lampColours->animator = lightManager->anim;
+  lampColours->colours = {{"LightOff", kLampOff}, {"LightFlash", kLampFlash}, {"LightOn", kRed}};
+  lampColours->renderer = lamps->Get<Platform::Renderer>();
 
   Platform::UI::RectTransform* canvas = Platform::UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
   Platform::UI::RectTransform* stopLight = Platform::UI::CreateElement(scene, "StopLight", canvas);
-  stopLight->SetAnchors({0.5f, 1}, {0.5f, 1});
-  stopLight->SetAnchoredPosition({0, -320});
-  stopLight->SetSizeDelta({220, 220});
-  stopLight->sceneObject()->AddComponent<Platform::UI::Image>()->SetRaycastTarget(false);
+  stopLight->SetAnchors({1, 1}, {1, 1});
+  stopLight->SetAnchoredPosition({-150, -330});
+  stopLight->SetSizeDelta({180, 180});
+  auto* stopLightImage = stopLight->sceneObject()->AddComponent<Platform::UI::Image>();
+  stopLightImage->SetRaycastTarget(false);
+  stopLightImage->SetColor(kGreen);
   Platform::UI::Text* timer = CreateText(scene, "Timer", canvas, {0.5f, 1}, data.timerPosition, "00:31", 90);
   Platform::UI::Text* tutorial = CreateText(scene, "Tutorial", canvas, {0.5f, 0}, {0, 400}, data.tutorialText, 70);
   Platform::UI::Text* warning = CreateText(scene, "Warning", canvas, {0.5f, 0.5f}, {0, 0}, data.warningText, 80);
   warning->sceneObject()->SetActive(false);
   auto* ui = scene.CreateSceneObject("UIManager")->AddComponent<RedGreenUIManager>();
   ui->stopLight = stopLight->sceneObject()->AddComponent<Platform::Animator>(StopLightController());
+  auto* stopLightColours = stopLight->sceneObject()->AddComponent<LightColours>();
+  stopLightColours->animator = ui->stopLight;
+  stopLightColours->colours = {{"RunLight", kGreen}, {"StopLight", kRed}};
+  stopLightColours->image = stopLightImage;
   ui->tutorial = tutorial->sceneObject();
   ui->warning = warning->sceneObject();
   ui->timer = timer;

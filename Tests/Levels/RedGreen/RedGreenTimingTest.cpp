@@ -2,9 +2,13 @@
 // on red (and not for coasting into it).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 #include "Levels/RedGreen/RedGreenLightManager.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Tests/Levels/RedGreen/RedGreenFixture.h"
 
@@ -112,6 +116,7 @@ TEST_F(RedGreenTest, LampsStopLightAndWarningFollowTheLight) {
   auto* lamps = Platform::SceneLoader::FindFirst<RedGreenLightManager>();
   EXPECT_TRUE(UI()->tutorial->activeSelf());
   StartIdle();
+  std::set<std::array<float, 3>> lampColours;
   struct Case {
     LightState light;
     const char* lamps;
@@ -127,7 +132,27 @@ TEST_F(RedGreenTest, LampsStopLightAndWarningFollowTheLight) {
     EXPECT_TRUE(lamps->anim->CurrentStateNow(0).IsName(c.lamps)) << c.lamps;
     EXPECT_TRUE(UI()->stopLight->CurrentStateNow(0).IsName(c.stopLight)) << c.stopLight;
     EXPECT_EQ(UI()->warning->activeSelf(), c.warning);
+    // What is seen follows the states: the stop light is red while it says stop, green otherwise, and
+    // the lamps take a colour of their own in each of their three states.
+    const glm::vec4 stop = UI()->stopLight->sceneObject()->Get<Platform::UI::Image>()->color();
+    EXPECT_EQ(stop.r > stop.g, c.warning) << c.stopLight;
+    const Platform::Color lamp = lamps->sceneObject()->Get<Platform::Renderer>()->EffectiveColor("_BaseColor");
+    lampColours.insert({lamp.r, lamp.g, lamp.b});
   }
+  EXPECT_EQ(lampColours.size(), 3u);
+}
+
+TEST_F(RedGreenTest, TheGrownBeamReachesTheRunnerItAimsAt) {
+  Load();
+  Press();
+  RunUntil([this] { return Doll()->IsQueueRunning(); }, 15, "the first shot");
+  Platform::Player::RunFor(0.33);  // aimed and grown; the hit comes at 0.39 s
+  const glm::vec3 tip = Doll()->fireLaser->TransformPoint({1.0f / 15.75f, 0, 0});
+  float nearest = 1e9f;
+  for (const auto& runner : Doll()->players) {
+    nearest = std::min(nearest, glm::distance(tip, runner->transform()->position()));
+  }
+  EXPECT_LT(nearest, 0.5f);
 }
 
 TEST_F(RedGreenTest, HoldingOnRedQueuesThePlayerWhoIsShotAtItsTurn) {
