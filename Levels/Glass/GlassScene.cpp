@@ -17,6 +17,7 @@
 #include "Platform/Render/CameraBrain.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/VirtualCamera.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -27,6 +28,32 @@
 #include "Runtime/Game/Levels/Common/AddLevelScope.h"
 #include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
+using Common::AddLabel;
+using Common::Paint;
+using Platform::PrimitiveShape;
+// Looks the data file leaves to the scene: the runner is a person-sized capsule in red, the one warm
+// colour on the bridge; a tile is a thin slab that leaves a gap to its neighbours; the player starts
+// on a stone ledge and walks off onto another past the last row; the shards are a pale broken slab.
+constexpr glm::vec4 kRunnerColour{0.9f, 0.2f, 0.25f, 1};
+constexpr glm::vec3 kRunnerSize{0.6f, 1.6f, 0.6f};
+constexpr glm::vec3 kTileSize{1.8f, 0.1f, 2.0f};
+constexpr glm::vec4 kLedgeColour{0.68f, 0.64f, 0.58f, 1};
+constexpr glm::vec3 kLedgeSize{4.0f, 0.6f, 2.5f};
+constexpr glm::vec4 kShardsColour{0.85f, 0.95f, 1.0f, 0.6f};
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
+
+// A ledge whose top is at `top`, centred on `at` in x and z.
+void Ledge(Scene& scene, const std::string& name, const glm::vec3& at, float top) {
+  SceneObject* ledge = scene.CreateSceneObject(name);
+  ledge->transform()->SetPosition({at.x, top - 0.5f * kLedgeSize.y, at.z});
+  Paint(ledge, kLedgeColour);
+  Shape(ledge, PrimitiveShape::Box, kLedgeSize);
+}
+
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::Glass {
@@ -66,6 +93,8 @@ void BuildGlassScene(Scene& scene) {
   playerObject->transform()->SetPosition(data.playerStart);
   SceneObject* model = scene.CreateSceneObject("PlayerModel", playerObject->transform());
   auto* animator = model->AddComponent<Platform::Animator>(PlayerAnimations());
+  Paint(model, kRunnerColour);
+  Shape(model, PrimitiveShape::Capsule, kRunnerSize, {0, 0.5f * kRunnerSize.y, 0});
   auto* player = playerObject->AddComponent<GlassPlayerController>();
   player->playerAnimator = animator;
   player->jumpParticle = Particles(scene, "JumpParticle", playerObject->transform(), 0.5f);
@@ -74,7 +103,11 @@ void BuildGlassScene(Scene& scene) {
   successPoint->transform()->SetPosition(data.SuccessPoint());
   player->successPoint = successPoint->transform();
   player->successConfetti = Particles(scene, "SuccessConfetti", successPoint->transform(), 3.0f);
+  Ledge(scene, "StartLedge", data.playerStart, data.tileY + 0.5f * kTileSize.y);
+  Ledge(scene, "EndLedge", data.SuccessPoint(), data.tileY + 0.5f * kTileSize.y);
   SceneObject* brokenGlass = scene.CreateSceneObject("BrokenGlass");
+  Paint(brokenGlass, kShardsColour);
+  Shape(brokenGlass, PrimitiveShape::Box, {1.2f, 0.05f, 1.4f}, {0, -0.3f, 0});
   brokenGlass->SetActive(false);
   player->brokenGlass = brokenGlass;
 
@@ -99,6 +132,7 @@ void BuildGlassScene(Scene& scene) {
           scene.CreateSceneObject("Glass " + std::to_string(row) + (side == 0 ? " Left" : " Right"), bridge->transform());
       tileObject->transform()->SetPosition(data.TilePosition(row, side));
       tileObject->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
+      Shape(tileObject, PrimitiveShape::Box, kTileSize);
       auto* tile = tileObject->AddComponent<GlassPlatform>();
       tile->standPoint = data.standPoint;
       tile->changeColors = {data.normalColor, data.glowColor};
@@ -128,18 +162,32 @@ void BuildGlassScene(Scene& scene) {
   timer->outerCircle = ring;
   timer->fillColors = data.fillColors;
 
-  auto makeButton = [&scene](const std::string& name, const glm::vec4& rect, const std::string& sprite) {
+  auto makeButton = [&scene](const std::string& name, const glm::vec4& rect, const std::string& sprite,
+                              const std::string& text) {
     RectTransform* element = ScreenElement(scene, name, rect);
     element->sceneObject()->AddComponent<Platform::UI::Image>()->SetSprite(sprite);
+    RectTransform* buttonLabel = Platform::UI::CreateElement(scene, name + "Label", element);
+    buttonLabel->SetSizeDelta(glm::vec2(rect.z, rect.w));
+    AddLabel(buttonLabel, text, 72);
     return element->sceneObject()->AddComponent<Platform::UI::Button>();
   };
-  auto* leftButton = makeButton("LeftJumpButton", data.leftButtonRect, "JumpLeft");
-  auto* rightButton = makeButton("RightJumpButton", data.rightButtonRect, "JumpRight");
+  auto* leftButton = makeButton("LeftJumpButton", data.leftButtonRect, "JumpLeft", data.leftText);
+  auto* rightButton = makeButton("RightJumpButton", data.rightButtonRect, "JumpRight", data.rightText);
 
+  // The hint: its words over a hand pointing down at the buttons.
   RectTransform* tutorial = ScreenElement(scene, "Tutorial", data.tutorialRect);
-  auto* hand = tutorial->sceneObject()->AddComponent<Platform::UI::Image>();
+  RectTransform* hintLabel = Platform::UI::CreateElement(scene, "TutorialText", tutorial);
+  hintLabel->SetAnchors({0, 0.45f}, {1, 1});
+  hintLabel->SetSizeDelta({0, 0});
+  AddLabel(hintLabel, data.tutorialText, 52);
+  RectTransform* handElement = Platform::UI::CreateElement(scene, "TutorialHand", tutorial);
+  handElement->SetAnchors({0.5f, 0}, {0.5f, 0});
+  handElement->SetAnchoredPosition({0, 80});
+  handElement->SetSizeDelta({140, 140});
+  auto* hand = handElement->sceneObject()->AddComponent<Platform::UI::Image>();
   hand->SetSprite("TutorialHand");
   hand->SetRaycastTarget(false);
+  AddLabel(handElement, "\u25bc", 90);
 
   auto* view = scene.CreateSceneObject("GlassLevelView")->AddComponent<GlassLevelView>();
   view->levels = {GlassLevelDataSO{data.rows}};

@@ -42,6 +42,9 @@ GlassSceneData Read(const DataField& root) {
   data.leftButtonRect = ui["leftButton"].ScreenRect();
   data.rightButtonRect = ui["rightButton"].ScreenRect();
   data.tutorialRect = ui["tutorial"].ScreenRect();
+  data.leftText = ui["leftText"].Text(true);
+  data.rightText = ui["rightText"].Text(true);
+  data.tutorialText = ui["tutorialText"].Text(true);
   return data;
 }
 

@@ -35,6 +35,9 @@ struct GlassSceneData {
   glm::vec4 leftButtonRect{270, 260, 420, 260};
   glm::vec4 rightButtonRect{810, 260, 420, 260};
   glm::vec4 tutorialRect{540, 700, 600, 300};
+  std::string leftText;
+  std::string rightText;
+  std::string tutorialText;
 
   /// Reads the scene's data file; nothing (and one error line) when it is missing or bad.
   static std::optional<GlassSceneData> Load();
