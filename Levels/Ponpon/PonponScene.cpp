@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Levels/Ponpon/PonponBall.h"
+#include "Levels/Ponpon/PonponBodyFollow.h"
 #include "Levels/Ponpon/PonponData.h"
 #include "Levels/Ponpon/PonponLevelview.h"
 #include "Levels/Ponpon/PonponPlayerController.h"
@@ -17,6 +18,8 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Primitive.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -35,6 +38,19 @@ using Common::AnchoredElement;
 using Platform::AnimatorController;
 using Platform::AnimatorState;
 using Platform::AnimatorTransition;
+using Common::Paint;
+using Platform::PrimitiveShape;
+// Looks the data file leaves to the scene: the character stands just behind the ball's plane, a blue
+// capsule body with a pale head, 1.8 m tall; the leg's target, the part that kicks, is a dark shoe.
+constexpr glm::vec4 kBodyColour{0.2f, 0.4f, 0.9f, 1};
+constexpr glm::vec4 kHeadColour{0.98f, 0.85f, 0.7f, 1};
+constexpr glm::vec4 kShoeColour{0.15f, 0.15f, 0.3f, 1};
+constexpr float kBodyBehind = 0.6f;
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
+
 using Platform::SceneObject;
 using Platform::Scene;
 namespace UI = Platform::UI;
@@ -84,7 +100,12 @@ void Build(Scene& scene) {
   auto* rig = player->AddComponent<Platform::Rig>();
   SceneObject* body = scene.CreateSceneObject("Body", player->transform());
   auto* bodyAnimator = AnimatorOn(body, Controller({AnimatorState("Dance", data.danceLength, true)}, false));
+  body->transform()->SetLocalPosition({0, 0, kBodyBehind});
+  Paint(body, kBodyColour);
+  Shape(body, PrimitiveShape::Capsule, {0.8f, 1.7f, 0.6f}, {0, 0.85f, 0});
   SceneObject* head = scene.CreateSceneObject("Head", body->transform());
+  Paint(head, kHeadColour);
+  Shape(head, PrimitiveShape::Sphere, glm::vec3(0.6f), {0, 2.0f, 0});
   auto* headAnimator = AnimatorOn(
       head, Controller({AnimatorState("Smile", data.faceLength, true), AnimatorState("Sad", data.faceLength, true)},
                        false));
@@ -98,6 +119,10 @@ void Build(Scene& scene) {
   legBody->SetIsKinematic(true);
   legBody->SetUseGravity(false);
   legTarget->AddComponent<Platform::BoxCollider>()->SetSize(data.legSize);
+  Paint(legTarget, kShoeColour);
+  auto* follow = body->AddComponent<PonponBodyFollow>();
+  follow->rig = rig;
+  follow->target = legTarget->transform();
   SceneObject* kickZone = scene.CreateSceneObject("KickTrigger", legTarget->transform());
   kickZone->SetTag(PonponBall::kPlayerTag);
   auto* kickTrigger = kickZone->AddComponent<Platform::BoxCollider>();
