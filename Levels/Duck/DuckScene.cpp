@@ -1,8 +1,10 @@
 #include "Levels/Duck/DuckScene.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "Levels/Duck/DuckAimLook.h"
 #include "Levels/Duck/DuckBallCollider.h"
 #include "Levels/Duck/DuckBallController.h"
 #include "Levels/Duck/DuckCannonCotroller.h"
@@ -18,6 +20,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -26,6 +29,36 @@
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/AddLevelScope.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
+using Common::Paint;
+using Platform::PrimitiveShape;
+// Looks the data file leaves to the scene. The stall is a wooden booth a little wider than the view:
+// a back board behind the clowns, a shelf between the two rows, a counter under the lower row and a
+// red awning on top. A clown is a bright body (each its own colour, so a new one is seen to come in)
+// with a white face; the cannon a dark base and barrel low in the view; the ball orange; the aim mark a
+// red square with a cross in it; all of it on a green lawn.
+constexpr glm::vec4 kWood{0.6f, 0.4f, 0.22f, 1};
+constexpr glm::vec4 kBoard{0.95f, 0.9f, 0.75f, 1};
+constexpr glm::vec4 kAwning{0.85f, 0.15f, 0.15f, 1};
+constexpr glm::vec4 kFace{1, 1, 1, 1};
+constexpr glm::vec4 kClownColours[] = {{1.0f, 0.8f, 0.1f, 1}, {0.6f, 0.25f, 0.85f, 1}, {0.1f, 0.6f, 0.95f, 1},
+                                       {0.2f, 0.75f, 0.3f, 1}};
+constexpr glm::vec4 kCannon{0.2f, 0.22f, 0.25f, 1};
+constexpr glm::vec4 kBallColour{1.0f, 0.55f, 0.1f, 1};
+constexpr glm::vec4 kAimColour{1.0f, 0.15f, 0.15f, 0.85f};
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
+
+void Part(Scene& scene, const char* name, Transform* parent, const glm::vec3& at, const glm::vec3& size,
+          const glm::vec4& colour) {
+  SceneObject* part = scene.CreateSceneObject(name, parent);
+  part->transform()->SetLocalPosition(at);
+  Paint(part, colour);
+  Shape(part, PrimitiveShape::Box, size);
+}
+
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::Duck {
@@ -57,13 +90,25 @@ void Build(Scene& scene) {
   // The stall and its clowns, hidden until their chain sends them across.
   SceneObject* stall = scene.CreateSceneObject("Stall");
   stall->transform()->SetPosition(data.stallPosition);
+  Part(scene, "Ground", nullptr, {0, -0.35f, data.stallPosition.z}, {40, 0.1f, 40}, {0.35f, 0.6f, 0.3f, 1});
+  Part(scene, "StallBack", stall->transform(), {0, 2.1f, 1.6f}, {8.6f, 4.6f, 0.2f}, kBoard);
+  Part(scene, "StallShelf", stall->transform(), {0, 2.15f, 0}, {8.6f, 0.12f, 2.8f}, kWood);
+  Part(scene, "StallCounter", stall->transform(), {0, 0.1f, -1.1f}, {8.6f, 0.8f, 0.6f}, kWood);
+  Part(scene, "StallAwning", stall->transform(), {0, 4.6f, -0.2f}, {9.0f, 0.5f, 3.6f}, kAwning);
+  size_t clownIndex = 0;
   auto* clownController = scene.CreateSceneObject("ClownController")->AddComponent<DuckClownController>();
   for (const DuckPondData::Clown& entry : data.clowns) {
     SceneObject* clownObject = scene.CreateSceneObject(entry.name, stall->transform());
     clownObject->SetTag(DuckBallCollider::kEnemyTag);
     clownObject->transform()->SetLocalPosition(entry.start);
     clownObject->AddComponent<Platform::BoxCollider>()->SetSize(data.clownColliderSize);
-    clownObject->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(Platform::Material::Create("Clown"));
+    auto clownMaterial = Platform::Material::Create("Clown");
+    clownMaterial->SetColor(Platform::Color(kClownColours[clownIndex++ % std::size(kClownColours)]));
+    clownObject->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(clownMaterial);
+    Shape(clownObject, PrimitiveShape::Capsule, {0.8f, 1.0f, 0.5f}, {0, -0.2f, 0});
+    SceneObject* face = scene.CreateSceneObject("ClownFace", clownObject->transform());
+    Paint(face, kFace);
+    Shape(face, PrimitiveShape::Sphere, glm::vec3(0.5f), {0, 0.45f, 0});
     clownObject->SetActive(false);
     Clowns clown;
     clown.clownParent = clownObject->transform();
@@ -75,7 +120,11 @@ void Build(Scene& scene) {
   // The cannon: a base that turns, a barrel that tilts, the ball at its muzzle.
   SceneObject* cannonBase = scene.CreateSceneObject("CannonBase");
   cannonBase->transform()->SetPosition(data.cannonPosition);
+  Paint(cannonBase, kCannon);
+  Shape(cannonBase, PrimitiveShape::Box, {0.4f, 0.16f, 0.4f}, {0, -0.14f, 0});
   SceneObject* barrel = scene.CreateSceneObject("CannonBarrel", cannonBase->transform());
+  Paint(barrel, kCannon);
+  Shape(barrel, PrimitiveShape::Box, {0.14f, 0.14f, data.muzzleLength}, {0, 0, 0.5f * data.muzzleLength});
   SceneObject* muzzle = scene.CreateSceneObject("Muzzle", barrel->transform());
   muzzle->transform()->SetLocalPosition({0, 0, data.muzzleLength});
 
@@ -83,6 +132,7 @@ void Build(Scene& scene) {
   auto ballMaterial = Platform::Material::Create("DuckBall", "Lit");
   ballMaterial->SetVector("_BaseMap_ST", {1, 1, 0, 0});
   ballMaterial->SetVector("_EmissionMap_ST", {1, 1, 0, 0});
+  ballMaterial->SetColor(Platform::Color(kBallColour));
   ball->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(ballMaterial);
   auto* ballBody = ball->AddComponent<Platform::Rigidbody>();
   ballBody->SetIsKinematic(true);
@@ -111,8 +161,16 @@ void Build(Scene& scene) {
   // The aim mark lives in screen pixels (an overlay element: its position is its screen point).
   SceneObject* aimMark = scene.CreateSceneObject("AimMark");
   aimMark->transform()->SetPosition({data.aimStart, 0});
-  SceneObject* aimImage = scene.CreateSceneObject("AimImage", aimMark->transform());
-  aimImage->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  UI::RectTransform* aimElement = UI::CreateElement(scene, "AimImage");
+  aimElement->transform()->SetParent(aimMark->transform(), false);
+  aimElement->SetAnchors({0, 0}, {0, 0});
+  aimElement->SetSizeDelta({110, 110});
+  SceneObject* aimImage = aimElement->sceneObject();
+  auto* aimPicture = aimImage->AddComponent<UI::Image>();
+  aimPicture->SetRaycastTarget(false);
+  aimPicture->SetColor(kAimColour);
+  AddLabel(aimElement, "+", 90)->SetColor({1, 1, 1, 1});
+  aimImage->AddComponent<DuckAimLook>();
   aimImage->transform()->SetLocalScale(glm::vec3(0));
 
   auto* cannon = scene.CreateSceneObject("CannonController")->AddComponent<DuckCannonCotroller>();
