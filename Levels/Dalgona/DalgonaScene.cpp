@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "Levels/Dalgona/DalgonaCutPoint.h"
 #include "Levels/Dalgona/DalgonaLevelCameraPinController.h"
 #include "Levels/Dalgona/DalgonaLevelController.h"
 #include "Levels/Dalgona/DalgonaLevelCountdownTimer.h"
@@ -21,6 +24,7 @@
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/PaintableTexture.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -45,9 +49,50 @@ using Platform::AnimatorParameter;
 using Platform::AnimatorParameterType;
 using Platform::AnimatorState;
 using Platform::SceneObject;
+using Platform::PrimitiveShape;
 using Platform::Scene;
 using Platform::Transform;
 namespace UI = Platform::UI;
+
+// Looks the data file leaves to the scene. The biscuit is a thin disc a little wider than its
+// outline, the outline a dark brown line just in front of it, and each cut point a dark red dot on the
+// line until it is cut. The needle is drawn as a steel shaft, 0.45 long (about the biscuit's radius),
+// whose tip touches the biscuit where the needle's ray meets it and which leans back towards the
+// bottom right, as a right hand holds it; a red bead tops it. Hands are skin-coloured, about a third
+// of the biscuit wide. The guards stand behind the table in dark red, the gunner in black.
+constexpr float kDiscDiameter = 0.84f;
+constexpr float kDiscThickness = 0.016f;
+constexpr glm::vec4 kOutlineColour{0.35f, 0.18f, 0.05f, 1};
+constexpr glm::vec4 kCutPointColour{0.6f, 0.05f, 0.05f, 1};
+constexpr glm::vec4 kSteel{0.75f, 0.78f, 0.85f, 1};
+constexpr glm::vec4 kBead{0.9f, 0.15f, 0.15f, 1};
+constexpr glm::vec4 kSkin{0.95f, 0.8f, 0.7f, 1};
+constexpr glm::vec4 kGuard{0.75f, 0.15f, 0.3f, 1};
+constexpr glm::vec4 kGunner{0.1f, 0.1f, 0.12f, 1};
+constexpr float kShaftLength = 0.45f;
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
+
+// The needle's shaft and bead under the needle, whose local +y (its ray) runs into the biscuit; the tip
+// sits `reach` along that ray, on the biscuit's face.
+void NeedleLook(Scene& scene, Transform* needle, float reach) {
+  const glm::vec3 tip{0, reach, 0};
+  // Back towards the camera (local +z is the world's down, local -y towards the camera), to the right.
+  const glm::vec3 lean = glm::normalize(glm::vec3(0.25f, -0.85f, 0.45f));
+  const glm::vec3 up{0, 1, 0};
+  const glm::quat turn = glm::angleAxis(std::acos(glm::dot(up, lean)), glm::normalize(glm::cross(up, lean)));
+  SceneObject* shaft = scene.CreateSceneObject("NeedleShaft", needle);
+  shaft->transform()->SetLocalPosition(tip + lean * (0.5f * kShaftLength));
+  shaft->transform()->SetLocalRotation(turn);
+  Paint(shaft, kSteel);
+  Shape(shaft, PrimitiveShape::Cylinder, {0.014f, kShaftLength, 0.014f});
+  SceneObject* bead = scene.CreateSceneObject("NeedleBead", needle);
+  bead->transform()->SetLocalPosition(tip + lean * kShaftLength);
+  Paint(bead, kBead);
+  Shape(bead, PrimitiveShape::Sphere, glm::vec3(0.05f));
+}
 
 // One box of the fail area, local to the biscuit.
 struct FailBox {
@@ -233,10 +278,12 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   SceneObject* hands = scene.CreateSceneObject("Hands");
   SceneObject* right = scene.CreateSceneObject("RightHand", hands->transform());
   right->transform()->SetLocalPosition(data.rightHand);
-  Paint(right, {0.95f, 0.8f, 0.7f, 1});
+  Paint(right, kSkin);
+  Shape(right, PrimitiveShape::Capsule, {0.24f, 0.6f, 0.16f}, {0, -0.2f, 0});
   SceneObject* left = scene.CreateSceneObject("LeftHand", hands->transform());
   left->transform()->SetLocalPosition(data.leftHand);
-  Paint(left, {0.95f, 0.8f, 0.7f, 1});
+  Paint(left, kSkin);
+  Shape(left, PrimitiveShape::Capsule, {0.24f, 0.6f, 0.16f}, {0, -0.2f, 0});
   level->rightHand = right->transform();
   level->leftHand = left->transform();
 
@@ -245,7 +292,11 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   for (size_t i = 0; i < data.biscuits.size(); ++i) {
     const DalgonaSceneData::Biscuit& b = data.biscuits[i];
     SceneObject* biscuit = scene.CreateSceneObject("Biscuit " + b.name);
-    Paint(biscuit, b.colour);
+    SceneObject* disc = scene.CreateSceneObject("BiscuitDisc", biscuit->transform());
+    disc->transform()->SetLocalPosition({0, 0, 0.5f * kDiscThickness - 0.006f});
+    disc->transform()->SetLocalEulerAngles({90, 0, 0});
+    Paint(disc, b.colour);
+    Shape(disc, PrimitiveShape::Cylinder, {kDiscDiameter, kDiscThickness, kDiscDiameter});
     DalgonaLevelController::LevelBisquitData entry;
     entry.biscuitType = static_cast<BiscuitType>(b.type);
     entry.lineRendPosRot = b.outline;
@@ -257,6 +308,9 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
       auto* collider = point->AddComponent<Platform::SphereCollider>();
       collider->SetRadius(data.hitPointRadius);
       entry.hitPointsColliders.emplace_back(collider);
+      Shape(point, PrimitiveShape::Sphere, glm::vec3(0.05f));
+      point->Get<Platform::Primitive>()->SetColor(Platform::Color(kCutPointColour));
+      point->AddComponent<DalgonaCutPoint>();
     }
     SceneObject* fail = scene.CreateSceneObject("FailArea", biscuit->transform());
     for (const FailBox& box : OffOutlineBoxes(b.points, data.outlineBand, data.failCell)) {
@@ -264,6 +318,8 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
       cell->SetLayer(failLayer);
       cell->transform()->SetLocalPosition(box.center);
       cell->AddComponent<Platform::BoxCollider>()->SetSize(box.size);
+      // The fail area is felt, not seen: its cells are drawn fully transparent.
+      cell->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, box.size, Platform::Color(0, 0, 0, 0));
     }
     for (size_t p = 0; p < b.pieces.size(); ++p) {
       const DalgonaSceneData::Piece& piece = b.pieces[p];
@@ -286,6 +342,8 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   line->SetLoop(true);
   line->SetStartWidth(0.01f);
   line->SetEndWidth(0.01f);
+  line->SetStartColor(Platform::Color(kOutlineColour));
+  line->SetEndColor(Platform::Color(kOutlineColour));
   level->lineRenderer = line;
   SceneObject* cap = scene.CreateSceneObject("BiscuitCap");
   cap->transform()->SetPosition({0, 0, -0.02f});
@@ -298,7 +356,7 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   SceneObject* needleRoot = scene.CreateSceneObject("NeedleRoot", holder->transform());
   SceneObject* needle = scene.CreateSceneObject("Needle", needleRoot->transform());
   needle->transform()->SetLocalEulerAngles({90, 0, 0});
-  Paint(needle, {0.8f, 0.8f, 0.85f, 1});
+  NeedleLook(scene, needle->transform(), -data.needleHolder.z - 0.01f);
   level->levelPen = needle->transform();
   SceneObject* dust = scene.CreateSceneObject("Dust", needle->transform());
   dust->SetActive(false);
@@ -306,10 +364,14 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   for (int i = 0; i < data.characters; ++i) {
     SceneObject* character = scene.CreateSceneObject("Guard " + std::to_string(i));
     character->transform()->SetPosition({-1.5f + 1.5f * static_cast<float>(i), 1.2f, 2});
+    Paint(character, kGuard);
+    Shape(character, PrimitiveShape::Capsule, {0.5f, 1.8f, 0.5f});
     level->drellCharAnimators.emplace_back(character->AddComponent<Platform::Animator>(CharacterController(i)));
   }
   SceneObject* gunner = scene.CreateSceneObject("Gunner");
   gunner->transform()->SetPosition({1.2f, 0.5f, -1.8f});
+  Paint(gunner, kGunner);
+  Shape(gunner, PrimitiveShape::Capsule, {0.5f, 1.8f, 0.5f});
   gunner->SetActive(false);
   std::vector<Platform::Ref<SceneObject>> startModels;
   SceneObject* startModel = scene.CreateSceneObject("Tin");
