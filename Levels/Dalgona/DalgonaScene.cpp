@@ -16,6 +16,7 @@
 #include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
 #include "Levels/Dalgona/DalgonaPinClip.h"
+#include "Levels/Dalgona/DalgonaPinLook.h"
 #include "Levels/Dalgona/DalgonaSceneData.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -391,8 +392,13 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   UI::RectTransform* camPanel = Panel(scene, "CamAnimationPanel", canvas, {0.5f, 0.5f}, {0, 0}, {1080, 1920}, false);
   UI::RectTransform* phase2 = Panel(scene, "Phase2Panel", canvas, {0.5f, 0}, {0, 420}, {800, 80}, false);
   Picture(phase2, {1, 1, 1, 0.6f});
+  // The cracking bar shows its good zone in green under the red pin.
+  UI::RectTransform* zone = Panel(scene, "Zone", phase2, {0, 0}, {0, 0}, {0, 0}, true);
+  zone->SetAnchors({data.pinGoodFrom, 0}, {data.pinGoodTo, 1});
+  Picture(zone, {0.2f, 0.8f, 0.3f, 1});
   UI::RectTransform* pinRect = Panel(scene, "Pin", phase2, {0, 0.5f}, {0, 0}, {20, 100}, true);
   Picture(pinRect, {0.9f, 0.1f, 0.1f, 1});
+  pinRect->sceneObject()->AddComponent<DalgonaPinLook>();
   auto* pin = pinRect->sceneObject()->AddComponent<DalgonaLevelUIPinController>();
   pinRect->sceneObject()->AddComponent<Platform::Animator>(
       PinSweepController(data.pinSweepSeconds, data.pinGoodFrom, data.pinGoodTo, true));
