@@ -6,10 +6,12 @@
 #include "Levels/Beyblade/BeybladeGameManager.h"
 #include "Levels/Dalgona/DalgonaLevelUIPinController.h"
 #include "Levels/Dalgona/DalgonaPinClip.h"
+#include "Levels/Dalgona/DalgonaPinLook.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -29,8 +31,29 @@ using Common::AddLabel;
 using Common::AnchoredElement;
 using Common::Paint;
 using Platform::SceneObject;
+using Platform::PrimitiveShape;
 using Platform::Scene;
 namespace UI = Platform::UI;
+
+// Looks the data file leaves to the scene: the arena is a round sand-coloured dish; the top a flat
+// disc, 0.5 across, with a spindle, and each rope a thin ring round the spindle, growing as it is
+// wound. The pin's bar is dark with its good zone in green and the pin in red, so a tap can be timed.
+constexpr glm::vec4 kArenaColour{0.8f, 0.7f, 0.5f, 1};
+constexpr glm::vec4 kSpindleColour{0.85f, 0.85f, 0.9f, 1};
+constexpr glm::vec4 kBarColour{0.2f, 0.2f, 0.25f, 0.9f};
+constexpr glm::vec4 kZoneColour{0.2f, 0.8f, 0.3f, 1};
+constexpr glm::vec4 kPinColour{0.95f, 0.15f, 0.1f, 1};
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
+
+UI::Image* Picture(UI::RectTransform* rect, const glm::vec4& colour) {
+  auto* image = rect->sceneObject()->AddComponent<UI::Image>();
+  image->SetColor(colour);
+  image->SetRaycastTarget(false);
+  return image;
+}
 
 BeybladeSceneData Read(const Common::DataField& root) {
   BeybladeSceneData d;
@@ -81,11 +104,16 @@ void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
 
   SceneObject* arena = scene.CreateSceneObject("Arena");
   arena->transform()->SetLocalScale({3, 0.05f, 3});
-  Paint(arena, {0.5f, 0.5f, 0.55f, 1});
+  Paint(arena, kArenaColour);
+  Shape(arena, PrimitiveShape::Cylinder, glm::vec3(1));
 
   SceneObject* top = scene.CreateSceneObject("Beyblade");
   top->transform()->SetPosition(data.beyblade);
   Paint(top, data.topColor);
+  Shape(top, PrimitiveShape::Cylinder, {0.5f, 0.12f, 0.5f});
+  SceneObject* spindle = scene.CreateSceneObject("Spindle", top->transform());
+  Paint(spindle, kSpindleColour);
+  Shape(spindle, PrimitiveShape::Cylinder, {0.08f, 0.3f, 0.08f}, {0, 0.15f, 0});
   auto* topAnim = top->AddComponent<Platform::Animator>(TopController());
 
   SceneObject* ropeGroup = scene.CreateSceneObject("Ropes");
@@ -96,6 +124,7 @@ void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
     rope->transform()->SetLocalPosition(data.ropes[i].position);
     rope->transform()->SetLocalScale(data.ropes[i].scale);
     Paint(rope, data.ropeColor);
+    Shape(rope, PrimitiveShape::Cylinder, glm::vec3(1));
     ropes.emplace_back(rope->transform());
   }
   SceneObject* cloudObject = scene.CreateSceneObject("Cloud");
@@ -110,9 +139,13 @@ void BuildBeybladeScene(Scene& scene, const BeybladeSceneData& data) {
   SceneObject* releaseTut = Hint(scene, "ReleaseTutorial", canvas, "Tap in the zone to launch");
   releaseTut->SetActive(false);
   UI::RectTransform* bar = AnchoredElement(scene, "Bar", canvas, {0.5f, 0}, {0, 380}, {800, 80});
-  bar->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  Picture(bar, kBarColour);
+  UI::RectTransform* zone = AnchoredElement(scene, "Zone", bar, {0, 0}, {0, 0}, {0, 0});
+  zone->SetAnchors({data.pinGoodFrom, 0}, {data.pinGoodTo, 1});
+  Picture(zone, kZoneColour);
   UI::RectTransform* pinRect = AnchoredElement(scene, "Pin", bar, {0, 0.5f}, {0, 0}, {20, 100});
-  pinRect->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  Picture(pinRect, kPinColour);
+  pinRect->sceneObject()->AddComponent<DalgonaChallange::DalgonaPinLook>();
   auto* pin = pinRect->sceneObject()->AddComponent<DalgonaChallange::DalgonaLevelUIPinController>();
   pinRect->sceneObject()->AddComponent<Platform::Animator>(
       DalgonaChallange::PinSweepController(data.pinSweepSeconds, data.pinGoodFrom, data.pinGoodTo, false));

@@ -9,6 +9,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/Time/Time.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/BeybladeBot.h"
@@ -179,6 +180,31 @@ TEST(BeybladeDataTest, TheShippedFileParsesAndAFaultIsNamed) {
   Log::Capture log;
   EXPECT_FALSE(Vorn::Game::Levels::Beyblade::BeybladeSceneData::Parse(R"({"fillSpeed": 0})").has_value());
   EXPECT_EQ(log.Count(Log::Level::Error, "fillSpeed"), 1);
+}
+
+
+TEST_F(BeybladeTest, ThePinIsSeenInTheGreenZoneWhenATapWouldLaunch) {
+  LevelHarness harness;
+  Load(harness);
+  const auto data = Vorn::Game::Levels::Beyblade::BeybladeSceneData::Load();
+  ASSERT_TRUE(data.has_value());
+  Platform::Pointer::Press({540, 960});
+  ASSERT_TRUE(Player::RunUntil([&] { return input->inputLock; }, 5.0));
+  const auto* pin = game->barControl->sceneObject()->Get<Platform::UI::RectTransform>();
+  float lowest = 1, highest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Player::Step();
+    const float along = pin->anchorMin().x;
+    lowest = std::min(lowest, along);
+    highest = std::max(highest, along);
+    // A frame's slack at the zone's edges, where the clip reports on the frame after it crosses.
+    if (!game->barControl->cookieCrackStatus) {
+      EXPECT_GE(along, data->pinGoodFrom - 0.03f) << frame;
+      EXPECT_LE(along, data->pinGoodTo + 0.03f) << frame;
+    }
+  }
+  EXPECT_LT(lowest, 0.1f);
+  EXPECT_GT(highest, 0.9f);
 }
 
 }  // namespace
