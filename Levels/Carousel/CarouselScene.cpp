@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <optional>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "Levels/Carousel/CarouselCameraController.h"
@@ -14,6 +17,7 @@
 #include "Levels/Carousel/CarouselLevelController.h"
 #include "Levels/Carousel/CarouselPlayerController.h"
 #include "Levels/Carousel/CarouselSceneData.h"
+#include "Levels/Carousel/CarouselShirtLook.h"
 #include "Levels/Carousel/CarouselUIController.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -21,6 +25,36 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Primitive.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
+using Common::Paint;
+using Platform::PrimitiveShape;
+// Looks the data file leaves to the scene. A person is trousers and a shirt (capsules) under a pale
+// head, 1.9 m tall, all in white until the colours are dealt; each shirt texture is then seen in the
+// colour its name says (red, blue, green, yellow, purple, in the file's order). The player wears a
+// white marker over the head. The ride's floor is a warm red, its edge a low white fence (the walls
+// keep their full height for the bodies), the exit cars bright orange, the killers in black. Hints
+// are at least 48 px on the 1080 px wide screen, 20 px in the small window.
+constexpr glm::vec4 kShirtColours[] = {{0.9f, 0.15f, 0.15f, 1}, {0.15f, 0.35f, 0.95f, 1}, {0.15f, 0.75f, 0.25f, 1},
+                                       {1.0f, 0.85f, 0.1f, 1}, {0.6f, 0.2f, 0.8f, 1}};
+constexpr glm::vec4 kUndealt{0.92f, 0.92f, 0.92f, 1};
+constexpr glm::vec4 kSkin{0.95f, 0.8f, 0.68f, 1};
+constexpr glm::vec4 kMarker{1, 1, 1, 1};
+constexpr glm::vec4 kFloor{0.7f, 0.3f, 0.25f, 1};
+constexpr glm::vec4 kFence{0.95f, 0.95f, 0.9f, 1};
+constexpr glm::vec4 kCar{1.0f, 0.5f, 0.05f, 1};
+constexpr glm::vec4 kKiller{0.08f, 0.08f, 0.1f, 1};
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
+
+// A body's collider is felt, not seen (the model shows the person): drawn fully transparent.
+void Unseen(SceneObject* object) {
+  object->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, glm::vec3(1), Platform::Color(0, 0, 0, 0));
+}
+
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Image.h"
@@ -66,10 +100,10 @@ RectTransform* Element(Scene& scene, const std::string& name, glm::vec2 centre, 
 }
 
 Platform::UI::Text* Label(Scene& scene, const std::string& name, RectTransform* parent, glm::vec2 size,
-                          const std::string& text) {
+                          const std::string& text, int fontSize) {
   RectTransform* element = Platform::UI::CreateElement(scene, name, parent);
   element->SetSizeDelta(size);
-  return AddLabel(element, text);
+  return AddLabel(element, text, fontSize);
 }
 
 // A model object with an animator and shirt and trousers renderers, under `parent`.
@@ -87,6 +121,15 @@ Model MakeModel(Scene& scene, const std::string& name, Transform* parent) {
   model.shirt = scene.CreateSceneObject("Shirt", model.object->transform())->AddComponent<Platform::SkinnedMeshRenderer>();
   model.bottom =
       scene.CreateSceneObject("Bottom", model.object->transform())->AddComponent<Platform::SkinnedMeshRenderer>();
+  auto clothes = Platform::Material::Create("Clothes");
+  clothes->SetColor(Platform::Color(kUndealt));
+  model.shirt->SetSharedMaterial(clothes);
+  model.bottom->SetSharedMaterial(clothes);
+  Shape(model.shirt->sceneObject(), PrimitiveShape::Capsule, {0.6f, 0.8f, 0.45f}, {0, 1.15f, 0});
+  Shape(model.bottom->sceneObject(), PrimitiveShape::Capsule, {0.5f, 0.85f, 0.4f}, {0, 0.45f, 0});
+  SceneObject* head = scene.CreateSceneObject("Head", model.object->transform());
+  Paint(head, kSkin);
+  Shape(head, PrimitiveShape::Sphere, glm::vec3(0.42f), {0, 1.7f, 0});
   return model;
 }
 
@@ -119,7 +162,8 @@ void BuildCarouselScene(Scene& scene) {
   SceneObject* floor = scene.CreateSceneObject("CarouselFloor", carousel->transform());
   floor->transform()->SetLocalScale(glm::vec3(data.carouselRadius * 2.0f, 0.2f, data.carouselRadius * 2.0f));
   floor->transform()->SetLocalPosition(glm::vec3(0.0f, -0.1f, 0.0f));
-  floor->AddComponent<Platform::MeshRenderer>();
+  Paint(floor, kFloor);
+  Shape(floor, PrimitiveShape::Cylinder, glm::vec3(1));
   // The edge: a ring of walls nobody can run through.
   constexpr int kWalls = 32;
   const float wallLength = 2.0f * glm::pi<float>() * data.edgeRadius / kWalls + 0.2f;
@@ -131,6 +175,8 @@ void BuildCarouselScene(Scene& scene) {
         {std::sin(radians) * data.edgeRadius, 0.5f, std::cos(radians) * data.edgeRadius});
     wall->transform()->SetLocalEulerAngles({0.0f, degrees, 0.0f});
     wall->AddComponent<Platform::BoxCollider>()->SetSize({wallLength, 3.0f, 0.5f});
+    Paint(wall, kFence);
+    Shape(wall, PrimitiveShape::Box, {wallLength, 0.6f, 0.3f}, {0, -0.2f, 0});
   }
 
   // The player: moves on this object, faces its way on the model, its group trailing behind.
@@ -140,12 +186,26 @@ void BuildCarouselScene(Scene& scene) {
   FloorBody(playerObject);
   auto* playerBody = playerObject->AddComponent<Platform::SphereCollider>();
   playerBody->SetRadius(0.4f);
+  Unseen(playerObject);
   auto* player = playerObject->AddComponent<CarouselPlayerController>();
   player->movementMult = data.playerSpeed;
   player->rotationMult = data.playerTurnRate;
   player->shirtRef = playerModel.shirt;
   player->bottomRef = playerModel.bottom;
   player->exCharHolder = Slots(scene, playerModel.object->transform(), data.playerSlots);
+  SceneObject* marker = scene.CreateSceneObject("PlayerMarker", playerModel.object->transform());
+  Paint(marker, kMarker);
+  Shape(marker, PrimitiveShape::Box, {0.35f, 0.35f, 0.35f}, {0, 2.35f, 0});
+  std::vector<std::pair<std::shared_ptr<Platform::Texture>, glm::vec4>> shirtColours;
+  for (std::size_t i = 0; i < level->charTextures.size(); ++i) {
+    shirtColours.emplace_back(level->charTextures[i], kShirtColours[i % std::size(kShirtColours)]);
+  }
+  auto dress = [&shirtColours](const Model& model) {
+    auto* look = model.object->AddComponent<CarouselShirtLook>();
+    look->renderers = {model.shirt, model.bottom};
+    look->colours = shirtColours;
+  };
+  dress(playerModel);
   // The sensor on an object of its own, so that only it (not the body's collider too) collects.
   SceneObject* playerSensorObject = scene.CreateSceneObject("Sensor", playerObject->transform());
   auto* playerSensor = playerSensorObject->AddComponent<Platform::SphereCollider>();
@@ -158,11 +218,13 @@ void BuildCarouselScene(Scene& scene) {
     SceneObject* personObject = scene.CreateSceneObject("Person " + std::to_string(i), carousel->transform());
     personObject->transform()->SetLocalPosition(data.people[i]);
     const Model model = MakeModel(scene, "Person", personObject->transform());
+    dress(model);
     auto* body = FloorBody(personObject);
     body->SetDrag(5.0f);  // a pushed person comes to rest
     auto* solid = personObject->AddComponent<Platform::CapsuleCollider>();
     solid->SetRadius(0.35f);
     solid->SetHeight(1.8f);
+    Unseen(personObject);
     SceneObject* claim = scene.CreateSceneObject("ClaimParticle", personObject->transform());
     claim->SetActive(false);
     auto* person = personObject->AddComponent<CarouselExCharController>();
@@ -192,11 +254,17 @@ void BuildCarouselScene(Scene& scene) {
     auto* box = car->AddComponent<Platform::BoxCollider>();
     box->SetSize(data.carSize);
     box->SetIsTrigger(true);
-    car->AddComponent<Platform::MeshRenderer>();
+    Paint(car, kCar);
   }
   exits->SetActive(false);
 
   SceneObject* killers = scene.CreateSceneObject("KillerMen");
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* killer = scene.CreateSceneObject("Killer " + std::to_string(i), killers->transform());
+    killer->transform()->SetPosition(data.playerStart + glm::vec3(-2.0f + 2.0f * static_cast<float>(i), 0, 4.0f));
+    Paint(killer, kKiller);
+    Shape(killer, PrimitiveShape::Capsule, {0.6f, 1.9f, 0.6f}, {0, 0.95f, 0});
+  }
   killers->SetActive(false);
 
   // The camera starts where it keeps the player in view, which is the follow offset it keeps.
@@ -212,17 +280,17 @@ void BuildCarouselScene(Scene& scene) {
   // The screen.
   const glm::vec2 wide(900.0f, 160.0f);
   RectTransform* startHint = Element(scene, "StartTutorial", {540, 1000}, wide, true);
-  Label(scene, "Text", startHint, wide, "TAP TO START");
+  Label(scene, "Text", startHint, wide, "TAP TO START", 72);
   RectTransform* swerveHint = Element(scene, "SwerveTutorial", {540, 500}, wide, false);
-  Label(scene, "Text", swerveHint, wide, "SWIPE TO MOVE");
+  Label(scene, "Text", swerveHint, wide, "SWIPE TO MOVE", 64);
   RectTransform* findHint = Element(scene, "FindPeopleTutorial", {540, 1300}, wide, true);
-  Label(scene, "Text", findHint, wide, "COLLECT EXACTLY THE RIGHT NUMBER OF YOUR COLOUR");
+  Label(scene, "Text", findHint, wide, "COLLECT EXACTLY THE RIGHT NUMBER OF YOUR COLOUR", 48);
   RectTransform* exitHint = Element(scene, "RunToExitTutorial", {540, 1300}, wide, false);
-  Label(scene, "Text", exitHint, wide, "RUN TO AN EXIT!");
+  Label(scene, "Text", exitHint, wide, "RUN TO AN EXIT!", 72);
   RectTransform* counterHolder = Element(scene, "CollectedAmount", {540, 1560}, {300, 120}, false);
-  Platform::UI::Text* counter = Label(scene, "CollectedAmountText", counterHolder, {300, 120}, "");
+  Platform::UI::Text* counter = Label(scene, "CollectedAmountText", counterHolder, {300, 120}, "", 80);
   RectTransform* timer = Element(scene, "Timer", {540, 1750}, {300, 140}, false);
-  Platform::UI::Text* clock = Label(scene, "TimerText", timer, {300, 140}, "");
+  Platform::UI::Text* clock = Label(scene, "TimerText", timer, {300, 140}, "", 80);
 
   RectTransform* joystickArea = Element(scene, "Joystick", {540, 960}, {1080, 1920}, false);
   auto* joystick = joystickArea->sceneObject()->AddComponent<CarouselJoystick>();
