@@ -1,5 +1,6 @@
 #include "Levels/FiveStones/FiveStonesScene.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,9 @@
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/CameraBrain.h"
+#include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/VirtualCamera.h"
 #include "Platform/Scene/Scene.h"
@@ -28,6 +31,7 @@
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 
 namespace Vorn::Game::Levels::FStone {
@@ -36,10 +40,28 @@ namespace {
 using Common::AddButton;
 using Common::AddLabel;
 using Common::ScreenElement;
+using Common::Paint;
 using Platform::SceneObject;
+using Platform::PrimitiveShape;
 using Platform::Scene;
 using Platform::Transform;
 namespace UI = Platform::UI;
+
+// Looks the data file leaves to the scene. The floor is a wooden table top; the marbles bright
+// stones, each its own colour, in a red pouch until they are scattered; a falling stone's shadow a soft
+// dark disc on the table. The hand is an open skin-coloured palm, as wide as three stones. The
+// start button is a green bar, the tutorial's button the same; the joystick a pale ring and knob.
+constexpr glm::vec4 kTable{0.6f, 0.42f, 0.25f, 1};
+constexpr glm::vec4 kPouch{0.8f, 0.15f, 0.2f, 1};
+constexpr glm::vec4 kStoneColours[] = {{0.95f, 0.25f, 0.2f, 1}, {0.2f, 0.5f, 0.95f, 1}, {1.0f, 0.8f, 0.1f, 1},
+                                       {0.25f, 0.8f, 0.35f, 1}, {0.75f, 0.3f, 0.85f, 1}};
+constexpr glm::vec4 kShadow{0, 0, 0, 0.4f};
+constexpr glm::vec4 kSkin{0.95f, 0.78f, 0.65f, 1};
+constexpr glm::vec4 kButton{0.2f, 0.7f, 0.3f, 1};
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
 
 constexpr glm::vec4 kFullScreen{540, 960, 1080, 1920};
 
@@ -99,7 +121,7 @@ void Build(Scene& scene) {
   floor->SetLayer(data.floorLayer);
   floor->transform()->SetPosition(data.floorCenter);
   floor->AddComponent<Platform::BoxCollider>()->SetSize(data.floorSize);
-  floor->AddComponent<Platform::MeshRenderer>();
+  Paint(floor, kTable);
 
   SceneObject* startPoint = scene.CreateSceneObject("StartPosition");
   startPoint->transform()->SetPosition(data.startPosition);
@@ -113,7 +135,8 @@ void Build(Scene& scene) {
   // The pouch stands where the marbles start; it gives way to the marbles when they are released.
   SceneObject* pouch = scene.CreateSceneObject("Pouch");
   pouch->transform()->SetPosition(data.startPosition);
-  pouch->AddComponent<Platform::MeshRenderer>();
+  Paint(pouch, kPouch);
+  Shape(pouch, PrimitiveShape::Sphere, glm::vec3(0.35f));
   SceneObject* marbleRoot = scene.CreateSceneObject("Marbles");
   for (size_t i = 0; i < data.spots.size(); ++i) {
     SceneObject* spot = scene.CreateSceneObject("MarbleSpot" + std::to_string(i));
@@ -124,13 +147,19 @@ void Build(Scene& scene) {
     SceneObject* marble = scene.CreateSceneObject("Marble" + std::to_string(i), marbleRoot->transform());
     marble->transform()->SetPosition(data.startPosition);
     marble->AddComponent<Platform::SphereCollider>()->SetRadius(data.marbleRadius);
+    // The body is felt, not seen (the mesh below shows the stone): drawn fully transparent.
+    marble->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0), Platform::Color(0, 0, 0, 0));
     auto* body = marble->AddComponent<Platform::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
     SceneObject* mesh = scene.CreateSceneObject("Mesh", marble->transform());
-    mesh->AddComponent<Platform::MeshRenderer>();
+    Paint(mesh, kStoneColours[static_cast<size_t>(i) % std::size(kStoneColours)]);
+    Shape(mesh, PrimitiveShape::Sphere, glm::vec3(2 * data.marbleRadius));
     SceneObject* shadow = scene.CreateSceneObject("FakeShadow" + std::to_string(i));
-    shadow->AddComponent<Platform::MeshRenderer>()->SetShadowCastingMode(Platform::ShadowCastingMode::Off);
+    Paint(shadow, kShadow);
+    shadow->Get<Platform::MeshRenderer>()->SetShadowCastingMode(Platform::ShadowCastingMode::Off);
+    // The shadow is laid flat by turning its local XY onto the floor.
+    Shape(shadow, PrimitiveShape::Quad, {2.2f * data.marbleRadius, 2.2f * data.marbleRadius, 0});
     shadow->SetActive(false);
     auto* ball = marble->AddComponent<FStoneBall>();
     ball->gameManager = gameManager;
@@ -145,6 +174,8 @@ void Build(Scene& scene) {
   // The hand: a trigger that catches, and the animator whose throw clip throws.
   SceneObject* hand = scene.CreateSceneObject("Hand");
   hand->transform()->SetPosition(data.startPosition);
+  Paint(hand, kSkin);
+  Shape(hand, PrimitiveShape::Box, {0.5f, 0.1f, 0.4f}, {0, -0.05f, 0});
   auto* handShape = hand->AddComponent<Platform::SphereCollider>();
   handShape->SetRadius(data.handRadius);
   handShape->SetIsTrigger(true);
@@ -157,16 +188,21 @@ void Build(Scene& scene) {
   // Screen UI.
   UI::RectTransform* tapToStartObject = ScreenElement(scene, "TapToStartObject", kFullScreen);
   auto* tapToStart =
-      AddButton(scene, ScreenElement(scene, "TapToStart", data.startButton, tapToStartObject), "TAP TO START", 56);
+      AddButton(scene, ScreenElement(scene, "TapToStart", data.startButton, tapToStartObject), "TAP TO START", 72);
+  tapToStart->sceneObject()->Get<UI::Image>()->SetColor(kButton);
 
   UI::RectTransform* inGameUI = ScreenElement(scene, "InGameUI", kFullScreen);
   UI::RectTransform* stickArea = ScreenElement(scene, "JoystickArea", kFullScreen, inGameUI);
   stickArea->sceneObject()->AddComponent<UI::Image>()->SetColor({1, 1, 1, 0});
   UI::RectTransform* stickBase = ScreenElement(scene, "JoystickBase", {540, 400, 2 * data.joystickRange, 2 * data.joystickRange}, stickArea);
-  stickBase->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  auto* stickRing = stickBase->sceneObject()->AddComponent<UI::Image>();
+  stickRing->SetRaycastTarget(false);
+  stickRing->SetColor({1, 1, 1, 0.35f});
   UI::RectTransform* stickKnob = UI::CreateElement(scene, "JoystickKnob", stickBase);
   stickKnob->SetSizeDelta(glm::vec2(data.joystickRange));
-  stickKnob->sceneObject()->AddComponent<UI::Image>()->SetRaycastTarget(false);
+  auto* knob = stickKnob->sceneObject()->AddComponent<UI::Image>();
+  knob->SetRaycastTarget(false);
+  knob->SetColor({1, 1, 1, 0.75f});
   auto* joyStick = stickArea->sceneObject()->AddComponent<FStoneJoyStick>();
   joyStick->background = stickBase;
   joyStick->handle = stickKnob;
@@ -182,7 +218,8 @@ void Build(Scene& scene) {
   UI::RectTransform* catchBallText = ScreenElement(scene, "CatchBallText", kFullScreen, inGameUI);
   Label(scene, "CatchBallLabel", {540, 1200, 900, 160}, catchBallText, "CATCH THE STONE!", 72);
   auto* swipeToPlay =
-      AddButton(scene, ScreenElement(scene, "SwipeToPlay", data.tutorialButton, catchBallText), "PLAY", 56);
+      AddButton(scene, ScreenElement(scene, "SwipeToPlay", data.tutorialButton, catchBallText), "PLAY", 72);
+  swipeToPlay->sceneObject()->Get<UI::Image>()->SetColor(kButton);
   catchBallText->sceneObject()->SetActive(false);
   inGameUI->sceneObject()->SetActive(false);
 
