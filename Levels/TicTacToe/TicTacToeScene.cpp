@@ -7,6 +7,7 @@
 #include "Levels/TicTacToe/XOX_CameraSet.h"
 #include "Levels/TicTacToe/XOX_GameManager.h"
 #include "Levels/TicTacToe/XOX_Hand.h"
+#include "Levels/TicTacToe/XOX_MarkLook.h"
 #include "Levels/TicTacToe/XOX_Node.h"
 #include "Levels/TicTacToe/XOX_NodeManager.h"
 #include "Levels/TicTacToe/XOX_UIManager.h"
@@ -16,6 +17,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Color.h"
 #include "Platform/Render/Material.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Button.h"
@@ -34,8 +36,52 @@ using Platform::AnimatorController;
 using Platform::AnimatorLayer;
 using Platform::AnimatorState;
 using Platform::SceneObject;
+using Platform::PrimitiveShape;
 using Platform::Scene;
 namespace UI = Platform::UI;
+
+// Looks the data file leaves to the scene. A hand is a palm the size of a third of a cell holding a
+// dark pen whose tip is where the hand's move puts it, over the cell's centre; the palm rests on the
+// cell's near edge (the opponent's on the far edge), so the mark being drawn stays in view. A mark is an X of two bars or an
+// O ring, a little smaller than the cell: the player's blue, the opponent's red. The menu's buttons
+// are the two symbols on white tiles.
+constexpr glm::vec4 kPlayerMark{0.15f, 0.35f, 0.95f, 1};
+constexpr glm::vec4 kEnemyMark{0.9f, 0.15f, 0.15f, 1};
+constexpr glm::vec4 kPenColour{0.15f, 0.15f, 0.2f, 1};
+
+void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
+
+SceneObject* Stroke(Scene& scene, const char* name, SceneObject* parent, PrimitiveShape shape, const glm::vec3& size,
+                   float height, float turn, const glm::vec4& colour) {
+  SceneObject* stroke = scene.CreateSceneObject(name, parent->transform());
+  stroke->transform()->SetLocalPosition({0, height, 0});
+  stroke->transform()->SetLocalEulerAngles({0, turn, 0});
+  Paint(stroke, colour);
+  Shape(stroke, shape, size);
+  return stroke;
+}
+
+// The X and the O a cell can show, hidden until a hand draws one, just above the cell's top.
+void AddMarks(Scene& scene, SceneObject* cell, XOX_NodeManager* nodeManager, const TicTacToeSceneData& data) {
+  const float top = 0.5f * data.cellSize.y + 0.005f;
+  SceneObject* x = scene.CreateSceneObject("MarkX", cell->transform());
+  Stroke(scene, "Bar", x, PrimitiveShape::Box, {0.4f, 0.01f, 0.07f}, top, 45, kPlayerMark);
+  Stroke(scene, "Bar", x, PrimitiveShape::Box, {0.4f, 0.01f, 0.07f}, top + 0.002f, -45, kPlayerMark);
+  SceneObject* o = scene.CreateSceneObject("MarkO", cell->transform());
+  Stroke(scene, "Ring", o, PrimitiveShape::Cylinder, {0.36f, 0.01f, 0.36f}, top, 0, kPlayerMark);
+  Stroke(scene, "Hole", o, PrimitiveShape::Cylinder, {0.22f, 0.01f, 0.22f}, top + 0.003f, 0, data.cellColour);
+  x->SetActive(false);
+  o->SetActive(false);
+  auto* look = cell->AddComponent<XOX_MarkLook>();
+  look->node = cell->Get<XOX_Node>();
+  look->nodeManager = nodeManager;
+  look->xMark = x;
+  look->oMark = o;
+  look->playerColour = kPlayerMark;
+  look->enemyColour = kEnemyMark;
+}
 
 // The pen touches the paper a little after the clip starts and lifts before its end; the end event
 // sends the hand back to rest.
@@ -66,9 +112,16 @@ SceneObject* Marker(Scene& scene, const std::string& name, const glm::vec3& posi
 XOX_Hand* CreateHand(Scene& scene, const std::string& name, const TicTacToeHandData& data, bool isPlayer) {
   SceneObject* object = Marker(scene, name, data.idle);
   SceneObject* model = scene.CreateSceneObject("Model", object->transform());
+  // Where the hand's move leaves it, relative to the cell it draws on (see XOX_Hand's move): the pen's
+  // tip goes back over the cell, the palm sits behind the pen, off the cell's middle.
+  const glm::vec3 toCell = isPlayer ? glm::vec3(-0.112f, 0, 0.5f) : glm::vec3(0.06f, 0, -0.58f);
+  const glm::vec3 behind = isPlayer ? glm::vec3(0.12f, 0, -0.3f) : glm::vec3(-0.12f, 0, 0.3f);
   Paint(model, data.colour);
+  Shape(model, PrimitiveShape::Box, {0.2f, 0.08f, 0.26f}, toCell + behind + glm::vec3(0, 0.05f, 0));
   SceneObject* pen = scene.CreateSceneObject("Pen", model->transform());
-  pen->transform()->SetLocalPosition({0, -0.15f, 0});
+  pen->transform()->SetLocalPosition(toCell + glm::vec3(0, -0.12f, 0));
+  Paint(pen, kPenColour);
+  Shape(pen, PrimitiveShape::Cylinder, {0.03f, 0.3f, 0.03f});
   pen->SetActive(false);
   auto* hand = object->AddComponent<XOX_Hand>();
   hand->handTransform = object->transform();
@@ -138,6 +191,7 @@ void BuildTicTacToeScene(Scene& scene, const TicTacToeSceneData& data) {
     node->nodeData.nodeNumber = static_cast<int>(i);
     node->nodeManager = nodeManager;
     nodeManager->nodes.push_back(node);
+    AddMarks(scene, cell, nodeManager, data);
     cell->SetActive(false);
     gameManager->activateWhenStartToPlay.push_back(cell);
   }
