@@ -20,6 +20,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Random/Random.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
@@ -343,6 +344,42 @@ TEST_F(TicTacToeTest, OCrossFadesIntoItsClipXStartsAtOnceAndTheOpponentDrawsTheO
     EXPECT_EQ(board->playerShapeNumber, shape);
     ASSERT_TRUE(Player::RunUntil([&] { return board->enemyHand->IsAnimating(); }, 3.0));
     EXPECT_EQ(board->enemyHand->ShapeNumber(), 1 - shape);
+  }
+}
+
+TEST_F(TicTacToeTest, ATakenCellShowsItsTakersSymbolInItsColourOnceTheHandDrawsIt) {
+  LoadAlone();
+  Pick(1);
+  auto mark = [&](int cell, const std::string& name) -> Platform::SceneObject* {
+    for (Platform::Transform* child : board->nodes[cell]->transform()->Children()) {
+      if (child->sceneObject()->name() == name) return child->sceneObject();
+    }
+    return nullptr;
+  };
+  auto colour = [&](int cell, const std::string& name) {
+    return mark(cell, name)->transform()->Children().front()->sceneObject()->Get<Platform::Renderer>()
+        ->EffectiveColor("_BaseColor");
+  };
+  TapCell(4);
+  ASSERT_TRUE(mark(4, "MarkX") && mark(4, "MarkO"));
+  EXPECT_FALSE(mark(4, "MarkX")->activeSelf()) << "the hand is still on its way";
+  int enemyCell = -1;
+  ASSERT_TRUE(Player::RunUntil([&] {
+    for (int i = 0; i < 9; ++i) {
+      if (Taken(i) && !board->nodes[i]->nodeData.playerOrNPC) enemyCell = i;
+    }
+    return enemyCell >= 0 && !board->enemyHand->IsProcessing();
+  }, 6.0));
+  Player::Step();
+  EXPECT_TRUE(mark(4, "MarkX")->activeSelf());
+  EXPECT_FALSE(mark(4, "MarkO")->activeSelf());
+  EXPECT_GT(colour(4, "MarkX").b, colour(4, "MarkX").r) << "the player's marks are blue";
+  EXPECT_TRUE(mark(enemyCell, "MarkO")->activeSelf());
+  EXPECT_FALSE(mark(enemyCell, "MarkX")->activeSelf());
+  EXPECT_GT(colour(enemyCell, "MarkO").r, colour(enemyCell, "MarkO").b) << "the opponent's marks are red";
+  for (int i = 0; i < 9; ++i) {
+    if (i == 4 || i == enemyCell) continue;
+    EXPECT_FALSE(mark(i, "MarkX")->activeSelf() || mark(i, "MarkO")->activeSelf()) << i;
   }
 }
 
