@@ -1,5 +1,7 @@
 // The carousel's rules checked on the loaded scene: the colours dealt at the start, the counter, the
 // camera's start on any press, the leaders' hunt and their cars, and the data checks.
+#include <array>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +47,28 @@ TEST_F(CarouselLevelTest, ColoursAreDealtSoEachLeaderHasItsOwnAndTheFifthIsThePl
     EXPECT_EQ(Hero()->shirtRef->EffectiveTexture("_MainTex"), Level()->charTextures[own]);
     EXPECT_EQ(Person(0)->shirtRef->EffectiveTexture("_MainTex"), Level()->charTextures[Person(0)->textureID]);
   }
+}
+
+TEST_F(CarouselLevelTest, EveryoneIsSeenInOneColourPerShirtOnceTheColoursAreDealt) {
+  Load();
+  auto seen = [](const Platform::Renderer* renderer) {
+    const Platform::Color c = renderer->EffectiveColor("_BaseColor");
+    return std::array<float, 3>{c.r, c.g, c.b};
+  };
+  const auto undealt = seen(Hero()->shirtRef.get());
+  for (int k = 0; k < 25; ++k) EXPECT_EQ(seen(Person(k)->shirtRef.get()), undealt) << k;
+  Start();
+  Player::Step();
+  std::map<int, std::array<float, 3>> byShirt{{Hero()->GetPlayerID(), seen(Hero()->shirtRef.get())}};
+  for (int k = 0; k < 25; ++k) {
+    const auto shirt = seen(Person(k)->shirtRef.get());
+    EXPECT_EQ(seen(Person(k)->bottomRef.get()), shirt) << k;
+    const auto [at, added] = byShirt.emplace(Person(k)->textureID, shirt);
+    EXPECT_EQ(at->second, shirt) << k;
+  }
+  std::set<std::array<float, 3>> colours{undealt};
+  for (const auto& [id, colour] : byShirt) colours.insert(colour);
+  EXPECT_EQ(colours.size(), 6u) << "five shirt colours, none the undealt one";
 }
 
 TEST_F(CarouselLevelTest, TheCounterTurnsRedExactlyAtTheTarget) {
