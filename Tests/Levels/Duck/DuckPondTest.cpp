@@ -17,6 +17,7 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Random/Random.h"
+#include "Platform/UI/RectTransform.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/DuckBot.h"
 
@@ -101,6 +102,25 @@ TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
   EXPECT_EQ(balls->explodeParticle->playCount(), 1);
   EXPECT_EQ(ClownPositions(*clowns), frozen);
   EXPECT_EQ(Count("duck_events.level_completed"), 1);
+}
+
+TEST_F(DuckPondTest, TheAimMarksPictureIsDrawnWhereTheDragHasMovedTheMark) {
+  LevelHarness harness;
+  Load(harness);
+  Player::RunFor(1.0);  // the opening animation has grown the picture
+  const auto* picture = view->aimImage->sceneObject()->Get<Platform::UI::RectTransform>();
+  ASSERT_NE(picture, nullptr);
+  const glm::vec2 start = Aim();
+  Platform::Pointer::Press(start);
+  Player::Step();
+  Platform::Pointer::MoveTo(start + glm::vec2(200, 150));
+  Player::RunFor(0.5);
+  EXPECT_GT(glm::distance(Aim(), start), 100.0f) << "the drag moves the aim mark";
+  const Platform::UI::Rect drawn = picture->DrawnScreenRect();
+  EXPECT_NEAR(drawn.x + drawn.width / 2, Aim().x, 1.0f);
+  EXPECT_NEAR(drawn.y + drawn.height / 2, Aim().y, 1.0f);
+  EXPECT_GT(drawn.width, 0.0f);
+  Platform::Pointer::Release();
 }
 
 TEST_F(DuckPondTest, AReleaseDuringTheCoolDownFiresNothing) {
