@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Levels/RedGreen/DollTurn.h"
 #include "Levels/RedGreen/LightColours.h"
 #include "Levels/RedGreen/RedGreenAIManager.h"
 #include "Levels/RedGreen/RedGreenBossManager.h"
@@ -43,12 +44,14 @@ using Platform::PrimitiveShape;
 using Platform::Scene;
 
 // Looks the data file leaves to the scene: a runner is a person-sized capsule; the doll a giant in an
-// orange dress with a pale head, three times a runner's height, so it reads from the start line; the
+// orange dress with a pale head and black eyes, three times a runner's height, so it reads from the
+// start line, its back to the field while the light is green; the
 // lamps a bar above her head, dark while green, amber while she turns, red on red; the on-screen stop
 // light green on green and red otherwise, in the top right corner clear of the clock and the doll.
 constexpr glm::vec3 kRunnerSize{0.7f, 1.8f, 0.7f};
 constexpr glm::vec4 kDressColour{0.95f, 0.5f, 0.15f, 1};
 constexpr glm::vec4 kHeadColour{0.98f, 0.85f, 0.7f, 1};
+constexpr glm::vec4 kEyeColour{0.1f, 0.1f, 0.1f, 1};
 constexpr glm::vec4 kLampOff{0.25f, 0.25f, 0.25f, 1};
 constexpr glm::vec4 kLampFlash{1.0f, 0.7f, 0.1f, 1};
 constexpr glm::vec4 kRed{0.95f, 0.12f, 0.1f, 1};
@@ -154,14 +157,23 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   SceneObject* doll = scene.CreateSceneObject("Doll");
   doll->transform()->SetPosition(data.dollPosition);
   doll->transform()->SetEulerAngles({0, 180, 0});
-  SceneObject* dress = scene.CreateSceneObject("DollBody", doll->transform());
+  // The doll's body turns on a pivot of its own; the laser stays on the doll.
+  SceneObject* pivot = scene.CreateSceneObject("DollPivot", doll->transform());
+  SceneObject* dress = scene.CreateSceneObject("DollBody", pivot->transform());
   Paint(dress, kDressColour);
   Shape(dress, PrimitiveShape::Capsule, {2.2f, 4.2f, 2.2f}, {0, 2.1f, 0});
-  SceneObject* head = scene.CreateSceneObject("DollHead", doll->transform());
+  const float headY = data.laserOffset.y + 0.3f;
+  SceneObject* head = scene.CreateSceneObject("DollHead", pivot->transform());
   Paint(head, kHeadColour);
-  Shape(head, PrimitiveShape::Sphere, glm::vec3(1.7f), {0, data.laserOffset.y + 0.3f, 0});
+  Shape(head, PrimitiveShape::Sphere, glm::vec3(1.7f), {0, headY, 0});
+  for (float side : {-0.32f, 0.32f}) {
+    SceneObject* eye = scene.CreateSceneObject("DollEye", pivot->transform());
+    Paint(eye, kEyeColour);
+    Shape(eye, PrimitiveShape::Sphere, glm::vec3(0.28f), {side, headY + 0.1f, 0.75f});
+  }
   auto* boss = doll->AddComponent<RedGreenBossManager>();
   boss->anim = doll->AddComponent<Platform::Animator>(DollController());
+  pivot->AddComponent<DollTurn>()->animator = boss->anim;
   boss->aimRig = scene.CreateSceneObject("AimRig", doll->transform())->AddComponent<Platform::Rig>();
   boss->aimRig->SetWeight(0);
   SceneObject* aimTarget = scene.CreateSceneObject("AimTarget", doll->transform());

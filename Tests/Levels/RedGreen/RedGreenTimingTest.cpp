@@ -128,7 +128,7 @@ TEST_F(RedGreenTest, LampsStopLightAndWarningFollowTheLight) {
                         Case{LightState::Green, "LightOff", "RunLight", false}}) {
     const size_t before = Lights(c.light).size();
     RunUntil([&] { return Lights(c.light).size() > before; }, 10, "the next light");
-    Platform::Player::RunFor(0.3);  // the cross-fades are over
+    Platform::Player::RunFor(0.3);  // the cross-fades and the doll's turn are over
     EXPECT_TRUE(lamps->anim->CurrentStateNow(0).IsName(c.lamps)) << c.lamps;
     EXPECT_TRUE(UI()->stopLight->CurrentStateNow(0).IsName(c.stopLight)) << c.stopLight;
     EXPECT_EQ(UI()->warning->activeSelf(), c.warning);
@@ -138,6 +138,9 @@ TEST_F(RedGreenTest, LampsStopLightAndWarningFollowTheLight) {
     EXPECT_EQ(stop.r > stop.g, c.warning) << c.stopLight;
     const Platform::Color lamp = lamps->sceneObject()->Get<Platform::Renderer>()->EffectiveColor("_BaseColor");
     lampColours.insert({lamp.r, lamp.g, lamp.b});
+    // The doll has its back to the field on green and faces it while it turns and on red.
+    Platform::Transform* pivot = Doll()->transform()->Children().front();
+    EXPECT_NEAR((pivot->localRotation() * glm::vec3(0, 0, 1)).z, c.warning ? 1.0f : -1.0f, 0.01f) << c.stopLight;
   }
   EXPECT_EQ(lampColours.size(), 3u);
 }
