@@ -30,12 +30,12 @@
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 using Common::Paint;
 using Platform::PrimitiveShape;
-// Looks the data file leaves to the scene. A person is trousers and a shirt (capsules) under a pale
-// head, 1.9 m tall, all in white until the colours are dealt; each shirt texture is then seen in the
-// colour its name says (red, blue, green, yellow, purple, in the file's order). The player wears a
-// white marker over the head. The ride's floor is a warm red, its edge a low white fence (the walls
-// keep their full height for the bodies), the exit cars bright orange, the killers in black. Hints
-// are at least 48 px on the 1080 px wide screen, 20 px in the small window.
+// Looks the data file leaves to the scene. A person is trousers (a cylinder) and a shirt (a capsule)
+// under a pale head, 1.9 m tall, all in white until the colours are dealt; each shirt texture is then
+// seen in the colour its name says (red, blue, green, yellow, purple, in the file's order). The player
+// wears a white marker over the head. The ride's floor is a warm red, its edge a low white fence (the
+// walls keep their full height for the bodies), the exit cars bright orange, the killers in black.
+// Hints are at least 48 px on the 1080 px wide screen, 20 px in the small window.
 constexpr glm::vec4 kShirtColours[] = {{0.9f, 0.15f, 0.15f, 1}, {0.15f, 0.35f, 0.95f, 1}, {0.15f, 0.75f, 0.25f, 1},
                                        {1.0f, 0.85f, 0.1f, 1}, {0.6f, 0.2f, 0.8f, 1}};
 constexpr glm::vec4 kUndealt{0.92f, 0.92f, 0.92f, 1};
@@ -126,7 +126,7 @@ Model MakeModel(Scene& scene, const std::string& name, Transform* parent) {
   model.shirt->SetSharedMaterial(clothes);
   model.bottom->SetSharedMaterial(clothes);
   Shape(model.shirt->sceneObject(), PrimitiveShape::Capsule, {0.6f, 0.8f, 0.45f}, {0, 1.15f, 0});
-  Shape(model.bottom->sceneObject(), PrimitiveShape::Capsule, {0.5f, 0.85f, 0.4f}, {0, 0.45f, 0});
+  Shape(model.bottom->sceneObject(), PrimitiveShape::Cylinder, {0.45f, 0.8f, 0.35f}, {0, 0.4f, 0});
   SceneObject* head = scene.CreateSceneObject("Head", model.object->transform());
   Paint(head, kSkin);
   Shape(head, PrimitiveShape::Sphere, glm::vec3(0.42f), {0, 1.7f, 0});

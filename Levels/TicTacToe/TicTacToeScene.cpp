@@ -42,9 +42,9 @@ namespace UI = Platform::UI;
 
 // Looks the data file leaves to the scene. A hand is a palm the size of a third of a cell holding a
 // dark pen whose tip is where the hand's move puts it, over the cell's centre; the palm rests on the
-// cell's near edge (the opponent's on the far edge), so the mark being drawn stays in view. A mark is an X of two bars or an
-// O ring, a little smaller than the cell: the player's blue, the opponent's red. The menu's buttons
-// are the two symbols on white tiles.
+// cell's near edge (the opponent's on the far edge), so the mark being drawn stays in view. A mark is
+// an X of two bars or an O ring, a little smaller than the cell: the player's blue, the opponent's
+// red. The menu's buttons are the two symbols on white tiles.
 constexpr glm::vec4 kPlayerMark{0.15f, 0.35f, 0.95f, 1};
 constexpr glm::vec4 kEnemyMark{0.9f, 0.15f, 0.15f, 1};
 constexpr glm::vec4 kPenColour{0.15f, 0.15f, 0.2f, 1};
