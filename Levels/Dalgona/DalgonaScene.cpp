@@ -379,13 +379,13 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   startModel->transform()->SetPosition({0.6f, -0.3f, 0});
   startModels.emplace_back(startModel);
 
-  // Screen.
+  // Screen. Texts that can show together are a label's height (140) apart, so none overlaps another.
   UI::RectTransform* canvas = UI::CreateElement(scene, "Canvas");
   canvas->SetAnchors({0, 0}, {1, 1});
   canvas->SetSizeDelta({0, 0});
   UI::RectTransform* timerPanel = Panel(scene, "TimerPanel", canvas, {0.5f, 1}, {0, -200}, {600, 260}, false);
-  UI::Text* clock = Label(scene, "Countdown", timerPanel, {0.5f, 0.5f}, {0, 40}, "", 90);
-  UI::Text* percent = Label(scene, "Percent", timerPanel, {0.5f, 0.5f}, {0, -60}, "%0", 50);
+  UI::Text* clock = Label(scene, "Countdown", timerPanel, {0.5f, 0.5f}, {0, 50}, "", 90);
+  UI::Text* percent = Label(scene, "Percent", timerPanel, {0.5f, 0.5f}, {0, -90}, "%0", 50);
   UI::RectTransform* sliderRect = Panel(scene, "AmountSlider", timerPanel, {0.5f, 0}, {0, -20}, {500, 30}, false);
   auto* slider = sliderRect->sceneObject()->AddComponent<UI::Slider>();
   slider->SetInteractable(false);
@@ -402,9 +402,9 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
   auto* pin = pinRect->sceneObject()->AddComponent<DalgonaLevelUIPinController>();
   pinRect->sceneObject()->AddComponent<Platform::Animator>(
       PinSweepController(data.pinSweepSeconds, data.pinGoodFrom, data.pinGoodTo, true));
-  UI::Text* tutorial1 = Label(scene, "Tutorial1", canvas, {0.5f, 0}, {0, 500}, "Tap to start", 70);
-  UI::Text* tutorial2 = Label(scene, "Tutorial2", canvas, {0.5f, 0}, {0, 380}, "Drag the needle along the line", 60);
-  UI::Text* tutorial3 = Label(scene, "Tutorial3", canvas, {0.5f, 0}, {0, 260}, "Stay on the line", 60, false);
+  UI::Text* tutorial1 = Label(scene, "Tutorial1", canvas, {0.5f, 0}, {0, 560}, "Tap to start", 70);
+  UI::Text* tutorial2 = Label(scene, "Tutorial2", canvas, {0.5f, 0}, {0, 400}, "Drag the needle along the line", 52);
+  UI::Text* tutorial3 = Label(scene, "Tutorial3", canvas, {0.5f, 0}, {0, 240}, "Stay on the line", 60, false);
   UI::Text* tutorial4 = Label(scene, "Tutorial4", canvas, {0.5f, 0}, {0, 600}, "Tap in the zone", 60, false);
   UI::Text* warning = Label(scene, "Warning", canvas, {0.5f, 0.5f}, {0, 300}, "Careful!", 80, false);
   warning->SetColor(data.warningColor);
