@@ -327,7 +327,8 @@ void BuildDalgonaScene(Scene& scene, const DalgonaSceneData& data) {
       SceneObject* part = scene.CreateSceneObject("Piece " + std::to_string(p), biscuit->transform());
       part->transform()->SetLocalPosition(piece.position);
       part->transform()->SetLocalScale(piece.size);
-      Paint(part, b.colour);
+      // A piece to crack off is a shade darker than the biscuit, so it is seen before it goes.
+      Paint(part, glm::vec4(glm::vec3(b.colour) * 0.8f, b.colour.a));
       SceneObject* crumbs = scene.CreateSceneObject("Crumbs", part->transform());
       crumbs->SetActive(false);
       entry.crackDataHolder.push_back({part->transform(), piece.rightHand, piece.leftHand, piece.rightHandCrack});
