@@ -7,6 +7,7 @@
 
 #include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Render/Primitive.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -122,12 +123,24 @@ TEST_F(DalgonaTest, CuttingTheLastPointStopsTheClockAndTheFillBarForTheRestOfThe
         return timer->_isCountingDown;
       },
       3.0));  // through the intro
+  // Every cut point shows its dot until the needle cuts it.
+  auto dotsShown = [&] {
+    int shown = 0;
+    for (const auto& point : control->dalgonaLevelController->currentBiscuitLevel.hitPointsColliders) {
+      shown += point->sceneObject()->Get<Platform::Primitive>()->enabled();
+    }
+    return shown;
+  };
+  const auto points = static_cast<int>(control->dalgonaLevelController->currentBiscuitLevel.hitPointsColliders.size());
+  EXPECT_EQ(dotsShown(), points);
   ASSERT_TRUE(Player::RunUntil(
       [&] {
         bot.FrameStep();
         return !timer->_isCountingDown;
       },
       40.0));
+  Player::Step();
+  EXPECT_EQ(dotsShown(), 0);
   const float clock = timer->_timeRemaining;
   const std::string percent = timer->percentText->text();
   EXPECT_GT(clock, 0.0f);
