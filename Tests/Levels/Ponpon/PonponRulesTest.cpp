@@ -69,6 +69,25 @@ TEST_F(PonponRulesTest, FourKicksAGroundTouchThenFiveKicksWinOnTheLast) {
   EXPECT_FALSE(ball->sceneObject()->activeSelf());
 }
 
+TEST_F(PonponRulesTest, TheBodyFollowsTheLegSidewaysUntilTheEnd) {
+  Load();
+  Platform::Transform* body = player->playerAnimator->transform();
+  Platform::Transform* target = player->dragObjectTransform.get();
+  Platform::Pointer::Press({540, 700});
+  Player::Step();
+  Platform::Pointer::MoveTo({840, 700});
+  Player::RunFor(0.5);
+  EXPECT_GT(target->position().x, 1.0f) << "the drag moves the leg";
+  EXPECT_NEAR(body->position().x, target->position().x, 0.01f);
+  Platform::Pointer::Release();
+  for (int i = 0; i < 5; ++i) KickAndWait();
+  ASSERT_EQ(Count(*harness, "ponpon_events.level_completed", "true"), 1);
+  const float stood = body->position().x;
+  target->SetPosition(target->position() - glm::vec3(2, 0, 0));
+  Player::Step();
+  EXPECT_FLOAT_EQ(body->position().x, stood) << "the rig lets go at the end";
+}
+
 TEST_F(PonponRulesTest, AfterTheWinHitsAndGroundTouchesAreIgnored) {
   Load();
   for (int i = 0; i < 5; ++i) KickAndWait();
