@@ -27,9 +27,28 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Primitive.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Scene/SceneLoader.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
+#include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
+
+namespace Vorn::Game::Levels::Carousel {
+namespace {
+
+using Common::AddLabel;
 using Common::Paint;
+using Common::ScreenElement;
+using Platform::SceneObject;
 using Platform::PrimitiveShape;
+using Platform::Scene;
+using Platform::Transform;
+using Platform::UI::RectTransform;
+
 // Looks the data file leaves to the scene. A person is trousers (a cylinder) and a shirt (a capsule)
 // under a pale head, 1.9 m tall, all in white until the colours are dealt; each shirt texture is then
 // seen in the colour its name says (red, blue, green, yellow, purple, in the file's order). The player
@@ -54,25 +73,6 @@ void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, con
 void Unseen(SceneObject* object) {
   object->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Box, glm::vec3(1), Platform::Color(0, 0, 0, 0));
 }
-
-#include "Platform/Render/Renderer.h"
-#include "Platform/Scene/SceneLoader.h"
-#include "Platform/UI/Image.h"
-#include "Platform/UI/RectTransform.h"
-#include "Platform/UI/Text.h"
-#include "Runtime/Game/Levels/Common/BaseLayer.h"
-#include "Runtime/Game/Levels/Common/LevelUI.h"
-#include "Runtime/Game/Levels/Common/MainCamera.h"
-
-namespace Vorn::Game::Levels::Carousel {
-namespace {
-
-using Common::AddLabel;
-using Common::ScreenElement;
-using Platform::SceneObject;
-using Platform::Scene;
-using Platform::Transform;
-using Platform::UI::RectTransform;
 
 std::shared_ptr<const Platform::AnimatorController> PersonAnimations() {
   return Common::BaseLayerController(

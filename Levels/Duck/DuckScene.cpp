@@ -29,9 +29,21 @@
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/AddLevelScope.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
+
+namespace Vorn::Game::Levels::Duck {
+namespace {
+
+using Common::AddLabel;
+using Common::AnchoredElement;
 using Common::Paint;
+using Platform::SceneObject;
 using Platform::PrimitiveShape;
+using Platform::Scene;
+using Platform::Transform;
+namespace UI = Platform::UI;
+
 // Looks the data file leaves to the scene. The stall is a wooden booth a little wider than the view:
 // a back board behind the clowns, a shelf between the two rows, a counter under the lower row and a
 // red awning on top. A clown is a bright body (each its own colour, so a new one is seen to come in)
@@ -58,18 +70,6 @@ void Part(Scene& scene, const char* name, Transform* parent, const glm::vec3& at
   Paint(part, colour);
   Shape(part, PrimitiveShape::Box, size);
 }
-
-#include "Runtime/Game/Levels/Common/MainCamera.h"
-
-namespace Vorn::Game::Levels::Duck {
-namespace {
-
-using Common::AddLabel;
-using Common::AnchoredElement;
-using Platform::SceneObject;
-using Platform::Scene;
-using Platform::Transform;
-namespace UI = Platform::UI;
 
 UI::Text* Label(Scene& scene, const char* name, UI::RectTransform* parent, const std::string& text, int fontSize) {
   UI::RectTransform* rect = AnchoredElement(scene, name, parent, {0.5f, 0.5f}, {0, 0}, parent->sizeDelta());

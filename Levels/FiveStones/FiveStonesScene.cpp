@@ -31,8 +31,8 @@
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
-#include "Runtime/Game/Levels/Common/ScenePaint.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::FStone {
 namespace {

@@ -28,10 +28,20 @@
 #include "Runtime/Game/Levels/Common/AddLevelScope.h"
 #include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
+#include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
+
+namespace Vorn::Game::Levels::Glass {
+namespace {
+
 using Common::AddLabel;
 using Common::Paint;
+using Common::ScreenElement;
+using Platform::SceneObject;
 using Platform::PrimitiveShape;
+using Platform::Scene;
+using Platform::UI::RectTransform;
+
 // Looks the data file leaves to the scene: the runner is a person-sized capsule in red, the one warm
 // colour on the bridge; a tile is a thin slab that leaves a gap to its neighbours; the player starts
 // on a stone ledge and walks off onto another past the last row; the shards are a pale broken slab.
@@ -53,16 +63,6 @@ void Ledge(Scene& scene, const std::string& name, const glm::vec3& at, float top
   Paint(ledge, kLedgeColour);
   Shape(ledge, PrimitiveShape::Box, kLedgeSize);
 }
-
-#include "Runtime/Game/Levels/Common/MainCamera.h"
-
-namespace Vorn::Game::Levels::Glass {
-namespace {
-
-using Common::ScreenElement;
-using Platform::SceneObject;
-using Platform::Scene;
-using Platform::UI::RectTransform;
 
 std::shared_ptr<const Platform::AnimatorController> PlayerAnimations() {
   return Common::BaseLayerController(

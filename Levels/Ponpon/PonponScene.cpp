@@ -19,7 +19,6 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Primitive.h"
-#include "Runtime/Game/Levels/Common/ScenePaint.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -29,6 +28,7 @@
 #include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
+#include "Runtime/Game/Levels/Common/ScenePaint.h"
 
 namespace Vorn::Game::Levels::Ponpon {
 namespace {
@@ -39,7 +39,11 @@ using Platform::AnimatorController;
 using Platform::AnimatorState;
 using Platform::AnimatorTransition;
 using Common::Paint;
+using Platform::SceneObject;
 using Platform::PrimitiveShape;
+using Platform::Scene;
+namespace UI = Platform::UI;
+
 // Looks the data file leaves to the scene: the character stands just behind the ball's plane, a blue
 // capsule body with a pale head, 1.8 m tall; the leg's target, the part that kicks, is a dark shoe.
 constexpr glm::vec4 kBodyColour{0.2f, 0.4f, 0.9f, 1};
@@ -50,10 +54,6 @@ constexpr float kBodyBehind = 0.6f;
 void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
   object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
 }
-
-using Platform::SceneObject;
-using Platform::Scene;
-namespace UI = Platform::UI;
 
 // One layer starting in "Idle"; `states` follow it. A non-looping state goes back to "Idle" at its end
 // when `backToIdle` is set.

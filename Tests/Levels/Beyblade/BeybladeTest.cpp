@@ -9,6 +9,7 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Loop/Player.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/Time/Time.h"
 #include "Tests/Levels/LevelTest.h"
@@ -184,8 +185,7 @@ TEST(BeybladeDataTest, TheShippedFileParsesAndAFaultIsNamed) {
 
 
 TEST_F(BeybladeTest, ThePinIsSeenInTheGreenZoneWhenATapWouldLaunch) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   const auto data = Vorn::Game::Levels::Beyblade::BeybladeSceneData::Load();
   ASSERT_TRUE(data.has_value());
   Platform::Pointer::Press({540, 960});

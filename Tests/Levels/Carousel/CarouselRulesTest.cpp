@@ -1,6 +1,7 @@
 // The carousel's rules checked on the loaded scene: the colours dealt at the start, the counter, the
 // camera's start on any press, the leaders' hunt and their cars, and the data checks.
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 

@@ -8,6 +8,7 @@
 #include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Primitive.h"
+#include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"

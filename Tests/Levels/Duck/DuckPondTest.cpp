@@ -17,7 +17,12 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Random/Random.h"
+#include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
+#include "Runtime/Data/DataView.h"
+#include "Runtime/Events/VornBus.h"
+#include "Runtime/Game/Context/VornContext.h"
+#include "Runtime/Game/Levels/Common/LevelScope.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/DuckBot.h"
 
@@ -105,8 +110,7 @@ TEST_F(DuckPondTest, TheClockRunningOutLosesAndFreezesTheTargets) {
 }
 
 TEST_F(DuckPondTest, TheAimMarksPictureIsDrawnWhereTheDragHasMovedTheMark) {
-  LevelHarness harness;
-  Load(harness);
+  Load();
   Player::RunFor(1.0);  // the opening animation has grown the picture
   const auto* picture = view->aimImage->sceneObject()->Get<Platform::UI::RectTransform>();
   ASSERT_NE(picture, nullptr);

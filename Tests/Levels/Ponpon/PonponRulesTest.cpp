@@ -81,7 +81,7 @@ TEST_F(PonponRulesTest, TheBodyFollowsTheLegSidewaysUntilTheEnd) {
   EXPECT_NEAR(body->position().x, target->position().x, 0.01f);
   Platform::Pointer::Release();
   for (int i = 0; i < 5; ++i) KickAndWait();
-  ASSERT_EQ(Count(*harness, "ponpon_events.level_completed", "true"), 1);
+  ASSERT_EQ(Count("ponpon_events.level_completed", "true"), 1);
   const float stood = body->position().x;
   target->SetPosition(target->position() - glm::vec3(2, 0, 0));
   Player::Step();
