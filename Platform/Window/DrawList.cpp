@@ -64,24 +64,24 @@ Shape ShapeOf(const SceneObject& object, const Primitive* primitive) {
   return shape;
 }
 
-Color ColorOf(const Renderer* renderer, const Primitive* primitive) {
-  const Color fallback = primitive ? primitive->color() : Color(0.7f, 0.7f, 0.7f, 1);
-  if (!renderer) return fallback;
-  MaterialOverrides block;
-  renderer->GetPropertyBlock(block);
-  auto material = renderer->sharedMaterial();
-  Color color = fallback;
-  if (block.HasColor("_BaseColor") || (material && material->HasColor("_BaseColor"))) color = renderer->EffectiveColor("_BaseColor");
-  if (auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) color = color * sprite->color();
-  return color;
+// A floor: a plane, or a shape much lower than it is wide, seen in world units.
+bool IsGround(const SceneObject& object, const Shape& shape) {
+  if (shape.kind == PrimitiveShape::Plane) return true;
+  if (shape.kind != PrimitiveShape::Box) return false;
+  const glm::mat4 world = object.transform()->localToWorldMatrix();
+  const glm::vec3 size(glm::length(glm::vec3(world[0])) * shape.size.x, glm::length(glm::vec3(world[1])) * shape.size.y,
+                       glm::length(glm::vec3(world[2])) * shape.size.z);
+  return size.y < 0.25f * std::min(size.x, size.z) && std::min(size.x, size.z) > 1.5f;
 }
 
 // Unit shapes to world: capsules become a cylinder and two spheres along their axis.
-void AddSolids(DrawList& list, const SceneObject& object, const Shape& shape, const Color& color) {
+void AddSolids(DrawList& list, const SceneObject& object, const Shape& shape, const SolidColor& color) {
   const glm::mat4 world = object.transform()->localToWorldMatrix();
   const glm::mat4 placed = glm::translate(world, shape.center);
   const std::string scene = object.scene() ? object.scene()->name() : std::string();
-  auto add = [&](Solid solid, const glm::mat4& local) { list.solids.push_back({solid, local, color, object.name(), scene}); };
+  auto add = [&](Solid solid, const glm::mat4& local) {
+    list.solids.push_back({solid, local, color.color, object.name(), scene, color.source, color.property, color.glow});
+  };
   switch (shape.kind) {
     case PrimitiveShape::Box: add(Solid::Box, glm::scale(placed, shape.size)); break;
     case PrimitiveShape::Sphere: add(Solid::Sphere, glm::scale(placed, shape.size)); break;
@@ -141,7 +141,57 @@ void AddMarks(DrawList& list, const SceneObject& object, const Shape& shape, con
 
 bool Live(const SceneObject& object) { return !object.IsPendingDestroy() && object.activeInHierarchy(); }
 
+// The world box of a unit solid: its half extents along each world axis.
+struct Bounds {
+  glm::vec3 low, high;
+};
+
+Bounds BoundsOf(const SolidItem& item) {
+  glm::vec3 half(0.5f);
+  if (item.solid == Solid::Plane) half.y = 0;
+  if (item.solid == Solid::Quad) half.z = 0;
+  const glm::vec3 center(item.model[3]);
+  glm::vec3 extent(0);
+  for (int axis = 0; axis < 3; ++axis) extent += glm::abs(glm::vec3(item.model[axis])) * half[axis];
+  return {center - extent, center + extent};
+}
+
+// An object with no colour of its own choosing must not melt into the floor under it: where its own
+// colour is close to that of the highest solid below its centre (of another object), it turns away.
+void SetApartFromFloors(DrawList& list, const std::vector<int>& owners) {
+  std::vector<Bounds> bounds;
+  bounds.reserve(list.solids.size());
+  for (const SolidItem& item : list.solids) bounds.push_back(BoundsOf(item));
+  for (size_t i = 0; i < list.solids.size(); ++i) {
+    SolidItem& item = list.solids[i];
+    if (item.source != ColorSource::Own) continue;
+    const glm::vec3 center(item.model[3]);
+    const SolidItem* floor = nullptr;
+    float top = -1e30f;
+    for (size_t j = 0; j < list.solids.size(); ++j) {
+      const Bounds& b = bounds[j];
+      if (owners[j] == owners[i] || b.high.y > center.y || b.high.y <= top) continue;
+      if (center.x < b.low.x || center.x > b.high.x || center.z < b.low.z || center.z > b.high.z) continue;
+      floor = &list.solids[j];
+      top = b.high.y;
+    }
+    if (floor) item.color = AwayFrom(item.color, floor->color);
+  }
+}
+
+// Opaque solids keep their order; see-through ones go last, the farthest first, so that each blends
+// over what lies behind it.
+void SortSeeThrough(DrawList& list) {
+  auto firstSeeThrough = std::stable_partition(list.solids.begin(), list.solids.end(),
+                                               [](const SolidItem& item) { return item.color.a >= 0.999f; });
+  auto depth = [&](const SolidItem& item) { return (list.view * item.model[3]).z; };
+  std::stable_sort(firstSeeThrough, list.solids.end(),
+                   [&](const SolidItem& a, const SolidItem& b) { return depth(a) > depth(b); });
+}
+
 void GatherWorld(DrawList& list) {
+  std::vector<int> owners;  // which object each solid belongs to
+  int objectIndex = 0;
   for (Scene* scene : SceneLoader::Loaded()) {
     for (const auto& owned : scene->Objects()) {
       const SceneObject& object = *owned;
@@ -165,31 +215,54 @@ void GatherWorld(DrawList& list) {
       const bool solidCollider = collider && collider->enabled() && !collider->isTrigger();
       if (!solidRenderer && !primitive && !solidCollider) continue;
       const Shape shape = ShapeOf(object, primitive);
-      const Color color = ColorOf(solidRenderer, primitive);
-      if (color.a > 0.001f) AddSolids(list, object, shape, color);
+      const SolidColor color = ColorOf(solidRenderer, primitive, object.name(), IsGround(object, shape));
+      if (color.color.a > 0.001f) AddSolids(list, object, shape, color);
+      owners.resize(list.solids.size(), objectIndex++);
       if (auto* paint = object.Get<PaintableTexture>(); paint && paint->enabled()) {
         AddMarks(list, object, shape, *paint);
       }
     }
   }
+  SetApartFromFloors(list, owners);
+  SortSeeThrough(list);
 }
 
 Color ToColor(const glm::vec4& v) { return Color(v); }
 
-void GatherElement(DrawList& list, const SceneObject& object) {
+std::string SceneName(const SceneObject& object) { return object.scene() ? object.scene()->name() : std::string(); }
+
+// Marks and widget looks added for an element belong to its scene and group.
+void Claim(DrawList& list, size_t from, const std::string& scene, const std::string& group) {
+  for (size_t i = from; i < list.ui.size(); ++i) {
+    UiItem& item = list.ui[i];
+    if (item.rect && item.rect->group.empty()) {
+      if (item.rect->scene.empty()) item.rect->scene = scene;
+      item.rect->group = group;
+    }
+    if (item.text && item.text->group.empty()) {
+      if (item.text->scene.empty()) item.text->scene = scene;
+      item.text->group = group;
+    }
+  }
+}
+
+void GatherElement(DrawList& list, const SceneObject& object, const std::string& group, int depth) {
   if (!Live(object)) return;
+  // Below the root, each element belongs to the root's child it descends from.
+  const std::string& own = depth <= 1 ? object.name() : group;
   if (auto* element = object.Get<UI::RectTransform>()) {
     const UI::Rect rect = element->DrawnScreenRect();
     if (rect.width > 0.01f && rect.height > 0.01f) {
+      const std::string scene = SceneName(object);
       for (const auto& component : object.Components()) {
         if (!component->enabled()) continue;
+        const size_t from = list.ui.size();
         if (auto* image = dynamic_cast<const UI::Image*>(component.get())) {
           UI::Rect filled = rect;
           filled.width *= image->fillAmount();
           const Color color = ToColor(image->color()) * SpriteColor(image->sprite());
           if (color.a > 0.001f && filled.width > 0 && HasPicture(image->sprite())) {
-            const std::string scene = object.scene() ? object.scene()->name() : std::string();
-            list.ui.push_back({UiRectItem{filled, color, object.name(), scene}, std::nullopt});
+            list.ui.push_back({UiRectItem{filled, color, object.name(), scene, own}, std::nullopt});
           }
           AddSpriteMark(list, image->sprite(), rect, object.name());
         } else if (auto* text = dynamic_cast<const UI::Text*>(component.get())) {
@@ -197,21 +270,22 @@ void GatherElement(DrawList& list, const SceneObject& object) {
           if (!plain.empty() && text->color().a > 0.001f) {
             const float scale = rect.height / std::max(0.01f, element->ScreenRect().height);
             const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * scale)));
-            list.ui.push_back(
-                {std::nullopt, UiTextItem{rect, std::move(plain), text->text(), size, ToColor(text->color()), object.name()}});
+            list.ui.push_back({std::nullopt, UiTextItem{rect, std::move(plain), text->text(), size, ToColor(text->color()),
+                                                        object.name(), scene, own}});
           }
         } else {
           AddWidgetLook(list, *component, rect, object.name());
         }
+        Claim(list, from, scene, own);
       }
     }
   }
-  for (const Transform* child : object.transform()->Children()) GatherElement(list, *child->sceneObject());
+  for (const Transform* child : object.transform()->Children()) GatherElement(list, *child->sceneObject(), own, depth + 1);
 }
 
 void GatherUi(DrawList& list) {
   for (Scene* scene : SceneLoader::Loaded()) {
-    for (SceneObject* root : scene->GetRootSceneObjects()) GatherElement(list, *root);
+    for (SceneObject* root : scene->GetRootSceneObjects()) GatherElement(list, *root, root->name(), 0);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "Platform/Render/Color.h"
 #include "Platform/UI/Rect.h"
+#include "Platform/Window/SolidColor.h"
 
 namespace Platform {
 class Camera;
@@ -28,6 +29,9 @@ struct SolidItem {
   Color color;
   std::string object;     // the object's name, for tests and checks
   std::string scene;      // the name of the object's scene
+  ColorSource source = ColorSource::Own;  // where the colour came from, for checks
+  std::string colorProperty;              // the property or texture it was read from, if any
+  bool glow = false;
 };
 
 struct LineItem {
@@ -46,6 +50,7 @@ struct UiRectItem {
   Color color;
   std::string object;
   std::string scene;
+  std::string group;  // the top element it belongs to (the child of its root), e.g. a menu or a popup
 };
 
 struct UiTextItem {
@@ -55,6 +60,16 @@ struct UiTextItem {
   int fontSize = 14;   // game screen pixels (see TextLayout's PixelSize for the window's)
   Color color;
   std::string object;
+  std::string scene;
+  std::string group;
+};
+
+/// How a text of the list came out when drawn: the box its pixels fill (game screen pixels, bottom-left
+/// origin) and its font size in window pixels. The drawer fills these; frame notes read them.
+struct DrawnText {
+  size_t item = 0;  // index in DrawList::ui
+  UI::Rect box;
+  int pixelSize = 0;
 };
 
 /// A UI element in draw order: a rectangle or a text.
@@ -63,6 +78,7 @@ struct UiItem {
   std::optional<UiTextItem> text;
 };
 
+/// Solids come opaque first (in scene order), then the see-through ones from the farthest to the nearest.
 struct DrawList {
   bool hasCamera = false;
   glm::mat4 view{1.0f};

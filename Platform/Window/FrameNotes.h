@@ -1,7 +1,10 @@
 #pragma once
 // A description of a drawn frame to keep beside its screenshot, so a check can tell a real draw from a
-// blank or broken one: where each solid's centre landed in the image and its colour, and where each
-// text was drawn. Image pixels: top-left origin, the window's drawable size.
+// blank or broken one: where each solid's centre landed in the image, its colour and where the colour
+// came from; each UI rectangle; and each text, with the box its pixels were drawn in and its font size
+// in window pixels. Image pixels: top-left origin, the window's drawable size.
+
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +12,7 @@
 
 namespace Platform::WindowDetail {
 
-nlohmann::json FrameNotes(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
+nlohmann::json FrameNotes(const DrawList& list, const std::vector<DrawnText>& drawn, glm::ivec2 drawable,
+                          glm::vec2 screen);
 
 }  // namespace Platform::WindowDetail

@@ -11,21 +11,28 @@
 namespace Platform::WindowDetail {
 namespace {
 
+// Solids are drawn instanced: each instance brings its model matrix (four columns) and its colour.
 const char* kSolidVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
-uniform mat4 model;
+layout(location = 1) in vec4 column0;
+layout(location = 2) in vec4 column1;
+layout(location = 3) in vec4 column2;
+layout(location = 4) in vec4 column3;
+layout(location = 5) in vec4 instanceColor;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
+flat out vec4 color;
 void main() {
-  vec4 world = model * vec4(position, 1.0);
+  vec4 world = mat4(column0, column1, column2, column3) * vec4(position, 1.0);
   worldPosition = world.xyz;
+  color = instanceColor;
   gl_Position = viewProjection * world;
 })";
 
 // Flat shading: the face normal comes from the screen-space change of the world position.
 const char* kSolidFragment = R"(#version 330 core
 in vec3 worldPosition;
-uniform vec4 color;
+flat in vec4 color;
 out vec4 fragment;
 void main() {
   vec3 normal = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
@@ -94,6 +101,14 @@ void PushQuad(std::vector<float>& out, glm::vec2 min, glm::vec2 max, glm::vec2 u
 
 constexpr int kUiFloats = 8;  // position, texel, colour
 
+constexpr int kInstanceFloats = 20;  // a model matrix and a colour
+
+void PushInstance(std::vector<float>& out, const SolidItem& item) {
+  const float* m = glm::value_ptr(item.model);
+  out.insert(out.end(), m, m + 16);
+  out.insert(out.end(), {item.color.r, item.color.g, item.color.b, item.color.a});
+}
+
 }  // namespace
 
 bool GlDrawer::Init(const std::string& fontPath, std::string& error) {
@@ -103,6 +118,7 @@ bool GlDrawer::Init(const std::string& fontPath, std::string& error) {
   meshes = std::make_unique<Meshes>();
   glGenVertexArrays(1, &dynamicVao);
   glGenBuffers(1, &dynamicVbo);
+  glGenBuffers(1, &instanceVbo);
   glGenVertexArrays(1, &uiVao);
   glGenBuffers(1, &uiVbo);
   glBindVertexArray(uiVao);
@@ -120,6 +136,7 @@ GlDrawer::~GlDrawer() {
   if (uiVbo) glDeleteBuffers(1, &uiVbo);
   if (uiVao) glDeleteVertexArrays(1, &uiVao);
   if (dynamicVbo) glDeleteBuffers(1, &dynamicVbo);
+  if (instanceVbo) glDeleteBuffers(1, &instanceVbo);
   if (dynamicVao) glDeleteVertexArrays(1, &dynamicVao);
 }
 
@@ -139,21 +156,18 @@ void GlDrawer::DrawWorld(const DrawList& list) {
   glDisable(GL_CULL_FACE);
   solid.Use();
   glUniformMatrix4fv(solid.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  // Opaque first, then see-through shapes without writing depth, so glass shows what is behind it.
-  for (bool seeThrough : {false, true}) {
-    glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
-    for (const SolidItem& item : list.solids) {
-      if ((item.color.a < 0.999f) != seeThrough) continue;
-      glUniformMatrix4fv(solid.Uniform("model"), 1, GL_FALSE, glm::value_ptr(item.model));
-      glUniform4f(solid.Uniform("color"), item.color.r, item.color.g, item.color.b, item.color.a);
-      switch (item.solid) {
-        case Solid::Box: Meshes::Draw(meshes->box()); break;
-        case Solid::Sphere: Meshes::Draw(meshes->sphere()); break;
-        case Solid::Cylinder: Meshes::Draw(meshes->cylinder()); break;
-        case Solid::Plane: Meshes::Draw(meshes->plane()); break;
-        case Solid::Quad: Meshes::Draw(meshes->quad()); break;
-      }
-    }
+  BuildBatches(list);
+  if (instances != uploadedInstances) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
+    uploadedInstances.swap(instances);
+  }
+  // Opaque first, then see-through shapes (already farthest first) without writing depth, so glass
+  // shows what is behind it.
+  for (const Batch& batch : batches) {
+    glDepthMask(batch.seeThrough ? GL_FALSE : GL_TRUE);
+    DrawInstances(MeshOf(batch.solid), batch.first, batch.count);
   }
   glDepthMask(GL_TRUE);
 
@@ -175,6 +189,65 @@ void GlDrawer::DrawWorld(const DrawList& list) {
   glDisable(GL_DEPTH_TEST);
 }
 
+const Mesh& GlDrawer::MeshOf(Solid shape) const {
+  switch (shape) {
+    case Solid::Box: return meshes->box();
+    case Solid::Sphere: return meshes->sphere();
+    case Solid::Cylinder: return meshes->cylinder();
+    case Solid::Plane: return meshes->plane();
+    case Solid::Quad: return meshes->quad();
+  }
+  return meshes->box();
+}
+
+// Opaque solids go in one batch per shape; see-through ones keep their order, so a batch is a run of
+// one shape. `instances` holds every batch's instances, in batch order.
+void GlDrawer::BuildBatches(const DrawList& list) {
+  batches.clear();
+  instances.clear();
+  constexpr Solid kShapes[] = {Solid::Box, Solid::Sphere, Solid::Cylinder, Solid::Plane, Solid::Quad};
+  size_t seeThroughFrom = list.solids.size();
+  for (size_t i = 0; i < list.solids.size(); ++i) {
+    if (list.solids[i].color.a < 0.999f) {
+      seeThroughFrom = i;
+      break;
+    }
+  }
+  int next = 0;
+  for (Solid shape : kShapes) {
+    const int first = next;
+    for (size_t i = 0; i < seeThroughFrom; ++i) {
+      if (list.solids[i].solid != shape) continue;
+      PushInstance(instances, list.solids[i]);
+      ++next;
+    }
+    if (next > first) batches.push_back({shape, first, next - first, false});
+  }
+  for (size_t i = seeThroughFrom; i < list.solids.size(); ++i) {
+    const SolidItem& item = list.solids[i];
+    PushInstance(instances, item);
+    if (!batches.empty() && batches.back().seeThrough && batches.back().solid == item.solid) {
+      ++batches.back().count;
+    } else {
+      batches.push_back({item.solid, next, 1, true});
+    }
+    ++next;
+  }
+}
+
+void GlDrawer::DrawInstances(const Mesh& mesh, int first, int count) {
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  const GLsizei stride = kInstanceFloats * sizeof(float);
+  const size_t offset = static_cast<size_t>(first) * kInstanceFloats * sizeof(float);
+  for (GLuint slot = 0; slot < 5; ++slot) {
+    glEnableVertexAttribArray(1 + slot);
+    glVertexAttribPointer(1 + slot, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset + slot * 4 * sizeof(float)));
+    glVertexAttribDivisor(1 + slot, 1);
+  }
+  glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, count);
+}
+
 void GlDrawer::DrawColoredVertices(const std::vector<float>& vertices, GLenum mode) {
   if (vertices.empty()) return;
   colored.Use();
@@ -191,10 +264,10 @@ void GlDrawer::DrawColoredVertices(const std::vector<float>& vertices, GLenum mo
   glDisableVertexAttribArray(1);
 }
 
-void GlDrawer::AddText(const UiTextItem& t, glm::vec2 scale, float pixelsPerUnit) {
+void GlDrawer::AddText(const UiTextItem& t, size_t index, glm::vec2 scale, float pixelsPerUnit) {
   const int wrap = std::max(1, static_cast<int>(t.rect.width * scale.x));
-  const TextBlock block = LayOutText(Log::ParseRichText(t.markup.empty() ? t.text : t.markup), t.fontSize,
-                                     pixelsPerUnit, t.color, wrap, glyphs);
+  const std::string& markup = t.markup.empty() ? t.text : t.markup;
+  const TextBlock block = LayOutText(Log::ParseRichText(markup), t.fontSize, pixelsPerUnit, t.color, wrap, glyphs);
   // Centred in its rectangle, its corner on a whole pixel so that texels meet pixels one to one.
   const glm::vec2 centre = t.rect.center() * scale;
   const glm::ivec2 topLeft{static_cast<int>(std::lround(centre.x - 0.5f * static_cast<float>(block.size.x))),
@@ -205,17 +278,25 @@ void GlDrawer::AddText(const UiTextItem& t, glm::vec2 scale, float pixelsPerUnit
     const glm::vec2 min{static_cast<float>(topLeft.x + g.at.x), static_cast<float>(topLeft.y - g.at.y - glyph.size.y)};
     PushQuad(uiVertices, min, min + glm::vec2(glyph.size), glyph.uvMin, glyph.uvMax, g.color);
   }
+  // The block's box back in game screen pixels (bottom-left origin), and the smallest size a character
+  // of it came out at, for the frame notes.
+  const UI::Rect box{static_cast<float>(topLeft.x) / scale.x,
+                     static_cast<float>(topLeft.y - block.size.y) / scale.y,
+                     static_cast<float>(block.size.x) / scale.x, static_cast<float>(block.size.y) / scale.y};
+  drawn.push_back({index, box, SmallestPixelSize(markup, t.fontSize, pixelsPerUnit)});
 }
 
 void GlDrawer::AddUiVertices(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen) {
   const glm::vec2 scale = glm::vec2(drawable) / screen;  // drawable pixels per game pixel
   const glm::vec2 plain{-1, -1};
-  for (const UiItem& item : list.ui) {
+  drawn.clear();
+  for (size_t index = 0; index < list.ui.size(); ++index) {
+    const UiItem& item = list.ui[index];
     if (item.rect) {
       const UI::Rect& r = item.rect->rect;
       PushQuad(uiVertices, r.min() * scale, r.max() * scale, plain, plain, item.rect->color);
     }
-    if (item.text && hasFont) AddText(*item.text, scale, TextPixelsPerUnit(drawable, screen));
+    if (item.text && hasFont) AddText(*item.text, index, scale, TextPixelsPerUnit(drawable, screen));
   }
 }
 

@@ -23,21 +23,35 @@ class GlDrawer {
 
   /// Draws one frame into a `drawable`-pixel framebuffer showing a `screen`-pixel game screen.
   void Draw(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
+  /// The texts of the last frame drawn, as they came out.
+  const std::vector<DrawnText>& drawnTexts() const { return drawn; }
 
  private:
+  struct Batch {
+    Solid solid;
+    int first, count;  // instances
+    bool seeThrough;
+  };
+
   void DrawWorld(const DrawList& list);
+  void BuildBatches(const DrawList& list);
+  const Mesh& MeshOf(Solid shape) const;
+  void DrawInstances(const Mesh& mesh, int first, int count);
   void DrawColoredVertices(const std::vector<float>& vertices, GLenum mode);
   void DrawUi(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
   void AddUiVertices(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
-  void AddText(const UiTextItem& item, glm::vec2 scale, float pixelsPerUnit);
+  void AddText(const UiTextItem& item, size_t index, glm::vec2 scale, float pixelsPerUnit);
 
   GlProgram solid, colored, ui;
   std::unique_ptr<Meshes> meshes;
   GlyphAtlas glyphs;
   bool hasFont = false;
-  GLuint dynamicVao = 0, dynamicVbo = 0;
+  GLuint dynamicVao = 0, dynamicVbo = 0, instanceVbo = 0;
   GLuint uiVao = 0, uiVbo = 0;
   std::vector<float> uiVertices;  // kept between frames so that a frame allocates nothing
+  std::vector<Batch> batches;
+  std::vector<DrawnText> drawn;
+  std::vector<float> instances, uploadedInstances;  // this frame's and the buffer's: equal ones are not sent again
   glm::mat4 viewProjection{1.0f};
 };
 

@@ -15,13 +15,14 @@ void AddText(DrawList& list, const char* object, const std::string& text, glm::v
   item.fontSize = fontSize;
   item.color = Color::white();
   item.object = object;
+  item.group = object;
   list.ui.push_back({std::nullopt, item});
 }
 
 // A dimmed screen with a title and one line under it; sizes are fractions of the screen height so that
 // the texts read at any window size.
 void AddPanel(DrawList& list, glm::vec2 screen, const char* object, const std::string& title, const std::string& line) {
-  list.ui.push_back({UiRectItem{{0, 0, screen.x, screen.y}, Color(0, 0, 0, 0.6f), object, ""}, std::nullopt});
+  list.ui.push_back({UiRectItem{{0, 0, screen.x, screen.y}, Color(0, 0, 0, 0.6f), object, "", object}, std::nullopt});
   const float h = screen.y;
   AddText(list, object, title, {screen.x * 0.5f, h * 0.55f}, {screen.x, h * 0.08f}, static_cast<int>(h * 0.055f));
   AddText(list, object, line, {screen.x * 0.5f, h * 0.47f}, {screen.x * 0.9f, h * 0.05f}, static_cast<int>(h * 0.028f));

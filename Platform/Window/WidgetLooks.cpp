@@ -32,7 +32,7 @@ void AddWidgetLook(DrawList& list, const Component& component, const UI::Rect& r
     if (!toggle->isOn()) return;  // off: the empty box
     const float inset = std::min(rect.width, rect.height) * 0.15f;
     const UI::Rect mark{rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset};
-    list.ui.push_back({UiRectItem{mark, kOnColour, object, ""}, std::nullopt});
+    list.ui.push_back({UiRectItem{mark, kOnColour, object, "", ""}, std::nullopt});
     AddText(list, mark, "\u2713", 0.9f, Color::white(), object);
   } else if (const auto* dropdown = dynamic_cast<const UI::Dropdown*>(&component)) {
     AddText(list, rect, dropdown->captionText() + (dropdown->IsExpanded() ? "  \u25B4" : "  \u25BE"), 0.45f, kInk,

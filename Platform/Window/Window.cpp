@@ -202,7 +202,8 @@ bool Window::SaveScreenshot(const std::string& path, std::string& error) {
   if (!ok || !lastFrame) return ok;
   const std::string notesPath = path.substr(0, path.rfind('.')) + ".json";
   std::ofstream notes(notesPath);
-  notes << WindowDetail::FrameNotes(*lastFrame, size, glm::vec2(Screen::width(), Screen::height())).dump(1) << "\n";
+  notes << WindowDetail::FrameNotes(*lastFrame, drawer->drawnTexts(), size, glm::vec2(Screen::width(), Screen::height())).dump(1)
+        << "\n";
   if (!notes) {
     error = "could not write " + notesPath;
     return false;

@@ -105,7 +105,7 @@ TEST_F(WidgetLooksTest, OverlaysSayWhyTheGameWaitsOnTopOfEverything) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DrawList list;
-    list.ui.push_back({UiRectItem{{0, 0, 10, 10}, Color::white(), "Level", ""}, std::nullopt});
+    list.ui.push_back({UiRectItem{{0, 0, 10, 10}, Color::white(), "Level", "", ""}, std::nullopt});
     AddOverlays(list, screen, c.paused, c.ad);
     if (!c.object) {
       EXPECT_EQ(list.ui.size(), 1u);
