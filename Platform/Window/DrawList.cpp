@@ -323,6 +323,7 @@ Color SpriteColor(const std::string& sprite) {
 
 DrawList Gather() {
   DrawList list;
+  for (Scene* scene : SceneLoader::Loaded()) list.scenes.push_back(scene->name());
   if (Camera* camera = DrawingCamera()) {
     list.hasCamera = true;
     list.view = ViewMatrix(*camera);

@@ -87,6 +87,7 @@ struct DrawList {
   std::vector<LineItem> lines;
   std::vector<PointItem> points;
   std::vector<UiItem> ui;
+  std::vector<std::string> scenes;  // the loaded scenes, in load order
 };
 
 /// The camera the window draws from: the main camera, else the first live one, else null.

@@ -17,6 +17,7 @@ nlohmann::json FrameNotes(const DrawList& list, const std::vector<DrawnText>& dr
   nlohmann::json notes;
   notes["width"] = drawable.x;
   notes["height"] = drawable.y;
+  notes["scenes"] = list.scenes;
   auto solids = nlohmann::json::array();
   const glm::mat4 viewProjection = list.projection * list.view;
   for (const SolidItem& item : list.solids) {

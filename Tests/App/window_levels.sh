@@ -3,7 +3,14 @@
 # a result, with a screenshot at each level start and result screen; the screenshots must show the
 # level's objects and the result text. Five games run side by side, each ordering a few levels through
 # remote configuration, so the run takes a few minutes of real time.
+#
+# The screenshot checker also judges each level by the criteria listed in `checks` (vorn_shotcheck
+# prints every criterion level by level, on or not): "colours" (the level's solids in colours it set),
+# "text-size" (no text under 16 px), "text-overlap", "menu" (the menu absent during play) and "actors"
+# (the objects LevelActors.json names for the level in the frame at its start). VORN_SHOT_CHECKS
+# replaces the list ("all" for every criterion).
 set -euo pipefail
+checks="${VORN_SHOT_CHECKS-}"
 vorn="$1"
 shotcheck="$2"
 source_dir="$3"
@@ -41,7 +48,7 @@ for i in "${!groups[@]}"; do
   for f in "$dir/shots$i"/*; do cp "$f" "$dir/all/$i-$(basename "$f")"; done
 done
 [ "$status" -eq 0 ] || { echo "FAILED: a game exited with an error"; failed=$((failed + 1)); }
-"$shotcheck" "$dir/all" || failed=$((failed + 1))
+"$shotcheck" "$dir/all" --actors "$source_dir/Tests/App/LevelActors.json" --check "$checks" || failed=$((failed + 1))
 if [ -n "${VORN_KEEP_SHOTS:-}" ]; then mkdir -p "$VORN_KEEP_SHOTS" && cp "$dir/all"/* "$VORN_KEEP_SHOTS"/; fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
