@@ -157,7 +157,8 @@ Bounds BoundsOf(const SolidItem& item) {
 }
 
 // An object with no colour of its own choosing must not melt into the floor under it: where its own
-// colour is close to that of the highest solid below its centre (of another object), it turns away.
+// colour is close to that of the highest solid below its centre that is wider than it (of another
+// object), it turns away.
 void SetApartFromFloors(DrawList& list, const std::vector<int>& owners) {
   std::vector<Bounds> bounds;
   bounds.reserve(list.solids.size());
@@ -168,10 +169,13 @@ void SetApartFromFloors(DrawList& list, const std::vector<int>& owners) {
     const glm::vec3 center(item.model[3]);
     const SolidItem* floor = nullptr;
     float top = -1e30f;
+    const Bounds& own = bounds[i];
+    const float footprint = (own.high.x - own.low.x) * (own.high.z - own.low.z);
     for (size_t j = 0; j < list.solids.size(); ++j) {
       const Bounds& b = bounds[j];
       if (owners[j] == owners[i] || b.high.y > center.y || b.high.y <= top) continue;
       if (center.x < b.low.x || center.x > b.high.x || center.z < b.low.z || center.z > b.high.z) continue;
+      if ((b.high.x - b.low.x) * (b.high.z - b.low.z) <= footprint) continue;  // a floor is wider than what stands on it
       floor = &list.solids[j];
       top = b.high.y;
     }
