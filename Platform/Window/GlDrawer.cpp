@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "Platform/Log/RichText.h"
 #include "Platform/Window/TextLayout.h"
@@ -103,6 +107,14 @@ constexpr int kUiFloats = 8;  // position, texel, colour
 
 constexpr int kInstanceFloats = 20;  // a model matrix and a colour
 
+// Which faces of a closed solid are drawn: those turned to the camera (a mirrored model, with a
+// negative determinant, turns the winding over), or all of them when the camera is inside it.
+Facing FacingOf(const SolidItem& item, const glm::vec3& eye) {
+  const glm::vec3 local(glm::inverse(item.model) * glm::vec4(eye, 1));
+  if (glm::all(glm::lessThanEqual(glm::abs(local), glm::vec3(0.5f + 1e-4f)))) return Facing::Both;
+  return glm::determinant(glm::mat3(item.model)) < 0 ? Facing::Mirrored : Facing::Front;
+}
+
 void PushInstance(std::vector<float>& out, const SolidItem& item) {
   const float* m = glm::value_ptr(item.model);
   out.insert(out.end(), m, m + 16);
@@ -146,17 +158,17 @@ void GlDrawer::Draw(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen)
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  if (list.hasCamera) DrawWorld(list);
+  if (list.hasCamera) DrawWorld(list, drawable);
   DrawUi(list, drawable, screen);
 }
 
-void GlDrawer::DrawWorld(const DrawList& list) {
+void GlDrawer::DrawWorld(const DrawList& list, glm::ivec2 drawable) {
   viewProjection = list.projection * list.view;
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   solid.Use();
   glUniformMatrix4fv(solid.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  BuildBatches(list);
+  BuildBatches(list, static_cast<float>(drawable.y));
   if (instances != uploadedInstances) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
@@ -167,9 +179,11 @@ void GlDrawer::DrawWorld(const DrawList& list) {
   // shows what is behind it.
   for (const Batch& batch : batches) {
     glDepthMask(batch.seeThrough ? GL_FALSE : GL_TRUE);
-    DrawInstances(MeshOf(batch.solid), batch.first, batch.count);
+    DrawInstances(*batch.mesh, batch.first, batch.count, batch.facing);
   }
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
 
   std::vector<float> lines;
   for (const LineItem& line : list.lines) {
@@ -189,53 +203,60 @@ void GlDrawer::DrawWorld(const DrawList& list) {
   glDisable(GL_DEPTH_TEST);
 }
 
-const Mesh& GlDrawer::MeshOf(Solid shape) const {
-  switch (shape) {
-    case Solid::Box: return meshes->box();
-    case Solid::Sphere: return meshes->sphere();
-    case Solid::Cylinder: return meshes->cylinder();
-    case Solid::Plane: return meshes->plane();
-    case Solid::Quad: return meshes->quad();
+// Round shapes under this many window pixels across are drawn with the coarse mesh.
+constexpr float kCoarseBelowPixels = 64;
+
+const Mesh& GlDrawer::MeshOf(const SolidItem& item, const DrawList& list, float drawableHeight) const {
+  if (item.solid != Solid::Sphere && item.solid != Solid::Cylinder) {
+    return item.solid == Solid::Box ? meshes->box() : item.solid == Solid::Plane ? meshes->plane() : meshes->quad();
   }
-  return meshes->box();
+  const float size = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                               glm::length(glm::vec3(item.model[2]))});
+  const float depth = (list.view * item.model[3]).z;
+  const float pixels = size / depth * list.projection[1][1] * 0.5f * drawableHeight;  // across, on screen
+  const bool coarse = depth > size && pixels < kCoarseBelowPixels;
+  return item.solid == Solid::Sphere ? meshes->sphere(coarse) : meshes->cylinder(coarse);
 }
 
-// Opaque solids go in one batch per shape; see-through ones keep their order, so a batch is a run of
-// one shape. `instances` holds every batch's instances, in batch order.
-void GlDrawer::BuildBatches(const DrawList& list) {
+// Opaque solids go in one batch per mesh and facing; see-through ones keep their order, so a batch is
+// a run of one mesh. `instances` holds every batch's instances, in batch order.
+void GlDrawer::BuildBatches(const DrawList& list, float drawableHeight) {
   batches.clear();
   instances.clear();
-  constexpr Solid kShapes[] = {Solid::Box, Solid::Sphere, Solid::Cylinder, Solid::Plane, Solid::Quad};
+  keyed.clear();
+  const glm::vec3 eye(glm::inverse(list.view)[3]);
   size_t seeThroughFrom = list.solids.size();
   for (size_t i = 0; i < list.solids.size(); ++i) {
-    if (list.solids[i].color.a < 0.999f) {
-      seeThroughFrom = i;
-      break;
-    }
-  }
-  int next = 0;
-  for (Solid shape : kShapes) {
-    const int first = next;
-    for (size_t i = 0; i < seeThroughFrom; ++i) {
-      if (list.solids[i].solid != shape) continue;
-      PushInstance(instances, list.solids[i]);
-      ++next;
-    }
-    if (next > first) batches.push_back({shape, first, next - first, false});
-  }
-  for (size_t i = seeThroughFrom; i < list.solids.size(); ++i) {
     const SolidItem& item = list.solids[i];
-    PushInstance(instances, item);
-    if (!batches.empty() && batches.back().seeThrough && batches.back().solid == item.solid) {
+    keyed.push_back({&MeshOf(item, list, drawableHeight), FacingOf(item, eye), i});
+    if (seeThroughFrom == list.solids.size() && item.color.a < 0.999f) seeThroughFrom = i;
+  }
+  auto same = [](const Keyed& a, const Keyed& b) { return a.mesh == b.mesh && a.facing == b.facing; };
+  auto before = [](const Keyed& a, const Keyed& b) { return a.mesh != b.mesh ? a.mesh < b.mesh : a.facing < b.facing; };
+  std::stable_sort(keyed.begin(), keyed.begin() + static_cast<std::ptrdiff_t>(seeThroughFrom), before);
+  int next = 0;
+  for (size_t k = 0; k < keyed.size(); ++k) {
+    const bool seeThrough = k >= seeThroughFrom;
+    PushInstance(instances, list.solids[keyed[k].index]);
+    if (!batches.empty() && batches.back().seeThrough == seeThrough && k > 0 && same(keyed[k - 1], keyed[k])) {
       ++batches.back().count;
     } else {
-      batches.push_back({item.solid, next, 1, true});
+      batches.push_back({keyed[k].mesh, next, 1, seeThrough, keyed[k].facing});
     }
     ++next;
   }
 }
 
-void GlDrawer::DrawInstances(const Mesh& mesh, int first, int count) {
+void GlDrawer::DrawInstances(const Mesh& mesh, int first, int count, Facing facing) {
+  // Closed shapes skip the faces turned away from the camera. The camera looks along its +z with x to
+  // the right and y up, so a face turned to it (counter-clockwise seen from outside) winds clockwise
+  // on screen, and a mirrored one the other way.
+  if (mesh.closed && facing != Facing::Both) {
+    glEnable(GL_CULL_FACE);
+    glFrontFace(facing == Facing::Mirrored ? GL_CCW : GL_CW);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
   glBindVertexArray(mesh.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
   const GLsizei stride = kInstanceFloats * sizeof(float);
@@ -245,7 +266,7 @@ void GlDrawer::DrawInstances(const Mesh& mesh, int first, int count) {
     glVertexAttribPointer(1 + slot, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset + slot * 4 * sizeof(float)));
     glVertexAttribDivisor(1 + slot, 1);
   }
-  glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, count);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr, count);
 }
 
 void GlDrawer::DrawColoredVertices(const std::vector<float>& vertices, GLenum mode) {

@@ -15,6 +15,8 @@
 
 namespace Platform::WindowDetail {
 
+enum class Facing { Front, Mirrored, Both };
+
 class GlDrawer {
  public:
   /// Builds the programs and meshes in the current context; false with a reason.
@@ -28,15 +30,21 @@ class GlDrawer {
 
  private:
   struct Batch {
-    Solid solid;
+    const Mesh* mesh;
     int first, count;  // instances
     bool seeThrough;
+    Facing facing;
+  };
+  struct Keyed {
+    const Mesh* mesh;
+    Facing facing;
+    size_t index;  // in the list's solids
   };
 
-  void DrawWorld(const DrawList& list);
-  void BuildBatches(const DrawList& list);
-  const Mesh& MeshOf(Solid shape) const;
-  void DrawInstances(const Mesh& mesh, int first, int count);
+  void DrawWorld(const DrawList& list, glm::ivec2 drawable);
+  void BuildBatches(const DrawList& list, float drawableHeight);
+  const Mesh& MeshOf(const SolidItem& item, const DrawList& list, float drawableHeight) const;
+  void DrawInstances(const Mesh& mesh, int first, int count, Facing facing);
   void DrawColoredVertices(const std::vector<float>& vertices, GLenum mode);
   void DrawUi(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
   void AddUiVertices(const DrawList& list, glm::ivec2 drawable, glm::vec2 screen);
@@ -50,6 +58,7 @@ class GlDrawer {
   GLuint uiVao = 0, uiVbo = 0;
   std::vector<float> uiVertices;  // kept between frames so that a frame allocates nothing
   std::vector<Batch> batches;
+  std::vector<Keyed> keyed;  // the list's solids in batch order
   std::vector<DrawnText> drawn;
   std::vector<float> instances, uploadedInstances;  // this frame's and the buffer's: equal ones are not sent again
   glm::mat4 viewProjection{1.0f};
