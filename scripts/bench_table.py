@@ -81,6 +81,16 @@ def main(folder):
     if g:
         row("whole run (loading included), worst frame", "<= 1 ms", 1000.0, frame(g["max_us"]), g["max_us"])
 
+    # The window's frames (Xvfb and software GL), per level.
+    for name in sorted(k for k in r if k.startswith("Window/")):
+        w = get(name)
+        level = name.split("/", 1)[1]
+        if not w:
+            row(f"{level} in the window", "", None, None, None)
+            continue
+        row(f"{level} in the window, mean frame", "<= 2 ms", 2000.0, f"{w['mean_us'] / 1e3:.2f} ms", w["mean_us"])
+        row(f"{level} in the window, p99 frame", "<= 4.2 ms", 4200.0, f"{w['p99_us'] / 1e3:.2f} ms", w["p99_us"])
+
     # Red-green field.
     for n in (50, 100, 456, 1000):
         b = get(f"Running/{n}")
