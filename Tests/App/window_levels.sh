@@ -49,6 +49,43 @@ for i in "${!groups[@]}"; do
 done
 [ "$status" -eq 0 ] || { echo "FAILED: a game exited with an error"; failed=$((failed + 1)); }
 "$shotcheck" "$dir/all" --actors "$source_dir/Tests/App/LevelActors.json" --check "$checks" || failed=$((failed + 1))
+# The checker must catch each criterion broken: a level start shot whose notes are doctored for one
+# criterion at a time (a solid in its own colour, a 10 px text, two texts on one spot, the menu on top,
+# an actor that is not there) fails that criterion.
+probe="$dir/probe"
+mkdir -p "$probe"
+shot="$(ls "$dir/all" | grep -m1 -- '-start-.*\.png' || true)"
+for criterion in colours text-size text-overlap menu actors; do
+  [ -n "$shot" ] || break
+  rm -f "$probe"/*
+  cp "$dir/all/$shot" "$probe/"
+  python3 - "$criterion" "$dir/all/${shot%.png}.json" "$probe/${shot%.png}.json" "$probe/actors.json" <<'EOF'
+import json, sys
+criterion, source, target, actors = sys.argv[1:]
+notes = json.load(open(source))
+level = [s for s in notes["scenes"] if s not in ("GameScene", "FirstScene")][-1]
+top = len(notes["texts"]) + len(notes["rects"]) + 10  # drawn after everything else
+box = {"x": 100, "y": 300, "width": 120, "height": 40}
+text = {"object": "Probe", "scene": level, "group": "Probe", "text": "probe", "order": top, "fontSize": 40,
+        "drawn": box, **box}
+if criterion == "colours":
+    notes["solids"].append({"object": "Probe", "scene": level, "x": 10, "y": 10, "depth": 0.5,
+                            "color": [0.5, 0.5, 0.5, 1], "colorSource": "own"})
+if criterion == "text-size":
+    notes["texts"].append({**text, "fontSize": 10})
+if criterion == "text-overlap":
+    notes["texts"] += [text, {**text, "order": top + 1, "object": "Probe2"}]
+if criterion == "menu":
+    notes["rects"].append({"object": "Probe", "scene": "GameScene", "group": "MainMenu", "color": [1, 1, 1, 1],
+                           "order": top, **box})
+json.dump(notes, open(target, "w"))
+json.dump({level: ["NoSuchActor"] if criterion == "actors" else []}, open(actors, "w"))
+EOF
+  if ! "$shotcheck" "$probe" --actors "$probe/actors.json" --check "$criterion" | grep -qE "^FAILED \[$criterion\] .*(Probe|NoSuchActor)"; then
+    echo "FAILED: the checker did not catch a broken $criterion"
+    failed=$((failed + 1))
+  fi
+done
 if [ -n "${VORN_KEEP_SHOTS:-}" ]; then mkdir -p "$VORN_KEEP_SHOTS" && cp "$dir/all"/* "$VORN_KEEP_SHOTS"/; fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
