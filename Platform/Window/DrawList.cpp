@@ -18,7 +18,6 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -141,7 +140,7 @@ void AddMarks(DrawList& list, const SceneObject& object, const Shape& shape, con
 
 bool Live(const SceneObject& object) { return !object.IsPendingDestroy() && object.activeInHierarchy(); }
 
-// The world box of a unit solid: its half extents along each world axis.
+// The world box around a unit solid: its lowest and highest corner along each world axis.
 struct Bounds {
   glm::vec3 low, high;
 };
