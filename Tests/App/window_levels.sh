@@ -55,6 +55,7 @@ done
 probe="$dir/probe"
 mkdir -p "$probe"
 shot="$(ls "$dir/all" | grep -m1 -- '-start-.*\.png' || true)"
+[ -n "$shot" ] || { echo "FAILED: no level start shot to probe the checker with"; failed=$((failed + 1)); }
 for criterion in colours text-size text-overlap menu actors; do
   [ -n "$shot" ] || break
   rm -f "$probe"/*
@@ -81,7 +82,8 @@ if criterion == "menu":
 json.dump(notes, open(target, "w"))
 json.dump({level: ["NoSuchActor"] if criterion == "actors" else []}, open(actors, "w"))
 EOF
-  if ! "$shotcheck" "$probe" --actors "$probe/actors.json" --check "$criterion" | grep -qE "^FAILED \[$criterion\] .*(Probe|NoSuchActor)"; then
+  report="$("$shotcheck" "$probe" --actors "$probe/actors.json" --check "$criterion" || true)"
+  if ! grep -qE "^FAILED \[$criterion\] .*(Probe|NoSuchActor)" <<<"$report"; then
     echo "FAILED: the checker did not catch a broken $criterion"
     failed=$((failed + 1))
   fi
