@@ -317,6 +317,23 @@ glm::mat4 ProjectionMatrix(const Camera& camera) {
   return p;
 }
 
+// Each side of the view is a plane of the clip-space matrix's rows; the solid is outside when a sphere
+// around its unit shape lies wholly beyond one of them.
+bool InView(const SolidItem& item, const glm::mat4& viewProjection) {
+  const glm::vec3 center(item.model[3]);
+  const float radius = 0.5f * (glm::length(glm::vec3(item.model[0])) + glm::length(glm::vec3(item.model[1])) +
+                               glm::length(glm::vec3(item.model[2])));
+  auto row = [&](int i) { return glm::vec4(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]); };
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float side : {1.0f, -1.0f}) {
+      const glm::vec4 plane = row(3) + side * row(axis);
+      const float length = glm::length(glm::vec3(plane));
+      if (length > 0 && (glm::dot(glm::vec3(plane), center) + plane.w) / length < -radius) return false;
+    }
+  }
+  return true;
+}
+
 Color SpriteColor(const std::string& sprite) {
   if (sprite.empty()) return Color::white();
   const size_t hash = std::hash<std::string>{}(sprite);

@@ -97,6 +97,9 @@ Camera* DrawingCamera();
 glm::mat4 ViewMatrix(const Camera& camera);
 glm::mat4 ProjectionMatrix(const Camera& camera);
 
+/// False only when the solid lies wholly outside what `viewProjection` (OpenGL clip space) sees.
+bool InView(const SolidItem& item, const glm::mat4& viewProjection);
+
 /// Gathers what the loaded scenes show now.
 DrawList Gather();
 

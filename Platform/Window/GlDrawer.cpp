@@ -225,11 +225,14 @@ void GlDrawer::BuildBatches(const DrawList& list, float drawableHeight) {
   instances.clear();
   keyed.clear();
   const glm::vec3 eye(glm::inverse(list.view)[3]);
-  size_t seeThroughFrom = list.solids.size();
+  // Solids out of view are left out (`viewProjection` is this frame's). The list has the see-through
+  // ones last.
+  size_t seeThroughFrom = 0;  // in `keyed`
   for (size_t i = 0; i < list.solids.size(); ++i) {
     const SolidItem& item = list.solids[i];
+    if (!InView(item, viewProjection)) continue;
     keyed.push_back({&MeshOf(item, list, drawableHeight), FacingOf(item, eye), i});
-    if (seeThroughFrom == list.solids.size() && item.color.a < 0.999f) seeThroughFrom = i;
+    if (item.color.a >= 0.999f) seeThroughFrom = keyed.size();
   }
   auto same = [](const Keyed& a, const Keyed& b) { return a.mesh == b.mesh && a.facing == b.facing; };
   auto before = [](const Keyed& a, const Keyed& b) { return a.mesh != b.mesh ? a.mesh < b.mesh : a.facing < b.facing; };

@@ -340,4 +340,28 @@ TEST_F(DrawListTest, FrameNotesTellEachSolidsColourSourceAndEachTextsDrawnSize) 
   EXPECT_FALSE(notes["texts"][1].contains("fontSize"));
 }
 
+// The window leaves out what the camera cannot see; nothing it can see, even in part, may go.
+TEST_F(DrawListTest, OnlySolidsWhollyOutOfViewAreOutOfView) {
+  struct Case {
+    const char* name;
+    glm::vec3 at, size;
+    bool seen;
+  };
+  const std::vector<Case> cases{
+      {"Ahead", {0, 2, 10}, glm::vec3(1), true},
+      {"Behind", {0, 2, -20}, glm::vec3(1), false},
+      {"FarLeft", {-80, 2, 10}, glm::vec3(1), false},
+      {"FloorFromBehind", {0, 0, -40}, {200, 0.2f, 200}, true},  // its middle is behind, its far end ahead
+      {"EdgeOfView", {9, 2, 10}, glm::vec3(4), true},           // partly across the right edge
+      {"PastFarPlane", {0, 2, 5000}, glm::vec3(1), false},
+  };
+  const glm::mat4 viewProjection = ProjectionMatrix(*camera) * ViewMatrix(*camera);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolidItem item;
+    item.model = glm::scale(glm::translate(glm::mat4(1), c.at), c.size);
+    EXPECT_EQ(InView(item, viewProjection), c.seen);
+  }
+}
+
 }  // namespace
