@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Render/Camera.h"
@@ -16,6 +18,9 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Platform/Window/TextLayout.h"
 #include "Platform/Window/Window.h"
 
 // What the window's pixels show of a small scene (a virtual display in CI).
@@ -97,6 +102,42 @@ TEST_F(WindowDrawTest, ASeeThroughSolidLetsWhatIsBehindItShow) {
   EXPECT_GT(middle.r, 60);
   EXPECT_GT(middle.b, 60);
   EXPECT_LT(middle.g, 40);
+}
+
+// The frame notes of a drawn text: the smallest size its characters came out at (a size tag included)
+// and the box its glyphs were laid out in, centred where the text sits.
+TEST_F(WindowDrawTest, TheNotesTellATextsSmallestSizeAndTheBoxItWasDrawnIn) {
+  auto* label = UI::CreateElement("Label");
+  label->SetSizeDelta({900, 200});
+  auto* text = label->sceneObject()->AddComponent<UI::Text>();
+  const std::string markup = "<size=30>small</size> LARGE";
+  text->SetText(markup);
+  text->SetFontSize(80);
+  window.Render();
+  const auto file = "vorn-text-" + std::to_string(getpid()) + ".png";
+  const std::string path = (std::filesystem::temp_directory_path() / file).string();
+  const std::string notesPath = path.substr(0, path.size() - 4) + ".json";
+  std::string error;
+  ASSERT_TRUE(window.SaveScreenshot(path, error)) << error;
+  nlohmann::json notes;
+  std::ifstream(notesPath) >> notes;
+  std::filesystem::remove(path);
+  std::filesystem::remove(notesPath);
+  ASSERT_EQ(notes["texts"].size(), 1u);
+  const auto& note = notes["texts"][0];
+  if (!note.contains("drawn")) GTEST_SKIP() << "no font to draw with";
+  const float pixelsPerUnit = notes["height"].get<float>() / 1920.0f;
+  EXPECT_EQ(note["fontSize"].get<int>(), WindowDetail::SmallestPixelSize(markup, 80, pixelsPerUnit));
+  EXPECT_LT(note["fontSize"].get<int>(), WindowDetail::PixelSize(80, pixelsPerUnit));
+  const auto& drawn = note["drawn"];
+  auto middle = [](const nlohmann::json& box, const char* at, const char* size) {
+    return box[at].get<double>() + box[size].get<double>() / 2;
+  };
+  EXPECT_NEAR(middle(drawn, "x", "width"), middle(note, "x", "width"), 1.5);
+  EXPECT_NEAR(middle(drawn, "y", "height"), middle(note, "y", "height"), 1.5);
+  EXPECT_GT(drawn["width"].get<double>(), 0);
+  EXPECT_LE(drawn["width"].get<double>(), note["width"].get<double>() + 1);
+  EXPECT_GE(drawn["height"].get<double>(), WindowDetail::PixelSize(80, pixelsPerUnit));
 }
 
 }  // namespace
