@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Input/Input.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Time/TimeState.h"
 #include "Platform/Window/Window.h"
@@ -27,16 +28,33 @@ void Screenshots::Observe(const Events::PublishRecord& record) {
   if (const auto* start = std::any_cast<std::shared_ptr<Events::LevelEvents::OnLevelStart>>(record.payload)) {
     if (*start) level = (*start)->LevelType();
     Schedule("start-" + level, kLevelSettle);
+    awaitingTouch = true;
+    playAt = -1;
   } else if (record.key == Events::ContextEvents::ON_CONTEXT_CHANGE.key) {
     if (const auto* context = std::any_cast<Context::GameContext>(record.payload)) {
-      if (*context == Context::GameContext::Success) Schedule("success-" + level, kResultSettle);
-      if (*context == Context::GameContext::Fail) Schedule("fail-" + level, kResultSettle);
+      const bool success = *context == Context::GameContext::Success;
+      if (success || *context == Context::GameContext::Fail) {
+        awaitingTouch = false;  // the play is over: no play shot of it any more
+        playAt = -1;
+        Schedule((success ? "success-" : "fail-") + level, kResultSettle);
+      }
     }
   }
 }
 
 void Screenshots::AfterRender(Platform::Window& window) {
-  if (dueAt < 0 || Platform::TimeState::Get().unscaledTime < dueAt) return;
+  const double now = Platform::TimeState::Get().unscaledTime;
+  // Presses on the shell's buttons are kept from the level, so this is the level's own first touch.
+  if (awaitingTouch && Platform::Input::Pressed(0)) {
+    awaitingTouch = false;
+    playAt = now + kPlaySettle;
+  }
+  // The play shot waits for a pending start shot rather than replacing it.
+  if (playAt >= 0 && now >= playAt && dueAt < 0) {
+    playAt = -1;
+    Schedule("play-" + level, 0);
+  }
+  if (dueAt < 0 || now < dueAt) return;
   dueAt = -1;
   const std::string path = folder + "/" + dueName + ".png";
   std::string error;

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # In a window (a virtual display when there is no real one), the bots play every level of the list to
-# a result, with a screenshot at each level start and result screen; the screenshots must show the
-# level's objects and the result text. Five games run side by side, each ordering a few levels through
-# remote configuration, so the run takes a few minutes of real time.
+# a result, with a screenshot at each level start, during its play and at its result screen; the
+# screenshots must show the level's objects and the result text. Five games run side by side, each
+# ordering a few levels through remote configuration, so the run takes a few minutes of real time.
 #
 # The screenshot checker also judges each level by the criteria listed in `checks` (vorn_shotcheck
 # prints every criterion level by level, on or not): "colours" (the level's solids in colours it set),
 # "text-size" (no text under 16 px), "text-overlap", "menu" (the menu absent during play) and "actors"
 # (the objects LevelActors.json names for the level in the frame at its start). VORN_SHOT_CHECKS
-# replaces the list ("all" for every criterion).
+# replaces the list (default "all", every criterion; empty for none).
 set -euo pipefail
-checks="${VORN_SHOT_CHECKS-}"
+checks="${VORN_SHOT_CHECKS-all}"
 vorn="$1"
 shotcheck="$2"
 source_dir="$3"
@@ -38,10 +38,11 @@ for i in "${!groups[@]}"; do
   want=$(echo "${groups[$i]}" | tr ',' '\n' | wc -l)
   starts=$(ls "$dir/shots$i" | grep -c -- '-start-.*\.png' || true)
   results=$(ls "$dir/shots$i" | grep -cE -- '-(success|fail)-.*\.png' || true)
-  if [ "$starts" -ge "$want" ] && [ "$results" -ge "$want" ]; then
+  plays=$(ls "$dir/shots$i" | grep -c -- '-play-.*\.png' || true)  # the menu is judged on these
+  if [ "$starts" -ge "$want" ] && [ "$plays" -ge "$want" ] && [ "$results" -ge "$want" ]; then
     passed=$((passed + 1))
   else
-    echo "FAILED: levels ${groups[$i]}: $starts level starts and $results result screens shot, want $want each"
+    echo "FAILED: levels ${groups[$i]}: $starts level starts, $plays plays and $results result screens shot, want $want each"
     tail -5 "$dir/err$i.txt"
     failed=$((failed + 1))
   fi
@@ -59,8 +60,11 @@ shot="$(ls "$dir/all" | grep -m1 -- '-start-.*\.png' || true)"
 for criterion in colours text-size text-overlap menu actors; do
   [ -n "$shot" ] || break
   rm -f "$probe"/*
-  cp "$dir/all/$shot" "$probe/"
-  python3 - "$criterion" "$dir/all/${shot%.png}.json" "$probe/${shot%.png}.json" "$probe/actors.json" <<'EOF'
+  # The menu is judged on play shots: its probe is the start shot under a play shot's name.
+  name="$shot"
+  [ "$criterion" = menu ] && name="${shot/-start-/-play-}"
+  cp "$dir/all/$shot" "$probe/$name"
+  python3 - "$criterion" "$dir/all/${shot%.png}.json" "$probe/${name%.png}.json" "$probe/actors.json" <<'EOF'
 import json, sys
 criterion, source, target, actors = sys.argv[1:]
 notes = json.load(open(source))

@@ -100,8 +100,9 @@ std::vector<std::string> OverlappingTexts(const Shot& shot, const nlohmann::json
   return problems;
 }
 
+// Judged on the play shot: on the start screen the menu rightly overlays the level until its first touch.
 std::vector<std::string> MenuShown(const Shot& shot, const nlohmann::json&) {
-  if (shot.kind != "start") return {};
+  if (shot.kind != "play") return {};
   std::vector<std::string> problems;
   for (const char* kind : {"rects", "texts"}) {
     for (const auto& item : shot.notes[kind]) {
@@ -194,7 +195,7 @@ const std::vector<Criterion>& Criteria() {
       {"colours", "the level's solids are drawn in colours the game set", FallbackColours},
       {"text-size", "no text under 16 px", SmallTexts},
       {"text-overlap", "no two texts overlap", OverlappingTexts},
-      {"menu", "the menu is absent during play (the level start shot)", MenuShown},
+      {"menu", "the menu is absent during play (a second after the first touch)", MenuShown},
       {"actors", "the level's actors are in the frame at its start", MissingActors},
   };
   return all;

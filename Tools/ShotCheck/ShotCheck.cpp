@@ -62,7 +62,7 @@ bool Parse(int argc, char** argv, Options& options) {
 }
 
 std::string KindOf(const std::string& name) {
-  for (const char* kind : {"start", "success", "fail"}) {
+  for (const char* kind : {"start", "play", "success", "fail"}) {
     if (name.find(std::string("-") + kind + "-") != std::string::npos) return kind;
   }
   return {};
