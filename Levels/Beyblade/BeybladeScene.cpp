@@ -44,9 +44,7 @@ constexpr glm::vec4 kBarColour{0.2f, 0.2f, 0.25f, 0.9f};
 constexpr glm::vec4 kZoneColour{0.2f, 0.8f, 0.3f, 1};
 constexpr glm::vec4 kPinColour{0.95f, 0.15f, 0.1f, 1};
 
-void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
-  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
-}
+using Common::Shape;
 
 UI::Image* Picture(UI::RectTransform* rect, const glm::vec4& colour) {
   auto* image = rect->sceneObject()->AddComponent<UI::Image>();

@@ -65,9 +65,7 @@ constexpr glm::vec4 kFence{0.95f, 0.95f, 0.9f, 1};
 constexpr glm::vec4 kCar{1.0f, 0.5f, 0.05f, 1};
 constexpr glm::vec4 kKiller{0.08f, 0.08f, 0.1f, 1};
 
-void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
-  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
-}
+using Common::Shape;
 
 // A body's collider is felt, not seen (the model shows the person): drawn fully transparent.
 void Unseen(SceneObject* object) {

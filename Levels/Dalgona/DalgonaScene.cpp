@@ -72,9 +72,7 @@ constexpr glm::vec4 kGuard{0.75f, 0.15f, 0.3f, 1};
 constexpr glm::vec4 kGunner{0.1f, 0.1f, 0.12f, 1};
 constexpr float kShaftLength = 0.45f;
 
-void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
-  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
-}
+using Common::Shape;
 
 // The needle's shaft and bead under the needle, whose local +y (its ray) runs into the biscuit; the tip
 // sits `reach` along that ray, on the biscuit's face.

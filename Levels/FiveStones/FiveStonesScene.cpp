@@ -59,9 +59,7 @@ constexpr glm::vec4 kShadow{0, 0, 0, 0.4f};
 constexpr glm::vec4 kSkin{0.95f, 0.78f, 0.65f, 1};
 constexpr glm::vec4 kButton{0.2f, 0.7f, 0.3f, 1};
 
-void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
-  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
-}
+using Common::Shape;
 
 constexpr glm::vec4 kFullScreen{540, 960, 1080, 1920};
 

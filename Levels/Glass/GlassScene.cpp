@@ -52,9 +52,7 @@ constexpr glm::vec4 kLedgeColour{0.68f, 0.64f, 0.58f, 1};
 constexpr glm::vec3 kLedgeSize{4.0f, 0.6f, 2.5f};
 constexpr glm::vec4 kShardsColour{0.85f, 0.95f, 1.0f, 0.6f};
 
-void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
-  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
-}
+using Common::Shape;
 
 // A ledge whose top is at `top`, centred on `at` in x and z.
 void Ledge(Scene& scene, const std::string& name, const glm::vec3& at, float top) {

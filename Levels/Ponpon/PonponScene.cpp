@@ -51,9 +51,7 @@ constexpr glm::vec4 kHeadColour{0.98f, 0.85f, 0.7f, 1};
 constexpr glm::vec4 kShoeColour{0.15f, 0.15f, 0.3f, 1};
 constexpr float kBodyBehind = 0.6f;
 
-void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
-  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
-}
+using Common::Shape;
 
 // One layer starting in "Idle"; `states` follow it. A non-looping state goes back to "Idle" at its end
 // when `backToIdle` is set.

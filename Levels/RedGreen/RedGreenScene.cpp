@@ -57,9 +57,7 @@ constexpr glm::vec4 kLampFlash{1.0f, 0.7f, 0.1f, 1};
 constexpr glm::vec4 kRed{0.95f, 0.12f, 0.1f, 1};
 constexpr glm::vec4 kGreen{0.2f, 0.85f, 0.3f, 1};
 
-void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
-  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
-}
+using Common::Shape;
 
 std::shared_ptr<const AnimatorController> Controller(std::vector<AnimatorLayer> layers,
                                                      std::vector<AnimatorParameter> parameters = {}) {

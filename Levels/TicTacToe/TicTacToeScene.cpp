@@ -49,9 +49,7 @@ constexpr glm::vec4 kPlayerMark{0.15f, 0.35f, 0.95f, 1};
 constexpr glm::vec4 kEnemyMark{0.9f, 0.15f, 0.15f, 1};
 constexpr glm::vec4 kPenColour{0.15f, 0.15f, 0.2f, 1};
 
-void Shape(SceneObject* object, PrimitiveShape shape, const glm::vec3& size, const glm::vec3& centre = glm::vec3(0)) {
-  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
-}
+using Common::Shape;
 
 SceneObject* Stroke(Scene& scene, const char* name, SceneObject* parent, PrimitiveShape shape, const glm::vec3& size,
                    float height, float turn, const glm::vec4& colour) {

@@ -11,4 +11,9 @@ void Paint(Platform::SceneObject* object, const glm::vec4& colour) {
   object->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(material);
 }
 
+void Shape(Platform::SceneObject* object, Platform::PrimitiveShape shape, const glm::vec3& size,
+           const glm::vec3& centre) {
+  object->AddComponent<Platform::Primitive>()->Set(shape, size)->SetCenter(centre);
+}
+
 }  // namespace Vorn::Game::Levels::Common
