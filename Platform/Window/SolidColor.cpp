@@ -13,9 +13,9 @@
 namespace Platform::WindowDetail {
 namespace {
 
-// Base colour properties, in the order they are looked for.
-const std::array<std::string, 5> kBaseNames{"_BaseColor", "_BaseColor", "_MainColor", "_TintColor", "_Tint"};
-const std::array<std::string, 3> kGlowNames{"_EmissionColor", "_GlowColor", "_Emission"};
+// The colour properties the game sets: its base colour and its glow.
+const std::array<std::string, 1> kBaseNames{"_BaseColor"};
+const std::array<std::string, 1> kGlowNames{"_EmissionColor"};
 const std::array<std::string, 2> kTextureNames{"_MainTex", "_BaseMap"};
 
 constexpr Color kUnsetPrimitive{0.7f, 0.7f, 0.7f, 1};
