@@ -10,6 +10,7 @@
 
 #include "DevPanel/Component/Cheat/CheatView.h"
 #include "Platform/Input/Screen.h"
+#include "Tests/Platform/Window/MouseEvents.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -46,18 +47,9 @@ class CheatPanelWindowTest : public GameTest {
   }
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
   void Click(const Platform::Component* widget) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window.handle(), &w, &h);
-    const glm::vec2 at = Platform::UI::ScreenCenterOf(widget);
+    const SDL_Point at = WindowTests::WindowPixel(window.handle(), Platform::UI::ScreenCenterOf(widget));
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.windowID = SDL_GetWindowID(window.handle());
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.x = static_cast<int>(at.x / Platform::Screen::width() * w);
-      event.button.y = static_cast<int>(h - at.y / Platform::Screen::height() * h);
-      Push(event);
+      Push(WindowTests::MouseEvent(window.handle(), type, at));
       Frame();
     }
     Frame();

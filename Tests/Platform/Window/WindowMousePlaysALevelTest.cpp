@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <SDL2/SDL.h>
+#include "Tests/Platform/Window/MouseEvents.h"
 
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -107,14 +108,7 @@ class WindowMousePlaysALevelTest : public ::testing::Test {
     const int x = static_cast<int>(at.x * static_cast<float>(w) / notes["width"].get<float>());
     const int y = static_cast<int>(at.y * static_cast<float>(h) / notes["height"].get<float>());
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.windowID = SDL_GetWindowID(window.handle());
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = x;
-      event.button.y = y;
+      SDL_Event event = WindowTests::MouseEvent(window.handle(), type, {x, y});
       ASSERT_EQ(SDL_PushEvent(&event), 1);
       Frame();
     }

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include "Platform/Input/Screen.h"
+#include "Tests/Platform/Window/MouseEvents.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -70,28 +71,9 @@ class WindowMouseTest : public ::testing::Test {
   bool Saw(GameContext context) const { return std::find(contexts.begin(), contexts.end(), context) != contexts.end(); }
 
   // Window pixel of a game screen point (the inverse of Window::ToScreen).
-  SDL_Point WindowPixel(glm::vec2 screen) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window.handle(), &w, &h);
-    return {static_cast<int>(screen.x / Platform::Screen::width() * w),
-            static_cast<int>(h - screen.y / Platform::Screen::height() * h)};
-  }
+  SDL_Point WindowPixel(glm::vec2 screen) { return WindowTests::WindowPixel(window.handle(), screen); }
   void Mouse(Uint32 type, SDL_Point at) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.windowID = SDL_GetWindowID(window.handle());
-      event.motion.x = at.x;
-      event.motion.y = at.y;
-      event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-      event.button.windowID = SDL_GetWindowID(window.handle());
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = at.x;
-      event.button.y = at.y;
-    }
+    SDL_Event event = WindowTests::MouseEvent(window.handle(), type, at);
     ASSERT_EQ(SDL_PushEvent(&event), 1);
   }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Input/Screen.h"
+#include "Tests/Platform/Window/MouseEvents.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Sdk/Ads/AdsSdk.h"
 #include "Platform/Sdk/Ads/Interstitial.h"
@@ -58,21 +59,11 @@ class WindowWidgetTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) Frame();
   }
 
-  SDL_Point WindowPixel(glm::vec2 screen) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window.handle(), &w, &h);
-    return {static_cast<int>(screen.x / Screen::width() * w), static_cast<int>(h - screen.y / Screen::height() * h)};
-  }
+  SDL_Point WindowPixel(glm::vec2 screen) { return WindowTests::WindowPixel(window.handle(), screen); }
   void Click(const Component* widget) {
     const SDL_Point at = WindowPixel(UI::ScreenCenterOf(widget));
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.windowID = SDL_GetWindowID(window.handle());
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.x = at.x;
-      event.button.y = at.y;
+      SDL_Event event = WindowTests::MouseEvent(window.handle(), type, at);
       ASSERT_EQ(SDL_PushEvent(&event), 1);
       Frame();
     }
