@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Runtime/Events/VornBus.h"
+#include "Runtime/Events/PublishRecord.h"
 
 namespace Platform {
 class Window;

@@ -17,11 +17,17 @@
 #include <utility>
 
 #include "Platform/Scene/Fwd.h"
-#include "Runtime/Events/BusSlot.h"
 
 namespace Vorn::Events {
 
 namespace BusDetail {
+
+// What a handler is given: the published value in place (no copy, no box), and its type; both null for
+// an entry without payload.
+struct Payload {
+  const void* value = nullptr;
+  const std::type_info* type = nullptr;
+};
 
 // Payload kinds that have an empty value: an entry without payload reaches their handlers as that value.
 template <class T> struct IsNullable : std::false_type {};

@@ -1,6 +1,7 @@
 #pragma once
-// What VornBus keeps for one key, seen by its publish path only: the handlers of the key's channels and
-// the publishes stored for the next subscriber. Not for use outside the bus.
+// What VornBus keeps for one key, and how it walks a key's handlers: the handlers of the key's channels
+// and the publishes stored for the next subscriber. Only the bus's own source (and its tests) see it,
+// so a change here rebuilds nothing that publishes or subscribes.
 #include <any>
 #include <cstddef>
 #include <memory>
@@ -10,16 +11,10 @@
 #include <vector>
 
 #include "Runtime/Events/BusInvoker.h"
+#include "Runtime/Events/BusPayload.h"
 #include "Runtime/Events/HandlerId.h"
 
 namespace Vorn::Events::BusDetail {
-
-// What a handler is given: the published value in place (no copy, no box), and its type; both null for
-// an entry without payload.
-struct Payload {
-  const void* value = nullptr;
-  const std::type_info* type = nullptr;
-};
 
 // One registration.
 struct Handler {

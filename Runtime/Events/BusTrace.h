@@ -2,7 +2,7 @@
 // One JSON line describing a bus publish, for the app's trace output.
 #include <string>
 
-#include "Runtime/Events/VornBus.h"
+#include "Runtime/Events/PublishRecord.h"
 
 namespace Vorn::Events {
 

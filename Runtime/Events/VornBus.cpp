@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Log/Log.h"
+#include "Runtime/Events/BusSlot.h"
 
 namespace Vorn::Events {
 
@@ -181,6 +182,23 @@ VornBus::Slot& VornBus::TopicSlot(std::string_view key) {
     it = topics.emplace(slot->name, std::move(slot)).first;
   }
   return *it->second;
+}
+
+// The usual case (handlers, no tap, no other delivery under way on the channel, so nothing waits in
+// `joining`) walks the list in place; a store, a tap or a nested publish goes the long way.
+void VornBus::Deliver(Slot& slot, int channelIndex, BusChannel kind, const Payload& payload, const PayloadOps& ops) {
+  Channel& channel = slot.channels[channelIndex];
+  if (BusDetail::tapSet || channel.live == 0 || channel.delivering != 0) {
+    DeliverNoted(slot, channelIndex, kind, payload, ops);
+    return;
+  }
+  BusDetail::OnlyDelivery guard(channel);
+  // The list does not move while a delivery runs: handlers added from here on join after it.
+  Handler* const end = channel.handlers.data() + channel.handlers.size();
+  // A handler removed meanwhile is silenced, so the walk needs no check.
+  for (Handler* handler = channel.handlers.data(); handler != end; ++handler) {
+    handler->invoke(payload, slot.name);
+  }
 }
 
 void VornBus::DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const Payload& payload,

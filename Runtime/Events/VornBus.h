@@ -27,23 +27,17 @@
 #include <utility>
 
 #include "Runtime/Events/BusPayload.h"
-#include "Runtime/Events/BusSlot.h"
+#include "Runtime/Events/BusInvoker.h"
 #include "Runtime/Events/HandlerId.h"
+#include "Runtime/Events/PublishRecord.h"
 #include "Runtime/Events/Topic.h"
 
 namespace Vorn::Events {
 
-enum class BusChannel { Typed, Topic, TopicWithPayload };
-
-// What the tap sees of one publish.
-struct PublishRecord {
-  BusChannel channel = BusChannel::Typed;
-  std::string key;                // the topic, or the message type's name
-  bool stored = false;            // no handler: kept for the next subscriber
-  std::size_t handlerCount = 0;   // handlers the publish goes to (0 when stored)
-  const std::any* payload = nullptr;  // valid during the tap call; typed: std::shared_ptr<T>; topic: the value, empty without payload
-  std::string description;        // the payload in a few words, for traces
-};
+namespace BusDetail {
+struct Slot;
+struct Channel;
+}  // namespace BusDetail
 
 // A payload that does not convert to the handler's payload type.
 class BusTypeError : public std::runtime_error {
@@ -225,24 +219,10 @@ class VornBus {
   static void SubscribeTopic(std::string_view key, bool withPayload, HandlerId id, Invoker invoke);
   static void UnsubscribeTopic(std::string_view key, bool withPayload, const HandlerId& id);
 
-  // Calls the channel's handlers with the value in place. The usual case (handlers, no tap, no other
-  // delivery under way on the channel, so nothing waits in `joining`) is here, inline, and allocates
-  // nothing; a store, a tap or a nested publish goes the long way.
+  // Calls the channel's handlers with the value in place; with no handler, stores the publish; shows it
+  // to the tap when one is set. A publish to a key with handlers and no tap allocates nothing.
   static void Deliver(Slot& slot, int channelIndex, BusChannel kind, const BusDetail::Payload& payload,
-                      const BusDetail::PayloadOps& ops) {
-    BusDetail::Channel& channel = slot.channels[channelIndex];
-    if (BusDetail::tapSet || channel.live == 0 || channel.delivering != 0) {
-      DeliverNoted(slot, channelIndex, kind, payload, ops);
-      return;
-    }
-    BusDetail::OnlyDelivery guard(channel);
-    // The list does not move while a delivery runs: handlers added from here on join after it.
-    BusDetail::Handler* const end = channel.handlers.data() + channel.handlers.size();
-    // A handler removed meanwhile is silenced, so the walk needs no check.
-    for (BusDetail::Handler* handler = channel.handlers.data(); handler != end; ++handler) {
-      handler->invoke(payload, slot.name);
-    }
-  }
+                      const BusDetail::PayloadOps& ops);
   // The long way: stores the publish when the channel has no handler, shows it to the tap, delivers.
   static void DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const BusDetail::Payload& payload,
                            const BusDetail::PayloadOps& ops);

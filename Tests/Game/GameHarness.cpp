@@ -19,6 +19,7 @@
 #include "Runtime/Events/ContextEvents.h"
 #include "Runtime/Events/IGEvents.h"
 #include "Runtime/Events/PopupEvents.h"
+#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Component/Sound/SoundView.h"
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/SplashView.h"

@@ -19,7 +19,7 @@
 #include "Platform/UI/Button.h"
 #include "Runtime/Data/IDataService.h"
 #include "Runtime/Events/LevelEvents.h"
-#include "Runtime/Events/VornBus.h"
+#include "Runtime/Events/PublishRecord.h"
 #include "Runtime/Game/Component/Sound/ISoundService.h"
 #include "Runtime/Game/Localization/ILocalizatorService.h"
 #include "Runtime/Game/LoadInstaller.h"

@@ -17,6 +17,7 @@
 #include "Runtime/Data/DataService.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/LocalizatorEvents.h"
+#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Component/Success/SuccessView.h"
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/Localization/ArabicSupport.h"

@@ -23,6 +23,7 @@
 #include "Runtime/Data/DataModelJson.h"
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/IAPEvents.h"
+#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Component/Fail/FailView.h"
 #include "Runtime/Game/Component/Popup/Popup.h"
 #include "Runtime/Game/Component/RemoveBanner/RemoveBannerView.h"

@@ -24,6 +24,7 @@
 #include "Platform/Time/Time.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/AppsflyerEvents.h"
+#include "Runtime/Events/VornBus.h"
 #include "Runtime/SDK/Facebook/FacebookService.h"
 #include "Runtime/SDK/VornConfig.h"
 #include "Tests/Game/GameHarness.h"

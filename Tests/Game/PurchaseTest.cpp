@@ -18,6 +18,7 @@
 #include "Runtime/Data/DataView.h"
 #include "Runtime/Events/AdEvents.h"
 #include "Runtime/Events/IAPEvents.h"
+#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/SDK/IAP/IAPService.h"
 #include "Runtime/SDK/IAP/IAPSettings.h"

@@ -21,6 +21,7 @@
 #include "Runtime/Events/LevelEvents.h"
 #include "Runtime/Events/PopupEvents.h"
 #include "Runtime/Events/ResourceEvents.h"
+#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/SplashView.h"
 #include "Runtime/SDK/Amplitute/IAmplituteService.h"
 #include "Tests/Game/GameHarness.h"

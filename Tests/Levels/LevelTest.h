@@ -26,20 +26,11 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Device/Haptics.h"
 #include "Platform/Loop/Player.h"
-#include "Platform/Physics/Physics.h"
-#include "Platform/Random/Random.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/SceneObject.h"
-#include "Platform/Time/Time.h"
-#include "Runtime/Data/DataView.h"
-#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Component/Sound/WhichSound.h"
-#include "Runtime/Game/Context/VornContext.h"
-#include "Runtime/Game/Levels/Common/LevelScope.h"
-#include "Runtime/Utils/VibrationUtils.h"
 #include "Tools/Autoplay/LevelHarness.h"
 
 namespace LevelTests {
@@ -52,29 +43,8 @@ class LevelTest : public ::testing::Test {
   LevelTest(std::string scene, void (*registerScene)(), std::optional<uint32_t> seed = std::nullopt)
       : levelScene(std::move(scene)), registerLevel(registerScene), levelSeed(seed) {}
 
-  void SetUp() override {
-    Platform::Player::Reset();
-    Platform::Physics::Reset();
-    Vorn::Data::DataView::Clear();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Utils::VibrationUtils::Reset();
-    Platform::Haptics::Clear();
-    if (levelSeed) Platform::Random::Seed(*levelSeed);
-    if (registerLevel) registerLevel();
-  }
-
-  void TearDown() override {
-    harness.reset();
-    Platform::Time::SetTimeScale(1);
-    Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-    Platform::Player::Reset();
-    Platform::Physics::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Vorn::Context::VornContext::ResetForTests();
-    Vorn::Data::DataView::Clear();
-    Vorn::Utils::VibrationUtils::Reset();
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   /// Makes a new harness (dropping the one before, as only one may tap the bus) and loads `scene`,
   /// the level's own scene when empty, through the level framework.

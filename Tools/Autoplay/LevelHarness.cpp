@@ -8,6 +8,7 @@
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Level/LevelManager.h"
 #include "Runtime/Game/Level/LevelView.h"
 

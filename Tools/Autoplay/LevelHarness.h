@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "Runtime/Events/LevelEvents.h"
-#include "Runtime/Events/VornBus.h"
+#include "Runtime/Events/PublishRecord.h"
 
 namespace Vorn::Game::Level {
 class LevelManager;

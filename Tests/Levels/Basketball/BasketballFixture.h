@@ -20,7 +20,6 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 
 namespace BasketballTest {

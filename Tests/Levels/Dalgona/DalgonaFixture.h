@@ -17,7 +17,6 @@
 #include "Platform/Input/Pointer.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/DalgonaBot.h"
 
@@ -28,7 +27,6 @@ using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::DalgonaBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 
 class DalgonaTest : public LevelTests::LevelTest {
  protected:

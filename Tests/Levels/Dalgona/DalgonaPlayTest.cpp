@@ -3,6 +3,7 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Render/PaintableTexture.h"
+#include "Runtime/Data/DataView.h"
 #include "Tests/Levels/Dalgona/DalgonaFixture.h"
 
 namespace DalgonaTests {

@@ -6,12 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Levels/Dalgona/DalgonaLevelScopeRegistry.h"
+#include "Platform/Device/Haptics.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Primitive.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "Runtime/Data/DataView.h"
 #include "Tests/Levels/Dalgona/DalgonaFixture.h"
 #include "Tests/Levels/DataFaults.h"
 

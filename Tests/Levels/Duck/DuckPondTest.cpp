@@ -20,7 +20,6 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
 #include "Runtime/Data/DataView.h"
-#include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Context/VornContext.h"
 #include "Runtime/Game/Levels/Common/LevelScope.h"
 #include "Tests/Levels/LevelTest.h"

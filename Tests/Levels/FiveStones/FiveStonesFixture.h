@@ -15,7 +15,6 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Time/Time.h"
 #include "Platform/UI/RectTransform.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 
 namespace FiveStonesTests {

@@ -19,7 +19,6 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/RectTransform.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 
 namespace GlassTest {
@@ -28,7 +27,6 @@ using namespace Vorn::Game::Levels::Glass;
 using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 
 constexpr bool L = true;
 constexpr bool R = false;

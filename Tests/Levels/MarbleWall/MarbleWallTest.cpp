@@ -16,7 +16,6 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Text.h"
 #include "Platform/Time/Time.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 #include "Tools/Autoplay/MarbleWallBot.h"
 
@@ -25,7 +24,6 @@ using Platform::Player;
 using Platform::SceneLoader;
 using Vorn::Autoplay::MarbleWallBot;
 using Vorn::Events::LevelEvents;
-using Vorn::Events::VornBus;
 namespace Log = Platform::Log;
 using Vorn::Game::Component::Sound::WhichSound;
 

@@ -4,6 +4,7 @@
 
 #include "Levels/Ponpon/PonponEvents.h"
 #include "Platform/Log/Log.h"
+#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/Ponpon/PonponFixture.h"
 
 namespace PonponTesting {

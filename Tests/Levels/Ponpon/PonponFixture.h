@@ -18,7 +18,6 @@
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
-#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/LevelTest.h"
 
 namespace PonponTesting {

@@ -7,6 +7,7 @@
 #include "Levels/Ponpon/PonponEvents.h"
 #include "Platform/Input/Pointer.h"
 #include "Platform/Time/Time.h"
+#include "Runtime/Events/VornBus.h"
 #include "Tests/Levels/Ponpon/PonponFixture.h"
 
 namespace PonponTesting {
