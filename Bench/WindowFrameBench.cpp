@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   if (!mkdtemp(folder)) return 1;
   Platform::Storage::SetPersistentDataPath(folder);
   Platform::Sdk::Sandbox::Patch(
-      {{"remoteConfig", {{"values", {{"level_order", order}, {"ads_time", "100000"}}}}}});
+      {{"remoteConfig", {{"values", {{"level_order", order}, {"ads_time", "86400"}}}}}});
   Platform::Window window;
   std::string error;
   if (!window.Open({}, error)) {
