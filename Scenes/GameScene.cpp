@@ -105,6 +105,7 @@ UI::Button* ColouredButton(Platform::Scene& scene, const char* name, RectTransfo
 
 Game::Level::LevelView* BuildLevels(Platform::Scene& scene, RectTransform* canvas) {
   auto* transition = Element(scene, "Transition", canvas, {540, 960}, {1080, 1920});
+  transition->SetDrawOrder(kOverLevels);  // the level loads behind it
   auto* animator = transition->sceneObject()->AddComponent<Platform::Animator>(Controller(
       {Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("show", 0.5f),
        Platform::AnimatorState("hide", 0.5f)}));
@@ -185,6 +186,7 @@ void BuildGameScene(Platform::Scene& scene) {
 
   // The result popups live under the popup view, which announces them to the popup presenter.
   auto* popups = Element(scene, "Popups", canvas, {540, 960}, {1080, 1920});
+  popups->SetDrawOrder(kOverLevels);
   auto* popupView = popups->sceneObject()->AddComponent<Component::Popup::PopupView>();
   popupView->popups = PurchasePopupScenes();
   auto* successPopup = PopupPanel(scene, "SuccessPopup", popups, GameContext::Success);
@@ -216,6 +218,7 @@ void BuildGameScene(Platform::Scene& scene) {
   // Three toast slots low on the screen, above the no-ads strip and below the result screens' buttons:
   // a dark band with a light text, shown only while a toast plays.
   auto* toasts = Element(scene, "Toasts", canvas, {540, 390}, {1000, 300});
+  toasts->SetDrawOrder(kOverLevels);
   auto* toastView = toasts->sceneObject()->AddComponent<Component::IGNotification::IGNotiView>();
   for (int i = 0; i < 3; ++i) {
     auto* slot = Element(scene, "Toast", toasts, {540.0f, 480.0f - 100.0f * static_cast<float>(i)}, {1000, 90});
@@ -239,6 +242,7 @@ void BuildGameScene(Platform::Scene& scene) {
 
   auto* internet = scene.CreateSceneObject("InternetChecker")->AddComponent<Component::Internet::InternetCheckerView>();
   auto* noInternet = Element(scene, "NoInternetPanel", canvas, {540, 960}, {1080, 1920});
+  noInternet->SetDrawOrder(kOverLevels);
   auto* offline = noInternet->sceneObject()->AddComponent<UI::Image>();  // covers the game while offline
   offline->SetColor(kBackdrop);
   offline->SetKeepsPointer(true);
@@ -246,6 +250,7 @@ void BuildGameScene(Platform::Scene& scene) {
   internet->noInternetPanel = noInternet->sceneObject();
 
   auto* focusPanel = Element(scene, "FocusPanel", canvas, {540, 960}, {1080, 1920});
+  focusPanel->SetDrawOrder(kOverLevels);
   auto* focuser = focusPanel->sceneObject()->AddComponent<Component::Focuser::FocuserView>();
   focuser->panel = focusPanel->sceneObject();
   focuser->okBtn = ColouredButton(scene, "OkButton", focusPanel, {540, 300}, {300, 120}, kPlainButton);

@@ -21,6 +21,7 @@
 #include "Runtime/Game/Scene/PopupSceneBuilder.h"
 #include "Runtime/SDK/IAP/IAPButton.h"
 #include "Scenes/ProductAssets.h"
+#include "Scenes/SceneElements.h"
 
 namespace Vorn::Scenes {
 namespace {
@@ -40,13 +41,6 @@ const PopupEntry kGoldLite{GameContext::IAPGoldLitePopup, "IAPGoldLitePopup"};
 const PopupEntry kEnergy{GameContext::IAPEnergyPopup, "IAPEnergyPopup"};
 const PopupEntry kEnergyLite{GameContext::IAPEnergyLitePopup, "IAPEnergyLitePopup"};
 const PopupEntry kTicket{GameContext::IAPTicketPopup, "IAPTicketPopup"};
-
-RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  auto* rect = UI::CreateElement(scene, name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetScreenPosition(at);
-  return rect;
-}
 
 constexpr int kFontSize = 42;  // canvas units: 17.5 px in the 450x800 window
 
@@ -78,6 +72,7 @@ RectTransform* Root(Platform::Scene& scene, const PopupEntry& entry, Game::Scene
   made = Game::Scene::PopupSceneBuilder::CreateRoot(scene, entry.scene, entry.type, 1);
   auto* root = made.root->AddComponent<RectTransform>();
   root->SetAnchors({0, 0}, {1, 1});
+  root->SetDrawOrder(kOverLevels);
   auto* backdrop = made.root->AddComponent<UI::Image>();
   backdrop->SetColor({0, 0, 0, 0.6f});
   backdrop->SetKeepsPointer(true);

@@ -41,6 +41,11 @@ W* Widget(Platform::Scene& scene, const char* name, Platform::UI::RectTransform*
   return rect->sceneObject()->AddComponent<W>();
 }
 
+/// The draw order of the shell's overlays (the level transition, popups, toasts, the no-internet and
+/// focus panels, the purchase popups, the developer panel): over the UI of any level scene, which loads
+/// after the game scene. The main menu stays at 0, under a level's own UI.
+inline constexpr int kOverLevels = 1;
+
 /// Font sizes of the shell's texts, in canvas units.
 inline constexpr int kSmallText = 42;    // captions, numbers in small places (17.5 px in the window)
 inline constexpr int kBodyText = 50;     // button captions (21 px)

@@ -8,6 +8,7 @@
 #include "Platform/Scene/Ref.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
+#include "Scenes/SceneElements.h"
 
 namespace Vorn::Scenes {
 namespace {
@@ -29,20 +30,6 @@ const std::vector<std::string> kLanguageNames = {
     "Russian",   "German",    "Italian",   "Polish",     "Dutch",      "Hungarian", "Czech",
     "Arabic",    "Romanian",  "Vietnamese", "Swedish",   "Indonesian", "Ukrainian", "Thai",
     "Indian",    "Kazakh",    "Filipino",  "Malaysian",  "Uzbek",      "Hebrew",   "Azerice"};
-
-RectTransform* Element(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  auto* rect = UI::CreateElement(scene, name, parent);
-  rect->SetSizeDelta(size);
-  rect->SetScreenPosition(at);
-  return rect;
-}
-
-template <class W>
-W* Widget(Platform::Scene& scene, const char* name, RectTransform* parent, glm::vec2 at, glm::vec2 size) {
-  auto* rect = Element(scene, name, parent, at, size);
-  rect->sceneObject()->AddComponent<UI::Image>();
-  return rect->sceneObject()->AddComponent<W>();
-}
 
 UI::Text* Header(Platform::Scene& scene, RectTransform* row, float y, const char* text) {
   auto* header = Element(scene, "Header", row, {260, y}, {320, 80})->sceneObject()->AddComponent<UI::Text>();
@@ -72,6 +59,7 @@ RectTransform* Row(Platform::Scene& scene, const char* name, RectTransform* pane
 
 Game::Component::Cheat::CheatView* BuildCheatPanel(Platform::Scene& scene, RectTransform* canvas) {
   auto* panel = Element(scene, "CheatPanel", canvas, {540, 1300}, {960, 640});
+  panel->SetDrawOrder(kOverLevels);
   panel->sceneObject()->AddComponent<UI::Image>()->SetColor(kPanelColour);
   auto* view = panel->sceneObject()->AddComponent<Game::Component::Cheat::CheatView>();
 

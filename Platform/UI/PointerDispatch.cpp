@@ -15,6 +15,7 @@
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/PointerEvents.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Control.h"
 
 namespace Platform::UI {
@@ -70,24 +71,33 @@ void Execute(SceneObject* object, Call call) {
   }
 }
 
-void CollectGraphics(SceneObject* object, std::vector<Graphic*>& graphics) {
+struct Placed {
+  Graphic* graphic;
+  int order;  // its element's draw order
+};
+
+void CollectGraphics(SceneObject* object, int parentOrder, std::vector<Placed>& placed) {
   if (object->IsPendingDestroy() || !object->activeSelf()) return;
+  const int order = DrawOrderOf(*object, parentOrder);
   for (const auto& c : object->Components()) {
-    if (auto* graphic = ComponentCast<Graphic>(c.get())) graphics.push_back(graphic);
+    if (auto* graphic = ComponentCast<Graphic>(c.get())) placed.push_back({graphic, order});
   }
-  for (Transform* child : object->transform()->Children()) CollectGraphics(child->sceneObject(), graphics);
+  for (Transform* child : object->transform()->Children()) CollectGraphics(child->sceneObject(), order, placed);
 }
 
-// The graphics of the active objects in hierarchy order (drawn first first), kept until the scenes
-// change, so a hit test walks no hierarchy while nothing changes.
-const std::vector<Graphic*>& GraphicsInHierarchyOrder() {
+// The graphics of the active objects in draw order (drawn first first: by draw order, then scene and
+// hierarchy order), kept until the scenes change, so a hit test walks no hierarchy while nothing changes.
+const std::vector<Graphic*>& GraphicsInDrawOrder() {
   static std::uint64_t madeAt = 0;
   static std::vector<Graphic*> graphics;
   if (madeAt != SceneGeneration::Current()) {
-    graphics.clear();
+    std::vector<Placed> placed;
     for (Scene* scene : SceneLoader::Loaded()) {
-      for (SceneObject* root : scene->GetRootSceneObjects()) CollectGraphics(root, graphics);
+      for (SceneObject* root : scene->GetRootSceneObjects()) CollectGraphics(root, 0, placed);
     }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
+    graphics.clear();
+    for (const Placed& p : placed) graphics.push_back(p.graphic);
     madeAt = SceneGeneration::Current();
   }
   return graphics;
@@ -211,7 +221,7 @@ void PointerDispatch::Attach() {
 
 std::vector<Graphic*> PointerDispatch::RaycastAll(glm::vec2 screenPoint) {
   std::vector<Graphic*> hits;
-  for (Graphic* graphic : GraphicsInHierarchyOrder()) {
+  for (Graphic* graphic : GraphicsInDrawOrder()) {
     if (graphic->Raycast(screenPoint)) hits.push_back(graphic);
   }
   std::reverse(hits.begin(), hits.end());

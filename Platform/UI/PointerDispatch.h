@@ -22,8 +22,9 @@ class PointerDispatch {
   /// Makes sure events are dispatched in this player run (graphics call it as they are enabled).
   static void Attach();
 
-  /// Every graphic that takes hits under `screenPoint`, topmost first. Later scenes are drawn over
-  /// earlier ones, and within a scene later objects over earlier ones and children over their parent.
+  /// Every graphic that takes hits under `screenPoint`, topmost first: a higher draw order
+  /// (RectTransform::SetDrawOrder) over a lower one; at equal orders later scenes over earlier ones, and
+  /// within a scene later objects over earlier ones and children over their parent.
   static std::vector<Graphic*> RaycastAll(glm::vec2 screenPoint);
   /// The topmost of those, or nullptr.
   static Graphic* Raycast(glm::vec2 screenPoint);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Platform/Input/Screen.h"
+#include "Platform/Scene/SceneGeneration.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -64,6 +65,18 @@ Rect RectTransform::DrawnScreenRect() const {
 glm::vec2 RectTransform::ScreenPosition() const { return AnchorPoint(ParentRect()) + anchored; }
 
 void RectTransform::SetScreenPosition(glm::vec2 screenPoint) { anchored = screenPoint - AnchorPoint(ParentRect()); }
+
+void RectTransform::SetDrawOrder(int value) {
+  ownOrder = value;
+  hasOwnOrder = true;
+  // The hit test keeps its list of graphics until the scenes change.
+  SceneGeneration::Changed();
+}
+
+int DrawOrderOf(const SceneObject& object, int parentOrder) {
+  const auto* element = object.Get<RectTransform>();
+  return element ? element->DrawOrderUnder(parentOrder) : parentOrder;
+}
 
 RectTransform* CreateElement(Scene& scene, std::string name, RectTransform* parent) {
   SceneObject* object = scene.CreateSceneObject(std::move(name), parent ? parent->transform() : nullptr);

@@ -14,6 +14,7 @@
 
 namespace Platform {
 class Scene;
+class SceneObject;
 }
 
 namespace Platform::UI {
@@ -51,6 +52,14 @@ class RectTransform : public Component {
   /// The nearest RectTransform above this one, or nullptr.
   RectTransform* ParentRectTransform() const;
 
+  /// Where the element and everything below it stand among all loaded scenes' UI: a higher draw order
+  /// is drawn later (over) and hit first; equal orders keep scene and hierarchy order. Unset, an element
+  /// takes its parent's order, and a top element 0. A game-wide popup set above 0 stays over the UI of a
+  /// level scene loaded after it.
+  void SetDrawOrder(int value);
+  /// The order this element stands at, given the order of its parent element.
+  int DrawOrderUnder(int parentOrder) const { return hasOwnOrder ? ownOrder : parentOrder; }
+
  private:
   glm::vec2 AnchorPoint(const Rect& parent) const;
   /// This element's rectangle when its parent's is `parent`.
@@ -61,7 +70,13 @@ class RectTransform : public Component {
   glm::vec2 pivotPoint{0.5f};
   glm::vec2 anchored{0.0f};
   glm::vec2 delta{100.0f};
+  int ownOrder = 0;
+  bool hasOwnOrder = false;
 };
+
+/// The draw order of the UI object `object` when its parent element stands at `parentOrder` (an object
+/// without a RectTransform passes its parent's order on).
+int DrawOrderOf(const SceneObject& object, int parentOrder);
 
 /// Creates an active object with a RectTransform in `scene`, under `parent` when given.
 RectTransform* CreateElement(Scene& scene, std::string name, RectTransform* parent = nullptr);

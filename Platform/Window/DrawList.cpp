@@ -249,8 +249,11 @@ void Claim(DrawList& list, size_t from, const std::string& scene, const std::str
   }
 }
 
-void GatherElement(DrawList& list, const SceneObject& object, const std::string& group, int depth) {
+// `orders` holds the draw order of each item of list.ui gathered so far.
+void GatherElement(DrawList& list, const SceneObject& object, const std::string& group, int depth, int parentOrder,
+                   std::vector<int>& orders) {
   if (!Live(object)) return;
+  const int order = UI::DrawOrderOf(object, parentOrder);
   // Below the root, each element belongs to the root's child it descends from.
   const std::string& own = depth <= 1 ? object.name() : group;
   if (auto* element = object.Get<UI::RectTransform>()) {
@@ -283,13 +286,26 @@ void GatherElement(DrawList& list, const SceneObject& object, const std::string&
       }
     }
   }
-  for (const Transform* child : object.transform()->Children()) GatherElement(list, *child->sceneObject(), own, depth + 1);
+  orders.resize(list.ui.size(), order);
+  for (const Transform* child : object.transform()->Children()) {
+    GatherElement(list, *child->sceneObject(), own, depth + 1, order, orders);
+  }
 }
 
+// The UI in the order the hit test sees it: by draw order, then scene and hierarchy order.
 void GatherUi(DrawList& list) {
+  std::vector<int> orders;
   for (Scene* scene : SceneLoader::Loaded()) {
-    for (SceneObject* root : scene->GetRootSceneObjects()) GatherElement(list, *root, root->name(), 0);
+    for (SceneObject* root : scene->GetRootSceneObjects()) GatherElement(list, *root, root->name(), 0, 0, orders);
   }
+  if (std::adjacent_find(orders.begin(), orders.end(), std::greater<>()) == orders.end()) return;  // already in order
+  std::vector<size_t> index(list.ui.size());
+  for (size_t i = 0; i < index.size(); ++i) index[i] = i;
+  std::stable_sort(index.begin(), index.end(), [&](size_t a, size_t b) { return orders[a] < orders[b]; });
+  std::vector<UiItem> sorted;
+  sorted.reserve(list.ui.size());
+  for (size_t i : index) sorted.push_back(std::move(list.ui[i]));
+  list.ui = std::move(sorted);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The shell's screens as the 450x800 window shows them: on each screen a player meets (a level's start
 // under the menu, the settings popup, the win screen with its buttons, the fail screen), every text of the
-// game scene reads at least 16 px tall and no two of them overlap.
+// game scene reads at least 16 px tall and no two of them overlap; and the popups lie over the level.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,10 @@
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Scene/SceneLoader.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/PointerDispatch.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Runtime/Game/Component/Fail/FailView.h"
@@ -115,6 +119,23 @@ TEST_F(ShellLayoutTest, EveryScreensTextsReadSixteenPixelsOrMoreAndNoneOverlaps)
             << texts[i].name << " \"" << texts[i].text << "\" and " << texts[j].name << " \"" << texts[j].text << "\"";
       }
     }
+  }
+}
+
+// A level's own UI lies over the menu, but the shell's popups lie over the level's UI: with the settings
+// popup open during play, a panel covering the whole screen in the level's scene takes no tap.
+TEST_F(ShellLayoutTest, ThePopupsLieOverTheLevelsOwnUi) {
+  Launch();
+  Find();
+  Press(menu->settingBtn);
+  auto* panel = UI::CreateElement(*Level()->sceneObject()->scene(), "LevelPanel");
+  panel->SetAnchors({0, 0}, {1, 1});
+  panel->SetSizeDelta({0, 0});
+  panel->sceneObject()->AddComponent<UI::Image>();
+  for (const glm::vec2 at : {glm::vec2(540, 960), glm::vec2(100, 100), glm::vec2(980, 1800)}) {
+    UI::Graphic* top = UI::PointerDispatch::Raycast(at);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->sceneObject()->scene()->name(), "GameScene") << top->sceneObject()->name();
   }
 }
 

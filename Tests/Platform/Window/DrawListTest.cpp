@@ -12,9 +12,11 @@
 #include "Platform/Render/Primitive.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/SceneObject.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
 #include "Platform/Scene/Transform.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/PointerDispatch.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -136,6 +138,46 @@ TEST_F(DrawListTest, UiIsDrawnInHierarchyOrderScaledAboutItsPivotAndHiddenWhenIn
   EXPECT_EQ(list.ui[1].text->text, "Hi");
   EXPECT_FLOAT_EQ(list.ui[1].text->rect.width, 100);  // the parent's scale applies to the child
   EXPECT_EQ(list.ui[1].text->fontSize, 7);
+}
+
+// A game-wide overlay with a higher draw order stays over the UI of a scene loaded after it, in the drawing
+// and in the hit test alike; equal orders keep the load order.
+TEST_F(DrawListTest, AHigherDrawOrderIsDrawnAndHitOverALaterScenesUi) {
+  auto patch = [](Scene& scene, const char* name, UI::RectTransform* parent) {
+    auto* rect = UI::CreateElement(scene, name, parent);
+    rect->SetSizeDelta({300, 300});
+    rect->SetScreenPosition({540, 960});
+    return rect->sceneObject()->AddComponent<UI::Image>();
+  };
+  UI::Image* popup = nullptr;
+  UI::Image* caption = nullptr;
+  UI::Image* menu = nullptr;
+  SceneLoader::Register("Shell", [&](Scene& scene) {
+    auto* canvas = UI::CreateElement(scene, "Canvas");
+    canvas->SetAnchors({0, 0}, {1, 1});
+    menu = patch(scene, "Menu", canvas);
+    auto* popups = UI::CreateElement(scene, "Popups", canvas);
+    popups->SetAnchors({0, 0}, {1, 1});
+    popups->SetDrawOrder(1);
+    popup = patch(scene, "Popup", popups);
+    caption = patch(scene, "Caption", popup->rectTransform());
+  });
+  UI::Image* level = nullptr;
+  SceneLoader::Register("Level", [&](Scene& scene) { level = patch(scene, "LevelClock", nullptr); });
+  SceneLoader::LoadScene("Shell", LoadMode::Additive);
+  SceneLoader::LoadScene("Level", LoadMode::Additive);
+
+  const DrawList list = Gather();
+  std::vector<std::string> drawn;
+  for (const UiItem& item : list.ui) {
+    if (item.rect) drawn.push_back(item.rect->object);
+  }
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Menu", "LevelClock", "Popup", "Caption"}));
+  EXPECT_EQ(UI::PointerDispatch::RaycastAll({540, 960}), (std::vector<UI::Graphic*>{caption, popup, level, menu}));
+
+  // Closing the overlay gives the level's UI the top again.
+  popup->rectTransform()->ParentRectTransform()->sceneObject()->SetActive(false);
+  EXPECT_EQ(UI::PointerDispatch::Raycast({540, 960}), level);
 }
 
 float Distance(const Color& a, const Color& b) {
