@@ -13,6 +13,7 @@ namespace Platform::WindowDetail {
 namespace {
 
 constexpr const char* kFile = "SpriteMarks";
+constexpr float kSidePart = 0.58f;  // of the sprite's width, for a mark at a side
 
 // A bad file is one warning and no marks; the sprites are then drawn in their colours alone.
 std::map<std::string, SpriteMark> Load() {
@@ -24,9 +25,13 @@ std::map<std::string, SpriteMark> Load() {
     for (const auto& [sprite, entry] : json.items()) {
       const auto& c = entry.at("color");
       if (!c.is_array() || c.size() != 4) throw std::runtime_error(sprite + ".color: four numbers expected");
+      const std::string side = entry.value("side", "centre");
+      if (side != "left" && side != "right" && side != "centre") {
+        throw std::runtime_error(sprite + ".side: \"left\", \"right\" or \"centre\" expected, not \"" + side + "\"");
+      }
       SpriteMark mark{entry.at("text").get<std::string>(),
                       Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()),
-                      entry.value("picture", true)};
+                      entry.value("picture", true), side == "left" ? -1 : side == "right" ? 1 : 0};
       marks.emplace(sprite, std::move(mark));
     }
   } catch (const std::exception& e) {
@@ -55,6 +60,11 @@ void AddSpriteMark(DrawList& list, const std::string& sprite, const UI::Rect& re
   if (!mark || mark->text.empty()) return;
   UiTextItem item;
   item.rect = rect;
+  if (mark->side != 0) {
+    // The part a knob of a third of the width, at the other end, leaves free.
+    item.rect.width = rect.width * kSidePart;
+    if (mark->side > 0) item.rect.x = rect.x + rect.width - item.rect.width;
+  }
   item.text = mark->text;
   item.markup = mark->text;
   item.fontSize = std::max(1, static_cast<int>(std::lround(rect.height * 0.45f)));

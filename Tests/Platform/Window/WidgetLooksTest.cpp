@@ -80,6 +80,13 @@ TEST_F(WidgetLooksTest, ASwitchsPicturesSayOnAndOff) {
 
   const DrawList list = Gather();
   EXPECT_EQ(Texts(list, "On"), std::vector<std::string>{"ON"});
+  for (const UiItem& item : list.ui) {
+    if (item.text && item.text->object == "On") {
+      // The knob stands at the right while on: the word keeps to the part it leaves free.
+      EXPECT_FLOAT_EQ(item.text->rect.x, 90);
+      EXPECT_LT(item.text->rect.x + item.text->rect.width, 90 + 220 * 0.6f);
+    }
+  }
   EXPECT_EQ(Texts(list, "Off"), std::vector<std::string>{"OFF"});
   EXPECT_EQ(Rects(list, "OffMark"), 0) << "it would cover the word";
   EXPECT_TRUE(Texts(list, "OffMark").empty());
