@@ -12,7 +12,11 @@
 
 namespace LevelTests {
 
-void LevelTest::SetUp() {
+namespace {
+
+// What an earlier play leaves behind: the frame loop, the physics world, the bus, the context, the data
+// view, the vibration switch and the haptics record.
+void ClearWhatAPlayLeaves() {
   Platform::Player::Reset();
   Platform::Physics::Reset();
   Vorn::Data::DataView::Clear();
@@ -20,6 +24,12 @@ void LevelTest::SetUp() {
   Vorn::Context::VornContext::ResetForTests();
   Vorn::Utils::VibrationUtils::Reset();
   Platform::Haptics::Clear();
+}
+
+}  // namespace
+
+void LevelTest::SetUp() {
+  ClearWhatAPlayLeaves();
   if (levelSeed) Platform::Random::Seed(*levelSeed);
   if (registerLevel) registerLevel();
 }
@@ -28,12 +38,7 @@ void LevelTest::TearDown() {
   harness.reset();
   Platform::Time::SetTimeScale(1);
   Vorn::Game::Levels::Common::LevelScope::SetParentScope(nullptr);
-  Platform::Player::Reset();
-  Platform::Physics::Reset();
-  Vorn::Events::VornBus::ResetForTests();
-  Vorn::Context::VornContext::ResetForTests();
-  Vorn::Data::DataView::Clear();
-  Vorn::Utils::VibrationUtils::Reset();
+  ClearWhatAPlayLeaves();
 }
 
 }  // namespace LevelTests
