@@ -6,6 +6,7 @@
 #include "Levels/TugOfWar/CamController.h"
 #include "Levels/TugOfWar/GameManager.h"
 #include "Levels/TugOfWar/ProgressBar.h"
+#include "Levels/TugOfWar/PullPose.h"
 #include "Levels/TugOfWar/TapController.h"
 #include "Levels/TugOfWar/TriggerController.h"
 #include "Levels/TugOfWar/UIManager.h"
@@ -77,7 +78,11 @@ TriggerController* CreateTeam(Scene& scene, Platform::Transform* teams, const Tu
     member->transform()->SetLocalPosition({side * data.memberSpacing * static_cast<float>(i), 0, 0});
     Paint(member, isUs ? data.usColor : data.enemyColor);
     member->AddComponent<Platform::Primitive>()->Set(Platform::PrimitiveShape::Capsule, {0.5f, 1.8f, 0.5f})->SetCenter({0, 0.9f, 0});
-    animators.emplace_back(member->AddComponent<Platform::Animator>(anim));
+    auto* animator = member->AddComponent<Platform::Animator>(anim);
+    animators.emplace_back(animator);
+    auto* pose = member->AddComponent<PullPose>();  // the pull and the fall as seen
+    pose->animator = animator;
+    pose->away = side;
   }
   auto* controller = team->AddComponent<TriggerController>();
   controller->isUs = isUs;

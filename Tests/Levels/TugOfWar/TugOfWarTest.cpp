@@ -3,6 +3,7 @@
 // teardown mid-play.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Levels/TugOfWar/CamController.h"
 #include "Levels/TugOfWar/GameManager.h"
 #include "Levels/TugOfWar/ProgressBar.h"
+#include "Levels/TugOfWar/PullPose.h"
 #include "Levels/TugOfWar/TapController.h"
 #include "Levels/TugOfWar/TriggerController.h"
 #include "Levels/TugOfWar/TugOfWarScene.h"
@@ -51,6 +53,32 @@ class TugOfWarTest : public LevelTests::LevelTest {
       if (t->isUs == isUs) return t;
     }
     return nullptr;
+  }
+
+  /// The poses of one team's members.
+  std::vector<PullPose*> Poses(bool isUs) const {
+    std::vector<PullPose*> poses;
+    for (auto* pose : FindAll<PullPose>()) {
+      if (pose->transform()->parent() == Team(isUs)->transform()) poses.push_back(pose);
+    }
+    return poses;
+  }
+
+  /// Every member of the team leans `degrees` (within `slack`) away from the rope: its head is further
+  /// from the rope's middle than its feet.
+  void ExpectLean(bool isUs, float degrees, float slack) const {
+    const std::vector<PullPose*> poses = Poses(isUs);
+    ASSERT_EQ(poses.size(), 4u);
+    const float middle = (Team(true)->transform()->position().x + Team(false)->transform()->position().x) / 2;
+    for (PullPose* pose : poses) {
+      EXPECT_NEAR(pose->Lean(), degrees, slack) << pose->sceneObject()->name();
+      const glm::vec3 up = pose->transform()->up();
+      EXPECT_NEAR(std::abs(up.x), std::sin(glm::radians(pose->Lean())), 1e-3f);
+      if (degrees > 0) {
+        const float fromMiddle = pose->transform()->position().x - middle;
+        EXPECT_GT(up.x * fromMiddle, 0.0f) << pose->sceneObject()->name() << " leans towards the rope";
+      }
+    }
   }
 
   /// Taps once and steps past the tap's two frames.
@@ -105,6 +133,7 @@ TEST_F(TugOfWarTest, KeepingTheMarkerInTheZoneDragsTheOpponentsOverAndWins) {
   EXPECT_NEAR(losers->localPosition().y, -5.0f, 1e-3f);
   EXPECT_EQ(tap->usAnimators.front()->CurrentStateNow(0).IsName("WinnerFall"), true);
   EXPECT_EQ(Team(true)->transform()->localPosition().y, 0.0f);
+  ExpectLean(true, 80, 0.01f);  // on their backs
   EXPECT_EQ(log.Count(Log::Level::Error), 0);
 }
 
@@ -119,6 +148,17 @@ TEST_F(TugOfWarTest, LettingTheBarDrainDragsThePlayerOverAndLoses) {
   EXPECT_FALSE(UIManager::instance()->tapTap->activeSelf());
   EXPECT_TRUE(tap->enemyAnimators.front()->CurrentStateNow(0).IsName("WinnerFall"));
   EXPECT_NEAR(Team(true)->transform()->localPosition().y, -5.0f, 1e-3f);
+}
+
+TEST_F(TugOfWarTest, BothTeamsStandUntilTheFirstTapThenLeanBackAsTheyPull) {
+  Load();
+  Player::RunFor(1.0);
+  ExpectLean(true, 0, 0);
+  ExpectLean(false, 0, 0);
+  TapOnce();
+  Player::RunFor(1.0);
+  ExpectLean(true, 23, 3.01f);
+  ExpectLean(false, 23, 3.01f);
 }
 
 TEST_F(TugOfWarTest, FirstTapStartsThePullAndLaterTapsFillUpToOne) {
