@@ -26,6 +26,7 @@
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
+#include "Runtime/Game/Levels/Common/ThrowSwing.h"
 
 namespace Vorn::Game::Levels::MarblePit {
 namespace {
@@ -113,7 +114,9 @@ void Build(Scene& scene) {
   SceneObject* hand = scene.CreateSceneObject("PlayerHand");
   hand->transform()->SetPosition(data.playerHand);
   auto* handAnim = hand->AddComponent<Platform::Animator>(ThrowerAnimations());
-  hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.35f), {0.96f, 0.78f, 0.62f, 1})->SetCenter({0, -0.3f, 0});
+  auto* palm = hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.35f), {0.96f, 0.78f, 0.62f, 1});
+  palm->SetCenter({0, -0.3f, 0});
+  Common::AddThrowSwing(handAnim, palm, Common::kForwardSwing);
   SceneObject* opponentBase = scene.CreateSceneObject("OpponentBase");
   opponentBase->transform()->SetPosition(data.opponentBase);
   auto* enemyAnimator = opponentBase->AddComponent<Platform::Animator>(ThrowerAnimations());

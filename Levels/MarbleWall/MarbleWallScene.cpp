@@ -24,6 +24,7 @@
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
+#include "Runtime/Game/Levels/Common/ThrowSwing.h"
 
 namespace Vorn::Game::Levels::MarbleWall {
 namespace {
@@ -120,8 +121,10 @@ void Build(Scene& scene) {
   SceneObject* hand = scene.CreateSceneObject("PlayerHand");
   hand->transform()->SetPosition({0, 2, -0.4f});
   // The player's hand, under the marble it holds.
-  hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.35f), {0.96f, 0.78f, 0.62f, 1})->SetCenter({0, -0.3f, 0});
+  auto* palm = hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.35f), {0.96f, 0.78f, 0.62f, 1});
+  palm->SetCenter({0, -0.3f, 0});
   auto* handAnim = hand->AddComponent<Platform::Animator>(OneShot("Throw"));
+  Common::AddThrowSwing(handAnim, palm, Common::kForwardSwing);
   for (int i = 0; i < WallMarbleInputManager::kThrows; ++i) {
     SceneObject* object = scene.CreateSceneObject("PlayerMarble" + std::to_string(i));
     auto* marble = object->AddComponent<WallMarbleThrow>();

@@ -27,6 +27,7 @@
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
+#include "Runtime/Game/Levels/Common/ThrowSwing.h"
 
 namespace Vorn::Game::Levels::RockBowling {
 namespace {
@@ -103,8 +104,9 @@ void Build(Scene& scene) {
   SceneObject* hand = scene.CreateSceneObject("Hand");
   hand->transform()->SetPosition(data.rockStart);
   input->handAnim = hand->AddComponent<Platform::Animator>(HandAnimations());
-  hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.45f), {0.96f, 0.78f, 0.62f, 1})
-      ->SetCenter({0, -data.rockRadius - 0.15f, 0});
+  auto* palm = hand->AddComponent<Platform::Primitive>()->Set(PrimitiveShape::Sphere, glm::vec3(0.45f), {0.96f, 0.78f, 0.62f, 1});
+  palm->SetCenter({0, -data.rockRadius - 0.15f, 0});
+  Common::AddThrowSwing(input->handAnim.get(), palm, Common::kForwardSwing);
 
   // The rocks wait in the hand, one shown at a time; a thrown rock moves under "ThrownRocks".
   SceneObject* thrown = scene.CreateSceneObject("ThrownRocks");
