@@ -1,6 +1,6 @@
 #include "Platform/Sdk/AnalyticsFile.h"
 
-#include <fstream>
+#include <string>
 
 #include "Platform/Log/Log.h"
 #include "Platform/Storage/FileSystem.h"
@@ -15,12 +15,8 @@ std::string AnalyticsFilePath(const std::string& name) {
 void AppendAnalyticsRecord(const std::string& name, nlohmann::ordered_json record) {
   nlohmann::ordered_json line{{"time", Time::unscaledTime()}};
   for (auto& [key, value] : record.items()) line[key] = value;
-  std::ofstream out(AnalyticsFilePath(name), std::ios::app);
-  if (!out) {
-    Log::Warning("Sandbox: cannot append to " + AnalyticsFilePath(name));
-    return;
-  }
-  out << line.dump() << '\n';
+  std::string error;
+  if (!Storage::AppendText(AnalyticsFilePath(name), line.dump() + '\n', &error)) Log::Warning("Sandbox: " + error);
 }
 
 }  // namespace Platform::Sdk

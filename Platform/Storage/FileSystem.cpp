@@ -139,7 +139,10 @@ std::optional<std::string> ReadAllText(const std::string& path, std::string* err
   return text;
 }
 
-bool WriteAllText(const std::string& path, const std::string& text, std::string* error) {
+namespace {
+
+// Writes in place, from the start (`append` false) or at the end of what is there.
+bool WriteInPlace(const std::string& path, const std::string& text, std::string* error, bool append) {
   // A link is replaced, so that no file is ever made or changed where it points.
   struct stat entry {};
   if (::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) && ::unlink(path.c_str()) != 0) {
@@ -147,7 +150,7 @@ bool WriteAllText(const std::string& path, const std::string& text, std::string*
     return false;
   }
   // Nothing is waited on either: a pipe without a reader refuses the open.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     SetError(error, "Could not open " + path + " for writing: " + std::strerror(errno));
     return false;
@@ -164,6 +167,16 @@ bool WriteAllText(const std::string& path, const std::string& text, std::string*
     return false;
   }
   return written;
+}
+
+}  // namespace
+
+bool WriteAllText(const std::string& path, const std::string& text, std::string* error) {
+  return WriteInPlace(path, text, error, false);
+}
+
+bool AppendText(const std::string& path, const std::string& text, std::string* error) {
+  return WriteInPlace(path, text, error, true);
 }
 
 bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string* error, FileMode mode) {

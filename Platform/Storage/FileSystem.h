@@ -25,6 +25,9 @@ std::optional<std::string> ReadAllText(const std::string& path, std::string* err
 /// Writes the whole file in place. A link at `path` is replaced by the file, never written through;
 /// anything there that is not a regular file is refused.
 bool WriteAllText(const std::string& path, const std::string& text, std::string* error = nullptr);
+/// Adds `text` at the end of the file, making it when there is none, the same way: a link is replaced,
+/// anything else that is not a regular file refused.
+bool AppendText(const std::string& path, const std::string& text, std::string* error = nullptr);
 /// Who may read a written file: everyone (0644) or its owner alone (0600).
 enum class FileMode { Shared, OwnerOnly };
 

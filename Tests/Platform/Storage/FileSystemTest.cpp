@@ -1,4 +1,4 @@
-// Whole-file reads and in-place writes over what a data folder may hold besides regular files: links
+// Whole-file reads, in-place writes and appends over what a data folder may hold besides regular files: links
 // that lead out of it or nowhere, pipes, devices and folders.
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Platform/Storage/FileSystem.h"
 
@@ -36,29 +37,41 @@ class FileSystemTest : public ::testing::Test {
   fs::path outside;  // stands for any place outside the data folder
 };
 
-TEST_F(FileSystemTest, AWriteReplacesALinkAndNeverWritesWhereItPoints) {
+using Writer = bool (*)(const std::string&, const std::string&, std::string*);
+
+TEST_F(FileSystemTest, AWriteOrAnAppendReplacesALinkAndNeverWritesWhereItPoints) {
   struct Case {
     const char* name;
     std::optional<std::string> target;  // the text of the file the link points at; none: nowhere
   };
-  for (const Case& c : {Case{"a link to nothing", std::nullopt}, Case{"a link to a file", std::string("theirs")}}) {
-    SCOPED_TRACE(c.name);
-    const std::string target = (outside / "target").string();
-    const std::string path = In("file");
-    fs::remove(target);
-    fs::remove(path);
-    if (c.target) {
-      ASSERT_TRUE(Storage::WriteAllText(target, *c.target));
+  const std::pair<const char*, Writer> writers[] = {{"write", &Storage::WriteAllText}, {"append", &Storage::AppendText}};
+  for (const auto& [writerName, write] : writers) {
+    for (const Case& c : {Case{"a link to nothing", std::nullopt}, Case{"a link to a file", std::string("theirs")}}) {
+      SCOPED_TRACE(std::string(writerName) + ", " + c.name);
+      const std::string target = (outside / "target").string();
+      const std::string path = In("file");
+      fs::remove(target);
+      fs::remove(path);
+      if (c.target) {
+        ASSERT_TRUE(Storage::WriteAllText(target, *c.target));
+      }
+      fs::create_symlink(target, path);
+      EXPECT_TRUE(Storage::IsFree(path) == !c.target);
+      std::string error;
+      ASSERT_TRUE(write(path, "ours", &error)) << error;
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+      EXPECT_EQ(Storage::ReadAllText(path), "ours");
+      EXPECT_EQ(Storage::ReadAllText(target), c.target);
+      EXPECT_FALSE(Storage::IsFree(path));
     }
-    fs::create_symlink(target, path);
-    EXPECT_TRUE(Storage::IsFree(path) == !c.target);
-    std::string error;
-    ASSERT_TRUE(Storage::WriteAllText(path, "ours", &error)) << error;
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
-    EXPECT_EQ(Storage::ReadAllText(path), "ours");
-    EXPECT_EQ(Storage::ReadAllText(target), c.target);
-    EXPECT_FALSE(Storage::IsFree(path));
   }
+}
+
+TEST_F(FileSystemTest, AnAppendKeepsWhatIsThere) {
+  const std::string path = In("lines");
+  ASSERT_TRUE(Storage::AppendText(path, "one\n"));
+  ASSERT_TRUE(Storage::AppendText(path, "two\n"));
+  EXPECT_EQ(Storage::ReadAllText(path), "one\ntwo\n");
 }
 
 TEST_F(FileSystemTest, WhatIsNotARegularFileIsNeitherReadNorWrittenNorWaitedOn) {
@@ -76,8 +89,10 @@ TEST_F(FileSystemTest, WhatIsNotARegularFileIsNeitherReadNorWrittenNorWaitedOn) 
     EXPECT_NE(error.find(path), std::string::npos) << error;
   }
   // A pipe without a reader and a folder are refused; the link to the device is replaced.
-  EXPECT_FALSE(Storage::WriteAllText(pipe, "x"));
-  EXPECT_FALSE(Storage::WriteAllText(sub, "x"));
+  for (Writer write : {Writer(&Storage::WriteAllText), Writer(&Storage::AppendText)}) {
+    EXPECT_FALSE(write(pipe, "x", nullptr));
+    EXPECT_FALSE(write(sub, "x", nullptr));
+  }
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_TRUE(fs::is_directory(sub));
   EXPECT_TRUE(Storage::WriteAllText(device, "x"));
