@@ -52,6 +52,8 @@ SceneObject* BuildDropdownList(Dropdown& dropdown) {
                       std::clamp(box.y - size.y, 0.0f, std::max(0.0f, screenHeight - size.y))};
 
   RectTransform* list = Place(*scene, "DropdownList", top, min, size);
+  // Last in the top element, and as high in the draw order as the dropdown: over everything beside it.
+  list->SetDrawOrder(own->DrawOrder());
   list->sceneObject()->AddComponent<Image>()->SetColor(kBackColour);
   for (int i = 0; i < static_cast<int>(options.size()); ++i) {
     const int column = i / rows, row = i % rows;

@@ -73,6 +73,13 @@ void RectTransform::SetDrawOrder(int value) {
   SceneGeneration::Changed();
 }
 
+int RectTransform::DrawOrder() const {
+  for (const RectTransform* element = this; element; element = element->ParentRectTransform()) {
+    if (element->hasOwnOrder) return element->ownOrder;
+  }
+  return 0;
+}
+
 int DrawOrderOf(const SceneObject& object, int parentOrder) {
   const auto* element = object.Get<RectTransform>();
   return element ? element->DrawOrderUnder(parentOrder) : parentOrder;

@@ -59,6 +59,8 @@ class RectTransform : public Component {
   void SetDrawOrder(int value);
   /// The order this element stands at, given the order of its parent element.
   int DrawOrderUnder(int parentOrder) const { return hasOwnOrder ? ownOrder : parentOrder; }
+  /// The order this element stands at: its own, else the nearest element's above it that has one, else 0.
+  int DrawOrder() const;
 
  private:
   glm::vec2 AnchorPoint(const Rect& parent) const;

@@ -43,10 +43,20 @@ class DropdownListTest : public UITest::Fixture {
   }
 };
 
-TEST_F(DropdownListTest, ATapOpensTheListAndATapOnAnEntryPicksItAndClosesIt) {
-  auto* panel = CreateElement("Panel");
+// The dropdown on a panel at the top, or on a panel raised over other scenes' UI inside a canvas (as the
+// developer panel is): either way the open list lies over the panel's other widgets.
+class DropdownListOnAPanel : public DropdownListTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DropdownListOnAPanel, ATapOpensTheListAndATapOnAnEntryPicksItAndClosesIt) {
+  RectTransform* canvas = nullptr;
+  if (GetParam()) {
+    canvas = CreateElement("Canvas");
+    canvas->SetAnchors({0, 0}, {1, 1});
+  }
+  auto* panel = CreateElement("Panel", canvas);
   panel->SetSizeDelta({1080, 1920});
   panel->SetScreenPosition({540, 960});
+  if (GetParam()) panel->SetDrawOrder(1);
   auto* dropdown = Make<Dropdown>("Dropdown", {300, 1500}, {400, 90}, panel);
   // A later sibling that the list lies over: it must not take the list's taps.
   auto* below = Make<Button>("Below", {300, 1200}, {600, 300}, panel);
@@ -88,6 +98,9 @@ TEST_F(DropdownListTest, ATapOpensTheListAndATapOnAnEntryPicksItAndClosesIt) {
   EXPECT_EQ(dropdown->list(), nullptr);
   EXPECT_EQ(changes, std::vector<int>{2});
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, DropdownListOnAPanel, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "RaisedInACanvas" : "AtTheTop"; });
 
 TEST_F(DropdownListTest, AListLongerThanTheScreenStandsInColumnsAllOnScreen) {
   auto* dropdown = Make<Dropdown>("Languages", {760, 1380}, {400, 90});
