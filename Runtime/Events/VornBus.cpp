@@ -184,25 +184,18 @@ VornBus::Slot& VornBus::TopicSlot(std::string_view key) {
   return *it->second;
 }
 
-// The usual case (handlers, no tap, no other delivery under way on the channel, so nothing waits in
-// `joining`) walks the list in place; a store, a tap or a nested publish goes the long way.
-void VornBus::Deliver(Slot& slot, int channelIndex, BusChannel kind, const Payload& payload, const PayloadOps& ops) {
-  Channel& channel = slot.channels[channelIndex];
-  if (BusDetail::tapSet || channel.live == 0 || channel.delivering != 0) {
-    DeliverNoted(slot, channelIndex, kind, payload, ops);
-    return;
-  }
-  BusDetail::OnlyDelivery guard(channel);
-  // The list does not move while a delivery runs: handlers added from here on join after it.
-  Handler* const end = channel.handlers.data() + channel.handlers.size();
-  // A handler removed meanwhile is silenced, so the walk needs no check.
-  for (Handler* handler = channel.handlers.data(); handler != end; ++handler) {
-    handler->invoke(payload, slot.name);
+namespace {
+
+// The first `joined` handlers that joined while another delivery ran.
+void CallJoining(Slot& slot, Channel& channel, std::size_t joined, const Payload& payload) {
+  for (std::size_t i = 0; i < joined; ++i) {
+    Handler& handler = *channel.joining[i];
+    if (!handler.removed) handler.invoke(payload, slot.name);
   }
 }
 
-void VornBus::DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const Payload& payload,
-                           const PayloadOps& ops) {
+// The long way: stores the publish when the channel has no handler, shows it to the tap, delivers.
+void DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const Payload& payload, const PayloadOps& ops) {
   Channel& channel = slot.channels[channelIndex];
   if (channel.live == 0) {
     Entry entry{ops.box(payload.value), ops.view};
@@ -230,10 +223,22 @@ void VornBus::DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const 
   CallJoining(slot, channel, joined, payload);
 }
 
-void VornBus::CallJoining(Slot& slot, Channel& channel, std::size_t joined, const Payload& payload) {
-  for (std::size_t i = 0; i < joined; ++i) {
-    Handler& handler = *channel.joining[i];
-    if (!handler.removed) handler.invoke(payload, slot.name);
+}  // namespace
+
+// The usual case (handlers, no tap, no other delivery under way on the channel, so nothing waits in
+// `joining`) walks the list in place; a store, a tap or a nested publish goes the long way.
+void VornBus::Deliver(Slot& slot, int channelIndex, BusChannel kind, const Payload& payload, const PayloadOps& ops) {
+  Channel& channel = slot.channels[channelIndex];
+  if (BusDetail::tapSet || channel.live == 0 || channel.delivering != 0) {
+    DeliverNoted(slot, channelIndex, kind, payload, ops);
+    return;
+  }
+  BusDetail::OnlyDelivery guard(channel);
+  // The list does not move while a delivery runs: handlers added from here on join after it.
+  Handler* const end = channel.handlers.data() + channel.handlers.size();
+  // A handler removed meanwhile is silenced, so the walk needs no check.
+  for (Handler* handler = channel.handlers.data(); handler != end; ++handler) {
+    handler->invoke(payload, slot.name);
   }
 }
 

@@ -36,7 +36,6 @@ namespace Vorn::Events {
 
 namespace BusDetail {
 struct Slot;
-struct Channel;
 }  // namespace BusDetail
 
 // A payload that does not convert to the handler's payload type.
@@ -223,12 +222,6 @@ class VornBus {
   // to the tap when one is set. A publish to a key with handlers and no tap allocates nothing.
   static void Deliver(Slot& slot, int channelIndex, BusChannel kind, const BusDetail::Payload& payload,
                       const BusDetail::PayloadOps& ops);
-  // The long way: stores the publish when the channel has no handler, shows it to the tap, delivers.
-  static void DeliverNoted(Slot& slot, int channelIndex, BusChannel kind, const BusDetail::Payload& payload,
-                           const BusDetail::PayloadOps& ops);
-  // The first `joined` handlers that joined while another delivery ran.
-  static void CallJoining(Slot& slot, BusDetail::Channel& channel, std::size_t joined,
-                          const BusDetail::Payload& payload);
 };
 
 }  // namespace Vorn::Events
