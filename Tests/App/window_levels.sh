@@ -7,7 +7,8 @@
 # The screenshot checker also judges each level by the criteria listed in `checks` (vorn_shotcheck
 # prints every criterion level by level, on or not): "colours" (the level's solids in colours it set),
 # "text-size" (no text under 16 px), "text-overlap", "menu" (the menu absent during play) and "actors"
-# (the objects LevelActors.json names for the level in the frame at its start). VORN_SHOT_CHECKS
+# (the objects LevelActors.json names for the level in the frame at its start; those it lists as coming
+# and going, such as the duck pond's sliding clowns, on one of the level's start or play shots). VORN_SHOT_CHECKS
 # replaces the list (default "all", every criterion; empty for none).
 set -euo pipefail
 checks="${VORN_SHOT_CHECKS-all}"
@@ -52,19 +53,20 @@ done
 "$shotcheck" "$dir/all" --actors "$source_dir/Tests/App/LevelActors.json" --check "$checks" || failed=$((failed + 1))
 # The checker must catch each criterion broken: a level start shot whose notes are doctored for one
 # criterion at a time (a solid in its own colour, a 10 px text, two texts on one spot, the menu on top,
-# an actor that is not there) fails that criterion.
+# an actor that is not there, one that comes and goes but never shows) fails that criterion.
 probe="$dir/probe"
 mkdir -p "$probe"
 shot="$(ls "$dir/all" | grep -m1 -- '-start-.*\.png' || true)"
 [ -n "$shot" ] || { echo "FAILED: no level start shot to probe the checker with"; failed=$((failed + 1)); }
-for criterion in colours text-size text-overlap menu actors; do
+for probe_case in colours text-size text-overlap menu actors actors-coming; do
   [ -n "$shot" ] || break
+  criterion="${probe_case%-coming}"
   rm -f "$probe"/*
   # The menu is judged on play shots: its probe is the start shot under a play shot's name.
   name="$shot"
   [ "$criterion" = menu ] && name="${shot/-start-/-play-}"
   cp "$dir/all/$shot" "$probe/$name"
-  python3 - "$criterion" "$dir/all/${shot%.png}.json" "$probe/${name%.png}.json" "$probe/actors.json" <<'EOF'
+  python3 - "$probe_case" "$dir/all/${shot%.png}.json" "$probe/${name%.png}.json" "$probe/actors.json" <<'EOF'
 import json, sys
 criterion, source, target, actors = sys.argv[1:]
 notes = json.load(open(source))
@@ -84,7 +86,8 @@ if criterion == "menu":
     notes["rects"].append({"object": "Probe", "scene": "GameScene", "group": "MainMenu", "color": [1, 1, 1, 1],
                            "order": top, **box})
 json.dump(notes, open(target, "w"))
-json.dump({level: ["NoSuchActor"] if criterion == "actors" else []}, open(actors, "w"))
+listed = {"actors": ["NoSuchActor"], "actors-coming": {"always": [], "comesAndGoes": ["NoSuchActor"]}}
+json.dump({level: listed.get(criterion, [])}, open(actors, "w"))
 EOF
   report="$("$shotcheck" "$probe" --actors "$probe/actors.json" --check "$criterion" || true)"
   if ! grep -qE "^FAILED \[$criterion\] .*(Probe|NoSuchActor)" <<<"$report"; then

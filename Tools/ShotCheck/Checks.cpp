@@ -116,8 +116,8 @@ std::vector<std::string> MenuShown(const Shot& shot, const nlohmann::json&) {
   return problems;
 }
 
-// An actor shows when a solid of that name (its centre in the frame, not under the UI) or a UI
-// element of that name (its middle on the image, not under a later rectangle) of the level is drawn.
+}  // namespace
+
 bool ActorShown(const Shot& shot, const std::string& name) {
   for (const auto& solid : shot.notes["solids"]) {
     if (solid.value("object", "") == name && solid.value("scene", "") == shot.level &&
@@ -135,14 +135,33 @@ bool ActorShown(const Shot& shot, const std::string& name) {
   return false;
 }
 
+LevelActors ActorsOf(const nlohmann::json& actors, const std::string& level) {
+  LevelActors listed;
+  if (!actors.contains(level)) return listed;
+  const nlohmann::json& entry = actors[level];
+  auto names = [](const nlohmann::json& list) {
+    std::vector<std::string> out;
+    for (const auto& name : list) out.push_back(name.get<std::string>());
+    return out;
+  };
+  if (entry.is_array()) {
+    listed.always = names(entry);
+  } else {
+    listed.always = names(entry.value("always", nlohmann::json::array()));
+    listed.comesAndGoes = names(entry.value("comesAndGoes", nlohmann::json::array()));
+  }
+  return listed;
+}
+
+namespace {
+
+// The objects that come and go are judged over all shots of a level, by the checker's run.
 std::vector<std::string> MissingActors(const Shot& shot, const nlohmann::json& actors) {
   if (shot.kind != "start") return {};
   if (!actors.contains(shot.level)) return {fmt::format("no actors are listed for {}", shot.level)};
   std::vector<std::string> problems;
-  for (const auto& name : actors[shot.level]) {
-    if (!ActorShown(shot, name.get<std::string>())) {
-      problems.push_back(fmt::format("{} is not in the frame", name.get<std::string>()));
-    }
+  for (const std::string& name : ActorsOf(actors, shot.level).always) {
+    if (!ActorShown(shot, name)) problems.push_back(fmt::format("{} is not in the frame", name));
   }
   return problems;
 }
@@ -196,7 +215,7 @@ const std::vector<Criterion>& Criteria() {
       {"text-size", "no text under 16 px", SmallTexts},
       {"text-overlap", "no two texts overlap", OverlappingTexts},
       {"menu", "the menu is absent during play (a second after the first touch)", MenuShown},
-      {"actors", "the level's actors are in the frame at its start", MissingActors},
+      {"actors", "the level's actors are in the frame at its start (those that come and go: once)", MissingActors},
   };
   return all;
 }

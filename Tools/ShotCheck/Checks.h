@@ -29,6 +29,18 @@ std::string LevelOf(const nlohmann::json& notes);
 bool LevelShown(const Shot& shot);
 bool TextShown(const Shot& shot);
 
+/// What the actors table asks of a level: objects that must show on each of its start shots, and
+/// objects that come and go as it plays (a target that slides past and respawns) and must show on one
+/// of its start or play shots at least. A level's entry is a list of the first kind, or an object
+/// {"always": [...], "comesAndGoes": [...]}.
+struct LevelActors {
+  std::vector<std::string> always, comesAndGoes;
+};
+LevelActors ActorsOf(const nlohmann::json& actors, const std::string& level);
+/// A solid (its centre in the frame, not under the UI) or a UI element (its middle on the image, not
+/// under a later rectangle) of the level named `name` is drawn.
+bool ActorShown(const Shot& shot, const std::string& name);
+
 struct Criterion {
   const char* name;
   const char* what;

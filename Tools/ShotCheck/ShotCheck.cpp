@@ -3,7 +3,7 @@
 // start shows one of the level's own objects (the pixel under a solid's projected centre, or a UI
 // element's centre, has its colour); a result screen shows its text. The criteria named by --check
 // (see Checks.h; "all" for every one) fail the run too; the others are only reported, level by level.
-// --actors names the table of the objects each level must show at its start.
+// --actors names the table of the objects each level must show at its start (Checks.h: LevelActors).
 
 #include <algorithm>
 #include <cstdio>
@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
   std::sort(pngs.begin(), pngs.end());
   // Per criterion, per level: the problems found (a level with none passes).
   std::map<std::string, std::map<std::string, std::vector<std::string>>> found;
+  // Per level, the actors that come and go and whether a start or play shot showed them yet, and the
+  // level's first start shot, which a missing one is reported against.
+  std::map<std::string, std::map<std::string, bool>> comingSeen;
+  std::map<std::string, std::string> firstStart;
   for (const auto& png : pngs) {
     Shot shot;
     shot.name = png.filename().string();
@@ -125,6 +129,19 @@ int main(int argc, char** argv) {
     for (const Criterion& criterion : Criteria()) {
       auto& problems = found[criterion.name][shot.level];
       for (const std::string& problem : criterion.problems(shot, actors)) problems.push_back(shot.name + ": " + problem);
+    }
+    if (shot.kind == "start" || shot.kind == "play") {
+      if (shot.kind == "start") firstStart.emplace(shot.level, shot.name);
+      for (const std::string& name : ActorsOf(actors, shot.level).comesAndGoes) {
+        comingSeen[shot.level][name] |= ActorShown(shot, name);
+      }
+    }
+  }
+  for (const auto& [level, seen] : comingSeen) {
+    for (const auto& [name, shown] : seen) {
+      if (shown) continue;
+      const std::string shot = firstStart.count(level) ? firstStart[level] : level;
+      found["actors"][level].push_back(shot + ": " + name + " is in the frame on none of the level's start and play shots");
     }
   }
   std::printf("%-13s %-4s %-7s %s\n", "criterion", "on", "levels", "failing levels (first problem)");
