@@ -232,7 +232,8 @@ void BuildRedGreenScene(Scene& scene, const RedGreenSceneData& data) {
   canvas->SetSizeDelta({0, 0});
   Platform::UI::RectTransform* stopLight = Platform::UI::CreateElement(scene, "StopLight", canvas);
   stopLight->SetAnchors({1, 1}, {1, 1});
-  stopLight->SetAnchoredPosition({-150, -330});
+  // Clear of the menu's right-hand column (gear, offer), which lies over the level until the first touch.
+  stopLight->SetAnchoredPosition({-240, -330});
   stopLight->SetSizeDelta({180, 180});
   auto* stopLightImage = stopLight->sceneObject()->AddComponent<Platform::UI::Image>();
   stopLightImage->SetRaycastTarget(false);
