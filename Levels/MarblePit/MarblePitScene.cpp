@@ -148,9 +148,11 @@ void Build(Scene& scene) {
   manager->inputManager = input;
 
   // Screen: the marbles left on each side at the top, the turn panel and the swipe hint at the bottom.
+  // The two rows keep between the menu's gold badge and its gear, which lie over the level until the
+  // first touch.
   auto* ui = scene.CreateSceneObject("PitMarbleUIManager")->AddComponent<PitMarbleUIManager>();
-  UI::RectTransform* enemyPanel = AnchoredElement(scene, "EnemyHealthPanel", nullptr, {0.0f, 1.0f}, {220, -120}, {360, 100});
-  UI::RectTransform* playerPanel = AnchoredElement(scene, "PlayerHealthPanel", nullptr, {1.0f, 1.0f}, {-220, -120}, {360, 100});
+  UI::RectTransform* enemyPanel = AnchoredElement(scene, "EnemyHealthPanel", nullptr, {0.0f, 1.0f}, {350, -120}, {360, 100});
+  UI::RectTransform* playerPanel = AnchoredElement(scene, "PlayerHealthPanel", nullptr, {1.0f, 1.0f}, {-350, -120}, {360, 100});
   for (int i = 0; i < PitMarbleGameManager::kThrowsEach; ++i) {
     const glm::vec2 at{-110.0f + 110.0f * static_cast<float>(i), 0.0f};
     UI::RectTransform* e = AnchoredElement(scene, "EnemyIcon" + std::to_string(i), enemyPanel, {0.5f, 0.5f}, at, {90, 90});

@@ -210,7 +210,9 @@ void BuildTicTacToeScene(Scene& scene, const TicTacToeSceneData& data) {
   UI::RectTransform* menu = UI::CreateElement(scene, "ShapeSelectMenu", canvas);
   menu->SetAnchors({0, 0}, {1, 1});
   menu->SetSizeDelta({0, 0});
-  CreateText(scene, "Title", menu, {0, 500}, data.menuText, 90);
+  // Under the two choices: above them the menu's season strip and balloon lie over the level until the
+  // first touch, which is the choice itself.
+  CreateText(scene, "Title", menu, {0, -300}, data.menuText, 90);
   auto* ui = scene.CreateSceneObject("UIManager")->AddComponent<XOX_UIManager>();
   ui->oShapeButton = CreateButton(scene, "OButton", menu, data.oButtonPosition, data.buttonSize, "O");
   ui->xShapeButton = CreateButton(scene, "XButton", menu, data.xButtonPosition, data.buttonSize, "X");
