@@ -8,7 +8,9 @@
 # prints every criterion level by level, on or not): "colours" (the level's solids in colours it set),
 # "text-size" (no text under 16 px), "text-overlap", "menu" (the menu absent during play) and "actors"
 # (the objects LevelActors.json names for the level in the frame at its start; those it lists as coming
-# and going, such as the duck pond's sliding clowns, on one of the level's start or play shots). VORN_SHOT_CHECKS
+# and going, such as the duck pond's sliding clowns, on one of the level's start or play shots). Then each
+# level starts once more with nobody touching it, so the menu stays over it: "menu-clear" (no text or
+# rectangle of the level on one of the menu's) is judged on those shots. VORN_SHOT_CHECKS
 # replaces the list (default "all", every criterion; empty for none).
 set -euo pipefail
 checks="${VORN_SHOT_CHECKS-all}"
@@ -31,6 +33,20 @@ for i in "${!groups[@]}"; do
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+# Then each level's start as a player meets it: nobody touches, so the menu stays over the level.
+levels=$(IFS=,; echo "${groups[*]}" | tr ',' ' ')
+batch=()
+for level in $levels; do
+  sed -E "s/\"level_order\": \"[^\"]*\"/\"level_order\": \"$level\"/" "$source_dir/Resources/Sandbox.json" >"$dir/still$level.json"
+  "$vorn" --seconds 10 --screenshot "$dir/still/$level" --data-dir "$dir/stilldata$level" --sandbox "$dir/still$level.json" \
+    >/dev/null 2>"$dir/stillerr$level.txt" &
+  batch+=($!)
+  if [ "${#batch[@]}" -ge 6 ]; then
+    for pid in "${batch[@]}"; do wait "$pid" || status=1; done
+    batch=()
+  fi
+done
+for pid in "${batch[@]}"; do wait "$pid" || status=1; done
 failed=0
 passed=0
 mkdir -p "$dir/all"
@@ -51,14 +67,28 @@ for i in "${!groups[@]}"; do
 done
 [ "$status" -eq 0 ] || { echo "FAILED: a game exited with an error"; failed=$((failed + 1)); }
 "$shotcheck" "$dir/all" --actors "$source_dir/Tests/App/LevelActors.json" --check "$checks" || failed=$((failed + 1))
+mkdir -p "$dir/stillall"
+for level in $levels; do
+  shots=$(ls "$dir/still/$level" 2>/dev/null | grep -c -- '-start-.*\.png' || true)
+  if [ "$shots" -lt 1 ]; then
+    echo "FAILED: level $level: no start shot without a touch"
+    tail -5 "$dir/stillerr$level.txt"
+    failed=$((failed + 1))
+  fi
+  for f in "$dir/still/$level"/*; do [ -e "$f" ] && cp "$f" "$dir/stillall/$level-$(basename "$f")"; done
+done
+still_checks=()
+case ",$checks," in *,all,*|*,menu-clear,*) still_checks=(--check menu-clear) ;; esac
+"$shotcheck" "$dir/stillall" --actors "$source_dir/Tests/App/LevelActors.json" "${still_checks[@]}" || failed=$((failed + 1))
 # The checker must catch each criterion broken: a level start shot whose notes are doctored for one
 # criterion at a time (a solid in its own colour, a 10 px text, two texts on one spot, the menu on top,
-# an actor that is not there, one that comes and goes but never shows) fails that criterion.
+# an actor that is not there, one that comes and goes but never shows, a level text on a menu item)
+# fails that criterion.
 probe="$dir/probe"
 mkdir -p "$probe"
 shot="$(ls "$dir/all" | grep -m1 -- '-start-.*\.png' || true)"
 [ -n "$shot" ] || { echo "FAILED: no level start shot to probe the checker with"; failed=$((failed + 1)); }
-for probe_case in colours text-size text-overlap menu actors actors-coming; do
+for probe_case in colours text-size text-overlap menu actors actors-coming menu-clear; do
   [ -n "$shot" ] || break
   criterion="${probe_case%-coming}"
   rm -f "$probe"/*
@@ -82,9 +112,11 @@ if criterion == "text-size":
     notes["texts"].append({**text, "fontSize": 10})
 if criterion == "text-overlap":
     notes["texts"] += [text, {**text, "order": top + 1, "object": "Probe2"}]
-if criterion == "menu":
+if criterion in ("menu", "menu-clear"):
     notes["rects"].append({"object": "Probe", "scene": "GameScene", "group": "MainMenu", "color": [1, 1, 1, 1],
                            "order": top, **box})
+if criterion == "menu-clear":
+    notes["texts"].append(text)
 json.dump(notes, open(target, "w"))
 listed = {"actors": ["NoSuchActor"], "actors-coming": {"always": [], "comesAndGoes": ["NoSuchActor"]}}
 json.dump({level: listed.get(criterion, [])}, open(actors, "w"))

@@ -81,19 +81,50 @@ std::vector<std::string> SmallTexts(const Shot& shot, const nlohmann::json&) {
   return problems;
 }
 
+// Two boxes share more than kOverlapAllowed pixels both ways.
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+  const double across = std::min(Num(a, "x") + Num(a, "width"), Num(b, "x") + Num(b, "width")) -
+                        std::max(Num(a, "x"), Num(b, "x"));
+  const double down = std::min(Num(a, "y") + Num(a, "height"), Num(b, "y") + Num(b, "height")) -
+                      std::max(Num(a, "y"), Num(b, "y"));
+  return across > kOverlapAllowed && down > kOverlapAllowed;
+}
+
+// The box an item fills: a text's drawn glyphs, a rectangle's own.
+const nlohmann::json& BoxOf(const nlohmann::json& item) { return item.contains("drawn") ? item["drawn"] : item; }
+
 std::vector<std::string> OverlappingTexts(const Shot& shot, const nlohmann::json&) {
   std::vector<std::string> problems;
   const auto seen = SeenTexts(shot);
   for (size_t i = 0; i < seen.size(); ++i) {
-    const auto& a = (*seen[i])["drawn"];
     for (size_t j = i + 1; j < seen.size(); ++j) {
-      const auto& b = (*seen[j])["drawn"];
-      const double across = std::min(Num(a, "x") + Num(a, "width"), Num(b, "x") + Num(b, "width")) -
-                            std::max(Num(a, "x"), Num(b, "x"));
-      const double down = std::min(Num(a, "y") + Num(a, "height"), Num(b, "y") + Num(b, "height")) -
-                          std::max(Num(a, "y"), Num(b, "y"));
-      if (across > kOverlapAllowed && down > kOverlapAllowed) {
+      if (Overlap((*seen[i])["drawn"], (*seen[j])["drawn"])) {
         problems.push_back(fmt::format("{} overlaps {}", Quote(*seen[i]), Quote(*seen[j])));
+      }
+    }
+  }
+  return problems;
+}
+
+// Judged on the start shot, while the menu lies over the level: none of the level's texts and
+// rectangles shares room with the menu's, so both read. The balloon roams the screen and is let be.
+std::vector<std::string> LevelUnderMenu(const Shot& shot, const nlohmann::json&) {
+  if (shot.kind != "start") return {};
+  std::vector<const nlohmann::json*> menu, level;
+  for (const char* kind : {"rects", "texts"}) {
+    for (const auto& item : shot.notes[kind]) {
+      const std::string object = item.value("object", "");
+      if (item.value("group", "") == kMenuGroup && object != "Balloon" && object != "BalloonGold") menu.push_back(&item);
+      if (item.value("scene", "") == shot.level) level.push_back(&item);
+    }
+  }
+  std::vector<std::string> problems;
+  for (const nlohmann::json* mine : level) {
+    for (const nlohmann::json* theirs : menu) {
+      if (Overlap(BoxOf(*mine), BoxOf(*theirs))) {
+        problems.push_back(fmt::format("{} lies on the menu's {}", (*mine)["object"].get<std::string>(),
+                                       (*theirs)["object"].get<std::string>()));
+        break;
       }
     }
   }
@@ -107,7 +138,7 @@ std::vector<std::string> MenuShown(const Shot& shot, const nlohmann::json&) {
   for (const char* kind : {"rects", "texts"}) {
     for (const auto& item : shot.notes[kind]) {
       if (item.value("group", "") != kMenuGroup) continue;
-      const Centre c = CentreOf(item.contains("drawn") ? item["drawn"] : item);
+      const Centre c = CentreOf(BoxOf(item));
       if (OnImage(shot, c) && !Covered(shot.notes, c.x, c.y, item.value("order", -1L))) {
         problems.push_back(fmt::format("the menu's {} shows during play", item["object"].get<std::string>()));
       }
@@ -128,7 +159,7 @@ bool ActorShown(const Shot& shot, const std::string& name) {
   for (const char* kind : {"rects", "texts"}) {
     for (const auto& item : shot.notes[kind]) {
       if (item.value("object", "") != name || item.value("scene", "") != shot.level) continue;
-      const Centre c = CentreOf(item.contains("drawn") ? item["drawn"] : item);
+      const Centre c = CentreOf(BoxOf(item));
       if (OnImage(shot, c) && !Covered(shot.notes, c.x, c.y, item.value("order", -1L))) return true;
     }
   }
@@ -216,6 +247,7 @@ const std::vector<Criterion>& Criteria() {
       {"text-overlap", "no two texts overlap", OverlappingTexts},
       {"menu", "the menu is absent during play (a second after the first touch)", MenuShown},
       {"actors", "the level's actors are in the frame at its start (those that come and go: once)", MissingActors},
+      {"menu-clear", "the level's texts and rectangles clear of the menu at its start", LevelUnderMenu},
   };
   return all;
 }

@@ -48,7 +48,7 @@ struct Criterion {
   std::vector<std::string> (*problems)(const Shot& shot, const nlohmann::json& actors);
 };
 
-/// Every criterion: "colours", "text-size", "text-overlap", "menu", "actors".
+/// Every criterion: "colours", "text-size", "text-overlap", "menu", "actors", "menu-clear".
 const std::vector<Criterion>& Criteria();
 
 }  // namespace Vorn::ShotCheck
