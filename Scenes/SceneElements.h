@@ -20,6 +20,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 
 namespace Vorn::Scenes {
 
@@ -76,11 +77,11 @@ inline Platform::UI::Image* Patch(Platform::Scene& scene, const char* name, Plat
   return image;
 }
 
-/// A controller with one layer ("Base") of these states.
+/// A controller with one layer ("base") of these states.
 inline std::shared_ptr<const Platform::AnimatorController> Controller(std::vector<Platform::AnimatorState> states) {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Game::Levels::Common::kBaseLayer;
   layer.states = std::move(states);
   controller->layers.push_back(layer);
   return controller;

@@ -18,6 +18,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelDataFile.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
@@ -72,7 +73,7 @@ BeybladeSceneData Read(const Common::DataField& root) {
 
 std::shared_ptr<const Platform::AnimatorController> TopController() {
   Platform::AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   layer.states = {Platform::AnimatorState("Idle", 1, true), Platform::AnimatorState("Success", 2, true),
                   Platform::AnimatorState("Fail", 1.5f)};
   auto controller = std::make_shared<Platform::AnimatorController>();

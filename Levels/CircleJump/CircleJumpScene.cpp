@@ -29,6 +29,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
@@ -52,7 +53,7 @@ std::shared_ptr<const AnimatorController> CharacterController(float jumpLength) 
   AnimatorState jump("Jump", jumpLength, false);
   jump.events = {Platform::AnimationEvent(0.98f, "JumpEnd")};
   AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   layer.states = {AnimatorState("Idle", 1, true), jump, AnimatorState("Win", 1.5f, true)};
   auto controller = std::make_shared<AnimatorController>();
   controller->layers = {layer};
@@ -67,7 +68,7 @@ std::shared_ptr<const AnimatorController> BarController(const CircleJumpSceneDat
     sweep.events.push_back(Platform::AnimationEvent(static_cast<float>(i) / data.dangerChecksPerTurn, "InvokeEvent"));
   }
   AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   layer.states = {sweep};
   auto controller = std::make_shared<AnimatorController>();
   controller->layers = {layer};

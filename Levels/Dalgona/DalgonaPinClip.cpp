@@ -1,4 +1,5 @@
 #include "Levels/Dalgona/DalgonaPinClip.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 
 namespace Vorn::Game::Levels::DalgonaChallange {
 
@@ -36,7 +37,7 @@ std::shared_ptr<const AnimatorController> PinSweepController(float sweepSeconds,
                   AnimationEvent(goodTo, "SetCrackStatus", 0)};
   sweep.transitions = {AnimatorTransition("Stand", {AnimatorCondition(AnimatorCondition::Mode::Less, "Speed", 0.5f)})};
   AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   layer.states = {stand, sweep};
   layer.defaultState = "Stand";
   AnimatorParameter speed("Speed", AnimatorParameterType::Float);

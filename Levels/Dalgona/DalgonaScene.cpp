@@ -33,6 +33,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
@@ -229,7 +230,7 @@ std::vector<FailBox> OffOutlineBoxes(const std::vector<glm::vec3>& points, float
 
 std::shared_ptr<const AnimatorController> CharacterController(int index) {
   AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   layer.states = {AnimatorState("Idle", 1, true), AnimatorState("Idle_" + std::to_string(index), 2, true)};
   auto controller = std::make_shared<AnimatorController>();
   controller->layers = {layer};

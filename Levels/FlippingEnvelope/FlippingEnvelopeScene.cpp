@@ -17,6 +17,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
@@ -35,7 +36,7 @@ namespace UI = Platform::UI;
 std::shared_ptr<const Platform::AnimatorController> HandAnimator(const FlippingEnvelopeSceneData& data) {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   Platform::AnimatorState win("WinAnim", data.throwSeconds);
   Platform::AnimatorState lose("LoseAnim", data.throwSeconds);
   win.events = lose.events = {Platform::AnimationEvent(data.throwAt, "OnThrowEnvelope"),

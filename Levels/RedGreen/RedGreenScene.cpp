@@ -25,6 +25,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
@@ -87,7 +88,7 @@ std::shared_ptr<const AnimatorController> RunnerController() {
   locomotion.transitions = {
       AnimatorTransition("Win0", {AnimatorCondition(AnimatorCondition::Mode::Equals, "Win", 0)}, 0.1f),
       AnimatorTransition("Win1", {AnimatorCondition(AnimatorCondition::Mode::Equals, "Win", 1)}, 0.1f)};
-  AnimatorLayer layer = Layer("Base", {locomotion, AnimatorState("Death", 1.5f), AnimatorState("Win0", 2, true),
+  AnimatorLayer layer = Layer(Common::kBaseLayer, {locomotion, AnimatorState("Death", 1.5f), AnimatorState("Win0", 2, true),
                                        AnimatorState("Win1", 2, true)});
   layer.anyState = {AnimatorTransition("Death", {AnimatorCondition(AnimatorCondition::Mode::If, "Death")}, 0.05f)};
   AnimatorParameter win("Win", AnimatorParameterType::Int);
@@ -97,12 +98,12 @@ std::shared_ptr<const AnimatorController> RunnerController() {
 }
 
 std::shared_ptr<const AnimatorController> LampController() {
-  return Controller({Layer("Base", {AnimatorState("LightOff", 1, true), AnimatorState("LightOn", 1, true),
+  return Controller({Layer(Common::kBaseLayer, {AnimatorState("LightOff", 1, true), AnimatorState("LightOn", 1, true),
                                     AnimatorState("LightFlash", 0.4f, true)})});
 }
 
 std::shared_ptr<const AnimatorController> StopLightController() {
-  return Controller({Layer("Base", {AnimatorState("RunLight", 1, true), AnimatorState("StopLight", 1, true)})});
+  return Controller({Layer(Common::kBaseLayer, {AnimatorState("RunLight", 1, true), AnimatorState("StopLight", 1, true)})});
 }
 
 RedGreenPlayerBehaviour* CreateRunner(Scene& scene, const std::string& name, const RunnerData& data,

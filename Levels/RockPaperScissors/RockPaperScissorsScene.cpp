@@ -17,6 +17,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/LevelUI.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
@@ -34,7 +35,7 @@ std::shared_ptr<const Platform::AnimatorController> HandAnimator(const RockPaper
                                                                   bool withShakeEvent) {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   Platform::AnimatorState shake("Shake", data.shakeSeconds);
   // The fist shakes, then shows its shape as the hands meet, until the next bout's shake.
   shake.events = {Platform::AnimationEvent(0, "HideShape"), Platform::AnimationEvent(data.handShakeAt, "ShowShape")};

@@ -24,6 +24,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
 
@@ -92,7 +93,7 @@ AnimatorState DrawingClip(const std::string& name, float seconds, int handID) {
 
 std::shared_ptr<const AnimatorController> HandController(const TicTacToeHandData& hand) {
   AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   layer.states = {AnimatorState("Idle", 1, true), DrawingClip("MakeX", hand.clipSeconds, hand.handID),
                   DrawingClip("MakeO", hand.clipSeconds, hand.handID)};
   auto controller = std::make_shared<AnimatorController>();

@@ -23,6 +23,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 #include "Runtime/Game/Levels/Common/Confetti.h"
 #include "Runtime/Game/Levels/Common/MainCamera.h"
 #include "Runtime/Game/Levels/Common/ScenePaint.h"
@@ -38,7 +39,7 @@ namespace UI = Platform::UI;
 std::shared_ptr<const Platform::AnimatorController> PullerController() {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Common::kBaseLayer;
   layer.states = {Platform::AnimatorState("Idle", 1, true), Platform::AnimatorState("PullLeft", 0.8f, true),
                   Platform::AnimatorState("PullRight", 0.8f, true), Platform::AnimatorState("WinnerFall", 1.2f)};
   controller->layers = {layer};

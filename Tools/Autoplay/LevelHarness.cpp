@@ -11,6 +11,7 @@
 #include "Runtime/Events/VornBus.h"
 #include "Runtime/Game/Level/LevelManager.h"
 #include "Runtime/Game/Level/LevelView.h"
+#include "Runtime/Game/Levels/Common/BaseLayer.h"
 
 namespace Vorn::Autoplay {
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kHostScene = "LevelHarnessHost";
 std::shared_ptr<const Platform::AnimatorController> TransitionController() {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = Game::Levels::Common::kBaseLayer;
   layer.states = {Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("show", 0.05f),
                   Platform::AnimatorState("hide", 0.05f)};
   controller->layers.push_back(layer);

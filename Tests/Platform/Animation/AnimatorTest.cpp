@@ -23,7 +23,7 @@ std::shared_ptr<AnimatorController> RunnerController() {
   win.defaultInt = -1;
   c->parameters = {{"Move", AnimatorParameterType::Float}, {"Death", AnimatorParameterType::Trigger}, win};
   AnimatorLayer base;
-  base.name = "Base";
+  base.name = "base";
   base.defaultState = "Idle";
   AnimatorState idle{"Idle", 2.0f, true};
   idle.transitions.push_back({"Run", {{Mode::Greater, "Move", 0.5f}}, 0.1f});

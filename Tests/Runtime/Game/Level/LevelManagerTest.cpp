@@ -53,7 +53,7 @@ class FakeAds : public Vorn::SDK::Ad::IAdService {
 std::shared_ptr<const Platform::AnimatorController> TransitionController() {
   auto controller = std::make_shared<Platform::AnimatorController>();
   Platform::AnimatorLayer layer;
-  layer.name = "Base";
+  layer.name = "base";
   layer.states = {Platform::AnimatorState("idle", 1, true), Platform::AnimatorState("show", 0.5f),
                   Platform::AnimatorState("hide", 0.5f)};
   controller->layers.push_back(layer);

@@ -49,7 +49,7 @@ class ToastTest : public ::testing::Test {
     Player::Reset();
     VornBus::ResetForTests();
     Vorn::Data::DataView::Clear();
-    controller->layers.push_back({"Base", {{"idle", 1}, {"play", 2}}, "idle", 1, {}});
+    controller->layers.push_back({"base", {{"idle", 1}, {"play", 2}}, "idle", 1, {}});
     manager = std::make_shared<IGNotiManager>();
     manager->Initialize();
   }
