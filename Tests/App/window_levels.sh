@@ -33,15 +33,18 @@ for i in "${!groups[@]}"; do
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-# Then each level's start as a player meets it: nobody touches, so the menu stays over the level.
+# Then each level's start as a player meets it: nobody touches, so the menu stays over the level. A few
+# games at a time, each given 15 s for a start shot that takes about 5.
 levels=$(IFS=,; echo "${groups[*]}" | tr ',' ' ')
+at_once=$(nproc)
+[ "$at_once" -le 6 ] || at_once=6
 batch=()
 for level in $levels; do
   sed -E "s/\"level_order\": \"[^\"]*\"/\"level_order\": \"$level\"/" "$source_dir/Resources/Sandbox.json" >"$dir/still$level.json"
-  "$vorn" --seconds 10 --screenshot "$dir/still/$level" --data-dir "$dir/stilldata$level" --sandbox "$dir/still$level.json" \
+  "$vorn" --seconds 15 --screenshot "$dir/still/$level" --data-dir "$dir/stilldata$level" --sandbox "$dir/still$level.json" \
     >/dev/null 2>"$dir/stillerr$level.txt" &
   batch+=($!)
-  if [ "${#batch[@]}" -ge 6 ]; then
+  if [ "${#batch[@]}" -ge "$at_once" ]; then
     for pid in "${batch[@]}"; do wait "$pid" || status=1; done
     batch=()
   fi
