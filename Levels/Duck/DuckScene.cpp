@@ -189,13 +189,19 @@ void Build(Scene& scene) {
 
   // Screen UI: the hit bar at the top, the clock under it, the hint at the bottom. The bar and the
   // clock pop in with the opening animation.
+  // The bar is a dark track that fills green from the left, its count in white on top.
   UI::RectTransform* bar = AnchoredElement(scene, "FillBar", nullptr, {0.5f, 1.0f}, {0, -160}, {600, 60});
   bar->transform()->SetLocalScale(glm::vec3(0));
+  auto* track = bar->sceneObject()->AddComponent<UI::Image>();
+  track->SetColor({0.1f, 0.1f, 0.12f, 0.7f});
+  track->SetRaycastTarget(false);
   UI::RectTransform* fill = AnchoredElement(scene, "Fill", bar, {0.5f, 0.5f}, {0, 0}, {600, 60});
   auto* fillImage = fill->sceneObject()->AddComponent<UI::Image>();
+  fillImage->SetColor({0.3f, 0.78f, 0.35f, 1});
   fillImage->SetFillAmount(0);
   fillImage->SetRaycastTarget(false);
   UI::Text* fillLabel = Label(scene, "FillLabel", bar, "0/" + std::to_string(data.maxClownCount), 40);
+  fillLabel->SetColor({1, 1, 1, 1});
 
   UI::RectTransform* timerRect = AnchoredElement(scene, "Timer", nullptr, {0.5f, 1.0f}, {0, -260}, {300, 80});
   timerRect->transform()->SetLocalScale(glm::vec3(0));
