@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <SDL2/SDL.h>
+#include "Tests/Platform/Window/GameWindowTest.h"
 #include "Tests/Platform/Window/MouseEvents.h"
 
 #include "Platform/Loop/Player.h"
@@ -32,30 +33,18 @@ Box BoxOf(const nlohmann::json& r) {
   return {r.value("x", 0.0f), r.value("y", 0.0f), r.value("width", 0.0f), r.value("height", 0.0f)};
 }
 
-class WindowMousePlaysALevelTest : public ::testing::Test {
+class WindowMousePlaysALevelTest : public WindowTests::GameWindowTest {
  protected:
   void SetUp() override {
-    if (!Platform::Window::DisplayAvailable()) GTEST_SKIP() << "no display";
-    Platform::Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    std::string error;
-    ASSERT_TRUE(window.Open({}, error)) << error;
+    GameWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     folder = std::filesystem::temp_directory_path() / ("vorn-mouse-play-" + std::to_string(SDL_GetTicks()));
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
-    Platform::Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Platform::Sdk::Sandbox::Reset();
+    GameWindowTest::TearDown();
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  void Frame() {
-    window.Pump();
-    Platform::Player::Step();
-    window.Render();
-    window.Present();
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
   }
 
   // The notes of the frame just drawn, as the window writes them beside a screenshot.
@@ -114,7 +103,6 @@ class WindowMousePlaysALevelTest : public ::testing::Test {
     }
   }
 
-  Platform::Window window;
   std::filesystem::path folder;
 };
 

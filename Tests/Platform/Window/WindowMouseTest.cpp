@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include "Platform/Input/Screen.h"
+#include "Tests/Platform/Window/GameWindowTest.h"
 #include "Tests/Platform/Window/MouseEvents.h"
 #include "Platform/Loop/Player.h"
 #include "Platform/Scene/SceneObject.h"
@@ -35,31 +36,15 @@ namespace {
 
 using Vorn::Context::GameContext;
 
-class WindowMouseTest : public ::testing::Test {
+class WindowMouseTest : public WindowTests::GameWindowTest {
  protected:
   void SetUp() override {
-    if (!Platform::Window::DisplayAvailable()) GTEST_SKIP() << "no display";
-    Platform::Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    std::string error;
-    ASSERT_TRUE(window.Open({}, error)) << error;
+    GameWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Vorn::Events::VornBus::SetTap([this](const Vorn::Events::PublishRecord& record) {
       if (record.key != Vorn::Events::ContextEvents::ON_CONTEXT_CHANGE.key || !record.payload) return;
       if (const auto* context = std::any_cast<GameContext>(record.payload)) contexts.push_back(*context);
     });
-  }
-  void TearDown() override {
-    Platform::Player::Reset();
-    Vorn::Events::VornBus::ResetForTests();
-    Platform::Sdk::Sandbox::Reset();
-  }
-
-  // One frame as the window runs it, drawn so that the GL path runs too.
-  void Frame() {
-    window.Pump();
-    Platform::Player::Step();
-    window.Render();
-    window.Present();
   }
   bool FramesUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {
@@ -77,7 +62,6 @@ class WindowMouseTest : public ::testing::Test {
     ASSERT_EQ(SDL_PushEvent(&event), 1);
   }
 
-  Platform::Window window;
   std::vector<GameContext> contexts;
 };
 
